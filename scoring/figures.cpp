@@ -1,0 +1,40 @@
+#include "figures.h"
+
+#include "numbers.h"
+#include "saturating.h"
+
+namespace scoring {
+
+std::int16_t pointsremaining(const MatchState &state)
+{
+    const long long reds = state.redsontable;
+    const std::string &on = state.atthetable == 1 ? state.p1ballon : state.p2ballon;
+    const long long redsShare = 7 * (on == ballon::colour ? reds + 1 : reds);
+    long long colours = 0;
+    for (Colour colour : allColours) {
+        const ColourBall &ball = colourball(colour);
+        colours += static_cast<long long>(ball.value) * (state.*ball.ontable);
+    }
+    return clamp16(redsShare + reds + colours);
+}
+
+std::int16_t possiblebreak(std::int16_t brk, std::int16_t remaining)
+{
+    return add16(brk, remaining);
+}
+
+std::int16_t bestof(std::int16_t firstto)
+{
+    return clamp16(2LL * firstto - 1);
+}
+
+std::string leadtext(const std::string &name, std::int16_t own, std::int16_t opponent)
+{
+    if (own == opponent)
+        return "Scores Equal";
+    const bool leading = own > opponent;
+    const std::int16_t margin = clamp16(leading ? own - opponent : opponent - own);
+    return cut255(name + (leading ? " leading by " : " trailing by ") + inttostr(margin));
+}
+
+} // namespace scoring

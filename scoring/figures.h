@@ -1,0 +1,25 @@
+#pragma once
+// The figures the scoreboard shows beside the raw scores.
+
+#include <cstdint>
+#include <string>
+
+#include "matchstate.h"
+
+namespace scoring {
+
+// Points still on the table for the player at the table: seven for each red
+// and the red itself, seven more for the colour owed after a red just potted,
+// and the colours still on. Nothing is known while nobody is at the table.
+std::int16_t pointsremaining(const MatchState &state);
+
+// The most a player's break can reach from here.
+std::int16_t possiblebreak(std::int16_t brk, std::int16_t remaining);
+
+// The number of frames the game is the best of.
+std::int16_t bestof(std::int16_t firstto);
+
+// "Scores Equal", or "<name> leading by <n>" / "<name> trailing by <n>".
+std::string leadtext(const std::string &name, std::int16_t own, std::int16_t opponent);
+
+} // namespace scoring

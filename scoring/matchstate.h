@@ -1,0 +1,99 @@
+#pragma once
+// Everything the scoreboard knows about the game in play. One record for the
+// whole run, shared by every window.
+
+#include <cstdint>
+#include <string>
+
+#include "table.h"
+
+namespace scoring {
+
+// The texts of the ball a player is on. Compared as whole, exact texts.
+namespace ballon {
+inline const std::string red = "Red";
+inline const std::string colour = "Colour"; // just potted a red: any colour may follow
+inline const std::string yellow = "Yellow";
+inline const std::string green = "Green";
+inline const std::string brown = "Brown";
+inline const std::string blue = "Blue";
+inline const std::string pink = "Pink";
+inline const std::string black = "Black";
+} // namespace ballon
+
+struct MatchState {
+    std::string player1name;
+    std::string player2name;
+    std::int16_t p1score = 0;
+    std::int16_t p2score = 0;
+    std::int16_t firstto = 0;
+    std::int16_t p1frameswon = 0;
+    std::int16_t p2frameswon = 0;
+    std::int16_t p1break = 0;
+    std::int16_t p2break = 0;
+    std::int16_t p1framehighestbreak = 0;
+    std::int16_t p1gamehighestbreak = 0;
+    std::int16_t p2framehighestbreak = 0;
+    std::int16_t p2gamehighestbreak = 0;
+    std::int16_t p1framefouls = 0;
+    std::int16_t p1gamefouls = 0;
+    std::int16_t p2framefouls = 0;
+    std::int16_t p2gamefouls = 0;
+    std::int16_t redsontable = 0;
+    std::int16_t yellowontable = 0;
+    std::int16_t greenontable = 0;
+    std::int16_t brownontable = 0;
+    std::int16_t blueontable = 0;
+    std::int16_t pinkontable = 0;
+    std::int16_t blackontable = 0;
+    std::int16_t atthetable = 0;
+    std::int16_t p1framefoulpoints = 0;
+    std::int16_t p2framefoulpoints = 0;
+    std::int16_t p1gamefoulpoints = 0;
+    std::int16_t p2gamefoulpoints = 0;
+    std::string p1ballon;
+    std::string p2ballon;
+    std::int16_t frameblinkphase = 0;
+    std::int16_t gameblinkphase = 0;
+};
+
+// What the operator sets up before the first frame, numbers already read.
+struct GameSetup {
+    std::string player1name = "Player 1";
+    std::string player2name = "Player 2";
+    std::int16_t p1score = 0;
+    std::int16_t p2score = 0;
+    std::int16_t firstto = 3;
+    std::int16_t p1frameswon = 0;
+    std::int16_t p2frameswon = 0;
+    std::int16_t redsontable = 15;
+};
+
+// Starts the game from the setup. Player 1 breaks off. A game set up with no
+// reds begins in the clearance, on the yellow, with the reds off the table.
+TableChange startgame(MatchState &state, const GameSetup &setup);
+
+// Clears the frame: scores, breaks, frame records and fouls to 0, fifteen reds
+// and all six colours back. Names, frames won, the player at the table and the
+// game records stay. The screen puts every ball back on the table.
+void newframe(MatchState &state);
+
+// One player's side of the record: player 1's fields for 1, player 2's for 2.
+struct Side {
+    std::string &name;
+    std::int16_t &score;
+    std::int16_t &brk;
+    std::int16_t &framehighestbreak;
+    std::int16_t &gamehighestbreak;
+    std::int16_t &framefouls;
+    std::int16_t &gamefouls;
+    std::int16_t &framefoulpoints;
+    std::int16_t &gamefoulpoints;
+    std::int16_t &frameswon;
+    std::string &ballon;
+};
+
+// Player 1's side for 1; player 2's for any other number.
+Side side(MatchState &state, int player);
+
+} // namespace scoring

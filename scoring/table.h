@@ -1,0 +1,42 @@
+#pragma once
+// The balls of the table and their values.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace scoring {
+
+struct MatchState;
+
+enum class Colour { yellow, green, brown, blue, pink, black };
+
+inline constexpr std::array<Colour, 6> allColours = {Colour::yellow, Colour::green, Colour::brown,
+                                                     Colour::blue, Colour::pink, Colour::black};
+
+// One colour ball: what it is worth, the ball-on text that asks for it in the
+// clearance, where the match records it is still on the table, and the ball on
+// once it has been potted in the clearance (none for the black: it ends the frame).
+struct ColourBall {
+    Colour colour;
+    std::int16_t value;
+    const std::string &ballontext;
+    std::int16_t MatchState::*ontable;
+    const std::string *next;
+};
+
+const ColourBall &colourball(Colour colour);
+
+// The colour whose clearance ball-on text this is, if any.
+std::optional<Colour> colourforballon(const std::string &ballontext);
+
+// What a rule asks of the drawn table: balls to take off, and whether the
+// frame is over.
+struct TableChange {
+    bool hideReds = false;                 // the reds, their click area and their count
+    std::optional<Colour> hideColour;      // a colour potted in the clearance
+    bool endFrame = false;                 // the black potted on the black
+};
+
+} // namespace scoring

@@ -1,0 +1,10 @@
+# Fails when any source under DIR includes a Qt header.
+file(GLOB_RECURSE sources "${DIR}/*.h" "${DIR}/*.cpp")
+foreach(source IN LISTS sources)
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q|qt)")
+    if(includes)
+        message(FATAL_ERROR "${source} includes Qt: ${includes}")
+    endif()
+endforeach()
+list(LENGTH sources count)
+message(STATUS "${count} files without Qt")
