@@ -1,0 +1,584 @@
+// The rules of play: pots by ball on, free balls, the end of a break, fouls,
+// the highest breaks, and the 16-bit limits of every sum they make.
+
+#include <QtTest>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "matchstate.h"
+#include "printing.h"
+#include "rules.h"
+#include "table.h"
+
+using namespace scoring;
+
+namespace {
+
+// A frame in play: player 1 has 10 (break 3), player 2 has 20 (break 4), every
+// colour on the table.
+MatchState midframe(int atTheTable, int reds, const std::string &p1on, const std::string &p2on)
+{
+    MatchState s;
+    GameSetup setup;
+    setup.player1name = "Ann";
+    setup.player2name = "Bob";
+    setup.p1score = 10;
+    setup.p2score = 20;
+    setup.redsontable = 15;
+    startgame(s, setup);
+    s.p1break = 3;
+    s.p2break = 4;
+    s.redsontable = std::int16_t(reds);
+    s.atthetable = std::int16_t(atTheTable);
+    s.p1ballon = p1on;
+    s.p2ballon = p2on;
+    return s;
+}
+
+// "red" or a colour's name, as the rows of the tables below name the balls.
+std::optional<Colour> colourNamed(const QString &ball)
+{
+    static const char *const names[] = {"yellow", "green", "brown", "blue", "pink", "black"};
+    for (Colour colour : allColours)
+        if (ball == QLatin1String(names[int(colour)]))
+            return colour;
+    return std::nullopt;
+}
+
+TableChange pot(MatchState &s, const QString &ball)
+{
+    if (ball == QLatin1String("red"))
+        return potred(s);
+    const std::optional<Colour> colour = colourNamed(ball);
+    if (!colour)
+        qFatal("no ball named %s", qPrintable(ball));
+    return potcolour(s, *colour);
+}
+
+int onTableFlags(const MatchState &s)
+{
+    int flags = 0;
+    for (Colour colour : allColours)
+        flags |= (s.*colourball(colour).ontable) << int(colour);
+    return flags;
+}
+
+constexpr int allOnTable = 0x3F;
+
+} // namespace
+
+class TestRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pots_data();
+    void pots();
+    void colourValues();
+    void potsByNobodyAtTheTable();
+
+    void freeball_data();
+    void freeball();
+
+    void endofbreak_data();
+    void endofbreak();
+    void endofbreakTwice();
+    void foulPassesTurn_data();
+    void foulPassesTurn();
+    void foul_data();
+    void foul();
+    void breakRunsOnAfterFoul();
+
+    void highestBreaks();
+
+    void saturation();
+};
+
+// ---------------------------------------------------------------------------
+// Pots by ball on
+
+void TestRules::pots_data()
+{
+    QTest::addColumn<int>("player");       // at the table
+    QTest::addColumn<QString>("on");       // ball on of the player at the table
+    QTest::addColumn<QString>("otheron");  // ball on of the other player
+    QTest::addColumn<int>("reds");
+    QTest::addColumn<QString>("ball");
+    QTest::addColumn<int>("points");       // 0: refused
+    QTest::addColumn<int>("redsafter");
+    QTest::addColumn<QString>("onafter");
+    QTest::addColumn<QString>("otheronafter");
+    QTest::addColumn<QString>("taken");    // the colour taken off the table, if any
+    QTest::addColumn<bool>("hidereds");
+    QTest::addColumn<bool>("endframe");
+
+    // On the red.
+    QTest::newRow("red on red") << 1 << "Red" << "Red" << 15 << "red" << 1 << 14 << "Colour" << "Red" << "" << false << false;
+    QTest::newRow("red on red, player 2") << 2 << "Red" << "Red" << 15 << "red" << 1 << 14 << "Colour" << "Red" << "" << false << false;
+    QTest::newRow("last red on red hides the reds") << 1 << "Red" << "Red" << 1 << "red" << 1 << 0 << "Colour" << "Red" << "" << true << false;
+    QTest::newRow("red on red, none left: refused, reds hidden") << 1 << "Red" << "Red" << 0 << "red" << 0 << 0 << "Red" << "Red" << "" << true << false;
+    QTest::newRow("red on red, reds below 0: refused, reds stay") << 1 << "Red" << "Red" << -2 << "red" << 0 << -2 << "Red" << "Red" << "" << false << false;
+    QTest::newRow("yellow on red") << 1 << "Red" << "Red" << 15 << "yellow" << 0 << 15 << "Red" << "Red" << "" << false << false;
+    QTest::newRow("pink on red") << 2 << "Red" << "Colour" << 15 << "pink" << 0 << 15 << "Red" << "Colour" << "" << false << false;
+    QTest::newRow("black on red") << 1 << "Red" << "Red" << 15 << "black" << 0 << 15 << "Red" << "Red" << "" << false << false;
+
+    // On a colour, after a red.
+    QTest::newRow("red on colour") << 1 << "Colour" << "Red" << 5 << "red" << 1 << 4 << "Colour" << "Red" << "" << false << false;
+    QTest::newRow("last red on colour") << 2 << "Colour" << "Red" << 1 << "red" << 1 << 0 << "Colour" << "Red" << "" << true << false;
+    QTest::newRow("red on colour, none left: refused") << 1 << "Colour" << "Red" << 0 << "red" << 0 << 0 << "Colour" << "Red" << "" << true << false;
+    QTest::newRow("yellow on colour, reds left") << 1 << "Colour" << "Colour" << 5 << "yellow" << 2 << 5 << "Red" << "Colour" << "" << false << false;
+    QTest::newRow("blue on colour, reds left, player 2") << 2 << "Colour" << "Colour" << 5 << "blue" << 5 << 5 << "Red" << "Colour" << "" << false << false;
+    QTest::newRow("black on colour, reds left, stays on") << 1 << "Colour" << "Red" << 5 << "black" << 7 << 5 << "Red" << "Red" << "" << false << false;
+    QTest::newRow("yellow after last red stays on") << 1 << "Colour" << "Red" << 0 << "yellow" << 2 << 0 << "Yellow" << "Yellow" << "" << false << false;
+    QTest::newRow("green after last red, player 2") << 2 << "Colour" << "Red" << 0 << "green" << 3 << 0 << "Yellow" << "Yellow" << "" << false << false;
+    QTest::newRow("black after last red: no frame end") << 1 << "Colour" << "Red" << 0 << "black" << 7 << 0 << "Yellow" << "Yellow" << "" << false << false;
+    QTest::newRow("pink on colour, reds below 0") << 1 << "Colour" << "Red" << -1 << "pink" << 6 << -1 << "Colour" << "Red" << "" << false << false;
+
+    // The clearance: the colour on only, taken off, both players move on.
+    QTest::newRow("yellow on yellow") << 1 << "Yellow" << "Yellow" << 0 << "yellow" << 2 << 0 << "Green" << "Green" << "yellow" << false << false;
+    QTest::newRow("green on green") << 2 << "Green" << "Green" << 0 << "green" << 3 << 0 << "Brown" << "Brown" << "green" << false << false;
+    QTest::newRow("brown on brown") << 1 << "Brown" << "Brown" << 0 << "brown" << 4 << 0 << "Blue" << "Blue" << "brown" << false << false;
+    QTest::newRow("blue on blue") << 2 << "Blue" << "Blue" << 0 << "blue" << 5 << 0 << "Pink" << "Pink" << "blue" << false << false;
+    QTest::newRow("pink on pink") << 1 << "Pink" << "Pink" << 0 << "pink" << 6 << 0 << "Black" << "Black" << "pink" << false << false;
+    QTest::newRow("green on yellow") << 1 << "Yellow" << "Yellow" << 0 << "green" << 0 << 0 << "Yellow" << "Yellow" << "" << false << false;
+    QTest::newRow("black on yellow") << 1 << "Yellow" << "Yellow" << 0 << "black" << 0 << 0 << "Yellow" << "Yellow" << "" << false << false;
+    QTest::newRow("yellow on green") << 2 << "Green" << "Green" << 0 << "yellow" << 0 << 0 << "Green" << "Green" << "" << false << false;
+    QTest::newRow("black on pink") << 1 << "Pink" << "Pink" << 0 << "black" << 0 << 0 << "Pink" << "Pink" << "" << false << false;
+    QTest::newRow("red on yellow, none left") << 1 << "Yellow" << "Yellow" << 0 << "red" << 0 << 0 << "Yellow" << "Yellow" << "" << true << false;
+    QTest::newRow("red on blue, reds below 0") << 1 << "Blue" << "Blue" << -1 << "red" << 0 << -1 << "Blue" << "Blue" << "" << false << false;
+    QTest::newRow("red on yellow with reds set") << 1 << "Yellow" << "Yellow" << 3 << "red" << 0 << 3 << "Yellow" << "Yellow" << "" << false << false;
+
+    // On the black.
+    QTest::newRow("black on black ends the frame") << 1 << "Black" << "Black" << 0 << "black" << 7 << 0 << "Black" << "Black" << "" << false << true;
+    QTest::newRow("black on black, player 2") << 2 << "Black" << "Black" << 0 << "black" << 7 << 0 << "Black" << "Black" << "" << false << true;
+    QTest::newRow("pink on black") << 1 << "Black" << "Black" << 0 << "pink" << 0 << 0 << "Black" << "Black" << "" << false << false;
+    QTest::newRow("red on black") << 2 << "Black" << "Black" << 0 << "red" << 0 << 0 << "Black" << "Black" << "" << true << false;
+
+    // Ball-on texts are exact.
+    QTest::newRow("red on lower-case red") << 1 << "red" << "Red" << 15 << "red" << 0 << 15 << "red" << "Red" << "" << false << false;
+    QTest::newRow("yellow on lower-case colour") << 1 << "colour" << "Red" << 15 << "yellow" << 0 << 15 << "colour" << "Red" << "" << false << false;
+}
+
+void TestRules::pots()
+{
+    QFETCH(int, player);
+    QFETCH(QString, on);
+    QFETCH(QString, otheron);
+    QFETCH(int, reds);
+    QFETCH(QString, ball);
+    QFETCH(int, points);
+    QFETCH(int, redsafter);
+    QFETCH(QString, onafter);
+    QFETCH(QString, otheronafter);
+    QFETCH(QString, taken);
+    QFETCH(bool, hidereds);
+    QFETCH(bool, endframe);
+
+    const int other = player == 1 ? 2 : 1;
+    MatchState s = player == 1 ? midframe(1, reds, on.toStdString(), otheron.toStdString())
+                               : midframe(2, reds, otheron.toStdString(), on.toStdString());
+    MatchState before = s;
+
+    const TableChange change = pot(s, ball);
+
+    const Side potter = side(s, player);
+    const Side opponent = side(s, other);
+    const Side potterBefore = side(before, player);
+    const Side opponentBefore = side(before, other);
+    QCOMPARE(int(potter.score), potterBefore.score + points);
+    QCOMPARE(int(potter.brk), potterBefore.brk + points);
+    QCOMPARE(opponent.score, opponentBefore.score);
+    QCOMPARE(opponent.brk, opponentBefore.brk);
+    QCOMPARE(int(s.redsontable), redsafter);
+    QCOMPARE(potter.ballon, onafter.toStdString());
+    QCOMPARE(opponent.ballon, otheronafter.toStdString());
+    QCOMPARE(s.atthetable, before.atthetable);
+
+    const std::optional<Colour> takenColour = colourNamed(taken);
+    const int expectedFlags = takenColour ? allOnTable & ~(1 << int(*takenColour)) : allOnTable;
+    QCOMPARE(onTableFlags(s), expectedFlags);
+
+    QCOMPARE(change.hideReds, hidereds);
+    QCOMPARE(change.hideColour.has_value(), takenColour.has_value());
+    if (takenColour)
+        QCOMPARE(*change.hideColour, *takenColour);
+    QCOMPARE(change.endFrame, endframe);
+}
+
+void TestRules::colourValues()
+{
+    // Each colour on "Colour" scores its value; the value of the table of balls.
+    const int values[] = {2, 3, 4, 5, 6, 7};
+    for (Colour colour : allColours) {
+        MatchState s = midframe(1, 5, ballon::colour, ballon::red);
+        potcolour(s, colour);
+        QCOMPARE(int(s.p1score), 10 + values[int(colour)]);
+        QCOMPARE(int(colourball(colour).value), values[int(colour)]);
+    }
+}
+
+void TestRules::potsByNobodyAtTheTable()
+{
+    // Before a player is at the table no pot is credited to anyone.
+    for (int atTheTable : {0, 3, -1}) {
+        MatchState s = midframe(atTheTable, 15, ballon::colour, ballon::colour);
+        const MatchState before = s;
+        QCOMPARE(potred(s).hideReds, false);
+        potcolour(s, Colour::yellow);
+        QCOMPARE(s.p1ballon, ballon::colour);
+        QCOMPARE(s.p2ballon, ballon::colour);
+        s.p1ballon = s.p2ballon = ballon::black;
+        QCOMPARE(potcolour(s, Colour::black).endFrame, false);
+        QCOMPARE(s.p1score, before.p1score);
+        QCOMPARE(s.p2score, before.p2score);
+        QCOMPARE(s.redsontable, before.redsontable);
+        QCOMPARE(onTableFlags(s), allOnTable);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Free ball: worth the ball on of the player at the table
+
+void TestRules::freeball_data()
+{
+    QTest::addColumn<int>("atthetable");
+    QTest::addColumn<QString>("on");
+    QTest::addColumn<int>("reds");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("onafter");
+
+    QTest::newRow("on red: as a red, then on a colour") << 1 << "Red" << 8 << 1 << "Colour";
+    QTest::newRow("on red, no red leaves the table") << 2 << "Red" << 1 << 1 << "Colour";
+    QTest::newRow("on red with no reds") << 1 << "Red" << 0 << 1 << "Colour";
+    QTest::newRow("on colour") << 1 << "Colour" << 8 << 1 << "Colour";
+    QTest::newRow("on yellow") << 1 << "Yellow" << 0 << 2 << "Yellow";
+    QTest::newRow("on green") << 2 << "Green" << 0 << 3 << "Green";
+    QTest::newRow("on brown") << 1 << "Brown" << 0 << 4 << "Brown";
+    QTest::newRow("on blue") << 2 << "Blue" << 0 << 5 << "Blue";
+    QTest::newRow("on pink") << 1 << "Pink" << 0 << 6 << "Pink";
+    QTest::newRow("on black: no frame end") << 2 << "Black" << 0 << 7 << "Black";
+    QTest::newRow("on an empty text") << 1 << "" << 15 << 1 << "";
+    QTest::newRow("on lower-case black") << 1 << "black" << 0 << 1 << "black";
+    QTest::newRow("nobody at the table counts as player 2") << 0 << "Pink" << 0 << 6 << "Pink";
+}
+
+void TestRules::freeball()
+{
+    QFETCH(int, atthetable);
+    QFETCH(QString, on);
+    QFETCH(int, reds);
+    QFETCH(int, points);
+    QFETCH(QString, onafter);
+
+    const int player = atthetable == 1 ? 1 : 2;
+    const int other = player == 1 ? 2 : 1;
+    // The other player keeps a ball on of their own that a free ball never touches.
+    const std::string otherOn = ballon::colour;
+    MatchState s = player == 1 ? midframe(atthetable, reds, on.toStdString(), otherOn)
+                               : midframe(atthetable, reds, otherOn, on.toStdString());
+    s.yellowontable = 0; // one colour already cleared: the flags must stay as they are
+    MatchState before = s;
+
+    scoring::freeball(s);
+
+    QCOMPARE(int(side(s, player).score), side(before, player).score + points);
+    QCOMPARE(int(side(s, player).brk), side(before, player).brk + points);
+    QCOMPARE(side(s, player).ballon, onafter.toStdString());
+    QCOMPARE(side(s, other).score, side(before, other).score);
+    QCOMPARE(side(s, other).brk, side(before, other).brk);
+    QCOMPARE(side(s, other).ballon, otherOn);
+    QCOMPARE(s.redsontable, before.redsontable);
+    QCOMPARE(onTableFlags(s), onTableFlags(before));
+    QCOMPARE(s.atthetable, before.atthetable);
+}
+
+// ---------------------------------------------------------------------------
+// The turn passing: end of break and fouls share one rule for the ball on
+
+void TestRules::endofbreak_data()
+{
+    QTest::addColumn<int>("atthetable");
+    QTest::addColumn<int>("reds");
+    QTest::addColumn<QString>("p1on");
+    QTest::addColumn<QString>("p2on");
+    QTest::addColumn<int>("incoming");
+    QTest::addColumn<QString>("p1onafter");
+    QTest::addColumn<QString>("p2onafter");
+
+    // Reds left: both on the red, whoever leaves.
+    QTest::newRow("reds left, 1 missed the colour") << 1 << 10 << "Colour" << "Red" << 2 << "Red" << "Red";
+    QTest::newRow("reds left, 2 missed the colour") << 2 << 10 << "Red" << "Colour" << 1 << "Red" << "Red";
+    QTest::newRow("reds left, 1 missed a red") << 1 << 10 << "Red" << "Red" << 2 << "Red" << "Red";
+    QTest::newRow("reds left, the incoming player on colour") << 2 << 3 << "Colour" << "Red" << 1 << "Red" << "Red";
+    QTest::newRow("reds set during a clearance") << 1 << 2 << "Blue" << "Blue" << 2 << "Red" << "Red";
+
+    // Last red potted, colour missed: both on the yellow.
+    QTest::newRow("no reds, 1 missed the colour") << 1 << 0 << "Colour" << "Red" << 2 << "Yellow" << "Yellow";
+    QTest::newRow("no reds, 2 missed the colour") << 2 << 0 << "Red" << "Colour" << 1 << "Yellow" << "Yellow";
+    // The same after a foul, whichever player fouled and whoever is now leaving.
+    QTest::newRow("no reds, 1 on red after 2's foul") << 1 << 0 << "Red" << "Colour" << 2 << "Yellow" << "Yellow";
+    QTest::newRow("no reds, 2 on red after 1's foul") << 2 << 0 << "Colour" << "Red" << 1 << "Yellow" << "Yellow";
+    QTest::newRow("no reds, both on red") << 1 << 0 << "Red" << "Red" << 2 << "Yellow" << "Yellow";
+    QTest::newRow("no reds, both on colour") << 2 << 0 << "Colour" << "Colour" << 1 << "Yellow" << "Yellow";
+
+    // A clearance under way stays where it is.
+    QTest::newRow("clearance, 1 leaves") << 1 << 0 << "Blue" << "Blue" << 2 << "Blue" << "Blue";
+    QTest::newRow("clearance, 2 leaves") << 2 << 0 << "Black" << "Black" << 1 << "Black" << "Black";
+
+    // Reds below 0: nothing moves.
+    QTest::newRow("reds below 0, 1 on colour") << 1 << -1 << "Colour" << "Red" << 2 << "Colour" << "Red";
+    QTest::newRow("reds below 0, 2 on colour") << 2 << -5 << "Red" << "Colour" << 1 << "Red" << "Colour";
+
+    // Nobody at the table yet: taken as player 2, so player 1 comes in.
+    QTest::newRow("nobody at the table") << 0 << 15 << "Red" << "Red" << 1 << "Red" << "Red";
+}
+
+void TestRules::endofbreak()
+{
+    QFETCH(int, atthetable);
+    QFETCH(int, reds);
+    QFETCH(QString, p1on);
+    QFETCH(QString, p2on);
+    QFETCH(int, incoming);
+    QFETCH(QString, p1onafter);
+    QFETCH(QString, p2onafter);
+
+    MatchState s = midframe(atthetable, reds, p1on.toStdString(), p2on.toStdString());
+    MatchState before = s;
+    const int leaving = incoming == 1 ? 2 : 1;
+
+    scoring::endofbreak(s);
+
+    QCOMPARE(int(s.atthetable), incoming);
+    QCOMPARE(s.p1ballon, p1onafter.toStdString());
+    QCOMPARE(s.p2ballon, p2onafter.toStdString());
+    QCOMPARE(int(side(s, leaving).brk), 0);
+    QCOMPARE(side(s, incoming).brk, side(before, incoming).brk);
+    QCOMPARE(s.p1score, before.p1score);
+    QCOMPARE(s.p2score, before.p2score);
+    QCOMPARE(s.redsontable, before.redsontable);
+    QCOMPARE(onTableFlags(s), allOnTable);
+}
+
+void TestRules::endofbreakTwice()
+{
+    MatchState s = midframe(1, 15, ballon::red, ballon::red);
+    scoring::endofbreak(s);
+    scoring::endofbreak(s);
+    QCOMPARE(int(s.atthetable), 1);
+    QCOMPARE(int(s.p1break), 0);
+    QCOMPARE(int(s.p2break), 0);
+}
+
+void TestRules::foulPassesTurn_data()
+{
+    endofbreak_data();
+}
+
+void TestRules::foulPassesTurn()
+{
+    QFETCH(int, atthetable);
+    QFETCH(int, reds);
+    QFETCH(QString, p1on);
+    QFETCH(QString, p2on);
+    QFETCH(int, incoming);
+    QFETCH(QString, p1onafter);
+    QFETCH(QString, p2onafter);
+
+    MatchState s = midframe(atthetable, reds, p1on.toStdString(), p2on.toStdString());
+    const MatchState before = s;
+
+    applyfoul(s, 4);
+
+    QCOMPARE(int(s.atthetable), incoming);
+    QCOMPARE(s.p1ballon, p1onafter.toStdString());
+    QCOMPARE(s.p2ballon, p2onafter.toStdString());
+    // A foul ends no break.
+    QCOMPARE(s.p1break, before.p1break);
+    QCOMPARE(s.p2break, before.p2break);
+}
+
+void TestRules::foul_data()
+{
+    QTest::addColumn<int>("atthetable");
+    QTest::addColumn<qint32>("points");
+    QTest::addColumn<int>("p1score");
+    QTest::addColumn<int>("p2score");
+    QTest::addColumn<int>("fouls");      // the fouling player's frame and game counts
+    QTest::addColumn<int>("foulpoints"); // the fouling player's frame and game foul points
+    QTest::addColumn<int>("incoming");
+
+    QTest::newRow("first foul of 4 by player 1") << 1 << 4 << 10 << 24 << 1 << 4 << 2;
+    QTest::newRow("foul of 7 by player 2") << 2 << 7 << 17 << 20 << 1 << 7 << 1;
+    QTest::newRow("nobody at the table: player 2 fouls") << 0 << 5 << 15 << 20 << 1 << 5 << 1;
+    QTest::newRow("foul of 65536 holds at the limit") << 1 << 65536 << 10 << 32767 << 1 << 32767 << 2;
+    QTest::newRow("foul of int32 max") << 2 << INT32_MAX << 32767 << 20 << 1 << 32767 << 1;
+    QTest::newRow("foul of 0 cancels") << 1 << 0 << 10 << 20 << 0 << 0 << 1;
+    QTest::newRow("negative foul cancels") << 2 << -4 << 10 << 20 << 0 << 0 << 2;
+    QTest::newRow("-65536 cancels") << 1 << -65536 << 10 << 20 << 0 << 0 << 1;
+    QTest::newRow("int32 min cancels") << 2 << INT32_MIN << 10 << 20 << 0 << 0 << 2;
+}
+
+void TestRules::foul()
+{
+    QFETCH(int, atthetable);
+    QFETCH(qint32, points);
+    QFETCH(int, p1score);
+    QFETCH(int, p2score);
+    QFETCH(int, fouls);
+    QFETCH(int, foulpoints);
+    QFETCH(int, incoming);
+
+    MatchState s = midframe(atthetable, 15, ballon::colour, ballon::red);
+    MatchState before = s;
+    const int fouler = atthetable == 1 ? 1 : 2;
+    const int receiver = fouler == 1 ? 2 : 1;
+
+    applyfoul(s, points);
+
+    QCOMPARE(int(s.p1score), p1score);
+    QCOMPARE(int(s.p2score), p2score);
+    QCOMPARE(int(side(s, fouler).framefouls), fouls);
+    QCOMPARE(int(side(s, fouler).gamefouls), fouls);
+    QCOMPARE(int(side(s, fouler).framefoulpoints), foulpoints);
+    QCOMPARE(int(side(s, fouler).gamefoulpoints), foulpoints);
+    QCOMPARE(int(side(s, receiver).framefouls), 0);
+    QCOMPARE(int(side(s, receiver).gamefouls), 0);
+    QCOMPARE(int(side(s, receiver).framefoulpoints), 0);
+    QCOMPARE(int(side(s, receiver).gamefoulpoints), 0);
+    QCOMPARE(int(s.atthetable), incoming);
+    QCOMPARE(s.p1break, before.p1break);
+    QCOMPARE(s.p2break, before.p2break);
+    if (points <= 0) {
+        // A cancelled foul leaves the ball on too.
+        QCOMPARE(s.p1ballon, before.p1ballon);
+        QCOMPARE(s.p2ballon, before.p2ballon);
+    }
+}
+
+void TestRules::breakRunsOnAfterFoul()
+{
+    // Player 1 makes 8, fouls, and comes back after player 2's visit: the
+    // break of 8 goes on until player 1's own end of break.
+    MatchState s = midframe(1, 15, ballon::red, ballon::red);
+    s.p1break = s.p2break = 0;
+    potred(s);
+    potcolour(s, Colour::black);
+    applyfoul(s, 4);
+    QCOMPARE(int(s.p1break), 8);
+    scoring::endofbreak(s); // player 2's visit ends
+    QCOMPARE(int(s.atthetable), 1);
+    potred(s);
+    QCOMPARE(int(s.p1break), 9);
+    checkhighestbreaks(s);
+    QCOMPARE(int(s.p1framehighestbreak), 9);
+    scoring::endofbreak(s);
+    QCOMPARE(int(s.p1break), 0);
+
+    // Two fouls by the same player add up for the frame and the game.
+    applyfoul(s, 5); // player 2
+    scoring::endofbreak(s);
+    applyfoul(s, 6); // player 2 again
+    QCOMPARE(int(s.p2framefouls), 2);
+    QCOMPARE(int(s.p2gamefouls), 2);
+    QCOMPARE(int(s.p2framefoulpoints), 11);
+    QCOMPARE(int(s.p2gamefoulpoints), 11);
+    QCOMPARE(int(s.p1framefouls), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Highest breaks
+
+void TestRules::highestBreaks()
+{
+    MatchState s = midframe(1, 15, ballon::red, ballon::red);
+    s.p1break = 0;
+    s.p2break = 0;
+
+    // Both players are raised, whoever is at the table.
+    s.p1break = 12;
+    s.p2break = 30;
+    checkhighestbreaks(s);
+    QCOMPARE(int(s.p1framehighestbreak), 12);
+    QCOMPARE(int(s.p1gamehighestbreak), 12);
+    QCOMPARE(int(s.p2framehighestbreak), 30);
+    QCOMPARE(int(s.p2gamehighestbreak), 30);
+
+    // A record never falls with the break, and an equal break leaves it.
+    s.p1break = 0;
+    s.p2break = 30;
+    checkhighestbreaks(s);
+    QCOMPARE(int(s.p1framehighestbreak), 12);
+    QCOMPARE(int(s.p2framehighestbreak), 30);
+
+    // A new frame clears the frame records and keeps the game records.
+    newframe(s);
+    s.p1break = 5;
+    checkhighestbreaks(s);
+    QCOMPARE(int(s.p1framehighestbreak), 5);
+    QCOMPARE(int(s.p1gamehighestbreak), 12);
+    QCOMPARE(int(s.p2framehighestbreak), 0);
+    QCOMPARE(int(s.p2gamehighestbreak), 30);
+
+    // A negative break (a frame whose scores were changed) records nothing.
+    s.p2break = -3;
+    checkhighestbreaks(s);
+    QCOMPARE(int(s.p2framehighestbreak), 0);
+}
+
+// ---------------------------------------------------------------------------
+// No sum wraps round
+
+void TestRules::saturation()
+{
+    // A pot at the top score.
+    MatchState s = midframe(1, 15, ballon::colour, ballon::red);
+    s.p1score = 32767;
+    s.p1break = 32767;
+    potcolour(s, Colour::black);
+    QCOMPARE(int(s.p1score), 32767);
+    QCOMPARE(int(s.p1break), 32767);
+    QCOMPARE(s.p1ballon, ballon::red);
+    potred(s);
+    QCOMPARE(int(s.p1score), 32767);
+    QCOMPARE(int(s.redsontable), 14);
+
+    // A free ball.
+    s.p1ballon = ballon::black;
+    scoring::freeball(s);
+    QCOMPARE(int(s.p1score), 32767);
+    QCOMPARE(int(s.p1break), 32767);
+
+    // A pot at the bottom score climbs from it.
+    s.p1score = -32768;
+    s.p1ballon = ballon::colour;
+    potcolour(s, Colour::pink);
+    QCOMPARE(int(s.p1score), -32762);
+
+    // Fouls: the receiving score, the counts and the foul points all hold.
+    s = midframe(2, 15, ballon::red, ballon::red);
+    s.p1score = 32765;
+    s.p2framefouls = s.p2gamefouls = 32767;
+    s.p2framefoulpoints = 32765;
+    s.p2gamefoulpoints = 32767;
+    applyfoul(s, 7);
+    QCOMPARE(int(s.p1score), 32767);
+    QCOMPARE(int(s.p2framefouls), 32767);
+    QCOMPARE(int(s.p2gamefouls), 32767);
+    QCOMPARE(int(s.p2framefoulpoints), 32767);
+    QCOMPARE(int(s.p2gamefoulpoints), 32767);
+
+    // Frames won.
+    s.p1frameswon = 32767;
+    s.p1score = 50;
+    s.p2score = 0;
+    QCOMPARE(decideframe(s), FrameOutcome::player1won);
+    QCOMPARE(int(s.p1frameswon), 32767);
+    s.p2frameswon = 32767;
+    awardframe(s, 2);
+    QCOMPARE(int(s.p2frameswon), 32767);
+}
+
+QTEST_APPLESS_MAIN(TestRules)
+#include "tst_rules.moc"
