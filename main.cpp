@@ -1,4 +1,51 @@
-int main()
+// The Cuetally: a snooker scoreboard kept by one operator at one screen.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <QApplication>
+#include <QByteArray>
+#include <QIcon>
+#include <QList>
+
+#include "Application.h"
+#include "Windows.h"
+
+namespace {
+
+// Qt's own messages while it connects to the display are held back: when no
+// display can be reached they would only bury the one line that says so.
+QList<QByteArray> heldMessages;
+QtMessageHandler qtHandler = nullptr;
+
+void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    return 0;
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr,
+                     "cuetally: cannot show its windows: no display could be reached "
+                     "(check that DISPLAY or WAYLAND_DISPLAY names a running display)\n");
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    (void)context;
+    heldMessages.append(message.toLocal8Bit());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The program takes no options: only its own name reaches Qt.
+    int qtArgc = argc > 0 ? 1 : 0;
+    qtHandler = qInstallMessageHandler(holdMessage);
+    QApplication app(qtArgc, argv);
+    qInstallMessageHandler(qtHandler);
+    for (const QByteArray &message : heldMessages)
+        std::fprintf(stderr, "%s\n", message.constData());
+
+    QApplication::setApplicationName(QStringLiteral("cuetally"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/cuetally.svg")));
+
+    createWindows();
+    return QApplication::exec();
 }

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the scoreboard and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh
+scripts/build.sh build
+exec ./build/cuetally

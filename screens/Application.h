@@ -1,0 +1,28 @@
+#pragma once
+// What the whole program shares: its title, the report of a refused entry,
+// and the end of the run. Tests answer the message box and catch the end
+// through the hooks below.
+
+#include <functional>
+
+#include <QString>
+
+class QWidget;
+
+namespace application {
+
+inline const QString title = QStringLiteral("The Cuetally");
+
+// The stop-icon message box with one "OK", captioned with the title. The
+// message is shown followed by a full stop.
+void reportFailure(QWidget *over, const QString &message);
+
+// Ends the program at once with the given exit code.
+void end(int exitCode);
+
+// For tests: take the report or the end instead of showing or exiting. An
+// empty function restores the real behaviour.
+void setFailureHook(std::function<void(const QString &text)> hook);
+void setEndHook(std::function<void(int exitCode)> hook);
+
+} // namespace application

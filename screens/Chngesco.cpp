@@ -1,0 +1,92 @@
+#include "Chngesco.h"
+
+#include <QShowEvent>
+
+#include "Application.h"
+#include "Button.h"
+#include "ColourLabel.h"
+#include "EditBox.h"
+#include "Main.h"
+#include "fonts.h"
+#include "numbers.h"
+
+TForm2 *Form2 = nullptr;
+
+TForm2::TForm2()
+    : Form(QStringLiteral("Form2"), QStringLiteral("Change Scores"), {175, 162}, fonts::system(13), QColor())
+{
+    const ColourLabel::Look look{fonts::system(13), palette().color(QPalette::WindowText), QColor(), Qt::AlignLeft,
+                                 false, true};
+    new ColourLabel(this, QStringLiteral("Label1"), {18, 17, 112, 16}, look, QStringLiteral("Enter new scores"));
+    m_player1 = new ColourLabel(this, QStringLiteral("Label2"), {18, 44, 44, 16}, look, QStringLiteral("Label2"));
+    m_player2 = new ColourLabel(this, QStringLiteral("Label3"), {18, 71, 44, 16}, look, QStringLiteral("Label3"));
+    m_redsCaption = new ColourLabel(this, QStringLiteral("Label4"), {19, 98, 94, 16}, look,
+                                    QStringLiteral("Reds on Table"));
+    m_p1score = new EditBox(this, QStringLiteral("Edit1"), {120, 41, 44, 24}, QStringLiteral("Edit1"));
+    m_p2score = new EditBox(this, QStringLiteral("Edit2"), {120, 67, 44, 24}, QStringLiteral("Edit2"));
+    m_reds = new EditBox(this, QStringLiteral("Edit3"), {120, 93, 45, 24}, QStringLiteral("Edit3"));
+    auto *ok = new Button(this, QStringLiteral("Button1"), {77, 120, 89, 33}, QStringLiteral("OK"));
+    connect(ok, &QPushButton::clicked, this, &TForm2::Button1Click);
+    setDefaultButton(ok);
+    m_p1score->setFocus();
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    Form::showEvent(event);
+}
+
+void TForm2::FormShow()
+{
+    MainScreen->setFormEnabled(false);
+    m_player1->setText(QString::fromStdString(match.player1name));
+    m_player2->setText(QString::fromStdString(match.player2name));
+    m_p1score->setText(QString::fromStdString(scoring::inttostr(match.p1score)));
+    m_p2score->setText(QString::fromStdString(scoring::inttostr(match.p2score)));
+    const bool redsLeft = match.redsontable > 0;
+    m_redsCaption->setVisible(redsLeft);
+    m_reds->setVisible(redsLeft);
+    if (redsLeft)
+        m_reds->setText(QString::fromStdString(scoring::inttostr(match.redsontable)));
+    if (auto *entry = qobject_cast<EditBox *>(focusWidget()))
+        entry->selectAll();
+}
+
+bool TForm2::FormClose()
+{
+    const bool redsLeft = match.redsontable > 0;
+    struct Entry {
+        EditBox *box;
+        std::int16_t value = 0;
+    };
+    Entry entries[] = {{m_p1score}, {m_p2score}, {m_reds}};
+    for (Entry &entry : entries) {
+        if (entry.box == m_reds && !redsLeft)
+            break;
+        const scoring::Reading<std::int16_t> reading = scoring::readnumber(entry.box->typed());
+        if (!reading.ok()) {
+            // Nothing is written: the dialog stays with the entries as typed.
+            application::reportFailure(this, QString::fromStdString(reading.error));
+            entry.box->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        entry.value = *reading.value;
+    }
+
+    MainScreen->setFormEnabled(true);
+    match.p1score = entries[0].value;
+    match.p2score = entries[1].value;
+    // The reds can be corrected but never cleared here: 0 or less leaves them.
+    if (redsLeft && entries[2].value > 0)
+        match.redsontable = entries[2].value;
+    MainScreen->Timer2Timer();
+    return true;
+}
+
+void TForm2::Button1Click()
+{
+    if (FormClose())
+        hide();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Change Scores: corrects both frame scores and, while reds are left, the
+// number of reds. Nothing is written unless every entry reads as a number.
+
+#include "Form.h"
+
+class ColourLabel;
+class EditBox;
+
+class TForm2 : public Form {
+    Q_OBJECT
+public:
+    TForm2();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormShow();
+    bool FormClose();
+    void Button1Click();
+
+    ColourLabel *m_player1 = nullptr;
+    ColourLabel *m_player2 = nullptr;
+    ColourLabel *m_redsCaption = nullptr;
+    EditBox *m_p1score = nullptr;
+    EditBox *m_p2score = nullptr;
+    EditBox *m_reds = nullptr;
+};
+
+extern TForm2 *Form2;

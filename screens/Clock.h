@@ -1,0 +1,32 @@
+#pragma once
+// The time and date of the bottom panel, in the system's regional formats,
+// read once when the program starts. Tests fix the time through the seam.
+
+#include <functional>
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+namespace wallclock {
+
+struct Formats {
+    QLocale locale;
+    QString date; // short date
+    QString time; // hours, minutes and seconds
+};
+
+// The formats of a locale; with no regional settings (the C locale) the date
+// reads month/day/two-digit year and the time a 12-hour clock with am or pm.
+Formats formatsOf(const QLocale &locale);
+
+// The formats of the system, taken on first use and kept for the run.
+const Formats &systemFormats();
+
+// The time, three spaces, then the date.
+QString timeAndDate(const QDateTime &moment, const Formats &formats);
+
+QDateTime now();
+void setNowForTesting(std::function<QDateTime()> now);
+
+} // namespace wallclock

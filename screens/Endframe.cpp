@@ -1,0 +1,103 @@
+#include "Endframe.h"
+
+#include <QShowEvent>
+
+#include "Application.h"
+#include "Button.h"
+#include "ColourLabel.h"
+#include "Endgame.h"
+#include "Main.h"
+#include "fonts.h"
+#include "numbers.h"
+#include "rules.h"
+
+TForm1 *Form1 = nullptr;
+
+TForm1::TForm1()
+    : Form(QStringLiteral("Form1"), QStringLiteral("End of Frame"), {237, 158}, fonts::system(13), QColor())
+{
+    m_message = new ColourLabel(this, QStringLiteral("Label1"), {2, 0, 233, 50},
+                                {fonts::system(13), palette().color(QPalette::WindowText), QColor(), Qt::AlignHCenter,
+                                 true, false},
+                                QStringLiteral("Label1"));
+    m_player1 = new Button(this, QStringLiteral("Button1"), {9, 85, 216, 33}, QStringLiteral("Button1"));
+    m_player2 = new Button(this, QStringLiteral("Button2"), {9, 119, 216, 33}, QStringLiteral("Button2"));
+    m_ok = new Button(this, QStringLiteral("Button3"), {9, 51, 216, 33}, QStringLiteral("OK"));
+    m_player1->hide();
+    m_player2->hide();
+    setDefaultButton(m_ok);
+    m_ok->setFocus();
+    connect(m_player1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(m_player2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(m_ok, &QPushButton::clicked, this, &TForm1::Button3Click);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    Form::showEvent(event);
+}
+
+void TForm1::FormShow()
+{
+    const auto wins = [](const std::string &name) { return QString::fromStdString(scoring::cut255(name + " wins the frame.")); };
+    switch (scoring::decideframe(match)) {
+    case scoring::FrameOutcome::player1won:
+        m_message->setText(wins(match.player1name));
+        m_ok->setFocus();
+        break;
+    case scoring::FrameOutcome::player2won:
+        m_message->setText(wins(match.player2name));
+        m_ok->setFocus();
+        break;
+    case scoring::FrameOutcome::drawn:
+        m_message->setText(
+            QStringLiteral("Frame was drawn, which means sudden death on black. Please select the winner:"));
+        m_player1->setText(QString::fromStdString(match.player1name));
+        m_player2->setText(QString::fromStdString(match.player2name));
+        m_player1->show();
+        m_player2->show();
+        m_ok->hide();
+        m_player1->setFocus();
+        break;
+    }
+}
+
+void TForm1::Button1Click()
+{
+    scoring::awardframe(match, 1);
+    closeForm();
+}
+
+void TForm1::Button2Click()
+{
+    scoring::awardframe(match, 2);
+    closeForm();
+}
+
+void TForm1::Button3Click()
+{
+    closeForm();
+}
+
+void TForm1::closeForm()
+{
+    FormClose();
+    hide();
+    if (Form4->isVisible())
+        Form4->activateWindow();
+}
+
+void TForm1::FormClose()
+{
+    MainScreen->setFormEnabled(true);
+    m_ok->show();
+    m_player1->hide();
+    m_player2->hide();
+    scoring::newframe(match);
+    MainScreen->showAllBalls();
+    if (scoring::checkgameover(match))
+        Form4->showForm();
+    MainScreen->Timer2Timer();
+}

@@ -1,0 +1,37 @@
+#include "Endgame.h"
+
+#include <QShowEvent>
+
+#include "Application.h"
+#include "Button.h"
+#include "ColourLabel.h"
+#include "Main.h"
+#include "colours.h"
+#include "fonts.h"
+
+TForm4 *Form4 = nullptr;
+
+TForm4::TForm4()
+    : Form(QStringLiteral("Form4"), application::title, {473, 44}, fonts::system(13), QColor())
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    new ColourLabel(this, QStringLiteral("Label1"), {119, 5, 154, 33},
+                    {fonts::tahoma(27), colours::black, QColor(), Qt::AlignLeft, false, true},
+                    QStringLiteral("End of Game"));
+    auto *exit = new Button(this, QStringLiteral("Button1"), {380, 5, 89, 33}, QStringLiteral("Exit"));
+    connect(exit, &QPushButton::clicked, this, &TForm4::Button1Click);
+    setDefaultButton(exit);
+    exit->setFocus();
+}
+
+void TForm4::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        MainScreen->setFormEnabled(false);
+    Form::showEvent(event);
+}
+
+void TForm4::Button1Click()
+{
+    application::end(0);
+}

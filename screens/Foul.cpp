@@ -1,0 +1,70 @@
+#include "Foul.h"
+
+#include <QShowEvent>
+
+#include "Application.h"
+#include "Button.h"
+#include "ColourLabel.h"
+#include "EditBox.h"
+#include "Main.h"
+#include "fonts.h"
+#include "numbers.h"
+#include "rules.h"
+
+TForm3 *Form3 = nullptr;
+
+TForm3::TForm3()
+    : Form(QStringLiteral("Form3"), QStringLiteral("Foul"), {272, 106}, fonts::system(13), QColor())
+{
+    const QColor ink = palette().color(QPalette::WindowText);
+    m_question = new ColourLabel(this, QStringLiteral("Label1"), {3, 2, 268, 51},
+                                 {fonts::system(13), ink, QColor(), Qt::AlignHCenter, true, false},
+                                 QStringLiteral("Label1"));
+    new ColourLabel(this, QStringLiteral("Label2"), {61, 89, 144, 16},
+                    {fonts::system(11), ink, QColor(), Qt::AlignLeft, false, true},
+                    QStringLiteral("(Enter 0 to cancel foul)"));
+    m_points = new EditBox(this, QStringLiteral("Edit1"), {55, 61, 60, 24}, QStringLiteral("Edit1"));
+    auto *ok = new Button(this, QStringLiteral("Button1"), {176, 56, 89, 33}, QStringLiteral("OK"));
+    connect(ok, &QPushButton::clicked, this, &TForm3::Button1Click);
+    setDefaultButton(ok);
+    m_points->setFocus();
+}
+
+void TForm3::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    Form::showEvent(event);
+}
+
+void TForm3::FormShow()
+{
+    MainScreen->setFormEnabled(false);
+    const std::string &fouler = match.atthetable == 1 ? match.player1name : match.player2name;
+    m_question->setText(
+        QString::fromStdString(scoring::cut255(fouler + " has fouled. How many points is this foul worth?")));
+    m_points->setText(QStringLiteral("0"));
+    if (m_points->hasFocus())
+        m_points->selectAll();
+}
+
+bool TForm3::FormClose()
+{
+    const scoring::Reading<std::int16_t> points = scoring::readnumber(m_points->typed());
+    if (!points.ok()) {
+        // Nothing is charged: the dialog stays with the entry as typed.
+        application::reportFailure(this, QString::fromStdString(points.error));
+        m_points->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    MainScreen->setFormEnabled(true);
+    scoring::applyfoul(match, *points.value);
+    MainScreen->Timer2Timer();
+    return true;
+}
+
+void TForm3::Button1Click()
+{
+    if (FormClose())
+        hide();
+}

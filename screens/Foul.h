@@ -1,0 +1,27 @@
+#pragma once
+// Foul: names the player at the table as the one who fouled and asks what the
+// foul is worth; "OK" gives the points to the opponent. 0 cancels the foul.
+
+#include "Form.h"
+
+class ColourLabel;
+class EditBox;
+
+class TForm3 : public Form {
+    Q_OBJECT
+public:
+    TForm3();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormShow();
+    bool FormClose();
+    void Button1Click();
+
+    ColourLabel *m_question = nullptr;
+    EditBox *m_points = nullptr;
+};
+
+extern TForm3 *Form3;

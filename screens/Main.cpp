@@ -1,0 +1,494 @@
+#include "Main.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+#include "Application.h"
+#include "Button.h"
+#include "Chngesco.h"
+#include "Clock.h"
+#include "ColourLabel.h"
+#include "Endframe.h"
+#include "Foul.h"
+#include "GroupBox.h"
+#include "Panel.h"
+#include "Setup.h"
+#include "Shape.h"
+#include "colours.h"
+#include "figures.h"
+#include "fonts.h"
+#include "numbers.h"
+#include "rules.h"
+
+TMainScreen *MainScreen = nullptr;
+scoring::MatchState match;
+
+using scoring::Colour;
+
+namespace {
+
+QString text(const std::string &joined)
+{
+    return QString::fromStdString(scoring::cut255(joined));
+}
+
+std::string number(long long value)
+{
+    return scoring::inttostr(value);
+}
+
+struct BallOnLook {
+    const std::string &ballon;
+    QColor colour;
+};
+
+// The ball-on panel: the ball on as its caption, in the ball's colour.
+const BallOnLook ballOnLooks[] = {
+    {scoring::ballon::red, colours::red},        {scoring::ballon::yellow, colours::yellow},
+    {scoring::ballon::green, colours::lime},     {scoring::ballon::brown, colours::maroon},
+    {scoring::ballon::blue, colours::blue},      {scoring::ballon::pink, colours::fuchsia},
+    {scoring::ballon::black, colours::white},    {scoring::ballon::colour, colours::white},
+};
+
+struct BallSpot {
+    Colour colour;
+    const char *name;
+    QRect place;
+    QColor fill;
+};
+
+// The colours on their spots, in the order they are laid on the table.
+const BallSpot colourSpots[] = {
+    {Colour::yellow, "yellowball", {262, 103, 17, 17}, colours::yellow},
+    {Colour::green, "greenball", {342, 104, 17, 17}, colours::lime},
+    {Colour::brown, "brownball", {302, 104, 17, 17}, colours::maroon},
+    {Colour::blue, "blueball", {301, 172, 17, 17}, colours::blue},
+    {Colour::pink, "pinkball", {302, 227, 17, 17}, colours::fuchsia},
+    {Colour::black, "blackball", {302, 290, 17, 17}, colours::black},
+};
+
+// Six reds stand for the pack.
+const QRect redSpots[] = {{304, 250, 13, 13}, {312, 262, 13, 13}, {296, 262, 13, 13},
+                          {304, 274, 13, 13}, {319, 273, 13, 13}, {288, 273, 13, 13}};
+
+// One player's column of statistics, left or right of the table.
+struct StatsLayout {
+    const char *breakBox;
+    QRect breakBoxPlace;
+    const char *currentbreak;
+    QRect currentbreakPlace;
+    const char *frameBox;
+    QRect frameBoxPlace;
+    const char *framehighestbreak;
+    QPoint framehighestbreakAt;
+    const char *framefouls;
+    QPoint framefoulsAt;
+    const char *gameBox;
+    QRect gameBoxPlace;
+    const char *gamehighestbreak;
+    QPoint gamehighestbreakAt;
+    const char *gamefouls;
+    QPoint gamefoulsAt;
+};
+
+const StatsLayout statsLayouts[] = {
+    {"GroupBox1", {14, 52, 153, 49}, "ocurrentbreak", {4, 19, 145, 25},
+     "GroupBox2", {14, 104, 153, 69}, "oframehighestbreak", {13, 24}, "oframefouls", {68, 44},
+     "GroupBox3", {14, 180, 153, 69}, "ogamehighestbreak", {11, 24}, "ogamefouls", {68, 44}},
+    {"GroupBox4", {455, 50, 153, 49}, "tcurrentbreak", {4, 20, 145, 25},
+     "GroupBox5", {455, 100, 153, 69}, "tframehighestbreak", {11, 24}, "tframefouls", {68, 43},
+     "GroupBox6", {455, 176, 153, 69}, "tgamehighestbreak", {10, 21}, "tgamefouls", {65, 41}},
+};
+
+// One player's "Scoring Information" box under the statistics.
+struct InfoLayout {
+    const char *box;
+    QRect boxPlace;
+    const char *lead;
+    QRect leadPlace;
+    const char *remaining;
+    QRect remainingPlace;
+    const char *possiblebreak;
+    QRect possiblebreakPlace;
+};
+
+const InfoLayout infoLayouts[] = {
+    {"GroupBox7", {14, 254, 153, 92}, "Label15", {7, 18, 139, 37}, "Label16", {3, 51, 142, 17},
+     "Label17", {7, 68, 138, 17}},
+    {"GroupBox8", {455, 255, 153, 92}, "Label18", {5, 18, 142, 38}, "Label19", {4, 51, 141, 21},
+     "Label20", {7, 68, 140, 17}},
+};
+
+const QSize statSize{95, 17};
+const QSize foulsSize{40, 17};
+
+GroupBox::Look boxLook()
+{
+    return {colours::black, fonts::tahoma(15), colours::white};
+}
+
+ColourLabel::Look statLook(const QColor &colour)
+{
+    return {fonts::arial(15), colour, colours::black, Qt::AlignLeft, false, true};
+}
+
+ColourLabel::Look centredLook(const QFont &font, const QColor &colour, bool wordWrap = false)
+{
+    return {font, colour, colours::black, Qt::AlignHCenter, wordWrap, false};
+}
+
+QString arrowColumn(char16_t arrow, bool spaceAfterLast)
+{
+    QStringList arrows(17, QString(QChar(arrow)));
+    return arrows.join(QLatin1Char(' ')) + (spaceAfterLast ? QStringLiteral(" ") : QString());
+}
+
+} // namespace
+
+TMainScreen::TMainScreen()
+    : Form(QStringLiteral("MainScreen"), application::title, {625, 420}, fonts::tahoma(15), colours::black)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    buildTable();
+    buildPlayerColumns();
+    buildPanelsAndButtons();
+    m_endofbreakbutton->setFocus();
+    setDefaultButton(m_endofbreakbutton);
+    setFormEnabled(false);
+
+    const auto every = [this](const char *name, int milliseconds, void (TMainScreen::*tick)()) {
+        auto *timer = new QTimer(this);
+        timer->setObjectName(QString::fromLatin1(name));
+        connect(timer, &QTimer::timeout, this, tick);
+        timer->start(milliseconds);
+        return timer;
+    };
+    m_timer1 = every("Timer1", 20, &TMainScreen::Timer1Timer);
+    m_timer2 = every("Timer2", 100, &TMainScreen::Timer2Timer);
+    m_timer3 = every("Timer3", 400, &TMainScreen::Timer3Timer);
+}
+
+void TMainScreen::buildTable()
+{
+    using Kind = Shape::Kind;
+    new Shape(this, QStringLiteral("Shape1"), {200, 52, 217, 277}, Kind::rectangle, colours::green);
+    new Shape(this, QStringLiteral("Shape3"), {270, 72, 81, 77}, Kind::ellipse, QColor());
+    // Covers the lower half of the circle, leaving the D above the baulk line.
+    new Shape(this, QStringLiteral("Shape4"), {266, 112, 89, 37}, Kind::rectangle, colours::green, colours::green);
+    new Shape(this, QStringLiteral("Shape2"), {202, 112, 217, 1}, Kind::rectangle, colours::white);
+
+    for (const BallSpot &spot : colourSpots) {
+        auto *ball = new Shape(this, QString::fromLatin1(spot.name), spot.place, Kind::circle, spot.fill);
+        connect(ball, &Shape::mouseDown, this, [this, colour = spot.colour] { colourballMouseDown(colour); });
+        m_colourBalls[static_cast<std::size_t>(spot.colour)] = ball;
+    }
+    for (std::size_t i = 0; i < m_redShapes.size(); ++i)
+        m_redShapes[i] = new Shape(this, QStringLiteral("Shape1%1").arg(i + 1), redSpots[i], Kind::circle, colours::red);
+
+    const ColourLabel::Look arrowLook{fonts::arrows(13), colours::white, colours::black, Qt::AlignLeft, true, false};
+    m_one.arrows = new ColourLabel(this, QStringLiteral("Label13"), {182, 52, 18, 277}, arrowLook,
+                                   arrowColumn(fonts::leftArrow, false));
+    m_two.arrows = new ColourLabel(this, QStringLiteral("Label14"), {420, 52, 20, 277}, arrowLook,
+                                   arrowColumn(fonts::rightArrow, true));
+
+    // An invisible area over the whole pack: a press anywhere on it is a red.
+    m_redball = new Shape(this, QStringLiteral("redball"), {284, 248, 51, 42}, Kind::rectangle, QColor(), QColor());
+    connect(m_redball, &Shape::mouseDown, this, &TMainScreen::redballMouseDown);
+    m_redsLabel = new ColourLabel(this, QStringLiteral("RedsLabel"), {334, 256, 16, 18},
+                                  {fonts::tahoma(15), colours::black, colours::green, Qt::AlignLeft, false, true},
+                                  QStringLiteral("15"));
+}
+
+void TMainScreen::buildPlayerColumns()
+{
+    m_topPanel = new Panel(this, QStringLiteral("TopPanel"), {3, 3, 617, 41},
+                           {colours::yellow, fonts::tahoma(19, true), colours::green, Panel::Bevel::raised,
+                            Panel::Bevel::none, false},
+                           QStringLiteral("0 (0) 0"));
+    const ColourLabel::Look nameLook{fonts::tahoma(24, true), colours::purple, colours::yellow, Qt::AlignLeft,
+                                     false, true};
+    m_one.name = new ColourLabel(m_topPanel, QStringLiteral("p1name"), {1, 5, 136, 29}, nameLook,
+                                 QStringLiteral("0 - Player 1"));
+    ColourLabel::Look rightLook = nameLook;
+    rightLook.alignment = Qt::AlignRight;
+    m_two.name = new ColourLabel(m_topPanel, QStringLiteral("p2name"), {477, 5, 136, 29}, rightLook,
+                                 QStringLiteral("Player 2 - 0"));
+
+    PlayerColumn *columns[] = {&m_one, &m_two};
+    for (int side = 0; side < 2; ++side) {
+        const StatsLayout &at = statsLayouts[side];
+        PlayerColumn &column = *columns[side];
+        auto *breakBox = new GroupBox(this, QString::fromLatin1(at.breakBox), at.breakBoxPlace, boxLook(),
+                                      QStringLiteral("Current Break"));
+        column.currentbreak = new ColourLabel(breakBox, QString::fromLatin1(at.currentbreak), at.currentbreakPlace,
+                                              centredLook(fonts::tahoma(21), colours::red), QStringLiteral("-"));
+        auto *frameBox = new GroupBox(this, QString::fromLatin1(at.frameBox), at.frameBoxPlace, boxLook(),
+                                      QStringLiteral("Frame Stats"));
+        column.framehighestbreak = new ColourLabel(frameBox, QString::fromLatin1(at.framehighestbreak),
+                                                   {at.framehighestbreakAt, statSize}, statLook(colours::aqua),
+                                                   QStringLiteral("Highest Break:"));
+        column.framefouls = new ColourLabel(frameBox, QString::fromLatin1(at.framefouls), {at.framefoulsAt, foulsSize},
+                                            statLook(colours::aqua), QStringLiteral("Fouls:"));
+        auto *gameBox = new GroupBox(this, QString::fromLatin1(at.gameBox), at.gameBoxPlace, boxLook(),
+                                     QStringLiteral("Game Stats"));
+        column.gamehighestbreak = new ColourLabel(gameBox, QString::fromLatin1(at.gamehighestbreak),
+                                                  {at.gamehighestbreakAt, statSize}, statLook(colours::lime),
+                                                  QStringLiteral("Highest Break:"));
+        column.gamefouls = new ColourLabel(gameBox, QString::fromLatin1(at.gamefouls), {at.gamefoulsAt, foulsSize},
+                                           statLook(colours::lime), QStringLiteral("Fouls:"));
+    }
+
+    m_bottomPanel = new Panel(this, QStringLiteral("bottompanel"), {1, 397, 623, 20},
+                              {colours::blue, fonts::tahoma(11), colours::white, Panel::Bevel::raised,
+                               Panel::Bevel::lowered, false},
+                              QStringLiteral("Time / Date"));
+    const ColourLabel::Look creditLook{fonts::tahoma(11), colours::white, colours::blue, Qt::AlignLeft, false, true};
+    new ColourLabel(m_bottomPanel, QStringLiteral("Label1"), {3, 3, 151, 13}, creditLook,
+                    QStringLiteral("The Cuetally snooker scoreboard v3.0"));
+    new ColourLabel(m_bottomPanel, QStringLiteral("Label2"), {521, 3, 98, 13}, creditLook,
+                    QStringLiteral("www.cuetally.example"));
+
+    for (int side = 0; side < 2; ++side) {
+        const InfoLayout &at = infoLayouts[side];
+        PlayerColumn &column = *columns[side];
+        column.scoringInformation = new GroupBox(this, QString::fromLatin1(at.box), at.boxPlace, boxLook(),
+                                                 QStringLiteral("Scoring Information"));
+        column.lead = new ColourLabel(column.scoringInformation, QString::fromLatin1(at.lead), at.leadPlace,
+                                      centredLook(fonts::arial(13), colours::yellow, true),
+                                      QStringLiteral("Scores Equal"));
+        column.remaining = new ColourLabel(column.scoringInformation, QString::fromLatin1(at.remaining),
+                                           at.remainingPlace, centredLook(fonts::arial(15), colours::yellow),
+                                           QStringLiteral("? Remaining"));
+        column.possiblebreak = new ColourLabel(column.scoringInformation, QString::fromLatin1(at.possiblebreak),
+                                               at.possiblebreakPlace, centredLook(fonts::arial(15), colours::yellow),
+                                               QStringLiteral("Possible Break: ?"));
+    }
+}
+
+void TMainScreen::buildPanelsAndButtons()
+{
+    struct ButtonRow {
+        const char *name;
+        QRect place;
+        const char *caption;
+        void (TMainScreen::*click)();
+    };
+    // In the order the Tab key visits them.
+    const ButtonRow rows[] = {
+        {"endframebutton", {534, 373, 89, 22}, "End Frame", &TMainScreen::endframebuttonClick},
+        {"exitbutton", {534, 350, 89, 22}, "Exit", &TMainScreen::exitbuttonClick},
+        {"foulbutton", {92, 362, 89, 33}, "Foul", &TMainScreen::foulbuttonClick},
+        {"freeballbutton", {443, 362, 89, 33}, "Freeball Potted", &TMainScreen::freeballbuttonClick},
+        {"changescoresbutton", {0, 373, 89, 22}, "Change Scores", &TMainScreen::changescoresbuttonClick},
+        {"endofbreakbutton", {183, 361, 258, 33}, "End of Break", &TMainScreen::endofbreakbuttonClick},
+    };
+    for (const ButtonRow &row : rows) {
+        auto *button = new Button(this, QString::fromLatin1(row.name), row.place, QString::fromLatin1(row.caption));
+        button->setFontColour(colours::black);
+        connect(button, &QPushButton::clicked, this, row.click);
+        if (row.click == &TMainScreen::endofbreakbuttonClick)
+            m_endofbreakbutton = button;
+    }
+    findChild<Button *>(QStringLiteral("freeballbutton"))->setFont(fonts::tahoma(12));
+    findChild<Button *>(QStringLiteral("changescoresbutton"))->setFont(fonts::tahoma(12));
+    m_endofbreakbutton->setFont(fonts::tahoma(27));
+    m_endofbreakbutton->setFontColour(colours::aqua);
+
+    m_ballOnPanel = new Panel(this, QStringLiteral("Panel2"), {200, 330, 217, 26},
+                              {colours::red, fonts::tahoma(15, true), colours::black, Panel::Bevel::lowered,
+                               Panel::Bevel::raised, true},
+                              QStringLiteral("Red"));
+}
+
+void TMainScreen::applyTableChange(const scoring::TableChange &change)
+{
+    if (change.hideReds) {
+        m_redball->hide();
+        m_redsLabel->hide();
+        for (Shape *red : m_redShapes)
+            red->hide();
+    }
+    if (change.hideColour)
+        m_colourBalls[static_cast<std::size_t>(*change.hideColour)]->hide();
+    if (change.endFrame)
+        endframe();
+}
+
+void TMainScreen::showAllBalls()
+{
+    for (Shape *red : m_redShapes)
+        red->show();
+    m_redball->show();
+    m_redsLabel->show();
+    for (Shape *ball : m_colourBalls)
+        ball->show();
+}
+
+void TMainScreen::endframe()
+{
+    if (Form1->isVisible())
+        return;
+    setFormEnabled(false);
+    Form1->showForm();
+}
+
+void TMainScreen::redballMouseDown()
+{
+    applyTableChange(scoring::potred(match));
+    Timer2Timer();
+}
+
+void TMainScreen::colourballMouseDown(Colour colour)
+{
+    applyTableChange(scoring::potcolour(match, colour));
+    Timer2Timer();
+}
+
+void TMainScreen::freeballbuttonClick()
+{
+    scoring::freeball(match);
+    Timer2Timer();
+}
+
+void TMainScreen::endofbreakbuttonClick()
+{
+    scoring::endofbreak(match);
+    Timer2Timer();
+}
+
+void TMainScreen::foulbuttonClick()
+{
+    Form3->showForm();
+}
+
+void TMainScreen::changescoresbuttonClick()
+{
+    Form2->showForm();
+}
+
+void TMainScreen::endframebuttonClick()
+{
+    endframe();
+    Timer2Timer();
+}
+
+void TMainScreen::exitbuttonClick()
+{
+    application::end(0);
+}
+
+void TMainScreen::closeEvent(QCloseEvent *event)
+{
+    // The window system closed the main window: the run is over.
+    event->accept();
+    application::end(0);
+}
+
+void TMainScreen::Timer1Timer()
+{
+    if (SetupForm->isVisible())
+        return;
+    m_timer1->stop();
+    setFormEnabled(true);
+    centreOnScreen();
+    raise();
+    activateWindow();
+    m_endofbreakbutton->setFocus(Qt::ActiveWindowFocusReason);
+    applyTableChange(scoring::startgame(match, SetupForm->accepted()));
+    Timer2Timer();
+}
+
+void TMainScreen::Timer2Timer()
+{
+    m_bottomPanel->setText(wallclock::timeAndDate(wallclock::now(), wallclock::systemFormats()));
+    calcremaining();
+    scoring::checkhighestbreaks(match);
+
+    m_one.name->setText(text(number(match.p1score) + " - " + match.player1name));
+    m_two.name->setText(text(match.player2name + " - " + number(match.p2score)));
+    m_topPanel->setText(text(number(match.p1frameswon) + " (" + number(scoring::bestof(match.firstto)) + ") "
+                             + number(match.p2frameswon)));
+    m_redsLabel->setText(text(number(match.redsontable)));
+
+    const auto fouls = [](std::int16_t count, std::int16_t points) {
+        return text("Fouls: " + number(count) + " (" + number(points) + ")");
+    };
+    m_one.framehighestbreak->setText(text("Highest Break: " + number(match.p1framehighestbreak)));
+    m_two.framehighestbreak->setText(text("Highest Break: " + number(match.p2framehighestbreak)));
+    m_one.framefouls->setText(fouls(match.p1framefouls, match.p1framefoulpoints));
+    m_two.framefouls->setText(fouls(match.p2framefouls, match.p2framefoulpoints));
+    m_one.gamehighestbreak->setText(text("Highest Break: " + number(match.p1gamehighestbreak)));
+    m_two.gamehighestbreak->setText(text("Highest Break: " + number(match.p2gamehighestbreak)));
+    m_one.gamefouls->setText(fouls(match.p1gamefouls, match.p1gamefoulpoints));
+    m_two.gamefouls->setText(fouls(match.p2gamefouls, match.p2gamefoulpoints));
+
+    if (match.atthetable == 1)
+        showPlayerAtTheTable(m_one, m_two, 1);
+    else if (match.atthetable == 2)
+        showPlayerAtTheTable(m_two, m_one, 2);
+}
+
+void TMainScreen::showPlayerAtTheTable(const PlayerColumn &at, const PlayerColumn &away, int player)
+{
+    const scoring::Side playing = scoring::side(match, player);
+    const scoring::Side opponent = scoring::side(match, player == 1 ? 2 : 1);
+    at.arrows->show();
+    away.arrows->hide();
+    at.currentbreak->setText(text(number(playing.brk)));
+    away.currentbreak->setText(QStringLiteral("-"));
+    away.scoringInformation->hide();
+    at.scoringInformation->show();
+    at.lead->setText(text(scoring::leadtext(playing.name, playing.score, opponent.score)));
+    for (const BallOnLook &look : ballOnLooks) {
+        if (look.ballon == playing.ballon) {
+            m_ballOnPanel->setText(QString::fromStdString(look.ballon));
+            m_ballOnPanel->setColour(look.colour);
+        }
+    }
+}
+
+void TMainScreen::calcremaining()
+{
+    // What is left on the table depends on the ball on of the player at the
+    // table; until somebody is at the table nothing is known.
+    if (match.atthetable != 1 && match.atthetable != 2)
+        return;
+    const std::int16_t remaining = scoring::pointsremaining(match);
+    const QString remainingText = text(number(remaining) + " remaining");
+    m_one.remaining->setText(remainingText);
+    m_two.remaining->setText(remainingText);
+    m_one.possiblebreak->setText(text("Possible Break: " + number(scoring::possiblebreak(match.p1break, remaining))));
+    m_two.possiblebreak->setText(text("Possible Break: " + number(scoring::possiblebreak(match.p2break, remaining))));
+}
+
+void TMainScreen::Timer3Timer()
+{
+    if (match.atthetable == 1)
+        blink(m_one, m_two, match.p1break, match.p1framehighestbreak, match.p1gamehighestbreak);
+    else if (match.atthetable == 2)
+        blink(m_two, m_one, match.p2break, match.p2framehighestbreak, match.p2gamehighestbreak);
+}
+
+void TMainScreen::blink(const PlayerColumn &at, const PlayerColumn &away, std::int16_t brk,
+                        std::int16_t framerecord, std::int16_t gamerecord)
+{
+    away.framehighestbreak->setColour(colours::aqua);
+    away.framehighestbreak->setBold(false);
+    away.gamehighestbreak->setColour(colours::lime);
+    away.gamehighestbreak->setBold(false);
+
+    // A record the break has reached flashes white and bold on one tick and
+    // its own colour on the next; the bold stays until the turn passes.
+    const auto pulse = [brk](ColourLabel *label, const QColor &own, std::int16_t record, std::int16_t &phase) {
+        if (brk < record || phase != 0) {
+            label->setColour(own);
+            phase = 0;
+        } else {
+            label->setColour(colours::white);
+            label->setBold(true);
+            phase = 1;
+        }
+    };
+    pulse(at.framehighestbreak, colours::aqua, framerecord, match.frameblinkphase);
+    pulse(at.gamehighestbreak, colours::lime, gamerecord, match.gameblinkphase);
+}

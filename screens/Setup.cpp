@@ -1,0 +1,145 @@
+#include "Setup.h"
+
+#include <QPainter>
+#include <QShowEvent>
+
+#include "Application.h"
+#include "Button.h"
+#include "ColourLabel.h"
+#include "EditBox.h"
+#include "GroupBox.h"
+#include "colours.h"
+#include "fonts.h"
+#include "numbers.h"
+
+TSetupForm *SetupForm = nullptr;
+
+namespace {
+
+// The window shows just the "Setup" group until "More..." opens the rest.
+constexpr int collapsedHeight = 108;
+constexpr int expandedHeight = 277;
+constexpr int formWidth = 510;
+
+QIcon tick()
+{
+    QPixmap picture(18, 18);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 128, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({{3, 10}, {7, 14}, {15, 4}}));
+    return QIcon(picture);
+}
+
+} // namespace
+
+TSetupForm::TSetupForm()
+    : Form(QStringLiteral("SetupForm"), application::title, {formWidth, expandedHeight}, fonts::tahoma(15), QColor())
+{
+    const GroupBox::Look groupLook{QColor(), fonts::tahoma(15), colours::blue};
+    const ColourLabel::Look labelLook{fonts::tahoma(15), colours::black, QColor(), Qt::AlignLeft, false, true};
+    const auto label = [&](QWidget *box, const char *name, QRect place, const char *caption) {
+        new ColourLabel(box, QString::fromLatin1(name), place, labelLook, QString::fromLatin1(caption));
+    };
+    const auto edit = [](QWidget *box, const char *name, QRect place, const char *initial) {
+        auto *entry = new EditBox(box, QString::fromLatin1(name), place, QString::fromLatin1(initial));
+        entry->setTextMargins(0, -2, 0, -2);
+        return entry;
+    };
+
+    auto *setup = new GroupBox(this, QStringLiteral("GroupBox1"), {4, 0, 409, 105}, groupLook, QStringLiteral("Setup"));
+    label(setup, "Label1", {12, 24, 96, 18}, "Player 1 Name");
+    label(setup, "Label2", {12, 52, 96, 18}, "Player 2 Name");
+    label(setup, "Label3", {12, 80, 45, 18}, "First to");
+    label(setup, "Label4", {100, 80, 78, 18}, "frames wins");
+    m_p1nameeditbox = edit(setup, "p1nameeditbox", {111, 24, 261, 18}, "Player 1");
+    m_p2nameeditbox = edit(setup, "p2nameeditbox", {112, 52, 261, 18}, "Player 2");
+    m_firsttoeditbox = edit(setup, "firsttoeditbox", {60, 80, 37, 18}, "3");
+
+    m_moreSettings = new GroupBox(this, QStringLiteral("GroupBox2"), {4, 108, 409, 165}, groupLook,
+                                  QStringLiteral("More Settings"));
+    label(m_moreSettings, "Label5", {8, 24, 93, 18}, "Player 1 Score");
+    label(m_moreSettings, "Label6", {8, 52, 93, 18}, "Player 2 Score");
+    label(m_moreSettings, "Label7", {8, 80, 141, 18}, "Player 1 Frames Won");
+    label(m_moreSettings, "Label8", {8, 108, 141, 18}, "Player 2 Frames Won");
+    label(m_moreSettings, "Label9", {8, 136, 94, 18}, "Reds on Table");
+    m_p1scoreeditbox = edit(m_moreSettings, "p1scoreeditbox", {104, 24, 37, 18}, "0");
+    m_p2scoreeditbox = edit(m_moreSettings, "p2scoreeditbox", {104, 52, 37, 18}, "0");
+    m_p1frameswoneditbox = edit(m_moreSettings, "p1frameswoneditbox", {152, 80, 37, 18}, "0");
+    m_p2frameswoneditbox = edit(m_moreSettings, "p2frameswoneditbox", {152, 108, 37, 18}, "0");
+    m_redsontableeditbox = edit(m_moreSettings, "redsontableeditbox", {104, 136, 37, 18}, "15");
+
+    auto *ok = new Button(this, QStringLiteral("BitBtn1"), {416, 8, 81, 37}, QStringLiteral("OK"));
+    ok->setIcon(tick());
+    connect(ok, &QPushButton::clicked, this, &TSetupForm::BitBtn1Click);
+    setDefaultButton(ok);
+
+    m_more = new Button(this, QStringLiteral("Button1"), {416, 80, 61, 25}, QStringLiteral("More..."));
+    m_more->setFontColour(colours::olive);
+    connect(m_more, &QPushButton::clicked, this, &TSetupForm::Button1Click);
+
+    m_p1nameeditbox->setFocus();
+}
+
+void TSetupForm::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    Form::showEvent(event);
+}
+
+void TSetupForm::FormShow()
+{
+    setExpanded(false);
+}
+
+void TSetupForm::setExpanded(bool expanded)
+{
+    // The "More Settings" group is out of view, and out of the Tab order,
+    // until it is opened; its boxes are read all the same.
+    setFixedSize(formWidth, expanded ? expandedHeight : collapsedHeight);
+    m_moreSettings->setVisible(expanded);
+    m_more->setVisible(!expanded);
+}
+
+void TSetupForm::Button1Click()
+{
+    setExpanded(true);
+}
+
+void TSetupForm::BitBtn1Click()
+{
+    // Read in the order the game is started from: the scores, the frames to
+    // win, the frames won, the reds.
+    struct NumberBox {
+        EditBox *box;
+        std::int16_t scoring::GameSetup::*field;
+    };
+    const NumberBox numbers[] = {
+        {m_p1scoreeditbox, &scoring::GameSetup::p1score},
+        {m_p2scoreeditbox, &scoring::GameSetup::p2score},
+        {m_firsttoeditbox, &scoring::GameSetup::firstto},
+        {m_p1frameswoneditbox, &scoring::GameSetup::p1frameswon},
+        {m_p2frameswoneditbox, &scoring::GameSetup::p2frameswon},
+        {m_redsontableeditbox, &scoring::GameSetup::redsontable},
+    };
+
+    scoring::GameSetup setup;
+    setup.player1name = m_p1nameeditbox->typed();
+    setup.player2name = m_p2nameeditbox->typed();
+    for (const NumberBox &number : numbers) {
+        const scoring::Reading<std::int16_t> reading = scoring::readnumber(number.box->typed());
+        if (!reading.ok()) {
+            application::reportFailure(this, QString::fromStdString(reading.error));
+            if (number.box->parentWidget() == m_moreSettings)
+                setExpanded(true);
+            number.box->setFocus(Qt::OtherFocusReason);
+            number.box->selectAll();
+            return;
+        }
+        setup.*number.field = *reading.value;
+    }
+    m_accepted = setup;
+    hide();
+}

@@ -1,0 +1,97 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+Form::Form(const QString &name, const QString &caption, const QSize &clientSize, const QFont &font,
+           const QColor &colour)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(clientSize);
+    setFont(font);
+    if (colour.isValid()) {
+        QPalette colours = palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            colours.setColor(group, QPalette::Window, colour);
+        setPalette(colours);
+        setAutoFillBackground(true);
+    }
+}
+
+void Form::setDefaultButton(QPushButton *button)
+{
+    m_defaultButton = button;
+    button->setDefault(true);
+}
+
+void Form::setFormEnabled(bool enabled)
+{
+    if (enabled == isEnabled())
+        return;
+    if (!enabled) {
+        m_focusWhileDisabled = focusWidget();
+        setEnabled(false);
+        return;
+    }
+    setEnabled(true);
+    if (m_focusWhileDisabled && m_focusWhileDisabled->isVisible())
+        m_focusWhileDisabled->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::centreOnScreen()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void Form::showForm()
+{
+    if (!m_placed) {
+        centreOnScreen();
+        m_placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::stayInFrontOf(QWidget *owner)
+{
+    winId();
+    owner->winId();
+    windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain) {
+        auto *focused = qobject_cast<QPushButton *>(focusWidget());
+        QPushButton *target = focused ? focused : m_defaultButton.data();
+        if (target && target->isVisible() && target->isEnabled())
+            target->click();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// A top-level window of the scoreboard: a fixed client size, a title bar with
+// no close, minimise or maximise box, Enter pressing the focused button (or
+// the default button when the focus is elsewhere), and Escape doing nothing.
+// A close request from the window system is refused: a window closes only
+// through its own buttons.
+
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(const QString &name, const QString &caption, const QSize &clientSize, const QFont &font,
+         const QColor &colour);
+
+    void setDefaultButton(QPushButton *button);
+    QPushButton *defaultButton() const { return m_defaultButton; }
+
+    // Enables or disables the whole window. A disabled window looks the same
+    // and takes no input; enabled again, its focus is back where it was.
+    void setFormEnabled(bool enabled);
+
+    void centreOnScreen();
+
+    // Shows the window: centred the first time, where it was left afterwards.
+    void showForm();
+
+    // Makes the window the one the given window stays in front of.
+    void stayInFrontOf(QWidget *owner);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QPointer<QPushButton> m_defaultButton;
+    QPointer<QWidget> m_focusWhileDisabled;
+    bool m_placed = false;
+};

@@ -1,0 +1,44 @@
+#include "GroupBox.h"
+
+#include <QPainter>
+
+GroupBox::GroupBox(QWidget *parent, const QString &name, const QRect &geometry, const Look &look,
+                   const QString &title)
+    : QGroupBox(title, parent), m_look(look)
+{
+    setObjectName(name);
+    setGeometry(geometry);
+    setFont(look.font);
+    setFocusPolicy(Qt::NoFocus);
+    QPalette colours = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        colours.setColor(group, QPalette::Text, look.fontColour);
+    setPalette(colours);
+}
+
+void GroupBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_look.colour.isValid())
+        painter.fillRect(rect(), m_look.colour);
+
+    const QFontMetrics metrics(m_look.font);
+    const int captionTop = 0;
+    const int frameTop = captionTop + metrics.height() / 2;
+    const QRect frame = rect().adjusted(0, frameTop, -1, -1);
+    // An etched frame: a dark line with a light one beside it.
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawRect(frame.adjusted(1, 1, 0, 0));
+
+    if (title().isEmpty())
+        return;
+    const int captionLeft = 8;
+    const QRect caption(captionLeft, captionTop, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    const QColor behindCaption = m_look.colour.isValid() ? m_look.colour : palette().color(QPalette::Window);
+    painter.fillRect(caption, behindCaption);
+    painter.setFont(m_look.font);
+    painter.setPen(m_look.fontColour);
+    painter.drawText(caption, Qt::AlignCenter, title());
+}

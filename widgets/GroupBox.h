@@ -1,0 +1,23 @@
+#pragma once
+// A framed group with its caption set into the top edge, painted in its own
+// colours whether its window is enabled or not.
+
+#include <QGroupBox>
+
+class GroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    struct Look {
+        QColor colour;      // invalid: the window's face shows through
+        QFont font;
+        QColor fontColour;  // the caption's, and the text of the boxes inside
+    };
+
+    GroupBox(QWidget *parent, const QString &name, const QRect &geometry, const Look &look, const QString &title);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Look m_look;
+};

@@ -1,0 +1,68 @@
+#include "Panel.h"
+
+#include <QPainter>
+
+namespace {
+
+// One pixel of light and dark edge round the rectangle; raised is light on the
+// top and left, lowered the other way round.
+QRect drawBevel(QPainter &painter, QRect area, Panel::Bevel bevel)
+{
+    if (bevel == Panel::Bevel::none)
+        return area;
+    const QColor light(255, 255, 255);
+    const QColor dark(128, 128, 128);
+    const QColor topLeft = bevel == Panel::Bevel::raised ? light : dark;
+    const QColor bottomRight = bevel == Panel::Bevel::raised ? dark : light;
+    painter.setPen(topLeft);
+    painter.drawLine(area.topLeft(), area.topRight());
+    painter.drawLine(area.topLeft(), area.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(area.bottomLeft(), area.bottomRight());
+    painter.drawLine(area.topRight(), area.bottomRight());
+    return area.adjusted(1, 1, -1, -1);
+}
+
+} // namespace
+
+Panel::Panel(QWidget *parent, const QString &name, const QRect &geometry, const Look &look, const QString &text)
+    : QWidget(parent), m_look(look), m_text(text)
+{
+    setObjectName(name);
+    setGeometry(geometry);
+    setFont(m_look.font);
+}
+
+void Panel::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    update();
+}
+
+void Panel::setColour(const QColor &colour)
+{
+    if (colour == m_look.colour)
+        return;
+    m_look.colour = colour;
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent *)
+{
+    ++m_paints;
+    QPainter painter(this);
+    QRect area = rect();
+    painter.fillRect(area, m_look.colour);
+    if (m_look.singleBorder) {
+        painter.setPen(Qt::black);
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
+        area.adjust(1, 1, -1, -1);
+    }
+    area = drawBevel(painter, area, m_look.outer);
+    area = drawBevel(painter, area, m_look.inner);
+    painter.setFont(m_look.font);
+    painter.setPen(m_look.fontColour);
+    painter.drawText(area, Qt::AlignCenter, m_text);
+}

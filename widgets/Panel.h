@@ -1,0 +1,40 @@
+#pragma once
+// A panel: a coloured area with bevelled edges and a centred caption, which may
+// hold other controls. It paints the same whether its window is enabled or not.
+
+#include <QColor>
+#include <QWidget>
+
+class Panel : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+public:
+    enum class Bevel { none, raised, lowered };
+
+    struct Look {
+        QColor colour;
+        QFont font;
+        QColor fontColour;
+        Bevel outer = Bevel::raised;
+        Bevel inner = Bevel::none;
+        bool singleBorder = false; // a one-pixel frame round the bevels
+    };
+
+    Panel(QWidget *parent, const QString &name, const QRect &geometry, const Look &look, const QString &text);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+
+    QColor colour() const { return m_look.colour; }
+    void setColour(const QColor &colour);
+
+    int paints() const { return m_paints; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Look m_look;
+    QString m_text;
+    int m_paints = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// A drawn shape of the table: a rectangle, an ellipse filling its rectangle, or
+// the largest circle centred in it, with a fill and an outline, either of which
+// may be left out. A press of any mouse button anywhere in its rectangle, a
+// double-click's second press included, is one mouseDown; a shape nobody
+// listens to passes the press on to the window beneath.
+
+#include <QColor>
+#include <QWidget>
+
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { rectangle, ellipse, circle };
+
+    // An invalid colour leaves out the fill or the outline.
+    Shape(QWidget *parent, const QString &name, const QRect &geometry, Kind kind, QColor fill,
+          QColor outline = Qt::black);
+
+    Kind kind() const { return m_kind; }
+    QColor fill() const { return m_fill; }
+    QColor outline() const { return m_outline; }
+
+signals:
+    void mouseDown();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void press(QMouseEvent *event);
+
+    Kind m_kind;
+    QColor m_fill;
+    QColor m_outline;
+};

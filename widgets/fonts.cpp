@@ -1,0 +1,77 @@
+#include "fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace fonts {
+
+namespace {
+
+// Debian's fonts-wine ships free Tahoma and System faces outside
+// fontconfig's folders; they are taken from there when the system has none.
+void registerFaces()
+{
+    static const bool registered = [] {
+        const QStringList installed = QFontDatabase::families();
+        const struct {
+            const char *family;
+            const char *files[2];
+        } faces[] = {
+            {"Tahoma", {"tahoma.ttf", "tahomabd.ttf"}},
+            {"System", {"system.ttf", nullptr}},
+        };
+        for (const auto &face : faces) {
+            if (installed.contains(QString::fromLatin1(face.family)))
+                continue;
+            for (const char *file : face.files)
+                if (file)
+                    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") + QString::fromLatin1(file));
+        }
+        return true;
+    }();
+    (void)registered;
+}
+
+QFont sized(QFont font, int pixels, bool bold)
+{
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+QFont tahoma(int pixels, bool bold)
+{
+    registerFaces();
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    return sized(font, pixels, bold);
+}
+
+QFont arial(int pixels)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    return sized(font, pixels, false);
+}
+
+QFont system(int pixels)
+{
+    registerFaces();
+    QFont font(QStringLiteral("System"));
+    font.setFamilies({QStringLiteral("System"), QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QFont arrows(int pixels)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    return sized(font, pixels, false);
+}
+
+} // namespace fonts

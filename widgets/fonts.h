@@ -1,0 +1,20 @@
+#pragma once
+// The scoreboard's typefaces. Sizes are character heights in pixels. Where a
+// face is not installed, the closest one on the system stands in for it.
+
+#include <QFont>
+
+namespace fonts {
+
+QFont tahoma(int pixels, bool bold = false);
+QFont arial(int pixels);
+// The plain face of the small dialogs.
+QFont system(int pixels);
+// A face that has the left and right arrows of the arrow columns; sized so
+// that seventeen lines of arrows fill a column beside the table.
+QFont arrows(int pixels);
+
+inline constexpr char16_t leftArrow = u'\u2190';
+inline constexpr char16_t rightArrow = u'\u2192';
+
+} // namespace fonts
