@@ -1,0 +1,414 @@
+// The main screen driven as the operator drives it: presses on the drawn
+// table and the buttons, keys, and the texts and colours it shows back.
+
+#include <QTest>
+
+#include "Clock.h"
+#include "ColourLabel.h"
+#include "Main.h"
+#include "Panel.h"
+#include "Scoreboard.h"
+#include "colours.h"
+
+namespace {
+
+const QString mainScreen = QStringLiteral("MainScreen");
+
+// Points of the table inside the invisible reds area.
+const QPoint onARed{310, 256};          // on Shape11
+const QPoint betweenTheReds{288, 252};  // inside the area, on no red
+const QPoint besideThePack{280, 300};   // on the table, outside the area
+
+bool shown(const QString &name)
+{
+    return Scoreboard::control(mainScreen, name)->isVisible();
+}
+
+ColourLabel *label(const QString &name)
+{
+    return qobject_cast<ColourLabel *>(Scoreboard::control(mainScreen, name));
+}
+
+Panel *ballOnPanel()
+{
+    return qobject_cast<Panel *>(Scoreboard::control(mainScreen, QStringLiteral("Panel2")));
+}
+
+void pressAll(const QStringList &presses)
+{
+    for (const QString &name : presses) {
+        if (name == QLatin1String("redball"))
+            Scoreboard::pressAt(onARed);
+        else if (name.endsWith(QLatin1String("button")))
+            Scoreboard::click(mainScreen, name);
+        else
+            Scoreboard::press(name);
+    }
+}
+
+} // namespace
+
+class TestMainScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_board.emplace(); }
+    void cleanup() { m_board.reset(); }
+
+    void controlsStandWhereTheyAreDrawn_data();
+    void controlsStandWhereTheyAreDrawn();
+    void aFreshGameShowsTheStartOfAFrame();
+    void theClockReadsTheSystemTime();
+    void potsUpdateTheFigures_data();
+    void potsUpdateTheFigures();
+    void theLastRedTakesThePackOffTheTable();
+    void theClearanceTakesEachColourOffTheTable();
+    void anyPressOnABallIsAPot_data();
+    void anyPressOnABallIsAPot();
+    void aDoubleClickIsTwoPots();
+    void theTurnPassesToTheOtherColumn();
+    void leadTextsFollowTheScores();
+    void theHighestBreakLabelsBlink();
+    void aBreakEndedAtOnceIsStillRecorded();
+    void keysWorkTheButtons();
+    void aDisabledScreenTakesNoInputAndLooksTheSame();
+    void anUnchangedScreenIsNotRepainted();
+    void exitEndsTheProgram();
+
+private:
+    std::optional<Scoreboard> m_board;
+};
+
+void TestMainScreen::controlsStandWhereTheyAreDrawn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("window") << mainScreen << QRect(0, 0, 625, 420);
+    QTest::newRow("table") << "Shape1" << QRect(200, 52, 217, 277);
+    QTest::newRow("yellow") << "yellowball" << QRect(262, 103, 17, 17);
+    QTest::newRow("black") << "blackball" << QRect(302, 290, 17, 17);
+    QTest::newRow("a red") << "Shape16" << QRect(288, 273, 13, 13);
+    QTest::newRow("reds area") << "redball" << QRect(284, 248, 51, 42);
+    QTest::newRow("top panel") << "TopPanel" << QRect(3, 3, 617, 41);
+    QTest::newRow("player 2 name") << "p2name" << QRect(477, 5, 136, 29);
+    QTest::newRow("player 2 frame stats") << "GroupBox5" << QRect(455, 100, 153, 69);
+    QTest::newRow("player 2 frame fouls") << "tframefouls" << QRect(68, 43, 40, 17);
+    QTest::newRow("ball on") << "Panel2" << QRect(200, 330, 217, 26);
+    QTest::newRow("end of break") << "endofbreakbutton" << QRect(183, 361, 258, 33);
+    QTest::newRow("change scores") << "changescoresbutton" << QRect(0, 373, 89, 22);
+}
+
+void TestMainScreen::controlsStandWhereTheyAreDrawn()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QWidget *widget = name == mainScreen ? Scoreboard::window(name) : Scoreboard::control(mainScreen, name);
+    QCOMPARE(name == mainScreen ? QRect(QPoint(0, 0), widget->size()) : widget->geometry(), geometry);
+}
+
+void TestMainScreen::aFreshGameShowsTheStartOfAFrame()
+{
+    QCOMPARE(Scoreboard::window(mainScreen)->windowTitle(), QStringLiteral("The Cuetally"));
+    QVERIFY(!Scoreboard::window(mainScreen)->isEnabled());
+    m_board->startGame();
+
+    QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("0 - Player 1"));
+    QCOMPARE(Scoreboard::mainText("p2name"), QStringLiteral("Player 2 - 0"));
+    QCOMPARE(Scoreboard::mainText("TopPanel"), QStringLiteral("0 (5) 0"));
+    QCOMPARE(Scoreboard::mainText("RedsLabel"), QStringLiteral("15"));
+    QCOMPARE(Scoreboard::mainText("ocurrentbreak"), QStringLiteral("0"));
+    QCOMPARE(Scoreboard::mainText("tcurrentbreak"), QStringLiteral("-"));
+    QCOMPARE(Scoreboard::mainText("Label15"), QStringLiteral("Scores Equal"));
+    QCOMPARE(Scoreboard::mainText("Label16"), QStringLiteral("147 remaining"));
+    QCOMPARE(Scoreboard::mainText("Label17"), QStringLiteral("Possible Break: 147"));
+    QCOMPARE(Scoreboard::mainText("oframehighestbreak"), QStringLiteral("Highest Break: 0"));
+    QCOMPARE(Scoreboard::mainText("ogamefouls"), QStringLiteral("Fouls: 0 (0)"));
+    QCOMPARE(Scoreboard::mainText("Panel2"), QStringLiteral("Red"));
+    QCOMPARE(ballOnPanel()->colour(), colours::red);
+    QVERIFY(shown("Label13") && !shown("Label14"));
+    QVERIFY(shown("GroupBox7") && !shown("GroupBox8"));
+}
+
+void TestMainScreen::theClockReadsTheSystemTime()
+{
+    wallclock::setNowForTesting([] { return QDateTime(QDate(2026, 12, 2), QTime(0, 5, 9)); });
+    MainScreen->Timer2Timer();
+    QCOMPARE(Scoreboard::mainText("bottompanel"), QStringLiteral("12:05:09 am   12/2/26"));
+    wallclock::setNowForTesting([] { return QDateTime(QDate(2027, 1, 31), QTime(13, 40, 0)); });
+    QTRY_COMPARE(Scoreboard::mainText("bottompanel"), QStringLiteral("1:40:00 pm   1/31/27"));
+    wallclock::setNowForTesting({});
+}
+
+void TestMainScreen::potsUpdateTheFigures_data()
+{
+    QTest::addColumn<QString>("reds");
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("currentBreak");
+    QTest::addColumn<QString>("redsLeft");
+    QTest::addColumn<QString>("ballOn");
+    QTest::addColumn<QColor>("ballOnColour");
+    QTest::addColumn<QString>("remaining");
+    QTest::addColumn<QString>("possible");
+
+    QTest::newRow("a red") << "15" << QStringList{"redball"} << "1 - Player 1" << "1" << "14" << "Colour"
+                           << colours::white << "146 remaining" << "Possible Break: 147";
+    QTest::newRow("a red and the black") << "15" << QStringList{"redball", "blackball"} << "8 - Player 1" << "8"
+                                         << "14" << "Red" << colours::red << "139 remaining"
+                                         << "Possible Break: 147";
+    QTest::newRow("a colour on the red is refused") << "15" << QStringList{"pinkball"} << "0 - Player 1" << "0"
+                                                    << "15" << "Red" << colours::red << "147 remaining"
+                                                    << "Possible Break: 147";
+    QTest::newRow("the last red") << "1" << QStringList{"redball"} << "1 - Player 1" << "1" << "0" << "Colour"
+                                  << colours::white << "34 remaining" << "Possible Break: 35";
+    QTest::newRow("the colour after the last red") << "1" << QStringList{"redball", "greenball"} << "4 - Player 1"
+                                                   << "4" << "0" << "Yellow" << colours::yellow << "27 remaining"
+                                                   << "Possible Break: 31";
+    QTest::newRow("yellow") << "1" << QStringList{"redball", "greenball", "yellowball"} << "6 - Player 1" << "6"
+                            << "0" << "Green" << colours::lime << "25 remaining" << "Possible Break: 31";
+    QTest::newRow("to the brown") << "1" << QStringList{"redball", "greenball", "yellowball", "greenball"}
+                                  << "9 - Player 1" << "9" << "0" << "Brown" << colours::maroon << "22 remaining"
+                                  << "Possible Break: 31";
+    QTest::newRow("to the blue") << "0" << QStringList{"yellowball", "greenball", "brownball"} << "9 - Player 1"
+                                 << "9" << "0" << "Blue" << colours::blue << "18 remaining" << "Possible Break: 27";
+    QTest::newRow("to the pink") << "0" << QStringList{"yellowball", "greenball", "brownball", "blueball"}
+                                 << "14 - Player 1" << "14" << "0" << "Pink" << colours::fuchsia << "13 remaining"
+                                 << "Possible Break: 27";
+    QTest::newRow("only the black left")
+        << "0" << QStringList{"yellowball", "greenball", "brownball", "blueball", "pinkball"} << "20 - Player 1"
+        << "20" << "0" << "Black" << colours::white << "7 remaining" << "Possible Break: 27";
+    QTest::newRow("a free ball on the red") << "15" << QStringList{"freeballbutton"} << "1 - Player 1" << "1"
+                                            << "15" << "Colour" << colours::white << "154 remaining"
+                                            << "Possible Break: 155";
+}
+
+void TestMainScreen::potsUpdateTheFigures()
+{
+    QFETCH(QString, reds);
+    QFETCH(QStringList, presses);
+    m_board->startGame({{"redsontableeditbox", reds}});
+    pressAll(presses);
+
+    QTEST(Scoreboard::mainText("p1name"), "score");
+    QTEST(Scoreboard::mainText("ocurrentbreak"), "currentBreak");
+    QTEST(Scoreboard::mainText("RedsLabel"), "redsLeft");
+    QTEST(Scoreboard::mainText("Panel2"), "ballOn");
+    QTEST(ballOnPanel()->colour(), "ballOnColour");
+    QTEST(Scoreboard::mainText("Label16"), "remaining");
+    QTEST(Scoreboard::mainText("Label19"), "remaining");
+    QTEST(Scoreboard::mainText("Label17"), "possible");
+}
+
+void TestMainScreen::theLastRedTakesThePackOffTheTable()
+{
+    const QStringList pack{"redball", "RedsLabel", "Shape11", "Shape12", "Shape13", "Shape14", "Shape15", "Shape16"};
+    m_board->startGame({{"redsontableeditbox", "1"}});
+    for (const QString &name : pack)
+        QVERIFY(shown(name));
+    Scoreboard::pressAt(onARed);
+    for (const QString &name : pack)
+        QVERIFY2(!shown(name), qPrintable(name));
+
+    // Nothing is left to press where the pack stood.
+    Scoreboard::pressAt(betweenTheReds);
+    QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("1 - Player 1"));
+}
+
+void TestMainScreen::theClearanceTakesEachColourOffTheTable()
+{
+    m_board->startGame({{"redsontableeditbox", "0"}});
+    QVERIFY(!shown("redball"));
+    QCOMPARE(Scoreboard::mainText("Panel2"), QStringLiteral("Yellow"));
+
+    Scoreboard::press("yellowball");
+    QVERIFY(!shown("yellowball"));
+    QVERIFY(shown("greenball"));
+    // The yellow has gone: a press where it stood falls on the bare table.
+    Scoreboard::pressAt({270, 111});
+    QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("2 - Player 1"));
+
+    // A colour out of turn stays.
+    Scoreboard::press("pinkball");
+    QVERIFY(shown("pinkball"));
+    QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("2 - Player 1"));
+}
+
+void TestMainScreen::anyPressOnABallIsAPot_data()
+{
+    QTest::addColumn<QPoint>("where");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("score");
+    QTest::newRow("left on a red") << onARed << Qt::LeftButton << "1 - Player 1";
+    QTest::newRow("right on a red") << onARed << Qt::RightButton << "1 - Player 1";
+    QTest::newRow("middle on a red") << onARed << Qt::MiddleButton << "1 - Player 1";
+    QTest::newRow("between two reds") << betweenTheReds << Qt::LeftButton << "1 - Player 1";
+    QTest::newRow("beside the pack") << besideThePack << Qt::LeftButton << "0 - Player 1";
+    QTest::newRow("the reds count") << QPoint(340, 262) << Qt::LeftButton << "0 - Player 1";
+}
+
+void TestMainScreen::anyPressOnABallIsAPot()
+{
+    QFETCH(QPoint, where);
+    QFETCH(Qt::MouseButton, button);
+    m_board->startGame();
+    Scoreboard::pressAt(where, button);
+    QTEST(Scoreboard::mainText("p1name"), "score");
+}
+
+void TestMainScreen::aDoubleClickIsTwoPots()
+{
+    m_board->startGame();
+    Scoreboard::doubleClickAt(onARed);
+    QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("2 - Player 1"));
+    QCOMPARE(Scoreboard::mainText("RedsLabel"), QStringLiteral("13"));
+    // A corner of the black's square, outside the drawn ball, is the black.
+    Scoreboard::pressAt({303, 291}, Qt::RightButton);
+    QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("9 - Player 1"));
+}
+
+void TestMainScreen::theTurnPassesToTheOtherColumn()
+{
+    m_board->startGame();
+    Scoreboard::pressAt(onARed);
+    Scoreboard::click(mainScreen, "endofbreakbutton");
+
+    QVERIFY(!shown("Label13") && shown("Label14"));
+    QVERIFY(!shown("GroupBox7") && shown("GroupBox8"));
+    QCOMPARE(Scoreboard::mainText("ocurrentbreak"), QStringLiteral("-"));
+    QCOMPARE(Scoreboard::mainText("tcurrentbreak"), QStringLiteral("0"));
+    QCOMPARE(Scoreboard::mainText("Panel2"), QStringLiteral("Red"));
+
+    Scoreboard::pressAt(onARed);
+    QCOMPARE(Scoreboard::mainText("p2name"), QStringLiteral("Player 2 - 1"));
+    QCOMPARE(Scoreboard::mainText("tcurrentbreak"), QStringLiteral("1"));
+    QCOMPARE(Scoreboard::mainText("Label20"), QStringLiteral("Possible Break: 139"));
+
+    Scoreboard::click(mainScreen, "endofbreakbutton");
+    QVERIFY(shown("Label13") && !shown("Label14"));
+    QVERIFY(shown("GroupBox7") && !shown("GroupBox8"));
+    QCOMPARE(Scoreboard::mainText("ocurrentbreak"), QStringLiteral("0"));
+    QCOMPARE(Scoreboard::mainText("tcurrentbreak"), QStringLiteral("-"));
+}
+
+void TestMainScreen::leadTextsFollowTheScores()
+{
+    m_board->startGame({{"p1nameeditbox", "Ann"}, {"p2nameeditbox", "Bea"}});
+    Scoreboard::pressAt(onARed);
+    Scoreboard::press("blackball");
+    QCOMPARE(Scoreboard::mainText("Label15"), QStringLiteral("Ann leading by 8"));
+    Scoreboard::click(mainScreen, "endofbreakbutton");
+    QCOMPARE(Scoreboard::mainText("Label18"), QStringLiteral("Bea trailing by 8"));
+    for (int pot = 0; pot < 4; ++pot)
+        Scoreboard::pressAt(pot % 2 ? QPoint(310, 298) : onARed); // red, black, red, black
+    QCOMPARE(Scoreboard::mainText("Label18"), QStringLiteral("Bea leading by 8"));
+    // The hidden box of the player away keeps its last text.
+    QCOMPARE(Scoreboard::mainText("Label15"), QStringLiteral("Ann leading by 8"));
+}
+
+void TestMainScreen::theHighestBreakLabelsBlink()
+{
+    m_board->startGame();
+    ColourLabel *frameRecord = label("oframehighestbreak");
+    ColourLabel *gameRecord = label("ogamehighestbreak");
+    ColourLabel *opponentRecord = label("tframehighestbreak");
+
+    // A break of 0 has reached a record of 0.
+    MainScreen->Timer3Timer();
+    QCOMPARE(frameRecord->colour(), colours::white);
+    QVERIFY(frameRecord->bold());
+    QCOMPARE(gameRecord->colour(), colours::white);
+    MainScreen->Timer3Timer();
+    QCOMPARE(frameRecord->colour(), colours::aqua);
+    QCOMPARE(gameRecord->colour(), colours::lime);
+    QVERIFY2(frameRecord->bold(), "the bold stays while the label blinks");
+    QCOMPARE(opponentRecord->colour(), colours::aqua);
+    QVERIFY(!opponentRecord->bold());
+
+    // The turn passes: the first player's labels go back to plain.
+    Scoreboard::click(mainScreen, "endofbreakbutton");
+    MainScreen->Timer3Timer();
+    QCOMPARE(frameRecord->colour(), colours::aqua);
+    QVERIFY(!frameRecord->bold());
+    QCOMPARE(opponentRecord->colour(), colours::white);
+    QVERIFY(opponentRecord->bold());
+}
+
+void TestMainScreen::aBreakEndedAtOnceIsStillRecorded()
+{
+    m_board->startGame();
+    Scoreboard::pressAt(onARed);
+    Scoreboard::press("pinkball");
+    Scoreboard::click(mainScreen, "endofbreakbutton");
+    QCOMPARE(Scoreboard::mainText("oframehighestbreak"), QStringLiteral("Highest Break: 7"));
+    QCOMPARE(Scoreboard::mainText("ogamehighestbreak"), QStringLiteral("Highest Break: 7"));
+}
+
+void TestMainScreen::keysWorkTheButtons()
+{
+    m_board->startGame();
+    QCOMPARE(QApplication::focusWidget(), Scoreboard::control(mainScreen, "endofbreakbutton"));
+    Scoreboard::key(mainScreen, Qt::Key_Return);
+    QCOMPARE(Scoreboard::mainText("tcurrentbreak"), QStringLiteral("0"));
+    Scoreboard::key(mainScreen, Qt::Key_Space);
+    QCOMPARE(Scoreboard::mainText("ocurrentbreak"), QStringLiteral("0"));
+
+    const QStringList tabOrder{"endframebutton", "exitbutton", "foulbutton", "freeballbutton", "changescoresbutton",
+                               "endofbreakbutton", "endframebutton"};
+    for (const QString &name : tabOrder) {
+        Scoreboard::key(mainScreen, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+    // Enter presses the focused button, not the default one; Escape nothing.
+    Scoreboard::key(mainScreen, Qt::Key_Tab);
+    Scoreboard::key(mainScreen, Qt::Key_Tab);
+    Scoreboard::key(mainScreen, Qt::Key_Tab); // "Freeball Potted"
+    Scoreboard::key(mainScreen, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("1 - Player 1"));
+    Scoreboard::key(mainScreen, Qt::Key_Escape);
+    QVERIFY(Scoreboard::window(mainScreen)->isVisible());
+    QVERIFY(!m_board->exitCode());
+}
+
+void TestMainScreen::aDisabledScreenTakesNoInputAndLooksTheSame()
+{
+    auto *screen = qobject_cast<Form *>(Scoreboard::window(mainScreen));
+    const QImage disabledLook = screen->grab().toImage();
+    screen->setFormEnabled(true);
+    QCOMPARE(screen->grab().toImage(), disabledLook);
+    screen->setFormEnabled(false);
+
+    Scoreboard::pressAt(onARed);
+    Scoreboard::click(mainScreen, "freeballbutton");
+    Scoreboard::key(mainScreen, Qt::Key_Return);
+    QCOMPARE(match.p1score, 0);
+    QCOMPARE(match.atthetable, 0);
+}
+
+void TestMainScreen::anUnchangedScreenIsNotRepainted()
+{
+    m_board->startGame();
+    MainScreen->Timer2Timer();
+    QTest::qWait(50);
+    QList<int> before;
+    const QList<ColourLabel *> labels = MainScreen->findChildren<ColourLabel *>();
+    for (ColourLabel *each : labels)
+        before << each->paints();
+    const int panelPaints = ballOnPanel()->paints();
+
+    MainScreen->Timer2Timer();
+    MainScreen->Timer2Timer();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < labels.size(); ++i)
+        QVERIFY2(labels[i]->paints() == before[i], qPrintable(labels[i]->objectName()));
+    QCOMPARE(ballOnPanel()->paints(), panelPaints);
+}
+
+void TestMainScreen::exitEndsTheProgram()
+{
+    m_board->startGame();
+    Scoreboard::click(mainScreen, "exitbutton");
+    QCOMPARE(m_board->exitCode(), std::optional<int>(0));
+}
+
+QTEST_MAIN(TestMainScreen)
+#include "tst_mainscreen.moc"
