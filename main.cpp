@@ -44,7 +44,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", message.constData());
 
     QApplication::setApplicationName(QStringLiteral("cuetally"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/cuetally.svg")));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/cuetally-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 
     createWindows();
     return QApplication::exec();
