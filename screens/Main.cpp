@@ -55,16 +55,17 @@ struct BallSpot {
     const char *name;
     QRect place;
     QColor fill;
+    const char *spoken;
 };
 
 // The colours on their spots, in the order they are laid on the table.
 const BallSpot colourSpots[] = {
-    {Colour::yellow, "yellowball", {262, 103, 17, 17}, colours::yellow},
-    {Colour::green, "greenball", {342, 104, 17, 17}, colours::lime},
-    {Colour::brown, "brownball", {302, 104, 17, 17}, colours::maroon},
-    {Colour::blue, "blueball", {301, 172, 17, 17}, colours::blue},
-    {Colour::pink, "pinkball", {302, 227, 17, 17}, colours::fuchsia},
-    {Colour::black, "blackball", {302, 290, 17, 17}, colours::black},
+    {Colour::yellow, "yellowball", {262, 103, 17, 17}, colours::yellow, "Yellow ball"},
+    {Colour::green, "greenball", {342, 104, 17, 17}, colours::lime, "Green ball"},
+    {Colour::brown, "brownball", {302, 104, 17, 17}, colours::maroon, "Brown ball"},
+    {Colour::blue, "blueball", {301, 172, 17, 17}, colours::blue, "Blue ball"},
+    {Colour::pink, "pinkball", {302, 227, 17, 17}, colours::fuchsia, "Pink ball"},
+    {Colour::black, "blackball", {302, 290, 17, 17}, colours::black, "Black ball"},
 };
 
 // Six reds stand for the pack.
@@ -137,6 +138,12 @@ ColourLabel::Look centredLook(const QFont &font, const QColor &colour, bool word
     return {font, colour, colours::black, Qt::AlignHCenter, wordWrap, false};
 }
 
+// What a screen reader calls one player's figure.
+QString spoken(int player, const char *figure)
+{
+    return QStringLiteral("Player %1 %2").arg(player).arg(QLatin1String(figure));
+}
+
 QString arrowColumn(char16_t arrow, bool spaceAfterLast)
 {
     QStringList arrows(17, QString(QChar(arrow)));
@@ -179,6 +186,7 @@ void TMainScreen::buildTable()
 
     for (const BallSpot &spot : colourSpots) {
         auto *ball = new Shape(this, QString::fromLatin1(spot.name), spot.place, Kind::circle, spot.fill);
+        ball->setAccessibleName(QString::fromLatin1(spot.spoken));
         connect(ball, &Shape::mouseDown, this, [this, colour = spot.colour] { colourballMouseDown(colour); });
         m_colourBalls[static_cast<std::size_t>(spot.colour)] = ball;
     }
@@ -190,13 +198,17 @@ void TMainScreen::buildTable()
                                    arrowColumn(fonts::leftArrow, false));
     m_two.arrows = new ColourLabel(this, QStringLiteral("Label14"), {420, 52, 20, 277}, arrowLook,
                                    arrowColumn(fonts::rightArrow, true));
+    m_one.arrows->setAccessibleName(spoken(1, "at the table"));
+    m_two.arrows->setAccessibleName(spoken(2, "at the table"));
 
     // An invisible area over the whole pack: a press anywhere on it is a red.
     m_redball = new Shape(this, QStringLiteral("redball"), {284, 248, 51, 42}, Kind::rectangle, QColor(), QColor());
+    m_redball->setAccessibleName(QStringLiteral("Red ball"));
     connect(m_redball, &Shape::mouseDown, this, &TMainScreen::redballMouseDown);
     m_redsLabel = new ColourLabel(this, QStringLiteral("RedsLabel"), {334, 256, 16, 18},
                                   {fonts::tahoma(15), colours::black, colours::green, Qt::AlignLeft, false, true},
                                   QStringLiteral("15"));
+    m_redsLabel->setAccessibleName(QStringLiteral("Reds left"));
 }
 
 void TMainScreen::buildPlayerColumns()
@@ -213,6 +225,9 @@ void TMainScreen::buildPlayerColumns()
     rightLook.alignment = Qt::AlignRight;
     m_two.name = new ColourLabel(m_topPanel, QStringLiteral("p2name"), {477, 5, 136, 29}, rightLook,
                                  QStringLiteral("Player 2 - 0"));
+    m_topPanel->setAccessibleName(QStringLiteral("Frames won"));
+    m_one.name->setAccessibleName(spoken(1, "score"));
+    m_two.name->setAccessibleName(spoken(2, "score"));
 
     PlayerColumn *columns[] = {&m_one, &m_two};
     for (int side = 0; side < 2; ++side) {
@@ -236,12 +251,20 @@ void TMainScreen::buildPlayerColumns()
                                                   QStringLiteral("Highest Break:"));
         column.gamefouls = new ColourLabel(gameBox, QString::fromLatin1(at.gamefouls), {at.gamefoulsAt, foulsSize},
                                            statLook(colours::lime), QStringLiteral("Fouls:"));
+
+        const int player = side + 1;
+        column.currentbreak->setAccessibleName(spoken(player, "current break"));
+        column.framehighestbreak->setAccessibleName(spoken(player, "frame highest break"));
+        column.framefouls->setAccessibleName(spoken(player, "frame fouls"));
+        column.gamehighestbreak->setAccessibleName(spoken(player, "game highest break"));
+        column.gamefouls->setAccessibleName(spoken(player, "game fouls"));
     }
 
     m_bottomPanel = new Panel(this, QStringLiteral("bottompanel"), {1, 397, 623, 20},
                               {colours::blue, fonts::tahoma(11), colours::white, Panel::Bevel::raised,
                                Panel::Bevel::lowered, false},
                               QStringLiteral("Time / Date"));
+    m_bottomPanel->setAccessibleName(QStringLiteral("Time and date"));
     const ColourLabel::Look creditLook{fonts::tahoma(11), colours::white, colours::blue, Qt::AlignLeft, false, true};
     new ColourLabel(m_bottomPanel, QStringLiteral("Label1"), {3, 3, 151, 13}, creditLook,
                     QStringLiteral("The Cuetally snooker scoreboard v3.0"));
@@ -262,6 +285,10 @@ void TMainScreen::buildPlayerColumns()
         column.possiblebreak = new ColourLabel(column.scoringInformation, QString::fromLatin1(at.possiblebreak),
                                                at.possiblebreakPlace, centredLook(fonts::arial(15), colours::yellow),
                                                QStringLiteral("Possible Break: ?"));
+        const int player = side + 1;
+        column.lead->setAccessibleName(spoken(player, "lead"));
+        column.remaining->setAccessibleName(spoken(player, "points remaining"));
+        column.possiblebreak->setAccessibleName(spoken(player, "possible break"));
     }
 }
 
@@ -298,6 +325,7 @@ void TMainScreen::buildPanelsAndButtons()
                               {colours::red, fonts::tahoma(15, true), colours::black, Panel::Bevel::lowered,
                                Panel::Bevel::raised, true},
                               QStringLiteral("Red"));
+    m_ballOnPanel->setAccessibleName(QStringLiteral("Ball on"));
 }
 
 void TMainScreen::applyTableChange(const scoring::TableChange &change)

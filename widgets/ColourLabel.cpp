@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "Accessibility.h"
+
 ColourLabel::ColourLabel(QWidget *parent, const QString &name, const QRect &geometry, const Look &look,
                          const QString &text)
     : QWidget(parent), m_look(look), m_text(text)
@@ -10,6 +12,7 @@ ColourLabel::ColourLabel(QWidget *parent, const QString &name, const QRect &geom
     setObjectName(name);
     setGeometry(geometry);
     setFont(m_look.font);
+    accessibility::install();
     // The label keeps its designed size until its text first changes.
 }
 

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "Accessibility.h"
+
 namespace {
 
 // One pixel of light and dark edge round the rectangle; raised is light on the
@@ -31,6 +33,7 @@ Panel::Panel(QWidget *parent, const QString &name, const QRect &geometry, const 
     setObjectName(name);
     setGeometry(geometry);
     setFont(m_look.font);
+    accessibility::install();
 }
 
 void Panel::setText(const QString &text)

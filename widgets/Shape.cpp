@@ -1,5 +1,7 @@
 #include "Shape.h"
 
+#include "Accessibility.h"
+
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +12,7 @@ Shape::Shape(QWidget *parent, const QString &name, const QRect &geometry, Kind k
 {
     setObjectName(name);
     setGeometry(geometry);
+    accessibility::install();
 }
 
 void Shape::paintEvent(QPaintEvent *)
@@ -36,9 +39,25 @@ void Shape::paintEvent(QPaintEvent *)
     painter.drawEllipse(bounds.adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
-void Shape::press(QMouseEvent *event)
+bool Shape::isPressable() const
 {
-    if (!isSignalConnected(QMetaMethod::fromSignal(&Shape::mouseDown))) {
+    return isSignalConnected(QMetaMethod::fromSignal(&Shape::mouseDown));
+}
+
+bool Shape::takesPresses() const
+{
+    return isVisible() && isEnabled() && isPressable();
+}
+
+void Shape::press()
+{
+    if (takesPresses())
+        emit mouseDown();
+}
+
+void Shape::mousePress(QMouseEvent *event)
+{
+    if (!takesPresses()) {
         event->ignore();
         return;
     }
@@ -48,10 +67,10 @@ void Shape::press(QMouseEvent *event)
 
 void Shape::mousePressEvent(QMouseEvent *event)
 {
-    press(event);
+    mousePress(event);
 }
 
 void Shape::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    press(event);
+    mousePress(event);
 }

@@ -21,6 +21,14 @@ public:
     QColor fill() const { return m_fill; }
     QColor outline() const { return m_outline; }
 
+    // Whether anybody listens for presses: a ball rather than scenery.
+    bool isPressable() const;
+    // Whether a press here counts: somebody listens, and the shape is shown
+    // on an enabled window.
+    bool takesPresses() const;
+    // A press made other than by the mouse, as by UI automation.
+    void press();
+
 signals:
     void mouseDown();
 
@@ -30,7 +38,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    void press(QMouseEvent *event);
+    void mousePress(QMouseEvent *event);
 
     Kind m_kind;
     QColor m_fill;
