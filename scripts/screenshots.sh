@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Takes screenshots of the real program under Xvfb, at the given scale
+# factors (100 and 200 per cent by default), into build/screenshots/:
+# the setup window in front of the main screen, then a game in play.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=build/screenshots
+mkdir -p "$out"
+
+shoot() {
+    local scale=$1 percent
+    percent=$(awk "BEGIN { print int($scale * 100) }")
+    QT_SCALE_FACTOR=$scale ./build/cuetally &
+    local program=$!
+    xdotool search --sync --onlyvisible --name '^The Cuetally$' > /dev/null
+    sleep 1
+    # The main screen is the biggest window titled "The Cuetally".
+    local best=0 main id geometry
+    for id in $(xdotool search --onlyvisible --name '^The Cuetally$'); do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        if [ $((WIDTH * HEIGHT)) -gt $best ]; then best=$((WIDTH * HEIGHT)); main=$id; geometry="${WIDTH}x${HEIGHT}+${X}+${Y}"; fi
+    done
+    import -window root -crop "$geometry" +repage "$out/setup-$percent.png"
+
+    xdotool key Return
+    sleep 0.5
+    # A few pots: a red, the black, a red, the pink, then End of Break.
+    local point x y
+    for point in "310 256" "310 298" "310 256" "310 235" "312 377"; do
+        read -r x y <<< "$point"
+        xdotool mousemove --window "$main" "$(awk "BEGIN { print int($x * $scale) }")" \
+            "$(awk "BEGIN { print int($y * $scale) }")" click 1
+        sleep 0.2
+    done
+    xdotool mousemove 0 0
+    sleep 0.5
+    import -window root -crop "$geometry" +repage "$out/main-$percent.png"
+    kill "$program"
+    wait "$program" 2> /dev/null || true
+}
+
+if [ "${1:-}" = --inside ]; then
+    shoot "$2"
+    exit
+fi
+[ $# -gt 0 ] || set -- 1 2
+for scale in "$@"; do
+    xvfb-run -a -s "-screen 0 1400x1000x24" "$0" --inside "$scale"
+done
+ls "$out"
