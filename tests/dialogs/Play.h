@@ -1,0 +1,83 @@
+#pragma once
+// Small helpers for the dialog tests: the entries, what is shown and focused
+// in a window, and a game played from a list of the operator's actions.
+
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+
+#include "Scoreboard.h"
+
+namespace play {
+
+inline const QString mainScreen = QStringLiteral("MainScreen");
+inline const QString setup = QStringLiteral("SetupForm");
+inline const QString endOfFrame = QStringLiteral("Form1");
+inline const QString changeScores = QStringLiteral("Form2");
+inline const QString foul = QStringLiteral("Form3");
+inline const QString endOfGame = QStringLiteral("Form4");
+
+// A point on the first red of the pack.
+inline const QPoint onARed{310, 256};
+
+inline QLineEdit *entry(const QString &window, const QString &name)
+{
+    return qobject_cast<QLineEdit *>(Scoreboard::control(window, name));
+}
+
+inline bool shown(const QString &window, const QString &name)
+{
+    return Scoreboard::control(window, name)->isVisible();
+}
+
+inline bool shown(const QString &window)
+{
+    return Scoreboard::window(window)->isVisible();
+}
+
+inline bool enabled(const QString &window)
+{
+    return Scoreboard::window(window)->isEnabled();
+}
+
+// The control that has the focus within a window, by name.
+inline QString focused(const QString &window)
+{
+    QWidget *focus = Scoreboard::window(window)->focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+// Plays the operator's actions on the main screen, in order:
+//   "red"                   a press on a red of the pack
+//   "<colour>ball"          a press on that ball
+//   "<name>button"          a click on that button
+//   "foul <points>"         "Foul", the points typed, Enter
+//   "scores <p1> <p2>"      "Change Scores", both scores typed, Enter
+inline void actions(const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        if (step == QLatin1String("red")) {
+            Scoreboard::pressAt(onARed);
+        } else if (step.endsWith(QLatin1String("ball"))) {
+            Scoreboard::press(step);
+        } else if (step.endsWith(QLatin1String("button"))) {
+            Scoreboard::click(mainScreen, step);
+        } else if (words.first() == QLatin1String("foul")) {
+            Scoreboard::click(mainScreen, QStringLiteral("foulbutton"));
+            Scoreboard::type(foul, QStringLiteral("Edit1"), words.at(1));
+            Scoreboard::key(foul, Qt::Key_Return);
+            QVERIFY2(!shown(foul), qPrintable(step));
+        } else if (words.first() == QLatin1String("scores")) {
+            Scoreboard::click(mainScreen, QStringLiteral("changescoresbutton"));
+            Scoreboard::type(changeScores, QStringLiteral("Edit1"), words.at(1));
+            Scoreboard::type(changeScores, QStringLiteral("Edit2"), words.at(2));
+            Scoreboard::key(changeScores, Qt::Key_Return);
+            QVERIFY2(!shown(changeScores), qPrintable(step));
+        } else {
+            QFAIL(qPrintable(QStringLiteral("no such action: ") + step));
+        }
+    }
+}
+
+} // namespace play

@@ -1,0 +1,242 @@
+// The setup window driven as the operator drives it: the names and numbers
+// typed, "More..." and "OK", what reaches the game, and what a number that
+// cannot be read leaves behind.
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "Main.h"
+#include "Play.h"
+
+using namespace play;
+
+namespace {
+
+using Entries = QList<QPair<QString, QString>>;
+
+const QStringList moreBoxes{"p1scoreeditbox", "p2scoreeditbox", "p1frameswoneditbox", "p2frameswoneditbox",
+                            "redsontableeditbox"};
+
+// The field of the game that a number box of the setup window fills.
+std::int16_t fieldOf(const QString &box)
+{
+    const QMap<QString, std::int16_t *> fields{
+        {"p1scoreeditbox", &match.p1score},         {"p2scoreeditbox", &match.p2score},
+        {"firsttoeditbox", &match.firstto},         {"p1frameswoneditbox", &match.p1frameswon},
+        {"p2frameswoneditbox", &match.p2frameswon}, {"redsontableeditbox", &match.redsontable}};
+    return *fields.value(box);
+}
+
+void tabThrough(const QStringList &order)
+{
+    for (const QString &name : order) {
+        Scoreboard::key(setup, Qt::Key_Tab);
+        QCOMPARE(focused(setup), name);
+    }
+}
+
+} // namespace
+
+class TestSetupWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_board.emplace(); }
+    void cleanup() { m_board.reset(); }
+
+    void okAtOnceStartsAFreshGame();
+    void itOpensCollapsedAndCentred();
+    void moreShowsTheOtherBoxes();
+    void namesAreTakenAsTyped_data();
+    void namesAreTakenAsTyped();
+    void numbersAreReadAsTyped_data();
+    void numbersAreReadAsTyped();
+    void aRefusedNumberKeepsTheWindowOpen_data();
+    void aRefusedNumberKeepsTheWindowOpen();
+
+private:
+    std::optional<Scoreboard> m_board;
+};
+
+void TestSetupWindow::okAtOnceStartsAFreshGame()
+{
+    QVERIFY(shown(setup));
+    QVERIFY(!enabled(mainScreen));
+    QCOMPARE(focused(setup), QStringLiteral("p1nameeditbox"));
+
+    Scoreboard::key(setup, Qt::Key_Return);
+    QVERIFY(!shown(setup));
+    QTRY_VERIFY_WITH_TIMEOUT(enabled(mainScreen), 2000);
+
+    QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("0 - Player 1"));
+    QCOMPARE(Scoreboard::mainText("p2name"), QStringLiteral("Player 2 - 0"));
+    QCOMPARE(Scoreboard::mainText("TopPanel"), QStringLiteral("0 (5) 0"));
+    QCOMPARE(Scoreboard::mainText("RedsLabel"), QStringLiteral("15"));
+    QCOMPARE(Scoreboard::mainText("Panel2"), QStringLiteral("Red"));
+    QCOMPARE(Scoreboard::mainText("ocurrentbreak"), QStringLiteral("0"));
+    QCOMPARE(match.firstto, 3);
+    QCOMPARE(focused(mainScreen), QStringLiteral("endofbreakbutton"));
+    QVERIFY(m_board->takeFailures().isEmpty());
+}
+
+void TestSetupWindow::itOpensCollapsedAndCentred()
+{
+    QWidget *window = Scoreboard::window(setup);
+    QCOMPARE(window->windowTitle(), QStringLiteral("The Cuetally"));
+    QCOMPARE(window->size(), QSize(510, 108));
+    QVERIFY(!shown(setup, "GroupBox2"));
+    QVERIFY(shown(setup, "Button1"));
+
+    // Centred at the height it shows, not at the height it can grow to.
+    const QPoint screenCentre = window->screen()->availableGeometry().center();
+    const QPoint offCentre = window->frameGeometry().center() - screenCentre;
+    QVERIFY2(offCentre.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1 px right, %2 px down").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+void TestSetupWindow::moreShowsTheOtherBoxes()
+{
+    QWidget *window = Scoreboard::window(setup);
+    const QPoint topLeft = window->pos();
+    // Collapsed, Tab passes over the boxes out of view.
+    tabThrough({"p2nameeditbox", "firsttoeditbox", "BitBtn1", "Button1"});
+
+    // Enter on "More..." presses it rather than "OK".
+    Scoreboard::key(setup, Qt::Key_Return);
+    QVERIFY(shown(setup));
+    QCOMPARE(window->size(), QSize(510, 277));
+    QCOMPARE(window->pos(), topLeft);
+    QVERIFY(shown(setup, "GroupBox2"));
+    QVERIFY(!shown(setup, "Button1"));
+    Scoreboard::click(setup, "p1nameeditbox");
+    tabThrough({"p2nameeditbox", "firsttoeditbox", "p1scoreeditbox", "p2scoreeditbox", "p1frameswoneditbox",
+                "p2frameswoneditbox", "redsontableeditbox", "BitBtn1", "p1nameeditbox"});
+
+    for (const auto &[box, text] : Entries{{"p1scoreeditbox", "12"}, {"p2scoreeditbox", "30"},
+                                           {"p1frameswoneditbox", "1"}, {"p2frameswoneditbox", "2"},
+                                           {"redsontableeditbox", "6"}, {"firsttoeditbox", "4"}})
+        Scoreboard::type(setup, box, text);
+    Scoreboard::click(setup, "BitBtn1");
+    QVERIFY(!shown(setup));
+    QTRY_VERIFY_WITH_TIMEOUT(enabled(mainScreen), 2000);
+    QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("12 - Player 1"));
+    QCOMPARE(Scoreboard::mainText("p2name"), QStringLiteral("Player 2 - 30"));
+    QCOMPARE(Scoreboard::mainText("TopPanel"), QStringLiteral("1 (7) 2"));
+    QCOMPARE(Scoreboard::mainText("RedsLabel"), QStringLiteral("6"));
+    QCOMPARE(Scoreboard::mainText("Label15"), QStringLiteral("Player 1 trailing by 18"));
+}
+
+void TestSetupWindow::namesAreTakenAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("spaces kept") << "  Ann Lee " << "  Ann Lee ";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("cut at 255 characters") << QString(300, QLatin1Char('a')) << QString(255, QLatin1Char('a'));
+}
+
+void TestSetupWindow::namesAreTakenAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, taken);
+    m_board->startGame({{"p1nameeditbox", typed}, {"p2nameeditbox", typed}});
+    QCOMPARE(QString::fromStdString(match.player1name), taken);
+    QCOMPARE(QString::fromStdString(match.player2name), taken);
+    if (taken.size() < 200)
+        QCOMPARE(Scoreboard::mainText("p2name"), taken + QStringLiteral(" - 0"));
+}
+
+void TestSetupWindow::numbersAreReadAsTyped_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("shows");
+    QTest::newRow("spaces before") << "firsttoeditbox" << "  3" << "TopPanel" << "0 (5) 0";
+    QTest::newRow("plus sign") << "p1frameswoneditbox" << "+2" << "TopPanel" << "2 (5) 0";
+    QTest::newRow("hexadecimal") << "firsttoeditbox" << "$A" << "TopPanel" << "0 (19) 0";
+    QTest::newRow("leading zeros") << "redsontableeditbox" << "007" << "RedsLabel" << "7";
+    QTest::newRow("negative") << "p1scoreeditbox" << "-2" << "p1name" << "-2 - Player 1";
+    QTest::newRow("largest") << "p2scoreeditbox" << "32767" << "p2name" << "Player 2 - 32767";
+    QTest::newRow("smallest") << "p2scoreeditbox" << "-32768" << "p2name" << "Player 2 - -32768";
+    QTest::newRow("more than fifteen reds") << "redsontableeditbox" << "21" << "RedsLabel" << "21";
+}
+
+void TestSetupWindow::numbersAreReadAsTyped()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, control);
+    Scoreboard::click(setup, "Button1");
+    m_board->startGame({{box, typed}});
+    QTEST(Scoreboard::mainText(control), "shows");
+    QVERIFY(m_board->takeFailures().isEmpty());
+}
+
+void TestSetupWindow::aRefusedNumberKeepsTheWindowOpen_data()
+{
+    QTest::addColumn<bool>("more");
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QString>("message");
+
+    const Entries names{{"p1nameeditbox", "Ann"}, {"p2nameeditbox", "Bea"}};
+    QTest::newRow("empty frames to win") << false << names + Entries{{"firsttoeditbox", ""}} << "firsttoeditbox"
+                                         << "'' is not a valid integer value.";
+    QTest::newRow("a space after the digits") << false << names + Entries{{"firsttoeditbox", "3 "}}
+                                              << "firsttoeditbox" << "'3 ' is not a valid integer value.";
+    QTest::newRow("letters") << true << names + Entries{{"p1scoreeditbox", "abc"}} << "p1scoreeditbox"
+                             << "'abc' is not a valid integer value.";
+    QTest::newRow("beyond 32 bits") << true << names + Entries{{"p2frameswoneditbox", "2147483648"}}
+                                    << "p2frameswoneditbox" << "'2147483648' is not a valid integer value.";
+    QTest::newRow("beyond 16 bits") << true << names + Entries{{"redsontableeditbox", "70000"}}
+                                    << "redsontableeditbox" << "'70000' is out of range (-32768 to 32767).";
+    QTest::newRow("just below 16 bits") << true << names + Entries{{"p2scoreeditbox", "-32769"}}
+                                        << "p2scoreeditbox" << "'-32769' is out of range (-32768 to 32767).";
+    // The scores are read before the frames to win, whatever the screen order.
+    QTest::newRow("first refused in reading order")
+        << true << names + Entries{{"firsttoeditbox", "x"}, {"p2scoreeditbox", "y"}, {"redsontableeditbox", "z"}}
+        << "p2scoreeditbox" << "'y' is not a valid integer value.";
+    // A box of "More Settings" is read while out of view; refused, it is shown.
+    QTest::newRow("out of view") << false << names + Entries{{"redsontableeditbox", ""}} << "redsontableeditbox"
+                                 << "'' is not a valid integer value.";
+}
+
+void TestSetupWindow::aRefusedNumberKeepsTheWindowOpen()
+{
+    QFETCH(bool, more);
+    QFETCH(Entries, entries);
+    QFETCH(QString, failing);
+    QFETCH(QString, message);
+    if (more)
+        Scoreboard::click(setup, "Button1");
+    for (const auto &[box, text] : entries)
+        Scoreboard::type(setup, box, text);
+
+    Scoreboard::key(setup, Qt::Key_Return);
+    QCOMPARE(m_board->takeFailures(), QStringList{message});
+    QTest::qWait(100); // several ticks of the start-up poll
+    QVERIFY(shown(setup));
+    QVERIFY(!enabled(mainScreen));
+    QCOMPARE(match.atthetable, 0);
+    QVERIFY(match.player1name.empty());
+    for (const auto &[box, text] : entries)
+        QCOMPARE(entry(setup, box)->text(), text);
+    QCOMPARE(focused(setup), failing);
+    QCOMPARE(entry(setup, failing)->selectedText(), entry(setup, failing)->text());
+    QCOMPARE(shown(setup, "GroupBox2"), more || moreBoxes.contains(failing));
+
+    // Put right, the entries go to the game as they stand.
+    for (const auto &[box, text] : entries)
+        if (box != QLatin1String("p1nameeditbox") && box != QLatin1String("p2nameeditbox"))
+            Scoreboard::type(setup, box, QStringLiteral("4"));
+    Scoreboard::key(setup, Qt::Key_Return);
+    QVERIFY(m_board->takeFailures().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(enabled(mainScreen), 2000);
+    QCOMPARE(match.player1name, std::string("Ann"));
+    QCOMPARE(match.player2name, std::string("Bea"));
+    QCOMPARE(fieldOf(failing), 4);
+}
+
+QTEST_MAIN(TestSetupWindow)
+#include "tst_setupwindow.moc"
