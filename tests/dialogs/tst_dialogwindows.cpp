@@ -1,0 +1,173 @@
+// What every secondary window shares: its title, size and controls as drawn,
+// no close box and no modality, and that only its own buttons close it.
+// Escape and a close request from the window system do nothing to a dialog;
+// the main window closed by the window system ends the run.
+
+#include <QApplication>
+#include <QWindow>
+
+#include "Play.h"
+
+using namespace play;
+
+namespace {
+
+using Entries = QList<QPair<QString, QString>>;
+
+} // namespace
+
+class TestDialogWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_board.emplace(); }
+    void cleanup() { m_board.reset(); }
+
+    void windowsAsDrawn_data();
+    void windowsAsDrawn();
+    void controlsStandWhereTheyAreDrawn_data();
+    void controlsStandWhereTheyAreDrawn();
+    void onlyItsButtonsCloseADialog_data();
+    void onlyItsButtonsCloseADialog();
+    void theMainWindowClosedByTheWindowSystemEndsTheRun_data();
+    void theMainWindowClosedByTheWindowSystemEndsTheRun();
+
+private:
+    std::optional<Scoreboard> m_board;
+};
+
+void TestDialogWindows::windowsAsDrawn_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QSize>("clientSize");
+    QTest::newRow("setup") << setup << "The Cuetally" << QSize(510, 108);
+    QTest::newRow("End of Frame") << endOfFrame << "End of Frame" << QSize(237, 158);
+    QTest::newRow("Change Scores") << changeScores << "Change Scores" << QSize(175, 162);
+    QTest::newRow("Foul") << foul << "Foul" << QSize(272, 106);
+    QTest::newRow("End of Game") << endOfGame << "The Cuetally" << QSize(473, 44);
+    QTest::newRow("main") << mainScreen << "The Cuetally" << QSize(625, 420);
+}
+
+void TestDialogWindows::windowsAsDrawn()
+{
+    QFETCH(QString, window);
+    QWidget *form = Scoreboard::window(window);
+    QTEST(form->windowTitle(), "title");
+    QTEST(form->size(), "clientSize");
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QVERIFY(form->isWindow());
+    QCOMPARE(form->windowModality(), Qt::NonModal);
+    const Qt::WindowFlags flags = form->windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    for (Qt::WindowType box : {Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                               Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
+        QVERIFY2(!flags.testFlag(box), qPrintable(QString::number(box, 16)));
+}
+
+void TestDialogWindows::controlsStandWhereTheyAreDrawn_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("setup group") << setup << "GroupBox1" << QRect(4, 0, 409, 105);
+    QTest::newRow("setup player 2 name") << setup << "p2nameeditbox" << QRect(112, 52, 261, 18);
+    QTest::newRow("setup frames to win") << setup << "firsttoeditbox" << QRect(60, 80, 37, 18);
+    QTest::newRow("setup more settings") << setup << "GroupBox2" << QRect(4, 108, 409, 165);
+    QTest::newRow("setup reds") << setup << "redsontableeditbox" << QRect(104, 136, 37, 18);
+    QTest::newRow("setup OK") << setup << "BitBtn1" << QRect(416, 8, 81, 37);
+    QTest::newRow("setup More...") << setup << "Button1" << QRect(416, 80, 61, 25);
+    QTest::newRow("end of frame message") << endOfFrame << "Label1" << QRect(2, 0, 233, 50);
+    QTest::newRow("end of frame player 1") << endOfFrame << "Button1" << QRect(9, 85, 216, 33);
+    QTest::newRow("end of frame player 2") << endOfFrame << "Button2" << QRect(9, 119, 216, 33);
+    QTest::newRow("end of frame OK") << endOfFrame << "Button3" << QRect(9, 51, 216, 33);
+    QTest::newRow("change scores player 1") << changeScores << "Edit1" << QRect(120, 41, 44, 24);
+    QTest::newRow("change scores reds") << changeScores << "Edit3" << QRect(120, 93, 45, 24);
+    QTest::newRow("change scores OK") << changeScores << "Button1" << QRect(77, 120, 89, 33);
+    QTest::newRow("foul question") << foul << "Label1" << QRect(3, 2, 268, 51);
+    QTest::newRow("foul points") << foul << "Edit1" << QRect(55, 61, 60, 24);
+    QTest::newRow("foul OK") << foul << "Button1" << QRect(176, 56, 89, 33);
+    QTest::newRow("end of game exit") << endOfGame << "Button1" << QRect(380, 5, 89, 33);
+}
+
+void TestDialogWindows::controlsStandWhereTheyAreDrawn()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QTEST(Scoreboard::control(window, control)->geometry(), "geometry");
+}
+
+void TestDialogWindows::onlyItsButtonsCloseADialog_data()
+{
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<QStringList>("play");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+
+    QTest::newRow("setup") << Entries{} << QStringList{} << setup << "BitBtn1";
+    QTest::newRow("End of Frame") << Entries{} << QStringList{"red", "endframebutton"} << endOfFrame << "Button3";
+    QTest::newRow("End of Frame, drawn") << Entries{} << QStringList{"endframebutton"} << endOfFrame << "Button2";
+    QTest::newRow("Change Scores") << Entries{} << QStringList{"changescoresbutton"} << changeScores << "Button1";
+    QTest::newRow("Foul") << Entries{} << QStringList{"foulbutton"} << foul << "Button1";
+    QTest::newRow("End of Game") << Entries{{"firsttoeditbox", "1"}} << QStringList{"red", "endframebutton"}
+                                 << endOfGame << "Button1";
+}
+
+void TestDialogWindows::onlyItsButtonsCloseADialog()
+{
+    QFETCH(Entries, entries);
+    QFETCH(QStringList, play);
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    if (window != setup) {
+        m_board->startGame(entries);
+        actions(play);
+        if (window == endOfGame)
+            Scoreboard::click(endOfFrame, "Button3");
+    }
+    QWidget *dialog = Scoreboard::window(window);
+    QVERIFY(dialog->isVisible());
+    const QString focus = focused(window);
+
+    Scoreboard::key(window, Qt::Key_Escape);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(focused(window), focus);
+    // A close request from the window system, and one from the program.
+    QVERIFY(!dialog->windowHandle()->close());
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->close());
+    QVERIFY(dialog->isVisible());
+
+    QVERIFY(!enabled(mainScreen));
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!m_board->exitCode());
+    QVERIFY(m_board->takeFailures().isEmpty());
+
+    Scoreboard::click(window, button);
+    if (window == endOfGame) {
+        QCOMPARE(m_board->exitCode(), std::optional<int>(0));
+        return;
+    }
+    QVERIFY(!dialog->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(enabled(mainScreen), 2000);
+}
+
+void TestDialogWindows::theMainWindowClosedByTheWindowSystemEndsTheRun_data()
+{
+    QTest::addColumn<bool>("started");
+    QTest::newRow("during the setup") << false;
+    QTest::newRow("in play") << true;
+}
+
+void TestDialogWindows::theMainWindowClosedByTheWindowSystemEndsTheRun()
+{
+    QFETCH(bool, started);
+    if (started)
+        m_board->startGame();
+    Scoreboard::window(mainScreen)->windowHandle()->close();
+    QCOMPARE(m_board->exitCode(), std::optional<int>(0));
+}
+
+QTEST_MAIN(TestDialogWindows)
+#include "tst_dialogwindows.moc"
