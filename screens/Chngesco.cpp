@@ -70,6 +70,7 @@ bool TForm2::FormClose()
             // Nothing is written: the dialog stays with the entries as typed.
             application::reportFailure(this, QString::fromStdString(reading.error));
             entry.box->setFocus(Qt::OtherFocusReason);
+            activateWindow();
             return false;
         }
         entry.value = *reading.value;

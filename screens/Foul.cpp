@@ -55,6 +55,7 @@ bool TForm3::FormClose()
         // Nothing is charged: the dialog stays with the entry as typed.
         application::reportFailure(this, QString::fromStdString(points.error));
         m_points->setFocus(Qt::OtherFocusReason);
+        activateWindow();
         return false;
     }
     MainScreen->setFormEnabled(true);

@@ -139,6 +139,9 @@ void TSetupForm::BitBtn1Click()
                 setExpanded(true);
             number.box->setFocus(Qt::OtherFocusReason);
             number.box->selectAll();
+            // The keys go back to this window once the message box has gone,
+            // with or without a window manager to hand them back.
+            activateWindow();
             return;
         }
         setup.*number.field = *reading.value;
