@@ -50,6 +50,10 @@ void TForm2::FormShow()
     m_reds->setVisible(redsLeft);
     if (redsLeft)
         m_reds->setText(QString::fromStdString(scoring::inttostr(match.redsontable)));
+    else if (focusWidget() == m_reds)
+        // Closed last from the reds box, now out of view: the first score
+        // takes the keys instead.
+        m_p1score->setFocus(Qt::OtherFocusReason);
     if (auto *entry = qobject_cast<EditBox *>(focusWidget()))
         entry->selectAll();
 }

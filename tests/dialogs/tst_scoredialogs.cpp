@@ -47,6 +47,7 @@ private slots:
     void changeScoresWithRedsLeft_data();
     void changeScoresWithRedsLeft();
     void changeScoresWithNoRedsLeft();
+    void theFocusNeverRestsOnTheHiddenRedsBox();
     void aRefusedScoreChangesNothing_data();
     void aRefusedScoreChangesNothing();
 
@@ -275,6 +276,28 @@ void TestScoreDialogs::changeScoresWithNoRedsLeft()
     QCOMPARE(match.redsontable, 0);
     QVERIFY(!shown(mainScreen, "redball"));
     QCOMPARE(Scoreboard::mainText("Panel2"), QStringLiteral("Yellow"));
+}
+
+void TestScoreDialogs::theFocusNeverRestsOnTheHiddenRedsBox()
+{
+    m_board->startGame(annAndBea + Entries{{"redsontableeditbox", "1"}});
+    // Closed last from the reds box...
+    Scoreboard::click(mainScreen, "changescoresbutton");
+    Scoreboard::key(changeScores, Qt::Key_Tab);
+    Scoreboard::key(changeScores, Qt::Key_Tab);
+    QCOMPARE(focused(changeScores), QStringLiteral("Edit3"));
+    Scoreboard::key(changeScores, Qt::Key_Return);
+    QVERIFY(!shown(changeScores));
+
+    // ...and opened again once the last red has gone: a number typed at once
+    // lands in a box in view.
+    actions({"red"});
+    Scoreboard::click(mainScreen, "changescoresbutton");
+    QVERIFY(!shown(changeScores, "Edit3"));
+    QCOMPARE(focused(changeScores), QStringLiteral("Edit1"));
+    QTest::keyClicks(Scoreboard::window(changeScores)->focusWidget(), QStringLiteral("9"));
+    Scoreboard::key(changeScores, Qt::Key_Return);
+    QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("9 - Ann"));
 }
 
 void TestScoreDialogs::aRefusedScoreChangesNothing_data()
