@@ -27,6 +27,8 @@ private slots:
     void windowsAsDrawn();
     void controlsStandWhereTheyAreDrawn_data();
     void controlsStandWhereTheyAreDrawn();
+    void dialogTextsTakeTheNamesAsTheyAre_data();
+    void dialogTextsTakeTheNamesAsTheyAre();
     void onlyItsButtonsCloseADialog_data();
     void onlyItsButtonsCloseADialog();
     void theMainWindowClosedByTheWindowSystemEndsTheRun_data();
@@ -96,6 +98,37 @@ void TestDialogWindows::controlsStandWhereTheyAreDrawn()
     QFETCH(QString, window);
     QFETCH(QString, control);
     QTEST(Scoreboard::control(window, control)->geometry(), "geometry");
+}
+
+void TestDialogWindows::dialogTextsTakeTheNamesAsTheyAre_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << "";
+    QTest::newRow("spaces") << "  ";
+    QTest::newRow("long enough to cut the texts") << QString(250, QLatin1Char('n'));
+}
+
+void TestDialogWindows::dialogTextsTakeTheNamesAsTheyAre()
+{
+    QFETCH(QString, name);
+    m_board->startGame({{"p1nameeditbox", name}, {"p2nameeditbox", name + "2"}});
+    // Texts are cut at 255 characters in all.
+    Scoreboard::click(mainScreen, "foulbutton");
+    QCOMPARE(Scoreboard::text(foul, "Label1"),
+             (name + " has fouled. How many points is this foul worth?").left(255));
+    Scoreboard::key(foul, Qt::Key_Return);
+
+    Scoreboard::click(mainScreen, "changescoresbutton");
+    QCOMPARE(Scoreboard::text(changeScores, "Label2"), name);
+    QCOMPARE(Scoreboard::text(changeScores, "Label3"), name + "2");
+    Scoreboard::key(changeScores, Qt::Key_Return);
+
+    Scoreboard::click(mainScreen, "endframebutton");
+    QCOMPARE(Scoreboard::text(endOfFrame, "Button1"), name);
+    QCOMPARE(Scoreboard::text(endOfFrame, "Button2"), name + "2");
+    Scoreboard::click(endOfFrame, "Button2");
+    actions({"red", "endframebutton"});
+    QCOMPARE(Scoreboard::text(endOfFrame, "Label1"), (name + "2 wins the frame.").left(255));
 }
 
 void TestDialogWindows::onlyItsButtonsCloseADialog_data()
