@@ -1,5 +1,6 @@
 // The Cuetally: a snooker scoreboard kept by one operator at one screen.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,22 +14,28 @@
 
 namespace {
 
-// Qt's own messages while it connects to the display are held back: when no
-// display can be reached they would only bury the one line that says so.
+// Qt's own messages while it connects to the display are held back: when it
+// cannot start they would only bury the one line that says why.
 QList<QByteArray> heldMessages;
 QtMessageHandler qtHandler = nullptr;
 
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "cuetally: cannot show its windows: no display could be reached "
-                     "(check that DISPLAY or WAYLAND_DISPLAY names a running display)\n");
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
     (void)context;
-    heldMessages.append(message.toLocal8Bit());
+    if (type != QtFatalMsg) {
+        heldMessages.append(message.toLocal8Bit());
+        return;
+    }
+    const bool noDisplay = std::any_of(heldMessages.cbegin(), heldMessages.cend(), [](const QByteArray &held) {
+        return held.contains("could not connect to display");
+    });
+    if (noDisplay || heldMessages.isEmpty())
+        std::fprintf(stderr, "cuetally: cannot show its windows: no display could be reached "
+                             "(check that DISPLAY or WAYLAND_DISPLAY names a running display)\n");
+    else
+        std::fprintf(stderr, "cuetally: cannot show its windows: %s\n", heldMessages.first().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 } // namespace

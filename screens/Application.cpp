@@ -20,6 +20,10 @@ void reportFailure(QWidget *over, const QString &message)
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, over);
     box.setObjectName(QStringLiteral("FailureMessage"));
     box.exec();
+    // The keys go back to the window that was refused, with or without a
+    // window manager to hand them back.
+    if (over)
+        over->activateWindow();
 }
 
 void end(int exitCode)

@@ -13,8 +13,9 @@ namespace application {
 
 inline const QString title = QStringLiteral("The Cuetally");
 
-// The stop-icon message box with one "OK", captioned with the title. The
-// message is shown followed by a full stop.
+// The stop-icon message box with one "OK", captioned with the title, over
+// the given window, which has the keys again once it is answered. The message
+// is shown followed by a full stop.
 void reportFailure(QWidget *over, const QString &message);
 
 // Ends the program at once with the given exit code.

@@ -1,7 +1,5 @@
 #include "Chngesco.h"
 
-#include <QShowEvent>
-
 #include "Application.h"
 #include "Button.h"
 #include "ColourLabel.h"
@@ -26,16 +24,9 @@ TForm2::TForm2()
     m_p2score = new EditBox(this, QStringLiteral("Edit2"), {120, 67, 44, 24}, QStringLiteral("Edit2"));
     m_reds = new EditBox(this, QStringLiteral("Edit3"), {120, 93, 45, 24}, QStringLiteral("Edit3"));
     auto *ok = new Button(this, QStringLiteral("Button1"), {77, 120, 89, 33}, QStringLiteral("OK"));
-    connect(ok, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(ok, &QPushButton::clicked, this, &Form::closeForm);
     setDefaultButton(ok);
     m_p1score->setFocus();
-}
-
-void TForm2::showEvent(QShowEvent *event)
-{
-    if (!event->spontaneous())
-        FormShow();
-    Form::showEvent(event);
 }
 
 void TForm2::FormShow()
@@ -74,7 +65,6 @@ bool TForm2::FormClose()
             // Nothing is written: the dialog stays with the entries as typed.
             application::reportFailure(this, QString::fromStdString(reading.error));
             entry.box->setFocus(Qt::OtherFocusReason);
-            activateWindow();
             return false;
         }
         entry.value = *reading.value;
@@ -88,10 +78,4 @@ bool TForm2::FormClose()
         match.redsontable = entries[2].value;
     MainScreen->Timer2Timer();
     return true;
-}
-
-void TForm2::Button1Click()
-{
-    if (FormClose())
-        hide();
 }

@@ -13,12 +13,10 @@ public:
     TForm2();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
+    bool FormClose() override;
 
 private:
-    void FormShow();
-    bool FormClose();
-    void Button1Click();
 
     ColourLabel *m_player1 = nullptr;
     ColourLabel *m_player2 = nullptr;

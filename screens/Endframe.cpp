@@ -1,7 +1,5 @@
 #include "Endframe.h"
 
-#include <QShowEvent>
-
 #include "Application.h"
 #include "Button.h"
 #include "ColourLabel.h"
@@ -32,13 +30,6 @@ TForm1::TForm1()
     connect(m_ok, &QPushButton::clicked, this, &TForm1::Button3Click);
 }
 
-void TForm1::showEvent(QShowEvent *event)
-{
-    if (!event->spontaneous())
-        FormShow();
-    Form::showEvent(event);
-}
-
 void TForm1::FormShow()
 {
     const auto wins = [](const std::string &name) { return QString::fromStdString(scoring::cut255(name + " wins the frame.")); };
@@ -67,29 +58,29 @@ void TForm1::FormShow()
 void TForm1::Button1Click()
 {
     scoring::awardframe(match, 1);
-    closeForm();
+    finish();
 }
 
 void TForm1::Button2Click()
 {
     scoring::awardframe(match, 2);
-    closeForm();
+    finish();
 }
 
 void TForm1::Button3Click()
 {
-    closeForm();
+    finish();
 }
 
-void TForm1::closeForm()
+void TForm1::finish()
 {
-    FormClose();
-    hide();
+    closeForm();
+    // At the end of the game the End of Game window stays in front.
     if (Form4->isVisible())
         Form4->activateWindow();
 }
 
-void TForm1::FormClose()
+bool TForm1::FormClose()
 {
     MainScreen->setFormEnabled(true);
     m_ok->show();
@@ -100,4 +91,5 @@ void TForm1::FormClose()
     if (scoring::checkgameover(match))
         Form4->showForm();
     MainScreen->Timer2Timer();
+    return true;
 }

@@ -14,15 +14,14 @@ public:
     TForm1();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
+    bool FormClose() override;
 
 private:
-    void FormShow();
-    void FormClose();
     void Button1Click();
     void Button2Click();
     void Button3Click();
-    void closeForm();
+    void finish();
 
     ColourLabel *m_message = nullptr;
     Button *m_player1 = nullptr;

@@ -1,7 +1,5 @@
 #include "Endgame.h"
 
-#include <QShowEvent>
-
 #include "Application.h"
 #include "Button.h"
 #include "ColourLabel.h"
@@ -24,11 +22,9 @@ TForm4::TForm4()
     exit->setFocus();
 }
 
-void TForm4::showEvent(QShowEvent *event)
+void TForm4::FormShow()
 {
-    if (!event->spontaneous())
-        MainScreen->setFormEnabled(false);
-    Form::showEvent(event);
+    MainScreen->setFormEnabled(false);
 }
 
 void TForm4::Button1Click()

@@ -9,7 +9,7 @@ public:
     TForm4();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
 
 private:
     void Button1Click();

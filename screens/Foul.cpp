@@ -1,7 +1,5 @@
 #include "Foul.h"
 
-#include <QShowEvent>
-
 #include "Application.h"
 #include "Button.h"
 #include "ColourLabel.h"
@@ -25,16 +23,9 @@ TForm3::TForm3()
                     QStringLiteral("(Enter 0 to cancel foul)"));
     m_points = new EditBox(this, QStringLiteral("Edit1"), {55, 61, 60, 24}, QStringLiteral("Edit1"));
     auto *ok = new Button(this, QStringLiteral("Button1"), {176, 56, 89, 33}, QStringLiteral("OK"));
-    connect(ok, &QPushButton::clicked, this, &TForm3::Button1Click);
+    connect(ok, &QPushButton::clicked, this, &Form::closeForm);
     setDefaultButton(ok);
     m_points->setFocus();
-}
-
-void TForm3::showEvent(QShowEvent *event)
-{
-    if (!event->spontaneous())
-        FormShow();
-    Form::showEvent(event);
 }
 
 void TForm3::FormShow()
@@ -55,17 +46,10 @@ bool TForm3::FormClose()
         // Nothing is charged: the dialog stays with the entry as typed.
         application::reportFailure(this, QString::fromStdString(points.error));
         m_points->setFocus(Qt::OtherFocusReason);
-        activateWindow();
         return false;
     }
     MainScreen->setFormEnabled(true);
     scoring::applyfoul(match, *points.value);
     MainScreen->Timer2Timer();
     return true;
-}
-
-void TForm3::Button1Click()
-{
-    if (FormClose())
-        hide();
 }

@@ -13,12 +13,8 @@ public:
     TForm3();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    void FormShow();
-    bool FormClose();
-    void Button1Click();
+    void FormShow() override;
+    bool FormClose() override;
 
     ColourLabel *m_question = nullptr;
     EditBox *m_points = nullptr;

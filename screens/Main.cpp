@@ -267,9 +267,9 @@ void TMainScreen::buildPlayerColumns()
     m_bottomPanel->setAccessibleName(QStringLiteral("Time and date"));
     const ColourLabel::Look creditLook{fonts::tahoma(11), colours::white, colours::blue, Qt::AlignLeft, false, true};
     new ColourLabel(m_bottomPanel, QStringLiteral("Label1"), {3, 3, 151, 13}, creditLook,
-                    QStringLiteral("The Cuetally snooker scoreboard v3.0"));
+                    QStringLiteral("The Cuetally scoreboard v3.0"));
     new ColourLabel(m_bottomPanel, QStringLiteral("Label2"), {521, 3, 98, 13}, creditLook,
-                    QStringLiteral("www.cuetally.example"));
+                    QStringLiteral("cuetally.example"));
 
     for (int side = 0; side < 2; ++side) {
         const InfoLayout &at = infoLayouts[side];

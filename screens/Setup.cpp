@@ -1,7 +1,6 @@
 #include "Setup.h"
 
 #include <QPainter>
-#include <QShowEvent>
 
 #include "Application.h"
 #include "Button.h"
@@ -85,13 +84,6 @@ TSetupForm::TSetupForm()
     setExpanded(false);
 }
 
-void TSetupForm::showEvent(QShowEvent *event)
-{
-    if (!event->spontaneous())
-        FormShow();
-    Form::showEvent(event);
-}
-
 void TSetupForm::FormShow()
 {
     setExpanded(false);
@@ -139,9 +131,6 @@ void TSetupForm::BitBtn1Click()
                 setExpanded(true);
             number.box->setFocus(Qt::OtherFocusReason);
             number.box->selectAll();
-            // The keys go back to this window once the message box has gone,
-            // with or without a window manager to hand them back.
-            activateWindow();
             return;
         }
         setup.*number.field = *reading.value;

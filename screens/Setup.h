@@ -19,10 +19,9 @@ public:
     const scoring::GameSetup &accepted() const { return m_accepted; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
 
 private:
-    void FormShow();
     void Button1Click();
     void BitBtn1Click();
     void setExpanded(bool expanded);

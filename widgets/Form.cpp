@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QWindow>
 
 Form::Form(const QString &name, const QString &caption, const QSize &clientSize, const QFont &font,
@@ -70,6 +71,20 @@ void Form::stayInFrontOf(QWidget *owner)
     winId();
     owner->winId();
     windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+void Form::closeForm()
+{
+    if (FormClose())
+        hide();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    // Restoring a minimised window is no new showing.
+    if (!event->spontaneous())
+        FormShow();
+    QWidget::showEvent(event);
 }
 
 void Form::keyPressEvent(QKeyEvent *event)

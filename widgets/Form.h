@@ -31,7 +31,17 @@ public:
     // Makes the window the one the given window stays in front of.
     void stayInFrontOf(QWidget *owner);
 
+    // Closes the window as its own buttons do: the close handler runs, and
+    // the window is hidden unless the handler keeps it open.
+    void closeForm();
+
 protected:
+    // Runs each time the window is shown, before it is on the screen.
+    virtual void FormShow() {}
+    // Runs when the window's own buttons close it; false keeps it open.
+    virtual bool FormClose() { return true; }
+
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
