@@ -23,6 +23,9 @@ TForm2::TForm2()
     m_p1score = new EditBox(this, QStringLiteral("Edit1"), {120, 41, 44, 24}, QStringLiteral("Edit1"));
     m_p2score = new EditBox(this, QStringLiteral("Edit2"), {120, 67, 44, 24}, QStringLiteral("Edit2"));
     m_reds = new EditBox(this, QStringLiteral("Edit3"), {120, 93, 45, 24}, QStringLiteral("Edit3"));
+    m_p1score->setAccessibleName(QStringLiteral("Player 1 score"));
+    m_p2score->setAccessibleName(QStringLiteral("Player 2 score"));
+    m_reds->setAccessibleName(QStringLiteral("Reds on table"));
     auto *ok = new Button(this, QStringLiteral("Button1"), {77, 120, 89, 33}, QStringLiteral("OK"));
     connect(ok, &QPushButton::clicked, this, &Form::closeForm);
     setDefaultButton(ok);

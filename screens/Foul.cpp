@@ -22,6 +22,7 @@ TForm3::TForm3()
                     {fonts::system(11), ink, QColor(), Qt::AlignLeft, false, true},
                     QStringLiteral("(Enter 0 to cancel foul)"));
     m_points = new EditBox(this, QStringLiteral("Edit1"), {55, 61, 60, 24}, QStringLiteral("Edit1"));
+    m_points->setAccessibleName(QStringLiteral("Foul points"));
     auto *ok = new Button(this, QStringLiteral("Button1"), {176, 56, 89, 33}, QStringLiteral("OK"));
     connect(ok, &QPushButton::clicked, this, &Form::closeForm);
     setDefaultButton(ok);

@@ -41,8 +41,9 @@ TSetupForm::TSetupForm()
     const auto label = [&](QWidget *box, const char *name, QRect place, const char *caption) {
         new ColourLabel(box, QString::fromLatin1(name), place, labelLook, QString::fromLatin1(caption));
     };
-    const auto edit = [](QWidget *box, const char *name, QRect place, const char *initial) {
+    const auto edit = [](QWidget *box, const char *name, QRect place, const char *initial, const char *spoken) {
         auto *entry = new EditBox(box, QString::fromLatin1(name), place, QString::fromLatin1(initial));
+        entry->setAccessibleName(QString::fromLatin1(spoken));
         entry->setTextMargins(0, -2, 0, -2);
         return entry;
     };
@@ -52,9 +53,9 @@ TSetupForm::TSetupForm()
     label(setup, "Label2", {12, 52, 96, 18}, "Player 2 Name");
     label(setup, "Label3", {12, 80, 45, 18}, "First to");
     label(setup, "Label4", {100, 80, 78, 18}, "frames wins");
-    m_p1nameeditbox = edit(setup, "p1nameeditbox", {111, 24, 261, 18}, "Player 1");
-    m_p2nameeditbox = edit(setup, "p2nameeditbox", {112, 52, 261, 18}, "Player 2");
-    m_firsttoeditbox = edit(setup, "firsttoeditbox", {60, 80, 37, 18}, "3");
+    m_p1nameeditbox = edit(setup, "p1nameeditbox", {111, 24, 261, 18}, "Player 1", "Player 1 name");
+    m_p2nameeditbox = edit(setup, "p2nameeditbox", {112, 52, 261, 18}, "Player 2", "Player 2 name");
+    m_firsttoeditbox = edit(setup, "firsttoeditbox", {60, 80, 37, 18}, "3", "Frames to win");
 
     m_moreSettings = new GroupBox(this, QStringLiteral("GroupBox2"), {4, 108, 409, 165}, groupLook,
                                   QStringLiteral("More Settings"));
@@ -63,11 +64,11 @@ TSetupForm::TSetupForm()
     label(m_moreSettings, "Label7", {8, 80, 141, 18}, "Player 1 Frames Won");
     label(m_moreSettings, "Label8", {8, 108, 141, 18}, "Player 2 Frames Won");
     label(m_moreSettings, "Label9", {8, 136, 94, 18}, "Reds on Table");
-    m_p1scoreeditbox = edit(m_moreSettings, "p1scoreeditbox", {104, 24, 37, 18}, "0");
-    m_p2scoreeditbox = edit(m_moreSettings, "p2scoreeditbox", {104, 52, 37, 18}, "0");
-    m_p1frameswoneditbox = edit(m_moreSettings, "p1frameswoneditbox", {152, 80, 37, 18}, "0");
-    m_p2frameswoneditbox = edit(m_moreSettings, "p2frameswoneditbox", {152, 108, 37, 18}, "0");
-    m_redsontableeditbox = edit(m_moreSettings, "redsontableeditbox", {104, 136, 37, 18}, "15");
+    m_p1scoreeditbox = edit(m_moreSettings, "p1scoreeditbox", {104, 24, 37, 18}, "0", "Player 1 score");
+    m_p2scoreeditbox = edit(m_moreSettings, "p2scoreeditbox", {104, 52, 37, 18}, "0", "Player 2 score");
+    m_p1frameswoneditbox = edit(m_moreSettings, "p1frameswoneditbox", {152, 80, 37, 18}, "0", "Player 1 frames won");
+    m_p2frameswoneditbox = edit(m_moreSettings, "p2frameswoneditbox", {152, 108, 37, 18}, "0", "Player 2 frames won");
+    m_redsontableeditbox = edit(m_moreSettings, "redsontableeditbox", {104, 136, 37, 18}, "15", "Reds on table");
 
     auto *ok = new Button(this, QStringLiteral("BitBtn1"), {416, 8, 81, 37}, QStringLiteral("OK"));
     ok->setIcon(tick());

@@ -61,6 +61,14 @@ void TestAccessibility::everyControlSaysWhatItIs_data()
     row("MainScreen", "Label20", "Player 2 possible break", QAccessible::StaticText);
     row("MainScreen", "Panel2", "Ball on", QAccessible::StaticText);
     row("MainScreen", "bottompanel", "Time and date", QAccessible::StaticText);
+    row("SetupForm", "p1nameeditbox", "Player 1 name", QAccessible::EditableText);
+    row("SetupForm", "firsttoeditbox", "Frames to win", QAccessible::EditableText);
+    row("SetupForm", "redsontableeditbox", "Reds on table", QAccessible::EditableText);
+    row("SetupForm", "BitBtn1", "OK", QAccessible::Button);
+    row("Form3", "Edit1", "Foul points", QAccessible::EditableText);
+    row("Form2", "Edit2", "Player 2 score", QAccessible::EditableText);
+    row("Form1", "Label1", "", QAccessible::StaticText);
+    row("Form4", "Button1", "Exit", QAccessible::Button);
 }
 
 void TestAccessibility::everyControlSaysWhatItIs()
