@@ -171,8 +171,8 @@ TMainScreen::TMainScreen()
         return timer;
     };
     m_timer1 = every("Timer1", 20, &TMainScreen::Timer1Timer);
-    m_timer2 = every("Timer2", 100, &TMainScreen::Timer2Timer);
-    m_timer3 = every("Timer3", 400, &TMainScreen::Timer3Timer);
+    every("Timer2", 100, &TMainScreen::Timer2Timer);
+    every("Timer3", 400, &TMainScreen::Timer3Timer);
 }
 
 void TMainScreen::buildTable()

@@ -87,9 +87,7 @@ private:
     Panel *m_ballOnPanel = nullptr;
     Button *m_endofbreakbutton = nullptr;
 
-    QTimer *m_timer1 = nullptr;
-    QTimer *m_timer2 = nullptr;
-    QTimer *m_timer3 = nullptr;
+    QTimer *m_timer1 = nullptr; // the start-up poll, stopped at the hand-off
 };
 
 // The main screen, and the one record of the match that every window shares.
