@@ -35,8 +35,8 @@ Scoreboard::Scoreboard()
     application::setFailureHook([this](const QString &text) { m_failures << text; });
     application::setEndHook([this](int code) { m_exitCode = code; });
     createWindows();
-    QTest::qWaitForWindowExposed(MainScreen);
-    QTest::qWaitForWindowExposed(SetupForm);
+    if (!QTest::qWaitForWindowExposed(MainScreen) || !QTest::qWaitForWindowExposed(SetupForm))
+        qWarning("the windows were not shown");
 }
 
 Scoreboard::~Scoreboard()
