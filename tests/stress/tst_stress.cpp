@@ -1,0 +1,948 @@
+// Random play through the real windows: thousands of operator actions over
+// whole games (presses anywhere on the table with any button, double-clicks,
+// every button, keys, the dialogs with good and bad entries, long names),
+// each followed by a check of what the operator relies on, against a small
+// model of the game kept here, apart from the scoring library.
+//
+// The run is seeded; the seed is printed first. To replay a run:
+//     CUETALLY_STRESS_SEED=<seed> tests/stress/tst_stress
+// CUETALLY_STRESS_ACTIONS sets the number of actions (6000 by default).
+
+#include <algorithm>
+#include <optional>
+#include <random>
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <QWindow>
+
+#include "Main.h"
+#include "Scoreboard.h"
+
+namespace {
+
+const QString mainScreen = QStringLiteral("MainScreen");
+const QString setupForm = QStringLiteral("SetupForm");
+const QString frameDialog = QStringLiteral("Form1");
+const QString scoresDialog = QStringLiteral("Form2");
+const QString foulDialog = QStringLiteral("Form3");
+const QString gameDialog = QStringLiteral("Form4");
+
+const QString red = QStringLiteral("Red");
+const QString colourOn = QStringLiteral("Colour");
+const QStringList colourNames{"Yellow", "Green", "Brown", "Blue", "Pink", "Black"};
+const QStringList colourBalls{"yellowball", "greenball", "brownball", "blueball", "pinkball", "blackball"};
+// Where the balls are drawn, in the order of colourNames; a press anywhere in
+// a ball's square is that ball.
+const QRect colourPlaces[] = {{262, 103, 17, 17}, {342, 104, 17, 17}, {302, 104, 17, 17},
+                              {301, 172, 17, 17}, {302, 227, 17, 17}, {302, 290, 17, 17}};
+// The pack: a press anywhere in it is a red, except where the count of reds
+// stands over its right edge. The count's width follows its text, so no
+// press is aimed where it may stand.
+const QRect packArea{284, 248, 51, 42};
+const QRect redsCount{334, 250, 30, 30};
+const QRect redPlaces[] = {{304, 250, 13, 13}, {312, 262, 13, 13}, {296, 262, 13, 13},
+                           {304, 274, 13, 13}, {319, 273, 13, 13}, {288, 273, 13, 13}};
+// The table and the dark band round it, where no button stands.
+const QRect tableRegion{170, 46, 280, 283};
+
+int clamp16(long long value)
+{
+    return static_cast<int>(std::clamp<long long>(value, -32768, 32767));
+}
+
+QString number(long long value)
+{
+    return QString::number(value);
+}
+
+// The first 255 characters of a text.
+QString cut(const QString &text)
+{
+    const QList<uint> characters = text.toUcs4();
+    if (characters.size() <= 255)
+        return text;
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), 255);
+}
+
+// What the operator expects to see: the game as the rules of snooker and the
+// scoreboard's own conventions make it, worked out here without the program.
+struct Game {
+    QString name[2];
+    int score[2] = {0, 0};
+    int brk[2] = {0, 0};
+    int frameRecord[2] = {0, 0};
+    int gameRecord[2] = {0, 0};
+    int frameFouls[2] = {0, 0};
+    int frameFoulPoints[2] = {0, 0};
+    int gameFouls[2] = {0, 0};
+    int gameFoulPoints[2] = {0, 0};
+    int frames[2] = {0, 0};
+    int firstTo = 3;
+    int reds = 15;
+    bool redsShown = true;
+    bool colourShown[6] = {true, true, true, true, true, true};
+    QString on[2];
+    int at = 0; // 0 for player 1, 1 for player 2
+
+    enum class Window { setup, none, foul, scores, frame, gameOver };
+    Window open = Window::setup;
+    bool drawn = false;
+    bool ended = false; // "Exit" pressed
+
+    void start(const QString &name1, const QString &name2, const int numbers[6])
+    {
+        name[0] = cut(name1);
+        name[1] = cut(name2);
+        score[0] = numbers[0];
+        score[1] = numbers[1];
+        firstTo = numbers[2];
+        frames[0] = numbers[3];
+        frames[1] = numbers[4];
+        reds = numbers[5];
+        redsShown = reds != 0;
+        on[0] = on[1] = reds == 0 ? colourNames[0] : red;
+        at = 0;
+        open = Window::none;
+    }
+
+    void pot(int points)
+    {
+        score[at] = clamp16(score[at] + points);
+        brk[at] = clamp16(brk[at] + points);
+    }
+
+    void bothOn(const QString &ball) { on[0] = on[1] = ball; }
+
+    void potRed()
+    {
+        if (reds > 0 && (on[at] == red || on[at] == colourOn)) {
+            pot(1);
+            --reds;
+            on[at] = colourOn;
+        }
+        if (reds == 0)
+            redsShown = false;
+    }
+
+    void potColour(int colour)
+    {
+        if (on[at] == colourNames[colour]) {
+            pot(colour + 2);
+            if (colour == 5) {
+                endFrame();
+            } else {
+                colourShown[colour] = false;
+                bothOn(colourNames[colour + 1]);
+            }
+        } else if (on[at] == colourOn) {
+            pot(colour + 2);
+            if (reds > 0)
+                on[at] = red;
+            else if (reds == 0)
+                bothOn(colourNames[0]);
+        }
+    }
+
+    void freeBall()
+    {
+        if (on[at] == red) {
+            pot(1);
+            on[at] = colourOn;
+        } else if (colourNames.contains(on[at])) {
+            pot(colourNames.indexOf(on[at]) + 2);
+        } else {
+            pot(1);
+        }
+    }
+
+    void turnPasses()
+    {
+        at = 1 - at;
+        const auto redOrColour = [](const QString &ball) { return ball == red || ball == colourOn; };
+        if (reds > 0)
+            bothOn(red);
+        else if (reds == 0 && (redOrColour(on[0]) || redOrColour(on[1])))
+            bothOn(colourNames[0]);
+    }
+
+    void endOfBreak()
+    {
+        brk[at] = 0;
+        turnPasses();
+    }
+
+    void foul(int points)
+    {
+        if (points <= 0)
+            return;
+        const int fouler = at;
+        score[1 - fouler] = clamp16(score[1 - fouler] + points);
+        frameFouls[fouler] = clamp16(frameFouls[fouler] + 1);
+        frameFoulPoints[fouler] = clamp16(frameFoulPoints[fouler] + points);
+        gameFouls[fouler] = clamp16(gameFouls[fouler] + 1);
+        gameFoulPoints[fouler] = clamp16(gameFoulPoints[fouler] + points);
+        turnPasses();
+    }
+
+    void changeScores(int score1, int score2, int newReds)
+    {
+        score[0] = score1;
+        score[1] = score2;
+        if (reds > 0 && newReds > 0)
+            reds = newReds;
+    }
+
+    // The black on the black, or "End Frame": the frame is decided at once,
+    // or left to the operator on level scores.
+    void endFrame()
+    {
+        open = Window::frame;
+        drawn = score[0] == score[1];
+        if (!drawn)
+            award(score[0] > score[1] ? 0 : 1);
+    }
+
+    void award(int player)
+    {
+        frames[player] = clamp16(frames[player] + 1);
+        at = player;
+    }
+
+    void closeFrame(std::optional<int> chosen)
+    {
+        if (drawn)
+            award(*chosen);
+        drawn = false;
+        score[0] = score[1] = brk[0] = brk[1] = 0;
+        frameRecord[0] = frameRecord[1] = 0;
+        frameFouls[0] = frameFouls[1] = frameFoulPoints[0] = frameFoulPoints[1] = 0;
+        reds = 15;
+        redsShown = true;
+        std::fill(std::begin(colourShown), std::end(colourShown), true);
+        bothOn(red);
+        open = frames[0] >= firstTo || frames[1] >= firstTo ? Window::gameOver : Window::none;
+    }
+
+    // The refresh that follows every change raises the records to the breaks.
+    void refresh()
+    {
+        for (int player : {0, 1}) {
+            frameRecord[player] = std::max(frameRecord[player], brk[player]);
+            gameRecord[player] = std::max(gameRecord[player], brk[player]);
+        }
+    }
+
+    // What a press at a point of the main screen hits: -1 for a red, 0 to 5
+    // for a colour, nothing for the bare table.
+    std::optional<int> ballAt(QPoint where) const
+    {
+        if (redsShown && packArea.contains(where))
+            return -1;
+        for (int colour = 5; colour >= 0; --colour)
+            if (colourShown[colour] && colourPlaces[colour].contains(where))
+                return colour;
+        return std::nullopt;
+    }
+
+    void press(QPoint where)
+    {
+        if (open != Window::none)
+            return; // the main screen is disabled
+        if (const std::optional<int> ball = ballAt(where))
+            *ball < 0 ? potRed() : potColour(*ball);
+        refresh();
+    }
+};
+
+// A number as the operator might type it, and what reading it gives.
+struct Typed {
+    QString text;
+    std::optional<int> value;
+    QString failure; // the message when it is refused
+};
+
+QString refusal(const QString &text)
+{
+    return QStringLiteral("'%1' is not a valid integer value.").arg(text);
+}
+
+QString outOfRange(const QString &text)
+{
+    return QStringLiteral("'%1' is out of range (-32768 to 32767).").arg(text);
+}
+
+} // namespace
+
+class Stress : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomPlayKeepsTheScoreboardRight();
+
+private:
+    // The random choices.
+    int upTo(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
+    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(m_random); }
+    QPoint pointIn(const QRect &area) { return {between(area.left(), area.right()), between(area.top(), area.bottom())}; }
+
+    Typed typedNumber(int value);
+    Typed badNumber();
+    Typed numberOrBad(int value, double badChance) { return chance(badChance) ? badNumber() : typedNumber(value); }
+    QString name();
+
+    // The games and the actions.
+    void newGame();
+    void setUp();
+    void act();
+    void playMain();
+    void intoDisabledMain();
+    void pressBall();
+    void pressMainButton(const QString &button);
+    void mainKey();
+    void answerFoul();
+    void answerScores();
+    void answerFrame();
+    void answerEndOfGame();
+    void endGame();
+
+    // Typing into a dialog and pressing its "OK" by a click or by Enter.
+    void type(const QString &window, const QString &box, const QString &text);
+    void confirm(const QString &window, const QString &button);
+    void expectFailure(const QString &message) { m_expectedFailures << message; }
+
+    void log(const QString &action);
+    QStringList problems();
+
+    std::mt19937_64 m_random;
+    std::optional<Scoreboard> m_board;
+    Game m_game;
+    int m_gameActions = 0;
+    int m_gameLength = 0;
+    int m_lastFrames[2] = {0, 0};
+    QStringList m_expectedFailures;
+    bool m_retrying = false; // a dialog still open after a refused entry, its boxes as typed
+    QStringList m_recent;
+    int m_games = 0;
+    int m_frames = 0;
+    int m_drawnFrames = 0;
+    int m_gamesWon = 0;
+    int m_refusals = 0;
+};
+
+Typed Stress::typedNumber(int value)
+{
+    QString text;
+    switch (upTo(6)) {
+    case 0:
+        text = QString(between(1, 3), QLatin1Char(' ')) + number(value);
+        break;
+    case 1:
+        text = value >= 0 ? QStringLiteral("+") + number(value) : number(value);
+        break;
+    case 2:
+        text = (value < 0 ? QStringLiteral("-") : QString()) + QStringLiteral("00") + number(std::abs(value));
+        break;
+    case 3: {
+        const QString hex = QString::number(std::abs(value), 16);
+        text = (value < 0 ? QStringLiteral("-$") : QStringLiteral("$")) + (chance(0.5) ? hex.toUpper() : hex);
+        break;
+    }
+    default:
+        text = number(value);
+    }
+    return {text, value, {}};
+}
+
+Typed Stress::badNumber()
+{
+    static const QStringList notNumbers{"",    "   ", "abc", "3 ",   "12a", "+-4", "$",   "$G1",
+                                        "1 2", "- 5", "5-",  "$-1",  "1e3", "0x10", "99999999999",
+                                        "2147483648", "-2147483649", "$123456789"};
+    if (chance(0.3)) {
+        const long long wide = chance(0.5) ? between(32768, 2147483647) : -static_cast<long long>(between(32769, 2147483647)) - (chance(0.1) ? 1 : 0);
+        const QString text = wide > 0 && chance(0.3) ? QStringLiteral("$") + QString::number(wide, 16) : number(wide);
+        return {text, std::nullopt, outOfRange(text)};
+    }
+    const QString text = notNumbers[upTo(notNumbers.size())];
+    return {text, std::nullopt, refusal(text)};
+}
+
+QString Stress::name()
+{
+    static const char32_t letters[] = {U'a', U'B', U'z', U' ', U'\u00e9', U'\u540d', U'\U0001d11e', U'-'};
+    int length = 0;
+    switch (upTo(8)) {
+    case 0:
+        length = 0;
+        break;
+    case 1:
+        length = 255;
+        break;
+    case 2:
+        length = 256;
+        break;
+    case 3:
+        length = 10000;
+        break;
+    default:
+        length = between(1, 12);
+    }
+    std::u32string text;
+    for (int i = 0; i < length; ++i)
+        text += chance(0.8) ? static_cast<char32_t>(U'a' + upTo(26)) : letters[upTo(std::size(letters))];
+    return QString::fromStdU32String(text);
+}
+
+void Stress::log(const QString &action)
+{
+    m_recent << action.left(120);
+    if (m_recent.size() > 25)
+        m_recent.removeFirst();
+}
+
+void Stress::type(const QString &window, const QString &box, const QString &text)
+{
+    auto *entry = qobject_cast<QLineEdit *>(Scoreboard::control(window, box));
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (text.size() > 40 || !ascii) {
+        // Pasted in one go: a long text, or one with characters no key types.
+        entry->setFocus(Qt::TabFocusReason);
+        entry->selectAll();
+        entry->insert(text);
+        return;
+    }
+    Scoreboard::type(window, box, text);
+}
+
+void Stress::confirm(const QString &window, const QString &button)
+{
+    // Enter reaches "OK" from the entries of a dialog.
+    auto *focused = Scoreboard::window(window)->focusWidget();
+    if (chance(0.5) && qobject_cast<QLineEdit *>(focused)) {
+        log(QStringLiteral("Enter in %1").arg(window));
+        Scoreboard::key(window, Qt::Key_Return);
+    } else {
+        log(QStringLiteral("click %1 of %2").arg(button, window));
+        Scoreboard::click(window, button);
+    }
+}
+
+void Stress::newGame()
+{
+    m_board.emplace();
+    m_game = Game{};
+    m_gameActions = 0;
+    m_gameLength = between(60, 900);
+    ++m_games;
+    log(QStringLiteral("-- game %1 --").arg(m_games));
+}
+
+void Stress::setUp()
+{
+    const QString name1 = name();
+    const QString name2 = name();
+    type(setupForm, QStringLiteral("p1nameeditbox"), name1);
+    type(setupForm, QStringLiteral("p2nameeditbox"), name2);
+    log(QStringLiteral("names of %1 and %2 characters").arg(name1.toUcs4().size()).arg(name2.toUcs4().size()));
+
+    // In the order "OK" reads them.
+    const QString boxes[] = {"p1scoreeditbox", "p2scoreeditbox", "firsttoeditbox",
+                             "p1frameswoneditbox", "p2frameswoneditbox", "redsontableeditbox"};
+    const QString shown[] = {"0", "0", "3", "0", "0", "15"};
+    const auto scoreValue = [this] {
+        const int kind = upTo(10);
+        return kind < 6 ? 0 : kind < 8 ? between(0, 120) : kind < 9 ? between(32700, 32767) : between(-32768, -1);
+    };
+    int firstTo = chance(0.9) ? between(1, 3) : chance(0.5) ? between(-2, 0) : 16384;
+    const int frameKind = upTo(10);
+    const auto framesWon = [&] {
+        return frameKind < 7 ? 0 : frameKind < 9 ? std::max(0, firstTo - 1) : between(firstTo, firstTo + 2);
+    };
+    const int redsKind = upTo(20);
+    const int reds = redsKind < 8 ? 15 : redsKind < 14 ? between(1, 3) : redsKind < 16 ? 0 : redsKind < 18 ? 20 : -2;
+    int values[6] = {scoreValue(), scoreValue(), firstTo, framesWon(), framesWon(), reds};
+
+    // Behind "More..." the boxes keep what the window shows unless opened.
+    const bool more = chance(0.6);
+    if (more)
+        Scoreboard::click(setupForm, QStringLiteral("Button1"));
+    else
+        for (int i : {0, 1, 3, 4, 5})
+            values[i] = shown[i].toInt();
+    for (;;) {
+        // Entries typed, some of them bad; the first bad one in reading order
+        // is refused and the window stays for another try.
+        std::optional<QString> failure;
+        for (int i = 0; i < 6; ++i) {
+            if (i != 2 && !more)
+                continue;
+            const Typed typed = numberOrBad(values[i], 0.08);
+            type(setupForm, boxes[i], typed.text);
+            if (!typed.value && !failure)
+                failure = typed.failure;
+        }
+        confirm(setupForm, QStringLiteral("BitBtn1"));
+        if (!failure)
+            break;
+        expectFailure(*failure);
+        ++m_refusals;
+        const QStringList found = problems();
+        if (!found.isEmpty() || !Scoreboard::window(setupForm)->isVisible())
+            QFAIL(qPrintable(QStringLiteral("a refused setup: ") + found.join(QLatin1String("; "))));
+    }
+
+    QElapsedTimer waited;
+    waited.start();
+    while (!MainScreen->isEnabled() && waited.elapsed() < 2000)
+        QTest::qWait(2);
+    m_game.start(name1, name2, values);
+    m_game.refresh();
+    m_lastFrames[0] = values[3];
+    m_lastFrames[1] = values[4];
+    log(QStringLiteral("setup %1 %2 first to %3, frames %4 %5, reds %6")
+            .arg(values[0]).arg(values[1]).arg(values[2]).arg(values[3]).arg(values[4]).arg(values[5]));
+}
+
+void Stress::act()
+{
+    switch (m_game.open) {
+    case Game::Window::none:
+        playMain();
+        break;
+    case Game::Window::foul:
+        chance(0.1) ? intoDisabledMain() : answerFoul();
+        break;
+    case Game::Window::scores:
+        chance(0.1) ? intoDisabledMain() : answerScores();
+        break;
+    case Game::Window::frame:
+        chance(0.1) ? intoDisabledMain() : answerFrame();
+        break;
+    case Game::Window::gameOver:
+        chance(0.3) ? intoDisabledMain() : answerEndOfGame();
+        break;
+    case Game::Window::setup:
+        break;
+    }
+}
+
+// Presses, clicks and keys on the main screen while another window is open:
+// all of them are lost.
+void Stress::intoDisabledMain()
+{
+    static const QStringList buttons{"endofbreakbutton", "freeballbutton", "foulbutton", "changescoresbutton",
+                                     "endframebutton", "exitbutton"};
+    const int kind = upTo(3);
+    if (kind == 0)
+        pressBall();
+    else if (kind == 1)
+        pressMainButton(buttons[upTo(buttons.size())]);
+    else
+        mainKey();
+}
+
+void Stress::playMain()
+{
+    const int roll = upTo(100);
+    if (roll < 50)
+        pressBall();
+    else if (roll < 62)
+        pressMainButton(QStringLiteral("endofbreakbutton"));
+    else if (roll < 67)
+        pressMainButton(QStringLiteral("freeballbutton"));
+    else if (roll < 74)
+        pressMainButton(QStringLiteral("foulbutton"));
+    else if (roll < 78)
+        pressMainButton(QStringLiteral("changescoresbutton"));
+    else if (roll < 82)
+        pressMainButton(QStringLiteral("endframebutton"));
+    else if (roll < 99)
+        mainKey();
+    else if (chance(0.2))
+        pressMainButton(QStringLiteral("exitbutton"));
+    else
+        QTest::qWait(between(0, 120)); // the refresh and the blink tick on
+}
+
+void Stress::pressBall()
+{
+    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
+                                       Qt::MiddleButton};
+    const Qt::MouseButton button = buttons[upTo(std::size(buttons))];
+    QPoint where;
+    const int kind = upTo(10);
+    if (kind < 4) {
+        const QRect place = colourPlaces[upTo(6)];
+        where = chance(0.6) ? place.center() : pointIn(place);
+    } else if (kind < 7) {
+        if (chance(0.5))
+            where = redPlaces[upTo(6)].center();
+        else
+            do
+                where = pointIn(packArea);
+            while (redsCount.contains(where));
+    } else {
+        // Anywhere on the table, between the balls too.
+        do
+            where = pointIn(tableRegion);
+        while (redsCount.contains(where));
+    }
+
+    if (chance(0.08)) {
+        log(QStringLiteral("double-click at %1,%2").arg(where.x()).arg(where.y()));
+        QTest::mouseDClick(MainScreen->windowHandle(), button, Qt::NoModifier, where);
+        m_game.press(where);
+        m_game.press(where);
+    } else {
+        log(QStringLiteral("press %1 at %2,%3").arg(int(button)).arg(where.x()).arg(where.y()));
+        Scoreboard::pressAt(where, button);
+        m_game.press(where);
+    }
+}
+
+// What a button of the main screen does, pressed by a click or by a key.
+void Stress::pressMainButton(const QString &button)
+{
+    log(QStringLiteral("click %1").arg(button));
+    Scoreboard::click(mainScreen, button);
+    if (m_game.open != Game::Window::none)
+        return;
+    if (button == QLatin1String("endofbreakbutton"))
+        m_game.endOfBreak();
+    else if (button == QLatin1String("freeballbutton"))
+        m_game.freeBall();
+    else if (button == QLatin1String("foulbutton"))
+        m_game.open = Game::Window::foul;
+    else if (button == QLatin1String("changescoresbutton"))
+        m_game.open = Game::Window::scores;
+    else if (button == QLatin1String("endframebutton"))
+        m_game.endFrame();
+    else if (button == QLatin1String("exitbutton"))
+        m_game.ended = true;
+    m_game.refresh();
+}
+
+void Stress::mainKey()
+{
+    const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape};
+    const Qt::Key key = keys[upTo(std::size(keys))];
+    auto *focused = qobject_cast<QAbstractButton *>(MainScreen->focusWidget());
+    const QString target = focused ? focused->objectName() : QStringLiteral("endofbreakbutton");
+    log(QStringLiteral("key %1 on %2").arg(QKeySequence(key).toString(), target));
+    Scoreboard::key(mainScreen, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    const bool presses = key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Space && focused);
+    if (!presses || m_game.open != Game::Window::none)
+        return;
+    if (target == QLatin1String("exitbutton")) {
+        m_game.ended = true;
+        return;
+    }
+    // The same as a click, without the click.
+    if (target == QLatin1String("endofbreakbutton"))
+        m_game.endOfBreak();
+    else if (target == QLatin1String("freeballbutton"))
+        m_game.freeBall();
+    else if (target == QLatin1String("foulbutton"))
+        m_game.open = Game::Window::foul;
+    else if (target == QLatin1String("changescoresbutton"))
+        m_game.open = Game::Window::scores;
+    else if (target == QLatin1String("endframebutton"))
+        m_game.endFrame();
+    m_game.refresh();
+}
+
+void Stress::answerFoul()
+{
+    const QString expectedQuestion = cut(m_game.name[m_game.at] + " has fouled. How many points is this foul worth?");
+    if (Scoreboard::text(foulDialog, QStringLiteral("Label1")) != expectedQuestion)
+        QFAIL("the Foul dialog does not name the player at the table");
+
+    std::optional<Typed> typed;
+    const int kind = upTo(10);
+    if (kind < 2 && !m_retrying) {
+        // "OK" on the "0" the dialog offers cancels the foul.
+        if (qobject_cast<QLineEdit *>(Scoreboard::control(foulDialog, QStringLiteral("Edit1")))->text() != "0")
+            QFAIL("the Foul dialog does not offer 0");
+    } else {
+        const int points = kind < 6 ? between(4, 7) : kind < 8 ? between(-3, 200) : kind < 9 ? 32767 : -32768;
+        typed = numberOrBad(points, 0.25);
+        log(QStringLiteral("foul entry '%1'").arg(typed->text));
+        type(foulDialog, QStringLiteral("Edit1"), typed->text);
+    }
+    confirm(foulDialog, QStringLiteral("Button1"));
+    m_retrying = typed && !typed->value;
+    if (m_retrying) {
+        expectFailure(typed->failure);
+        ++m_refusals;
+        return;
+    }
+    m_game.open = Game::Window::none;
+    m_game.foul(typed ? *typed->value : 0);
+    m_game.refresh();
+}
+
+void Stress::answerScores()
+{
+    const auto entry = [](const char *name) {
+        return qobject_cast<QLineEdit *>(Scoreboard::control(scoresDialog, QString::fromLatin1(name)));
+    };
+    const bool redsLeft = m_game.reds > 0;
+    if (!m_retrying
+        && (entry("Edit1")->text() != number(m_game.score[0]) || entry("Edit2")->text() != number(m_game.score[1])
+        || entry("Edit3")->isVisible() != redsLeft || (redsLeft && entry("Edit3")->text() != number(m_game.reds))))
+        QFAIL("the Change Scores dialog does not show the scores and reds");
+
+    // Level scores now and then, for a drawn frame.
+    const int level = between(0, 80);
+    const bool draw = chance(0.3);
+    const auto scoreValue = [&](int kept) {
+        const int kind = upTo(10);
+        return draw ? level : kind < 3 ? kept : kind < 8 ? between(0, 150) : kind < 9 ? between(32700, 32767) : between(-32768, 0);
+    };
+    const int newScores[2] = {scoreValue(m_game.score[0]), scoreValue(m_game.score[1])};
+    const int reds = chance(0.5) ? m_game.reds : chance(0.8) ? between(1, 20) : between(-2, 0);
+
+    std::optional<QString> failure;
+    int accepted[3] = {m_game.score[0], m_game.score[1], m_game.reds};
+    const char *boxes[] = {"Edit1", "Edit2", "Edit3"};
+    const int wanted[] = {newScores[0], newScores[1], reds};
+    for (int i = 0; i < (redsLeft ? 3 : 2); ++i) {
+        const int shownValue = i < 2 ? m_game.score[i] : m_game.reds;
+        if (wanted[i] == shownValue && !m_retrying && chance(0.7))
+            continue; // left as shown
+        const Typed typed = numberOrBad(wanted[i], 0.1);
+        type(scoresDialog, QString::fromLatin1(boxes[i]), typed.text);
+        log(QStringLiteral("%1 := '%2'").arg(QString::fromLatin1(boxes[i]), typed.text));
+        if (typed.value)
+            accepted[i] = *typed.value;
+        else if (!failure)
+            failure = typed.failure;
+    }
+    confirm(scoresDialog, QStringLiteral("Button1"));
+    m_retrying = failure.has_value();
+    if (failure) {
+        expectFailure(*failure);
+        ++m_refusals;
+        return;
+    }
+    m_game.open = Game::Window::none;
+    m_game.changeScores(accepted[0], accepted[1], accepted[2]);
+    m_game.refresh();
+}
+
+void Stress::answerFrame()
+{
+    const QString message = Scoreboard::text(frameDialog, QStringLiteral("Label1"));
+    if (m_game.drawn) {
+        if (!message.startsWith(QLatin1String("Frame was drawn"))
+            || Scoreboard::text(frameDialog, QStringLiteral("Button1")) != m_game.name[0]
+            || Scoreboard::text(frameDialog, QStringLiteral("Button2")) != m_game.name[1])
+            QFAIL("the End of Frame dialog does not offer the two players of a drawn frame");
+        std::optional<int> chosen;
+        QWidget *focused = Scoreboard::window(frameDialog)->focusWidget();
+        if (chance(0.3) && focused && focused->isVisible() && qobject_cast<QAbstractButton *>(focused)) {
+            chosen = focused->objectName() == QLatin1String("Button1") ? 0 : 1;
+            log(QStringLiteral("Enter on %1 of a drawn frame").arg(focused->objectName()));
+            Scoreboard::key(frameDialog, Qt::Key_Return);
+        } else {
+            chosen = upTo(2);
+            log(QStringLiteral("click player %1 of a drawn frame").arg(*chosen + 1));
+            Scoreboard::click(frameDialog, *chosen == 0 ? QStringLiteral("Button1") : QStringLiteral("Button2"));
+        }
+        m_game.closeFrame(chosen);
+        ++m_drawnFrames;
+    } else {
+        const QString winner = cut(m_game.name[m_game.at] + " wins the frame.");
+        if (message != winner)
+            QFAIL(qPrintable(QStringLiteral("the End of Frame dialog says '%1'").arg(message.left(80))));
+        if (chance(0.5)) {
+            log(QStringLiteral("Enter on the frame's OK"));
+            Scoreboard::key(frameDialog, Qt::Key_Return);
+        } else {
+            log(QStringLiteral("click the frame's OK"));
+            Scoreboard::click(frameDialog, QStringLiteral("Button3"));
+        }
+        m_game.closeFrame(std::nullopt);
+    }
+    ++m_frames;
+    m_gamesWon += m_game.open == Game::Window::gameOver;
+    m_game.refresh();
+}
+
+void Stress::answerEndOfGame()
+{
+    if (chance(0.5)) {
+        log(QStringLiteral("Enter on End of Game"));
+        Scoreboard::key(gameDialog, Qt::Key_Return);
+    } else {
+        log(QStringLiteral("click Exit of End of Game"));
+        Scoreboard::click(gameDialog, QStringLiteral("Button1"));
+    }
+    m_game.ended = true;
+}
+
+void Stress::endGame()
+{
+    m_retrying = false;
+    m_board.reset();
+}
+
+// Everything the operator relies on after an action, as differences between
+// the windows and the model.
+QStringList Stress::problems()
+{
+    QStringList found;
+    const auto expect = [&found](bool holds, const QString &what) {
+        if (!holds)
+            found << what;
+    };
+    const auto same = [&found](const QString &name, const QString &shown, const QString &expected) {
+        if (shown != expected)
+            found << QStringLiteral("%1 shows '%2', expected '%3'").arg(name, shown.left(60), expected.left(60));
+    };
+    const auto shown = [](const QString &window) { return Scoreboard::window(window)->isVisible(); };
+    const auto text = [](const char *control) { return Scoreboard::mainText(QString::fromLatin1(control)); };
+    const auto visible = [](const QString &control) { return Scoreboard::control(mainScreen, control)->isVisible(); };
+
+    // No message but the refusals of a number, each exactly as expected.
+    const QStringList failures = m_board->takeFailures();
+    same(QStringLiteral("messages"), failures.join(QLatin1String(" | ")), m_expectedFailures.join(QLatin1String(" | ")));
+    m_expectedFailures.clear();
+    if (m_game.ended) {
+        expect(m_board->exitCode() == 0, QStringLiteral("Exit did not end the program with 0"));
+        return found;
+    }
+    expect(!m_board->exitCode(), QStringLiteral("the program ended unasked"));
+
+    // No window left half-enabled: the main screen takes input exactly when
+    // nothing else is open, and an open window always does.
+    const QString others[] = {setupForm, frameDialog, scoresDialog, foulDialog, gameDialog};
+    bool anotherOpen = false;
+    for (const QString &window : others) {
+        anotherOpen = anotherOpen || shown(window);
+        expect(!shown(window) || Scoreboard::window(window)->isEnabled(), window + QStringLiteral(" is open but disabled"));
+    }
+    expect(MainScreen->isEnabled() == !anotherOpen,
+           QStringLiteral("the main screen is %1 with %2 open")
+               .arg(MainScreen->isEnabled() ? "enabled" : "disabled", anotherOpen ? "a window" : "no window"));
+    const std::pair<Game::Window, QString> windows[] = {{Game::Window::setup, setupForm},
+                                                        {Game::Window::foul, foulDialog},
+                                                        {Game::Window::scores, scoresDialog},
+                                                        {Game::Window::frame, frameDialog},
+                                                        {Game::Window::gameOver, gameDialog}};
+    for (const auto &[state, window] : windows)
+        expect(shown(window) == (m_game.open == state), window + (shown(window) ? " is open" : " is not open"));
+    if (m_game.open == Game::Window::setup)
+        return found;
+
+    // The scores, as shown and as kept (a long name leaves no room for the
+    // second player's score on the screen).
+    const Game &g = m_game;
+    same(QStringLiteral("p1name"), text("p1name"), cut(number(g.score[0]) + " - " + g.name[0]));
+    same(QStringLiteral("p2name"), text("p2name"), cut(g.name[1] + " - " + number(g.score[1])));
+    expect(match.p1score == g.score[0] && match.p2score == g.score[1],
+           QStringLiteral("the scores are kept as %1 and %2, expected %3 and %4")
+               .arg(match.p1score).arg(match.p2score).arg(g.score[0]).arg(g.score[1]));
+    same(QStringLiteral("TopPanel"), text("TopPanel"),
+         number(g.frames[0]) + " (" + number(clamp16(2LL * g.firstTo - 1)) + ") " + number(g.frames[1]));
+    same(QStringLiteral("RedsLabel"), text("RedsLabel"), number(g.reds));
+
+    // The table: the pack while reds are left, the colours until cleared.
+    expect(visible(QStringLiteral("redball")) == g.redsShown && visible(QStringLiteral("Shape11")) == g.redsShown
+               && visible(QStringLiteral("RedsLabel")) == g.redsShown,
+           QStringLiteral("the reds are %1").arg(g.redsShown ? "off the table" : "on the table"));
+    for (int colour = 0; colour < 6; ++colour)
+        expect(visible(colourBalls[colour]) == g.colourShown[colour],
+               colourBalls[colour] + (g.colourShown[colour] ? " is off the table" : " is on the table"));
+
+    // The player at the table, the ball on, the breaks and the records.
+    const bool one = g.at == 0;
+    expect(visible(QStringLiteral("Label13")) == one && visible(QStringLiteral("Label14")) == !one
+               && visible(QStringLiteral("GroupBox7")) == one && visible(QStringLiteral("GroupBox8")) == !one,
+           QStringLiteral("the screen does not show player %1 at the table").arg(g.at + 1));
+    same(QStringLiteral("Panel2"), text("Panel2"), g.on[g.at]);
+    same(QStringLiteral("ocurrentbreak"), text("ocurrentbreak"), one ? number(g.brk[0]) : QStringLiteral("-"));
+    same(QStringLiteral("tcurrentbreak"), text("tcurrentbreak"), one ? QStringLiteral("-") : number(g.brk[1]));
+    const QString prefixes[2] = {QStringLiteral("o"), QStringLiteral("t")};
+    for (int player : {0, 1}) {
+        const QString &p = prefixes[player];
+        same(p + "framehighestbreak", Scoreboard::mainText(p + "framehighestbreak"),
+             "Highest Break: " + number(g.frameRecord[player]));
+        same(p + "gamehighestbreak", Scoreboard::mainText(p + "gamehighestbreak"),
+             "Highest Break: " + number(g.gameRecord[player]));
+        same(p + "framefouls", Scoreboard::mainText(p + "framefouls"),
+             QStringLiteral("Fouls: %1 (%2)").arg(g.frameFouls[player]).arg(g.frameFoulPoints[player]));
+        same(p + "gamefouls", Scoreboard::mainText(p + "gamefouls"),
+             QStringLiteral("Fouls: %1 (%2)").arg(g.gameFouls[player]).arg(g.gameFoulPoints[player]));
+    }
+
+    // What holds whatever the model says: no break below 0, no record below
+    // the break, frames won that only grow.
+    const QString atBreak = one ? text("ocurrentbreak") : text("tcurrentbreak");
+    const auto figure = [](const QString &label) { return label.section(QLatin1Char(' '), -1).toInt(); };
+    expect(atBreak.toInt() >= 0, QStringLiteral("a break below 0: ") + atBreak);
+    expect(figure(Scoreboard::mainText(prefixes[g.at] + "framehighestbreak")) >= atBreak.toInt()
+               && figure(Scoreboard::mainText(prefixes[g.at] + "gamehighestbreak")) >= atBreak.toInt(),
+           QStringLiteral("a highest break below the break of ") + atBreak);
+    const QStringList frames = text("TopPanel").split(QLatin1Char(' '));
+    const int shownFrames[2] = {frames.value(0).toInt(), frames.value(2).toInt()};
+    expect(shownFrames[0] >= m_lastFrames[0] && shownFrames[1] >= m_lastFrames[1],
+           QStringLiteral("frames won fell to ") + text("TopPanel"));
+    m_lastFrames[0] = shownFrames[0];
+    m_lastFrames[1] = shownFrames[1];
+    return found;
+}
+
+void Stress::randomPlayKeepsTheScoreboardRight()
+{
+    // Any warning of Qt's is a fault too.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+
+    const QByteArray seedText = qgetenv("CUETALLY_STRESS_SEED");
+    const quint64 seed = seedText.isEmpty() ? std::random_device{}() : seedText.toULongLong();
+    const QByteArray actionsText = qgetenv("CUETALLY_STRESS_ACTIONS");
+    const int actions = actionsText.isEmpty() ? 6000 : actionsText.toInt();
+    std::printf("stress: seed %llu, %d actions (replay with CUETALLY_STRESS_SEED=%llu)\n",
+                static_cast<unsigned long long>(seed), actions, static_cast<unsigned long long>(seed));
+    std::fflush(stdout);
+    m_random.seed(seed);
+
+    for (int done = 0; done < actions; ++done) {
+        if (!m_board) {
+            newGame();
+            QStringList found = problems();
+            setUp();
+            if (QTest::currentTestFailed())
+                return;
+            found += problems();
+            if (!found.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("seed %1, at the start of game %2: %3\nlast actions:\n  %4")
+                                     .arg(seed).arg(m_games).arg(found.join(QLatin1String("; ")),
+                                                                 m_recent.join(QLatin1String("\n  ")))));
+            continue;
+        }
+        act();
+        if (QTest::currentTestFailed())
+            return;
+        QCoreApplication::processEvents();
+        const QStringList found = problems();
+        if (!found.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("seed %1, action %2: %3\nlast actions:\n  %4")
+                                 .arg(seed).arg(done).arg(found.join(QLatin1String("; ")),
+                                                          m_recent.join(QLatin1String("\n  ")))));
+        if (m_game.ended || ++m_gameActions >= m_gameLength)
+            endGame();
+    }
+    endGame();
+    std::printf("stress: %d games (%d played to the end), %d frames (%d drawn), %d refused entries\n", m_games,
+                m_gamesWon, m_frames, m_drawnFrames, m_refusals);
+}
+
+QTEST_MAIN(Stress)
+#include "tst_stress.moc"
