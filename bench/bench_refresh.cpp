@@ -1,0 +1,152 @@
+// The cost of the main screen's refresh and how fast a pot reaches the
+// screen, measured in the whole program run inside a test:
+//   - the time of one refresh (Timer2Timer) when nothing has changed;
+//   - the repaints such a refresh causes (none is the aim);
+//   - the time from a press on a ball until the new score has been painted,
+//     and the passes of the event loop that took (the press's own pass is
+//     the first); the black that ends the frame, which also opens the End of
+//     Frame window, is reported apart.
+// Each figure is printed as a "figure:" line for bench/run.sh to collect.
+
+#include <algorithm>
+#include <vector>
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "Clock.h"
+#include "ColourLabel.h"
+#include "Main.h"
+#include "Panel.h"
+#include "Scoreboard.h"
+
+namespace {
+
+int allPaints()
+{
+    int paints = 0;
+    for (const ColourLabel *label : MainScreen->findChildren<ColourLabel *>())
+        paints += label->paints();
+    for (const Panel *panel : MainScreen->findChildren<Panel *>())
+        paints += panel->paints();
+    return paints;
+}
+
+// The timers of the screen held, so that only what a test does runs.
+void holdTimers()
+{
+    for (QTimer *timer : MainScreen->findChildren<QTimer *>())
+        timer->stop();
+}
+
+void settle()
+{
+    for (int turn = 0; turn < 20; ++turn)
+        QCoreApplication::processEvents();
+    QTest::qWait(50);
+}
+
+} // namespace
+
+class BenchRefresh : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        wallclock::setNowForTesting([] { return QDateTime(QDate(2026, 12, 12), QTime(12, 0, 0)); });
+        m_board.emplace();
+        m_board->startGame();
+        holdTimers();
+        MainScreen->Timer2Timer();
+        settle();
+    }
+    void cleanup()
+    {
+        m_board.reset();
+        wallclock::setNowForTesting({});
+    }
+
+    void refreshWhenNothingChanged();
+    void repaintsOfAnUnchangedRefresh();
+    void fromPressToPaintedScore();
+
+private:
+    std::optional<Scoreboard> m_board;
+};
+
+void BenchRefresh::refreshWhenNothingChanged()
+{
+    QBENCHMARK {
+        MainScreen->Timer2Timer();
+    }
+
+    // The same, timed by hand over many calls, for the table.
+    const int calls = 20000;
+    QElapsedTimer clock;
+    clock.start();
+    for (int call = 0; call < calls; ++call)
+        MainScreen->Timer2Timer();
+    std::printf("figure: refresh_us=%.3f\n", clock.nsecsElapsed() / 1000.0 / calls);
+}
+
+void BenchRefresh::repaintsOfAnUnchangedRefresh()
+{
+    const int before = allPaints();
+    const int ticks = 100;
+    for (int tick = 0; tick < ticks; ++tick) {
+        MainScreen->Timer2Timer();
+        QCoreApplication::processEvents();
+    }
+    settle();
+    std::printf("figure: refresh_repaints=%d ticks=%d\n", allPaints() - before, ticks);
+}
+
+void BenchRefresh::fromPressToPaintedScore()
+{
+    // Red and black in turn, then the colours in order: every press scores.
+    const QPoint red{310, 256};
+    const QPoint colours[] = {{270, 111}, {350, 112}, {310, 112}, {309, 180}, {310, 235}, {310, 298}};
+    std::vector<QPoint> presses;
+    for (int reds = 0; reds < 15; ++reds)
+        presses.insert(presses.end(), {red, colours[5]});
+    presses.insert(presses.end(), std::begin(colours), std::end(colours));
+
+    auto *score = qobject_cast<ColourLabel *>(Scoreboard::control(QStringLiteral("MainScreen"), QStringLiteral("p1name")));
+    QVERIFY(score);
+    std::vector<double> latencies;
+    double frameEnd = 0;
+    int mostPasses = 0;
+    for (const QPoint &where : presses) {
+        const QString scoreBefore = score->text();
+        const int paintsBefore = score->paints();
+        QElapsedTimer clock;
+        clock.start();
+        // The press is delivered and then the event loop makes one pass.
+        QTest::mousePress(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
+        int passes = 1;
+        while (score->paints() == paintsBefore && clock.elapsed() < 1000) {
+            QCoreApplication::processEvents();
+            ++passes;
+        }
+        const double milliseconds = clock.nsecsElapsed() / 1e6;
+        mostPasses = std::max(mostPasses, passes);
+        QTest::mouseRelease(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
+        QVERIFY2(score->text() != scoreBefore, qPrintable(QStringLiteral("no pot at %1,%2").arg(where.x()).arg(where.y())));
+        if (Scoreboard::window(QStringLiteral("Form1"))->isVisible()) {
+            frameEnd = milliseconds; // the black has ended the frame
+            break;
+        }
+        latencies.push_back(milliseconds);
+        settle();
+    }
+    std::sort(latencies.begin(), latencies.end());
+    std::printf("figure: press_to_paint_ms_median=%.3f press_to_paint_ms_max=%.3f presses=%zu "
+                "frame_end_press_ms=%.3f press_to_paint_passes_max=%d\n",
+                latencies[latencies.size() / 2], latencies.back(), latencies.size(), frameEnd, mostPasses);
+}
+
+QTEST_MAIN(BenchRefresh)
+#include "bench_refresh.moc"

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Measures the scoreboard side by side with the floor program (bench/floor.cpp:
+# one empty window of the main screen's size and three idle timers) on a
+# virtual X display, and prints a table of figures and ratios:
+#   - start-up: from the start of the process until the setup window (the
+#     floor's window) is mapped and the event loop answers a ping;
+#   - peak RSS over the whole run;
+#   - CPU used while idle: the scoreboard with a game on the screen (after
+#     Enter has closed the setup window), the floor with its window up;
+#   - the refresh with nothing changed: time per call and repaints caused;
+#   - a press on a ball until the new score has been painted.
+# The goals are printed beside the figures; a figure over its goal is marked
+# but never fails the run. Only a bench that cannot run fails.
+#
+#     bench/run.sh [--quick] [BUILD_DIR]      (BUILD_DIR: build by default)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=7 idle=10 settle=1000
+if [ "${1:-}" = "--quick" ]; then
+    runs=3 idle=2 settle=500
+    shift
+fi
+build=${1:-build}
+program=$build/cuetally
+floor=$build/bench/bench_floor
+probe=$build/bench/bench_probe
+refresh=$build/bench/bench_refresh
+for needed in "$program" "$floor" "$probe" "$refresh"; do
+    [ -x "$needed" ] || { echo "bench: $needed is missing; build first (scripts/build.sh $build)" >&2; exit 1; }
+done
+for tool in Xvfb xdotool; do
+    command -v "$tool" > /dev/null || { echo "bench: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb=
+finish() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null && wait "$xvfb" 2> /dev/null
+    rm -rf "$work"
+}
+trap finish EXIT
+
+# A display of our own, on the first free number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+[ -s "$work/display" ] || { echo "bench: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(cat "$work/display")
+export LC_ALL=C TZ=UTC
+
+probeFloor() { "$probe" --windows 1 --settle "$settle" --idle "$idle" -- "$floor"; }
+probeProgram() { "$probe" --windows 2 --enter --settle "$settle" --idle "$idle" -- "$program"; }
+
+# One run of each first, uncounted: font caches and the like warm up.
+probeFloor > /dev/null
+probeProgram > /dev/null
+for run in $(seq "$runs"); do
+    # Taken in turn, so that a drift of the machine's speed touches both.
+    if [ $((run % 2)) -eq 1 ]; then
+        probeFloor >> "$work/floor"
+        probeProgram >> "$work/program"
+    else
+        probeProgram >> "$work/program"
+        probeFloor >> "$work/floor"
+    fi
+done
+
+QT_QPA_PLATFORM=xcb "$refresh" > "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_refresh failed" >&2; exit 1; }
+
+# The median of one figure over the runs of one program.
+median() {
+    sed -n "s/.*\b$2=\([0-9.]*\).*/\1/p" "$work/$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+figure() {
+    sed -n "s/.*\b$1=\([0-9.]*\).*/\1/p" "$work/refresh" | head -n 1
+}
+
+startupP=$(median program startup_ms) startupF=$(median floor startup_ms)
+rssP=$(median program rss_kb) rssF=$(median floor rss_kb)
+cpuP=$(median program idle_cpu_ms) cpuF=$(median floor idle_cpu_ms)
+
+awk -v runs="$runs" -v idle="$idle" \
+    -v sp="$startupP" -v sf="$startupF" -v rp="$rssP" -v rf="$rssF" -v cp="$cpuP" -v cf="$cpuF" \
+    -v us="$(figure refresh_us)" -v repaints="$(figure refresh_repaints)" -v ticks="$(figure ticks)" \
+    -v pmed="$(figure press_to_paint_ms_median)" -v pmax="$(figure press_to_paint_ms_max)" \
+    -v passes="$(figure press_to_paint_passes_max)" -v presses="$(figure presses)" -v frameEnd="$(figure frame_end_press_ms)" '
+function verdict(ok) { return ok ? "met" : "**over**" }
+BEGIN {
+    per10 = 10 / idle
+    printf "Median of %d runs each, taken in turn; idle CPU over %g s, scaled to 10 s.\n\n", runs, idle
+    print "| Measure | The Cuetally | Floor | Ratio | Goal | |"
+    print "|---|---:|---:|---:|---|---|"
+    printf "| Start-up until the setup window is up and idle | %.1f ms | %.1f ms | %.2f | <= 1.3x | %s |\n", sp, sf, sp / sf, verdict(sp / sf <= 1.3)
+    printf "| Peak RSS | %.1f MiB | %.1f MiB | %.2f | <= 1.3x | %s |\n", rp / 1024, rf / 1024, rp / rf, verdict(rp / rf <= 1.3)
+    printf "| CPU while idle, game on the screen | %.1f ms / 10 s | %.1f ms / 10 s | %.2f | <= 1.5x | %s |\n", cp * per10, cf * per10, cp / cf, verdict(cp / cf <= 1.5)
+    printf "| Refresh with nothing changed | %.2f us / call | | | < 20 us | %s |\n", us, verdict(us < 20)
+    printf "| Repaints caused by an unchanged refresh | %d in %d ticks | | | 0 | %s |\n", repaints, ticks, verdict(repaints == 0)
+    printf "| Press on a ball to the new score painted | %.2f ms median, %.2f ms worst of %d pots | | | < 2 ms | %s |\n", pmed, pmax, presses, verdict(pmax < 2)
+    printf "| The same for the black that ends the frame (opens End of Frame) | %.2f ms | | | | |\n", frameEnd
+    printf "| Event-loop passes from the press to the paint | %d at most | | | 1 (the press'"'"'s own) | %s |\n", passes, verdict(passes <= 1)
+}'
