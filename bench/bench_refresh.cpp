@@ -114,7 +114,8 @@ void BenchRefresh::fromPressToPaintedScore()
         presses.insert(presses.end(), {red, colours[5]});
     presses.insert(presses.end(), std::begin(colours), std::end(colours));
 
-    auto *score = qobject_cast<ColourLabel *>(Scoreboard::control(QStringLiteral("MainScreen"), QStringLiteral("p1name")));
+    auto *score = qobject_cast<ColourLabel *>(Scoreboard::control(QStringLiteral("MainScreen"),
+                                                                  QStringLiteral("p1name")));
     QVERIFY(score);
     std::vector<double> latencies;
     double frameEnd = 0;
@@ -134,7 +135,8 @@ void BenchRefresh::fromPressToPaintedScore()
         const double milliseconds = clock.nsecsElapsed() / 1e6;
         mostPasses = std::max(mostPasses, passes);
         QTest::mouseRelease(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
-        QVERIFY2(score->text() != scoreBefore, qPrintable(QStringLiteral("no pot at %1,%2").arg(where.x()).arg(where.y())));
+        QVERIFY2(score->text() != scoreBefore,
+                 qPrintable(QStringLiteral("no pot at %1,%2").arg(where.x()).arg(where.y())));
         if (Scoreboard::window(QStringLiteral("Form1"))->isVisible()) {
             frameEnd = milliseconds; // the black has ended the frame
             break;

@@ -72,7 +72,8 @@ std::string describe(const scoring::Reading<Int> &reading)
     return "refusal \"" + printable(reading.error) + "\"";
 }
 
-[[noreturn]] void disagree(const char *what, const std::string &text, const std::string &got, const std::string &expected)
+[[noreturn]] void disagree(const char *what, const std::string &text, const std::string &got,
+                           const std::string &expected)
 {
     std::fprintf(stderr, "%s(\"%s\") gave %s; expected %s\n", what, printable(text).c_str(), got.c_str(),
                  expected.c_str());

@@ -289,7 +289,10 @@ private:
     int upTo(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
     int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
     bool chance(double p) { return std::bernoulli_distribution(p)(m_random); }
-    QPoint pointIn(const QRect &area) { return {between(area.left(), area.right()), between(area.top(), area.bottom())}; }
+    QPoint pointIn(const QRect &area)
+    {
+        return {between(area.left(), area.right()), between(area.top(), area.bottom())};
+    }
 
     Typed typedNumber(int value);
     Typed badNumber();
@@ -365,7 +368,8 @@ Typed Stress::badNumber()
                                         "1 2", "- 5", "5-",  "$-1",  "1e3", "0x10", "99999999999",
                                         "2147483648", "-2147483649", "$123456789"};
     if (chance(0.3)) {
-        const long long wide = chance(0.5) ? between(32768, 2147483647) : -static_cast<long long>(between(32769, 2147483647)) - (chance(0.1) ? 1 : 0);
+        // A number that reads, but beyond what a field holds.
+        const long long wide = chance(0.5) ? between(32768, INT32_MAX) : -1LL - between(32768, INT32_MAX);
         const QString text = wide > 0 && chance(0.3) ? QStringLiteral("$") + QString::number(wide, 16) : number(wide);
         return {text, std::nullopt, outOfRange(text)};
     }
@@ -703,7 +707,9 @@ void Stress::answerScores()
     const bool draw = chance(0.3);
     const auto scoreValue = [&](int kept) {
         const int kind = upTo(10);
-        return draw ? level : kind < 3 ? kept : kind < 8 ? between(0, 150) : kind < 9 ? between(32700, 32767) : between(-32768, 0);
+        if (draw)
+            return level;
+        return kind < 3 ? kept : kind < 8 ? between(0, 150) : kind < 9 ? between(32700, 32767) : between(-32768, 0);
     };
     const int newScores[2] = {scoreValue(m_game.score[0]), scoreValue(m_game.score[1])};
     const int reds = chance(0.5) ? m_game.reds : chance(0.8) ? between(1, 20) : between(-2, 0);
@@ -812,7 +818,8 @@ QStringList Stress::problems()
 
     // No message but the refusals of a number, each exactly as expected.
     const QStringList failures = m_board->takeFailures();
-    same(QStringLiteral("messages"), failures.join(QLatin1String(" | ")), m_expectedFailures.join(QLatin1String(" | ")));
+    const QLatin1String bar(" | ");
+    same(QStringLiteral("messages"), failures.join(bar), m_expectedFailures.join(bar));
     m_expectedFailures.clear();
     if (m_game.ended) {
         expect(m_board->exitCode() == 0, QStringLiteral("Exit did not end the program with 0"));
@@ -826,7 +833,8 @@ QStringList Stress::problems()
     bool anotherOpen = false;
     for (const QString &window : others) {
         anotherOpen = anotherOpen || shown(window);
-        expect(!shown(window) || Scoreboard::window(window)->isEnabled(), window + QStringLiteral(" is open but disabled"));
+        expect(!shown(window) || Scoreboard::window(window)->isEnabled(),
+               window + QStringLiteral(" is open but disabled"));
     }
     expect(MainScreen->isEnabled() == !anotherOpen,
            QStringLiteral("the main screen is %1 with %2 open")
