@@ -426,9 +426,24 @@ void Stress::type(const QString &window, const QString &box, const QString &text
 
 void Stress::confirm(const QString &window, const QString &button)
 {
-    // Enter reaches "OK" from the entries of a dialog.
-    auto *focused = Scoreboard::window(window)->focusWidget();
-    if (chance(0.5) && qobject_cast<QLineEdit *>(focused)) {
+    // Escape closes nothing.
+    if (chance(0.1)) {
+        log(QStringLiteral("Escape in %1").arg(window));
+        Scoreboard::key(window, Qt::Key_Escape);
+    }
+    // In a window whose one button is "OK", Tab may go anywhere before Enter
+    // (or Space on the button itself); in the setup, Enter is "OK" from an
+    // entry only, as Tab may reach "More...".
+    const bool oneButton = window != setupForm;
+    if (oneButton && chance(0.2)) {
+        const int tabs = between(1, 3);
+        for (int tab = 0; tab < tabs; ++tab)
+            Scoreboard::key(window, Qt::Key_Tab);
+        const bool onButton = qobject_cast<QAbstractButton *>(Scoreboard::window(window)->focusWidget());
+        const Qt::Key key = onButton && chance(0.5) ? Qt::Key_Space : Qt::Key_Return;
+        log(QStringLiteral("%1 Tab and %2 in %3").arg(tabs).arg(QKeySequence(key).toString(), window));
+        Scoreboard::key(window, key);
+    } else if (chance(0.5) && qobject_cast<QLineEdit *>(Scoreboard::window(window)->focusWidget())) {
         log(QStringLiteral("Enter in %1").arg(window));
         Scoreboard::key(window, Qt::Key_Return);
     } else {
