@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Measures the scoreboard side by side with the floor program (bench/floor.cpp:
 # one empty window of the main screen's size and three idle timers) on a
-# virtual X display, and prints a table of figures and ratios:
+# virtual X display, and prints a table of figures and ratios. The floor with
+# a label and a focused entry is measured too, for reference: what any window
+# with words in it costs over the bare floor.
 #   - start-up: from the start of the process until the setup window (the
 #     floor's window) is mapped and the event loop answers a ping;
 #   - peak RSS over the whole run;
@@ -53,18 +55,22 @@ export DISPLAY=:$(cat "$work/display")
 export LC_ALL=C TZ=UTC
 
 probeFloor() { "$probe" --windows 1 --settle "$settle" --idle "$idle" -- "$floor"; }
+probeText() { "$probe" --windows 1 --settle "$settle" --idle "$idle" -- "$floor" --text; }
 probeProgram() { "$probe" --windows 2 --enter --settle "$settle" --idle "$idle" -- "$program"; }
 
 # One run of each first, uncounted: font caches and the like warm up.
 probeFloor > /dev/null
+probeText > /dev/null
 probeProgram > /dev/null
 for run in $(seq "$runs"); do
-    # Taken in turn, so that a drift of the machine's speed touches both.
+    # Taken in turn, so that a drift of the machine's speed touches all.
     if [ $((run % 2)) -eq 1 ]; then
         probeFloor >> "$work/floor"
+        probeText >> "$work/text"
         probeProgram >> "$work/program"
     else
         probeProgram >> "$work/program"
+        probeText >> "$work/text"
         probeFloor >> "$work/floor"
     fi
 done
@@ -82,9 +88,11 @@ figure() {
 startupP=$(median program startup_ms) startupF=$(median floor startup_ms)
 rssP=$(median program rss_kb) rssF=$(median floor rss_kb)
 cpuP=$(median program idle_cpu_ms) cpuF=$(median floor idle_cpu_ms)
+startupT=$(median text startup_ms) rssT=$(median text rss_kb) cpuT=$(median text idle_cpu_ms)
 
 awk -v runs="$runs" -v idle="$idle" \
     -v sp="$startupP" -v sf="$startupF" -v rp="$rssP" -v rf="$rssF" -v cp="$cpuP" -v cf="$cpuF" \
+    -v st="$startupT" -v rt="$rssT" -v ct="$cpuT" \
     -v us="$(figure refresh_us)" -v repaints="$(figure refresh_repaints)" -v ticks="$(figure ticks)" \
     -v pmed="$(figure press_to_paint_ms_median)" -v pmax="$(figure press_to_paint_ms_max)" \
     -v passes="$(figure press_to_paint_passes_max)" -v presses="$(figure presses)" -v frameEnd="$(figure frame_end_press_ms)" '
@@ -92,14 +100,14 @@ function verdict(ok) { return ok ? "met" : "**over**" }
 BEGIN {
     per10 = 10 / idle
     printf "Median of %d runs each, taken in turn; idle CPU over %g s, scaled to 10 s.\n\n", runs, idle
-    print "| Measure | The Cuetally | Floor | Ratio | Goal | |"
-    print "|---|---:|---:|---:|---|---|"
-    printf "| Start-up until the setup window is up and idle | %.1f ms | %.1f ms | %.2f | <= 1.3x | %s |\n", sp, sf, sp / sf, verdict(sp / sf <= 1.3)
-    printf "| Peak RSS | %.1f MiB | %.1f MiB | %.2f | <= 1.3x | %s |\n", rp / 1024, rf / 1024, rp / rf, verdict(rp / rf <= 1.3)
-    printf "| CPU while idle, game on the screen | %.1f ms / 10 s | %.1f ms / 10 s | %.2f | <= 1.5x | %s |\n", cp * per10, cf * per10, cp / cf, verdict(cp / cf <= 1.5)
-    printf "| Refresh with nothing changed | %.2f us / call | | | < 20 us | %s |\n", us, verdict(us < 20)
-    printf "| Repaints caused by an unchanged refresh | %d in %d ticks | | | 0 | %s |\n", repaints, ticks, verdict(repaints == 0)
-    printf "| Press on a ball to the new score painted | %.2f ms median, %.2f ms worst of %d pots | | | < 2 ms | %s |\n", pmed, pmax, presses, verdict(pmax < 2)
-    printf "| The same for the black that ends the frame (opens End of Frame) | %.2f ms | | | | |\n", frameEnd
-    printf "| Event-loop passes from the press to the paint | %d at most | | | 1 (the press'"'"'s own) | %s |\n", passes, verdict(passes <= 1)
+    print "| Measure | The Cuetally | Floor | Ratio | Goal | | Floor with text (ratio) |"
+    print "|---|---:|---:|---:|---|---|---:|"
+    printf "| Start-up until the setup window is up and idle | %.1f ms | %.1f ms | %.2f | <= 1.3x | %s | %.1f ms (%.2f) |\n", sp, sf, sp / sf, verdict(sp / sf <= 1.3), st, sp / st
+    printf "| Peak RSS | %.1f MiB | %.1f MiB | %.2f | <= 1.3x | %s | %.1f MiB (%.2f) |\n", rp / 1024, rf / 1024, rp / rf, verdict(rp / rf <= 1.3), rt / 1024, rp / rt
+    printf "| CPU while idle, game on the screen | %.1f ms / 10 s | %.1f ms / 10 s | %.2f | <= 1.5x | %s | %.1f ms / 10 s (%.2f) |\n", cp * per10, cf * per10, cp / cf, verdict(cp / cf <= 1.5), ct * per10, cp / ct
+    printf "| Refresh with nothing changed | %.2f us / call | | | < 20 us | %s | |\n", us, verdict(us < 20)
+    printf "| Repaints caused by an unchanged refresh | %d in %d ticks | | | 0 | %s | |\n", repaints, ticks, verdict(repaints == 0)
+    printf "| Press on a ball to the new score painted | %.2f ms median, %.2f ms worst of %d pots | | | < 2 ms | %s | |\n", pmed, pmax, presses, verdict(pmax < 2)
+    printf "| The same for the black that ends the frame (opens End of Frame) | %.2f ms | | | | | |\n", frameEnd
+    printf "| Event-loop passes from the press to the paint | %d at most | | | 1 (the press'"'"'s own) | %s | |\n", passes, verdict(passes <= 1)
 }'
