@@ -307,6 +307,7 @@ private:
     void intoDisabledMain();
     void pressBall();
     void pressMainButton(const QString &button);
+    void mainButtonPressed(const QString &button);
     void mainKey();
     void answerFoul();
     void answerScores();
@@ -625,13 +626,18 @@ void Stress::pressBall()
     }
 }
 
-// What a button of the main screen does, pressed by a click or by a key.
 void Stress::pressMainButton(const QString &button)
 {
     log(QStringLiteral("click %1").arg(button));
     Scoreboard::click(mainScreen, button);
+    mainButtonPressed(button);
+}
+
+// What a button of the main screen does, pressed by a click or by a key.
+void Stress::mainButtonPressed(const QString &button)
+{
     if (m_game.open != Game::Window::none)
-        return;
+        return; // the main screen takes no input
     if (button == QLatin1String("endofbreakbutton"))
         m_game.endOfBreak();
     else if (button == QLatin1String("freeballbutton"))
@@ -655,25 +661,8 @@ void Stress::mainKey()
     const QString target = focused ? focused->objectName() : QStringLiteral("endofbreakbutton");
     log(QStringLiteral("key %1 on %2").arg(QKeySequence(key).toString(), target));
     Scoreboard::key(mainScreen, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    const bool presses = key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Space && focused);
-    if (!presses || m_game.open != Game::Window::none)
-        return;
-    if (target == QLatin1String("exitbutton")) {
-        m_game.ended = true;
-        return;
-    }
-    // The same as a click, without the click.
-    if (target == QLatin1String("endofbreakbutton"))
-        m_game.endOfBreak();
-    else if (target == QLatin1String("freeballbutton"))
-        m_game.freeBall();
-    else if (target == QLatin1String("foulbutton"))
-        m_game.open = Game::Window::foul;
-    else if (target == QLatin1String("changescoresbutton"))
-        m_game.open = Game::Window::scores;
-    else if (target == QLatin1String("endframebutton"))
-        m_game.endFrame();
-    m_game.refresh();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Space && focused))
+        mainButtonPressed(target);
 }
 
 void Stress::answerFoul()
