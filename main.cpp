@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
 
     QApplication::setApplicationName(QStringLiteral("cuetally"));
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/cuetally-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 
