@@ -32,7 +32,9 @@ TForm1::TForm1()
 
 void TForm1::FormShow()
 {
-    const auto wins = [](const std::string &name) { return QString::fromStdString(scoring::cut255(name + " wins the frame.")); };
+    const auto wins = [](const std::string &name) {
+        return QString::fromStdString(scoring::cut255(name + " wins the frame."));
+    };
     switch (scoring::decideframe(match)) {
     case scoring::FrameOutcome::player1won:
         m_message->setText(wins(match.player1name));

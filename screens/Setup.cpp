@@ -80,13 +80,8 @@ TSetupForm::TSetupForm()
     connect(m_more, &QPushButton::clicked, this, &TSetupForm::Button1Click);
 
     m_p1nameeditbox->setFocus();
-    // Collapsed before it is first placed, so that it is centred at the
-    // height at which it appears.
-    setExpanded(false);
-}
-
-void TSetupForm::FormShow()
-{
+    // It opens collapsed; collapsed before it is first placed, so that it is
+    // centred at the height at which it appears.
     setExpanded(false);
 }
 

@@ -18,9 +18,6 @@ public:
     // What "OK" accepted; the hand-off reads it once the window has closed.
     const scoring::GameSetup &accepted() const { return m_accepted; }
 
-protected:
-    void FormShow() override;
-
 private:
     void Button1Click();
     void BitBtn1Click();
