@@ -7,22 +7,17 @@
 #include "ColourLabel.h"
 #include "Main.h"
 #include "Panel.h"
+#include "Play.h"
 #include "Scoreboard.h"
 #include "colours.h"
 
 namespace {
 
-const QString mainScreen = QStringLiteral("MainScreen");
+using namespace play;
 
-// Points of the table inside the invisible reds area.
-const QPoint onARed{310, 256};          // on Shape11
+// Points of the table inside the invisible reds area, beside onARed.
 const QPoint betweenTheReds{288, 252};  // inside the area, on no red
 const QPoint besideThePack{280, 300};   // on the table, outside the area
-
-bool shown(const QString &name)
-{
-    return Scoreboard::control(mainScreen, name)->isVisible();
-}
 
 ColourLabel *label(const QString &name)
 {
@@ -32,18 +27,6 @@ ColourLabel *label(const QString &name)
 Panel *ballOnPanel()
 {
     return qobject_cast<Panel *>(Scoreboard::control(mainScreen, QStringLiteral("Panel2")));
-}
-
-void pressAll(const QStringList &presses)
-{
-    for (const QString &name : presses) {
-        if (name == QLatin1String("redball"))
-            Scoreboard::pressAt(onARed);
-        else if (name.endsWith(QLatin1String("button")))
-            Scoreboard::click(mainScreen, name);
-        else
-            Scoreboard::press(name);
-    }
 }
 
 } // namespace
@@ -125,8 +108,8 @@ void TestMainScreen::aFreshGameShowsTheStartOfAFrame()
     QCOMPARE(Scoreboard::mainText("ogamefouls"), QStringLiteral("Fouls: 0 (0)"));
     QCOMPARE(Scoreboard::mainText("Panel2"), QStringLiteral("Red"));
     QCOMPARE(ballOnPanel()->colour(), colours::red);
-    QVERIFY(shown("Label13") && !shown("Label14"));
-    QVERIFY(shown("GroupBox7") && !shown("GroupBox8"));
+    QVERIFY(shown(mainScreen, "Label13") && !shown(mainScreen, "Label14"));
+    QVERIFY(shown(mainScreen, "GroupBox7") && !shown(mainScreen, "GroupBox8"));
 }
 
 void TestMainScreen::theClockReadsTheSystemTime()
@@ -151,22 +134,22 @@ void TestMainScreen::potsUpdateTheFigures_data()
     QTest::addColumn<QString>("remaining");
     QTest::addColumn<QString>("possible");
 
-    QTest::newRow("a red") << "15" << QStringList{"redball"} << "1 - Player 1" << "1" << "14" << "Colour"
+    QTest::newRow("a red") << "15" << QStringList{"red"} << "1 - Player 1" << "1" << "14" << "Colour"
                            << colours::white << "146 remaining" << "Possible Break: 147";
-    QTest::newRow("a red and the black") << "15" << QStringList{"redball", "blackball"} << "8 - Player 1" << "8"
+    QTest::newRow("a red and the black") << "15" << QStringList{"red", "blackball"} << "8 - Player 1" << "8"
                                          << "14" << "Red" << colours::red << "139 remaining"
                                          << "Possible Break: 147";
     QTest::newRow("a colour on the red is refused") << "15" << QStringList{"pinkball"} << "0 - Player 1" << "0"
                                                     << "15" << "Red" << colours::red << "147 remaining"
                                                     << "Possible Break: 147";
-    QTest::newRow("the last red") << "1" << QStringList{"redball"} << "1 - Player 1" << "1" << "0" << "Colour"
+    QTest::newRow("the last red") << "1" << QStringList{"red"} << "1 - Player 1" << "1" << "0" << "Colour"
                                   << colours::white << "34 remaining" << "Possible Break: 35";
-    QTest::newRow("the colour after the last red") << "1" << QStringList{"redball", "greenball"} << "4 - Player 1"
+    QTest::newRow("the colour after the last red") << "1" << QStringList{"red", "greenball"} << "4 - Player 1"
                                                    << "4" << "0" << "Yellow" << colours::yellow << "27 remaining"
                                                    << "Possible Break: 31";
-    QTest::newRow("yellow") << "1" << QStringList{"redball", "greenball", "yellowball"} << "6 - Player 1" << "6"
+    QTest::newRow("yellow") << "1" << QStringList{"red", "greenball", "yellowball"} << "6 - Player 1" << "6"
                             << "0" << "Green" << colours::lime << "25 remaining" << "Possible Break: 31";
-    QTest::newRow("to the brown") << "1" << QStringList{"redball", "greenball", "yellowball", "greenball"}
+    QTest::newRow("to the brown") << "1" << QStringList{"red", "greenball", "yellowball", "greenball"}
                                   << "9 - Player 1" << "9" << "0" << "Brown" << colours::maroon << "22 remaining"
                                   << "Possible Break: 31";
     QTest::newRow("to the blue") << "0" << QStringList{"yellowball", "greenball", "brownball"} << "9 - Player 1"
@@ -187,7 +170,7 @@ void TestMainScreen::potsUpdateTheFigures()
     QFETCH(QString, reds);
     QFETCH(QStringList, presses);
     m_board->startGame({{"redsontableeditbox", reds}});
-    pressAll(presses);
+    actions(presses);
 
     QTEST(Scoreboard::mainText("p1name"), "score");
     QTEST(Scoreboard::mainText("ocurrentbreak"), "currentBreak");
@@ -204,10 +187,10 @@ void TestMainScreen::theLastRedTakesThePackOffTheTable()
     const QStringList pack{"redball", "RedsLabel", "Shape11", "Shape12", "Shape13", "Shape14", "Shape15", "Shape16"};
     m_board->startGame({{"redsontableeditbox", "1"}});
     for (const QString &name : pack)
-        QVERIFY(shown(name));
+        QVERIFY(shown(mainScreen, name));
     Scoreboard::pressAt(onARed);
     for (const QString &name : pack)
-        QVERIFY2(!shown(name), qPrintable(name));
+        QVERIFY2(!shown(mainScreen, name), qPrintable(name));
 
     // Nothing is left to press where the pack stood.
     Scoreboard::pressAt(betweenTheReds);
@@ -217,19 +200,19 @@ void TestMainScreen::theLastRedTakesThePackOffTheTable()
 void TestMainScreen::theClearanceTakesEachColourOffTheTable()
 {
     m_board->startGame({{"redsontableeditbox", "0"}});
-    QVERIFY(!shown("redball"));
+    QVERIFY(!shown(mainScreen, "redball"));
     QCOMPARE(Scoreboard::mainText("Panel2"), QStringLiteral("Yellow"));
 
     Scoreboard::press("yellowball");
-    QVERIFY(!shown("yellowball"));
-    QVERIFY(shown("greenball"));
+    QVERIFY(!shown(mainScreen, "yellowball"));
+    QVERIFY(shown(mainScreen, "greenball"));
     // The yellow has gone: a press where it stood falls on the bare table.
     Scoreboard::pressAt({270, 111});
     QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("2 - Player 1"));
 
     // A colour out of turn stays.
     Scoreboard::press("pinkball");
-    QVERIFY(shown("pinkball"));
+    QVERIFY(shown(mainScreen, "pinkball"));
     QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("2 - Player 1"));
 }
 
@@ -272,8 +255,8 @@ void TestMainScreen::theTurnPassesToTheOtherColumn()
     Scoreboard::pressAt(onARed);
     Scoreboard::click(mainScreen, "endofbreakbutton");
 
-    QVERIFY(!shown("Label13") && shown("Label14"));
-    QVERIFY(!shown("GroupBox7") && shown("GroupBox8"));
+    QVERIFY(!shown(mainScreen, "Label13") && shown(mainScreen, "Label14"));
+    QVERIFY(!shown(mainScreen, "GroupBox7") && shown(mainScreen, "GroupBox8"));
     QCOMPARE(Scoreboard::mainText("ocurrentbreak"), QStringLiteral("-"));
     QCOMPARE(Scoreboard::mainText("tcurrentbreak"), QStringLiteral("0"));
     QCOMPARE(Scoreboard::mainText("Panel2"), QStringLiteral("Red"));
@@ -284,8 +267,8 @@ void TestMainScreen::theTurnPassesToTheOtherColumn()
     QCOMPARE(Scoreboard::mainText("Label20"), QStringLiteral("Possible Break: 139"));
 
     Scoreboard::click(mainScreen, "endofbreakbutton");
-    QVERIFY(shown("Label13") && !shown("Label14"));
-    QVERIFY(shown("GroupBox7") && !shown("GroupBox8"));
+    QVERIFY(shown(mainScreen, "Label13") && !shown(mainScreen, "Label14"));
+    QVERIFY(shown(mainScreen, "GroupBox7") && !shown(mainScreen, "GroupBox8"));
     QCOMPARE(Scoreboard::mainText("ocurrentbreak"), QStringLiteral("0"));
     QCOMPARE(Scoreboard::mainText("tcurrentbreak"), QStringLiteral("-"));
 }

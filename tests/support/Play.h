@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers for the dialog tests: the entries, what is shown and focused
+// Small helpers for the window tests: the entries, what is shown and focused
 // in a window, and a game played from a list of the operator's actions.
 
 #include <QLineEdit>
