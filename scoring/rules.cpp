@@ -127,6 +127,10 @@ void applyfoul(MatchState &state, std::int32_t points)
     offender.framefoulpoints = add16(offender.framefoulpoints, points);
     offender.gamefouls = add16(offender.gamefouls, 1);
     offender.gamefoulpoints = add16(offender.gamefoulpoints, points);
+    // A foul ends the visit to the table: the break made before it counts
+    // towards the records, and the next visit starts from 0.
+    checkhighestbreaks(state);
+    offender.brk = 0;
     state.atthetable = static_cast<std::int16_t>(opponentOf(fouling));
     settleBallOnForIncomingPlayer(state);
 }

@@ -27,7 +27,8 @@ void freeball(MatchState &state);
 void endofbreak(MatchState &state);
 
 // A foul by the player at the table, worth the given points to the opponent.
-// Points of 0 or less cancel the foul.
+// It ends the fouling player's break, as a miss does. Points of 0 or less
+// cancel the foul.
 void applyfoul(MatchState &state, std::int32_t points);
 
 // Raises the frame and game records of both players to their current breaks.

@@ -87,8 +87,10 @@ void TestScoreDialogs::aFoulIsChargedToThePlayerAtTheTable()
     Scoreboard::click(foul, "Button1");
     QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("8 - Ann"));
     QCOMPARE(Scoreboard::mainText("tframefouls"), QStringLiteral("Fouls: 1 (7)"));
-    // A foul ends no break: Ann's goes on from where it stood.
-    QCOMPARE(Scoreboard::mainText("ocurrentbreak"), QStringLiteral("1"));
+    // Ann's foul ended her break of 1: she comes back to a new one, and the
+    // 1 stands as her highest break.
+    QCOMPARE(Scoreboard::mainText("ocurrentbreak"), QStringLiteral("0"));
+    QCOMPARE(Scoreboard::mainText("oframehighestbreak"), QStringLiteral("Highest Break: 1"));
 }
 
 void TestScoreDialogs::theFoulEntryDecides_data()

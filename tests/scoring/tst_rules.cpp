@@ -88,7 +88,7 @@ private slots:
     void foulPassesTurn();
     void foul_data();
     void foul();
-    void breakRunsOnAfterFoul();
+    void aFoulEndsTheBreak();
 
     void highestBreaks();
 
@@ -387,16 +387,17 @@ void TestRules::foulPassesTurn()
     QFETCH(QString, p2onafter);
 
     MatchState s = midframe(atthetable, reds, p1on.toStdString(), p2on.toStdString());
-    const MatchState before = s;
+    MatchState before = s;
 
     applyfoul(s, 4);
 
     QCOMPARE(int(s.atthetable), incoming);
     QCOMPARE(s.p1ballon, p1onafter.toStdString());
     QCOMPARE(s.p2ballon, p2onafter.toStdString());
-    // A foul ends no break.
-    QCOMPARE(s.p1break, before.p1break);
-    QCOMPARE(s.p2break, before.p2break);
+    // The fouling player's break ends; the incoming player's is untouched.
+    const int fouler = atthetable == 1 ? 1 : 2;
+    QCOMPARE(int(side(s, fouler).brk), 0);
+    QCOMPARE(side(s, incoming).brk, side(before, incoming).brk);
 }
 
 void TestRules::foul_data()
@@ -448,8 +449,9 @@ void TestRules::foul()
     QCOMPARE(int(side(s, receiver).framefoulpoints), 0);
     QCOMPARE(int(side(s, receiver).gamefoulpoints), 0);
     QCOMPARE(int(s.atthetable), incoming);
-    QCOMPARE(s.p1break, before.p1break);
-    QCOMPARE(s.p2break, before.p2break);
+    // A foul ends the fouler's break; a cancelled one leaves both breaks.
+    QCOMPARE(side(s, fouler).brk, points > 0 ? std::int16_t(0) : side(before, fouler).brk);
+    QCOMPARE(side(s, receiver).brk, side(before, receiver).brk);
     if (points <= 0) {
         // A cancelled foul leaves the ball on too.
         QCOMPARE(s.p1ballon, before.p1ballon);
@@ -457,22 +459,28 @@ void TestRules::foul()
     }
 }
 
-void TestRules::breakRunsOnAfterFoul()
+void TestRules::aFoulEndsTheBreak()
 {
-    // Player 1 makes 8, fouls, and comes back after player 2's visit: the
-    // break of 8 goes on until player 1's own end of break.
+    // Player 1 makes 14, fouls, and comes back after player 2's visit: the
+    // 14 is the highest break, and the next visit is a new break of its own.
     MatchState s = midframe(1, 15, ballon::red, ballon::red);
     s.p1break = s.p2break = 0;
-    potred(s);
-    potcolour(s, Colour::black);
+    s.p1framehighestbreak = s.p1gamehighestbreak = 0;
+    for (int i = 0; i < 2; ++i) {
+        potred(s);
+        potcolour(s, Colour::pink);
+    }
+    QCOMPARE(int(s.p1break), 14);
     applyfoul(s, 4);
-    QCOMPARE(int(s.p1break), 8);
+    QCOMPARE(int(s.p1break), 0);
+    QCOMPARE(int(s.p1framehighestbreak), 14);
+    QCOMPARE(int(s.p1gamehighestbreak), 14);
     scoring::endofbreak(s); // player 2's visit ends
     QCOMPARE(int(s.atthetable), 1);
     potred(s);
-    QCOMPARE(int(s.p1break), 9);
+    QCOMPARE(int(s.p1break), 1);
     checkhighestbreaks(s);
-    QCOMPARE(int(s.p1framehighestbreak), 9);
+    QCOMPARE(int(s.p1framehighestbreak), 14);
     scoring::endofbreak(s);
     QCOMPARE(int(s.p1break), 0);
 

@@ -2,6 +2,7 @@
 // table and the buttons, keys, and the texts and colours it shows back.
 
 #include <QTest>
+#include <QTimer>
 
 #include "Clock.h"
 #include "ColourLabel.h"
@@ -119,7 +120,6 @@ void TestMainScreen::theClockReadsTheSystemTime()
     QCOMPARE(Scoreboard::mainText("bottompanel"), QStringLiteral("12:05:09 am   12/2/26"));
     wallclock::setNowForTesting([] { return QDateTime(QDate(2027, 1, 31), QTime(13, 40, 0)); });
     QTRY_COMPARE(Scoreboard::mainText("bottompanel"), QStringLiteral("1:40:00 pm   1/31/27"));
-    wallclock::setNowForTesting({});
 }
 
 void TestMainScreen::potsUpdateTheFigures_data()
@@ -370,8 +370,11 @@ void TestMainScreen::aDisabledScreenTakesNoInputAndLooksTheSame()
 void TestMainScreen::anUnchangedScreenIsNotRepainted()
 {
     m_board->startGame();
+    // Only the refresh is under test: the blink repaints its labels on its
+    // own ticks.
+    MainScreen->findChild<QTimer *>(QStringLiteral("Timer3"))->stop();
     MainScreen->Timer2Timer();
-    QTest::qWait(50);
+    QCoreApplication::processEvents(); // the paints of the game's start
     QList<int> before;
     const QList<ColourLabel *> labels = MainScreen->findChildren<ColourLabel *>();
     for (ColourLabel *each : labels)

@@ -186,6 +186,8 @@ struct Game {
         frameFoulPoints[fouler] = clamp16(frameFoulPoints[fouler] + points);
         gameFouls[fouler] = clamp16(gameFouls[fouler] + 1);
         gameFoulPoints[fouler] = clamp16(gameFoulPoints[fouler] + points);
+        refresh();
+        brk[fouler] = 0;
         turnPasses();
     }
 

@@ -7,6 +7,7 @@
 
 #include "Application.h"
 #include "Chngesco.h"
+#include "Clock.h"
 #include "Endframe.h"
 #include "Endgame.h"
 #include "Foul.h"
@@ -34,6 +35,9 @@ Scoreboard::Scoreboard()
         qtHandler = qInstallMessageHandler(quietOffscreen);
     application::setFailureHook([this](const QString &text) { m_failures << text; });
     application::setEndHook([this](int code) { m_exitCode = code; });
+    // The clock stands still unless a test moves it: a second turning over
+    // would otherwise repaint the bottom panel in the middle of a test.
+    wallclock::setNowForTesting([] { return fixedMoment; });
     createWindows();
     if (!QTest::qWaitForWindowExposed(MainScreen) || !QTest::qWaitForWindowExposed(SetupForm))
         qWarning("the windows were not shown");
@@ -44,6 +48,7 @@ Scoreboard::~Scoreboard()
     destroyWindows();
     application::setFailureHook({});
     application::setEndHook({});
+    wallclock::setNowForTesting({});
 }
 
 QWidget *Scoreboard::window(const QString &name)

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include <QDateTime>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,9 @@
 
 class Scoreboard {
 public:
+    // The time every test starts at; the clock does not move on its own.
+    static inline const QDateTime fixedMoment{QDate(2026, 12, 12), QTime(12, 0, 0)};
+
     Scoreboard();
     ~Scoreboard();
     Scoreboard(const Scoreboard &) = delete;
