@@ -14,7 +14,7 @@ void setAllColoursOnTable(MatchState &state)
 
 } // namespace
 
-TableChange startgame(MatchState &state, const GameSetup &setup)
+void startgame(MatchState &state, const GameSetup &setup)
 {
     state.player1name = cut255(setup.player1name);
     state.player2name = cut255(setup.player2name);
@@ -27,15 +27,8 @@ TableChange startgame(MatchState &state, const GameSetup &setup)
     state.atthetable = 1;
     setAllColoursOnTable(state);
 
-    TableChange change;
-    if (state.redsontable == 0) {
-        // No reds: the game opens in the clearance.
-        state.p1ballon = state.p2ballon = ballon::yellow;
-        change.hideReds = true;
-    } else {
-        state.p1ballon = state.p2ballon = ballon::red;
-    }
-    return change;
+    // No reds: the game opens in the clearance.
+    state.p1ballon = state.p2ballon = state.redsontable == 0 ? ballon::yellow : ballon::red;
 }
 
 void newframe(MatchState &state)

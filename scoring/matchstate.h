@@ -53,8 +53,8 @@ struct MatchState {
     std::int16_t p2gamefoulpoints = 0;
     std::string p1ballon;
     std::string p2ballon;
-    std::int16_t frameblinkphase = 0;
-    std::int16_t gameblinkphase = 0;
+
+    bool operator==(const MatchState &) const = default;
 };
 
 // What the operator sets up before the first frame, numbers already read.
@@ -67,15 +67,17 @@ struct GameSetup {
     std::int16_t p1frameswon = 0;
     std::int16_t p2frameswon = 0;
     std::int16_t redsontable = 15;
+
+    bool operator==(const GameSetup &) const = default;
 };
 
 // Starts the game from the setup. Player 1 breaks off. A game set up with no
-// reds begins in the clearance, on the yellow, with the reds off the table.
-TableChange startgame(MatchState &state, const GameSetup &setup);
+// reds begins in the clearance, on the yellow.
+void startgame(MatchState &state, const GameSetup &setup);
 
 // Clears the frame: scores, breaks, frame records and fouls to 0, fifteen reds
 // and all six colours back. Names, frames won, the player at the table and the
-// game records stay. The screen puts every ball back on the table.
+// game records stay.
 void newframe(MatchState &state);
 
 // One player's side of the record: player 1's fields for 1, player 2's for 2.

@@ -48,9 +48,8 @@ void settleBallOnForIncomingPlayer(MatchState &state)
 
 } // namespace
 
-TableChange potred(MatchState &state)
+void potred(MatchState &state)
 {
-    TableChange change;
     if (someoneAtTheTable(state) && state.redsontable > 0) {
         Side player = side(state, state.atthetable);
         if (player.ballon == ballon::red || player.ballon == ballon::colour) {
@@ -59,37 +58,31 @@ TableChange potred(MatchState &state)
             player.ballon = ballon::colour;
         }
     }
-    change.hideReds = state.redsontable == 0;
-    return change;
 }
 
-TableChange potcolour(MatchState &state, Colour colour)
+bool potcolour(MatchState &state, Colour colour)
 {
-    TableChange change;
     if (!someoneAtTheTable(state))
-        return change;
+        return false;
 
     const ColourBall &ball = colourball(colour);
     Side player = side(state, state.atthetable);
     const bool inClearance = player.ballon == ball.ballontext;
     if (!inClearance && player.ballon != ballon::colour)
-        return change;
+        return false;
 
     score(player, ball.value);
     if (inClearance) {
-        if (colour == Colour::black) {
-            change.endFrame = true;
-        } else {
-            state.*ball.ontable = 0;
-            change.hideColour = colour;
-            bothOn(state, *ball.next);
-        }
+        if (colour == Colour::black)
+            return true;
+        state.*ball.ontable = 0;
+        bothOn(state, *ball.next);
     } else if (state.redsontable > 0) {
         player.ballon = ballon::red;
     } else if (state.redsontable == 0) {
         bothOn(state, ballon::yellow);
     }
-    return change;
+    return false;
 }
 
 void freeball(MatchState &state)

@@ -11,14 +11,14 @@
 namespace scoring {
 
 // A red potted. Accepted while reds are left and the player is on the red or a
-// colour; the player is then on a colour. When no red is left the reds leave
-// the drawn table, also after a refused pot.
-TableChange potred(MatchState &state);
+// colour; the player is then on a colour.
+void potred(MatchState &state);
 
 // A colour potted. On a colour (after a red) it scores and stays on the table;
 // in the clearance only the colour on is taken, leaves the table and moves both
-// players on to the next colour; the black on the black ends the frame.
-TableChange potcolour(MatchState &state, Colour colour);
+// players on to the next colour. True when it ends the frame: the black
+// potted on the black.
+bool potcolour(MatchState &state, Colour colour);
 
 // A free ball nominated as the ball on: worth what the ball on is worth.
 void freeball(MatchState &state);

@@ -22,6 +22,18 @@ const ColourBall &colourball(Colour colour)
     return colourBalls[static_cast<std::size_t>(colour)];
 }
 
+BallsOnTable ballsontable(const MatchState &state)
+{
+    BallsOnTable balls;
+    if (state.atthetable == 0)
+        return balls;
+    // Reds below 0 cannot be potted, and the pack stays drawn.
+    balls.reds = state.redsontable != 0;
+    for (const ColourBall &ball : colourBalls)
+        balls.colours[static_cast<std::size_t>(ball.colour)] = state.*ball.ontable != 0;
+    return balls;
+}
+
 std::optional<Colour> colourforballon(const std::string &ballontext)
 {
     for (const ColourBall &ball : colourBalls)

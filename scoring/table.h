@@ -31,12 +31,17 @@ const ColourBall &colourball(Colour colour);
 // The colour whose clearance ball-on text this is, if any.
 std::optional<Colour> colourforballon(const std::string &ballontext);
 
-// What a rule asks of the drawn table: balls to take off, and whether the
-// frame is over.
-struct TableChange {
-    bool hideReds = false;                 // the reds, their click area and their count
-    std::optional<Colour> hideColour;      // a colour potted in the clearance
-    bool endFrame = false;                 // the black potted on the black
+// What the drawn table shows: the pack of reds while any red is left, and
+// each colour while it is on the table. Before the game starts the whole
+// table is laid out.
+struct BallsOnTable {
+    bool reds = true;
+    std::array<bool, 6> colours{true, true, true, true, true, true};
+
+    bool colour(Colour c) const { return colours[static_cast<std::size_t>(c)]; }
+    bool operator==(const BallsOnTable &) const = default;
 };
+
+BallsOnTable ballsontable(const MatchState &state);
 
 } // namespace scoring

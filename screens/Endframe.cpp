@@ -89,7 +89,6 @@ bool TForm1::FormClose()
     m_player1->hide();
     m_player2->hide();
     scoring::newframe(match);
-    MainScreen->showAllBalls();
     if (scoring::checkgameover(match))
         Form4->showForm();
     MainScreen->Timer2Timer();

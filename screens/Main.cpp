@@ -328,28 +328,15 @@ void TMainScreen::buildPanelsAndButtons()
     m_ballOnPanel->setAccessibleName(QStringLiteral("Ball on"));
 }
 
-void TMainScreen::applyTableChange(const scoring::TableChange &change)
+void TMainScreen::showBallsOnTable()
 {
-    if (change.hideReds) {
-        m_redball->hide();
-        m_redsLabel->hide();
-        for (Shape *red : m_redShapes)
-            red->hide();
-    }
-    if (change.hideColour)
-        m_colourBalls[static_cast<std::size_t>(*change.hideColour)]->hide();
-    if (change.endFrame)
-        endframe();
-}
-
-void TMainScreen::showAllBalls()
-{
+    const scoring::BallsOnTable balls = scoring::ballsontable(match);
+    m_redball->setVisible(balls.reds);
+    m_redsLabel->setVisible(balls.reds);
     for (Shape *red : m_redShapes)
-        red->show();
-    m_redball->show();
-    m_redsLabel->show();
-    for (Shape *ball : m_colourBalls)
-        ball->show();
+        red->setVisible(balls.reds);
+    for (Colour colour : scoring::allColours)
+        m_colourBalls[static_cast<std::size_t>(colour)]->setVisible(balls.colour(colour));
 }
 
 void TMainScreen::endframe()
@@ -362,13 +349,14 @@ void TMainScreen::endframe()
 
 void TMainScreen::redballMouseDown()
 {
-    applyTableChange(scoring::potred(match));
+    scoring::potred(match);
     Timer2Timer();
 }
 
 void TMainScreen::colourballMouseDown(Colour colour)
 {
-    applyTableChange(scoring::potcolour(match, colour));
+    if (scoring::potcolour(match, colour))
+        endframe();
     Timer2Timer();
 }
 
@@ -422,7 +410,7 @@ void TMainScreen::Timer1Timer()
     raise();
     activateWindow();
     m_endofbreakbutton->setFocus(Qt::ActiveWindowFocusReason);
-    applyTableChange(scoring::startgame(match, SetupForm->accepted()));
+    scoring::startgame(match, SetupForm->accepted());
     Timer2Timer();
 }
 
@@ -431,6 +419,7 @@ void TMainScreen::Timer2Timer()
     m_bottomPanel->setText(wallclock::timeAndDate(wallclock::now(), wallclock::systemFormats()));
     calcremaining();
     scoring::checkhighestbreaks(match);
+    showBallsOnTable();
 
     m_one.name->setText(text(number(match.p1score) + " - " + match.player1name));
     m_two.name->setText(text(match.player2name + " - " + number(match.p2score)));
@@ -517,6 +506,6 @@ void TMainScreen::blink(const PlayerColumn &at, const PlayerColumn &away, std::i
             phase = 1;
         }
     };
-    pulse(at.framehighestbreak, colours::aqua, framerecord, match.frameblinkphase);
-    pulse(at.gamehighestbreak, colours::lime, gamerecord, match.gameblinkphase);
+    pulse(at.framehighestbreak, colours::aqua, framerecord, m_frameblinkphase);
+    pulse(at.gamehighestbreak, colours::lime, gamerecord, m_gameblinkphase);
 }

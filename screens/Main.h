@@ -31,10 +31,6 @@ public:
     // The blink of the highest-break labels, every 400 ms.
     void Timer3Timer();
 
-    // Carries out what a rule asks of the drawn table.
-    void applyTableChange(const scoring::TableChange &change);
-    // Every ball back on the table for a new frame.
-    void showAllBalls();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -57,6 +53,7 @@ private:
     void Timer1Timer();
 
     void calcremaining();
+    void showBallsOnTable();
     void showPlayerAtTheTable(const PlayerColumn &at, const PlayerColumn &away, int player);
     void blink(const PlayerColumn &at, const PlayerColumn &away, std::int16_t brk, std::int16_t framerecord,
                std::int16_t gamerecord);
@@ -88,6 +85,9 @@ private:
     Button *m_endofbreakbutton = nullptr;
 
     QTimer *m_timer1 = nullptr; // the start-up poll, stopped at the hand-off
+    // The blink's phases: one for both frame labels, one for both game labels.
+    std::int16_t m_frameblinkphase = 0;
+    std::int16_t m_gameblinkphase = 0;
 };
 
 // The main screen, and the one record of the match that every window shares.

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev
     fonts-wine fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool x11-apps imagemagick libxcb1-dev
     clang libclang-rt-dev

@@ -70,8 +70,6 @@ MatchState gameInPlay()
     s.p2gamefoulpoints = 24;
     s.p1ballon = ballon::red;
     s.p2ballon = ballon::colour;
-    s.frameblinkphase = 1;
-    s.gameblinkphase = 1;
     return s;
 }
 
@@ -142,7 +140,7 @@ void TestFrame::startgame()
     setup.redsontable = std::int16_t(reds);
 
     MatchState s;
-    const TableChange change = scoring::startgame(s, setup);
+    scoring::startgame(s, setup);
 
     QCOMPARE(s.player1name, std::string("Ann"));
     QCOMPARE(s.player2name, std::string("Bob"));
@@ -156,14 +154,15 @@ void TestFrame::startgame()
     QCOMPARE(coloursOnTable(s), 6);
     QCOMPARE(s.p1ballon, on.toStdString());
     QCOMPARE(s.p2ballon, on.toStdString());
-    QCOMPARE(change.hideReds, hidereds);
-    QVERIFY(!change.hideColour);
-    QVERIFY(!change.endFrame);
+    // A game with no reds starts with the pack off the drawn table.
+    const BallsOnTable drawn = ballsontable(s);
+    QCOMPARE(drawn.reds, !hidereds);
+    QCOMPARE(drawn.colours, BallsOnTable{}.colours);
 }
 
 void TestFrame::startgameKeepsTheRecords()
 {
-    // Breaks, records, fouls and blink phases are not the start's to set.
+    // Breaks, records and fouls are not the start's to set.
     MatchState s = gameInPlay();
     const MatchState before = s;
     scoring::startgame(s, GameSetup{});
@@ -179,7 +178,6 @@ void TestFrame::startgameKeepsTheRecords()
     QCOMPARE(s.p2gamefouls, before.p2gamefouls);
     QCOMPARE(s.p1framefoulpoints, before.p1framefoulpoints);
     QCOMPARE(s.p2gamefoulpoints, before.p2gamefoulpoints);
-    QCOMPARE(s.frameblinkphase, before.frameblinkphase);
 }
 
 void TestFrame::startgameCutsNames()
@@ -209,11 +207,12 @@ void TestFrame::gameWithoutReds()
     QCOMPARE(scoring::pointsremaining(s), std::int16_t(27));
 
     // A red is refused; the yellow is on for player 1.
-    QVERIFY(potred(s).hideReds);
+    potred(s);
+    QVERIFY(!ballsontable(s).reds);
     QCOMPARE(int(s.p1score), 0);
-    const TableChange change = potcolour(s, Colour::yellow);
+    QVERIFY(!potcolour(s, Colour::yellow));
     QCOMPARE(int(s.p1score), 2);
-    QCOMPARE(change.hideColour, std::optional<Colour>(Colour::yellow));
+    QVERIFY(!ballsontable(s).colour(Colour::yellow));
     QCOMPARE(s.p1ballon, ballon::green);
     QCOMPARE(s.p2ballon, ballon::green);
 
@@ -266,8 +265,7 @@ void TestFrame::newframe()
     QCOMPARE(s.p2gamefouls, before.p2gamefouls);
     QCOMPARE(s.p1gamefoulpoints, before.p1gamefoulpoints);
     QCOMPARE(s.p2gamefoulpoints, before.p2gamefoulpoints);
-    QCOMPARE(s.frameblinkphase, before.frameblinkphase);
-    QCOMPARE(s.gameblinkphase, before.gameblinkphase);
+    QCOMPARE(ballsontable(s), BallsOnTable{});
 }
 
 // ---------------------------------------------------------------------------
@@ -285,13 +283,12 @@ void TestFrame::maximumBreak()
     };
 
     for (int red = 1; red <= 15; ++red) {
-        const TableChange redChange = potred(s);
-        QCOMPARE(redChange.hideReds, red == 15);
+        potred(s);
+        QCOMPARE(ballsontable(s).reds, red != 15);
         QCOMPARE(s.p1ballon, ballon::colour);
         QVERIFY(stillAMaximum());
-        const TableChange blackChange = potcolour(s, Colour::black);
-        QVERIFY(!blackChange.endFrame);
-        QVERIFY(!blackChange.hideColour);
+        QVERIFY(!potcolour(s, Colour::black));
+        QVERIFY(ballsontable(s).colour(Colour::black));
         QVERIFY(stillAMaximum());
         checkhighestbreaks(s);
     }
@@ -302,17 +299,15 @@ void TestFrame::maximumBreak()
     QCOMPARE(scoring::pointsremaining(s), std::int16_t(27));
 
     for (Colour colour : {Colour::yellow, Colour::green, Colour::brown, Colour::blue, Colour::pink}) {
-        const TableChange change = potcolour(s, colour);
-        QCOMPARE(change.hideColour, std::optional<Colour>(colour));
-        QVERIFY(!change.endFrame);
+        QVERIFY(!potcolour(s, colour));
+        QVERIFY(!ballsontable(s).colour(colour));
         QVERIFY(stillAMaximum());
     }
     QCOMPARE(s.p1ballon, ballon::black);
     QCOMPARE(scoring::pointsremaining(s), std::int16_t(7));
 
-    const TableChange last = potcolour(s, Colour::black);
-    QVERIFY(last.endFrame);
-    QVERIFY(!last.hideColour);
+    QVERIFY(potcolour(s, Colour::black));
+    QVERIFY(ballsontable(s).colour(Colour::black));
     QCOMPARE(int(s.p1break), 147);
     QCOMPARE(int(s.p1score), 147);
     QCOMPARE(int(s.p2score), 0);

@@ -47,10 +47,13 @@ std::optional<Colour> colourNamed(const QString &ball)
     return std::nullopt;
 }
 
-TableChange pot(MatchState &s, const QString &ball)
+// A pot of the named ball; true when it ends the frame.
+bool pot(MatchState &s, const QString &ball)
 {
-    if (ball == QLatin1String("red"))
-        return potred(s);
+    if (ball == QLatin1String("red")) {
+        potred(s);
+        return false;
+    }
     const std::optional<Colour> colour = colourNamed(ball);
     if (!colour)
         qFatal("no ball named %s", qPrintable(ball));
@@ -110,54 +113,53 @@ void TestRules::pots_data()
     QTest::addColumn<QString>("onafter");
     QTest::addColumn<QString>("otheronafter");
     QTest::addColumn<QString>("taken");    // the colour taken off the table, if any
-    QTest::addColumn<bool>("hidereds");
     QTest::addColumn<bool>("endframe");
 
     // On the red.
-    QTest::newRow("red on red") << 1 << "Red" << "Red" << 15 << "red" << 1 << 14 << "Colour" << "Red" << "" << false << false;
-    QTest::newRow("red on red, player 2") << 2 << "Red" << "Red" << 15 << "red" << 1 << 14 << "Colour" << "Red" << "" << false << false;
-    QTest::newRow("last red on red hides the reds") << 1 << "Red" << "Red" << 1 << "red" << 1 << 0 << "Colour" << "Red" << "" << true << false;
-    QTest::newRow("red on red, none left: refused, reds hidden") << 1 << "Red" << "Red" << 0 << "red" << 0 << 0 << "Red" << "Red" << "" << true << false;
-    QTest::newRow("red on red, reds below 0: refused, reds stay") << 1 << "Red" << "Red" << -2 << "red" << 0 << -2 << "Red" << "Red" << "" << false << false;
-    QTest::newRow("yellow on red") << 1 << "Red" << "Red" << 15 << "yellow" << 0 << 15 << "Red" << "Red" << "" << false << false;
-    QTest::newRow("pink on red") << 2 << "Red" << "Colour" << 15 << "pink" << 0 << 15 << "Red" << "Colour" << "" << false << false;
-    QTest::newRow("black on red") << 1 << "Red" << "Red" << 15 << "black" << 0 << 15 << "Red" << "Red" << "" << false << false;
+    QTest::newRow("red on red") << 1 << "Red" << "Red" << 15 << "red" << 1 << 14 << "Colour" << "Red" << "" << false;
+    QTest::newRow("red on red, player 2") << 2 << "Red" << "Red" << 15 << "red" << 1 << 14 << "Colour" << "Red" << "" << false;
+    QTest::newRow("last red on red takes the pack off") << 1 << "Red" << "Red" << 1 << "red" << 1 << 0 << "Colour" << "Red" << "" << false;
+    QTest::newRow("red on red, none left: refused") << 1 << "Red" << "Red" << 0 << "red" << 0 << 0 << "Red" << "Red" << "" << false;
+    QTest::newRow("red on red, reds below 0: refused, reds stay") << 1 << "Red" << "Red" << -2 << "red" << 0 << -2 << "Red" << "Red" << "" << false;
+    QTest::newRow("yellow on red") << 1 << "Red" << "Red" << 15 << "yellow" << 0 << 15 << "Red" << "Red" << "" << false;
+    QTest::newRow("pink on red") << 2 << "Red" << "Colour" << 15 << "pink" << 0 << 15 << "Red" << "Colour" << "" << false;
+    QTest::newRow("black on red") << 1 << "Red" << "Red" << 15 << "black" << 0 << 15 << "Red" << "Red" << "" << false;
 
     // On a colour, after a red.
-    QTest::newRow("red on colour") << 1 << "Colour" << "Red" << 5 << "red" << 1 << 4 << "Colour" << "Red" << "" << false << false;
-    QTest::newRow("last red on colour") << 2 << "Colour" << "Red" << 1 << "red" << 1 << 0 << "Colour" << "Red" << "" << true << false;
-    QTest::newRow("red on colour, none left: refused") << 1 << "Colour" << "Red" << 0 << "red" << 0 << 0 << "Colour" << "Red" << "" << true << false;
-    QTest::newRow("yellow on colour, reds left") << 1 << "Colour" << "Colour" << 5 << "yellow" << 2 << 5 << "Red" << "Colour" << "" << false << false;
-    QTest::newRow("blue on colour, reds left, player 2") << 2 << "Colour" << "Colour" << 5 << "blue" << 5 << 5 << "Red" << "Colour" << "" << false << false;
-    QTest::newRow("black on colour, reds left, stays on") << 1 << "Colour" << "Red" << 5 << "black" << 7 << 5 << "Red" << "Red" << "" << false << false;
-    QTest::newRow("yellow after last red stays on") << 1 << "Colour" << "Red" << 0 << "yellow" << 2 << 0 << "Yellow" << "Yellow" << "" << false << false;
-    QTest::newRow("green after last red, player 2") << 2 << "Colour" << "Red" << 0 << "green" << 3 << 0 << "Yellow" << "Yellow" << "" << false << false;
-    QTest::newRow("black after last red: no frame end") << 1 << "Colour" << "Red" << 0 << "black" << 7 << 0 << "Yellow" << "Yellow" << "" << false << false;
-    QTest::newRow("pink on colour, reds below 0") << 1 << "Colour" << "Red" << -1 << "pink" << 6 << -1 << "Colour" << "Red" << "" << false << false;
+    QTest::newRow("red on colour") << 1 << "Colour" << "Red" << 5 << "red" << 1 << 4 << "Colour" << "Red" << "" << false;
+    QTest::newRow("last red on colour") << 2 << "Colour" << "Red" << 1 << "red" << 1 << 0 << "Colour" << "Red" << "" << false;
+    QTest::newRow("red on colour, none left: refused") << 1 << "Colour" << "Red" << 0 << "red" << 0 << 0 << "Colour" << "Red" << "" << false;
+    QTest::newRow("yellow on colour, reds left") << 1 << "Colour" << "Colour" << 5 << "yellow" << 2 << 5 << "Red" << "Colour" << "" << false;
+    QTest::newRow("blue on colour, reds left, player 2") << 2 << "Colour" << "Colour" << 5 << "blue" << 5 << 5 << "Red" << "Colour" << "" << false;
+    QTest::newRow("black on colour, reds left, stays on") << 1 << "Colour" << "Red" << 5 << "black" << 7 << 5 << "Red" << "Red" << "" << false;
+    QTest::newRow("yellow after last red stays on") << 1 << "Colour" << "Red" << 0 << "yellow" << 2 << 0 << "Yellow" << "Yellow" << "" << false;
+    QTest::newRow("green after last red, player 2") << 2 << "Colour" << "Red" << 0 << "green" << 3 << 0 << "Yellow" << "Yellow" << "" << false;
+    QTest::newRow("black after last red: no frame end") << 1 << "Colour" << "Red" << 0 << "black" << 7 << 0 << "Yellow" << "Yellow" << "" << false;
+    QTest::newRow("pink on colour, reds below 0") << 1 << "Colour" << "Red" << -1 << "pink" << 6 << -1 << "Colour" << "Red" << "" << false;
 
     // The clearance: the colour on only, taken off, both players move on.
-    QTest::newRow("yellow on yellow") << 1 << "Yellow" << "Yellow" << 0 << "yellow" << 2 << 0 << "Green" << "Green" << "yellow" << false << false;
-    QTest::newRow("green on green") << 2 << "Green" << "Green" << 0 << "green" << 3 << 0 << "Brown" << "Brown" << "green" << false << false;
-    QTest::newRow("brown on brown") << 1 << "Brown" << "Brown" << 0 << "brown" << 4 << 0 << "Blue" << "Blue" << "brown" << false << false;
-    QTest::newRow("blue on blue") << 2 << "Blue" << "Blue" << 0 << "blue" << 5 << 0 << "Pink" << "Pink" << "blue" << false << false;
-    QTest::newRow("pink on pink") << 1 << "Pink" << "Pink" << 0 << "pink" << 6 << 0 << "Black" << "Black" << "pink" << false << false;
-    QTest::newRow("green on yellow") << 1 << "Yellow" << "Yellow" << 0 << "green" << 0 << 0 << "Yellow" << "Yellow" << "" << false << false;
-    QTest::newRow("black on yellow") << 1 << "Yellow" << "Yellow" << 0 << "black" << 0 << 0 << "Yellow" << "Yellow" << "" << false << false;
-    QTest::newRow("yellow on green") << 2 << "Green" << "Green" << 0 << "yellow" << 0 << 0 << "Green" << "Green" << "" << false << false;
-    QTest::newRow("black on pink") << 1 << "Pink" << "Pink" << 0 << "black" << 0 << 0 << "Pink" << "Pink" << "" << false << false;
-    QTest::newRow("red on yellow, none left") << 1 << "Yellow" << "Yellow" << 0 << "red" << 0 << 0 << "Yellow" << "Yellow" << "" << true << false;
-    QTest::newRow("red on blue, reds below 0") << 1 << "Blue" << "Blue" << -1 << "red" << 0 << -1 << "Blue" << "Blue" << "" << false << false;
-    QTest::newRow("red on yellow with reds set") << 1 << "Yellow" << "Yellow" << 3 << "red" << 0 << 3 << "Yellow" << "Yellow" << "" << false << false;
+    QTest::newRow("yellow on yellow") << 1 << "Yellow" << "Yellow" << 0 << "yellow" << 2 << 0 << "Green" << "Green" << "yellow" << false;
+    QTest::newRow("green on green") << 2 << "Green" << "Green" << 0 << "green" << 3 << 0 << "Brown" << "Brown" << "green" << false;
+    QTest::newRow("brown on brown") << 1 << "Brown" << "Brown" << 0 << "brown" << 4 << 0 << "Blue" << "Blue" << "brown" << false;
+    QTest::newRow("blue on blue") << 2 << "Blue" << "Blue" << 0 << "blue" << 5 << 0 << "Pink" << "Pink" << "blue" << false;
+    QTest::newRow("pink on pink") << 1 << "Pink" << "Pink" << 0 << "pink" << 6 << 0 << "Black" << "Black" << "pink" << false;
+    QTest::newRow("green on yellow") << 1 << "Yellow" << "Yellow" << 0 << "green" << 0 << 0 << "Yellow" << "Yellow" << "" << false;
+    QTest::newRow("black on yellow") << 1 << "Yellow" << "Yellow" << 0 << "black" << 0 << 0 << "Yellow" << "Yellow" << "" << false;
+    QTest::newRow("yellow on green") << 2 << "Green" << "Green" << 0 << "yellow" << 0 << 0 << "Green" << "Green" << "" << false;
+    QTest::newRow("black on pink") << 1 << "Pink" << "Pink" << 0 << "black" << 0 << 0 << "Pink" << "Pink" << "" << false;
+    QTest::newRow("red on yellow, none left") << 1 << "Yellow" << "Yellow" << 0 << "red" << 0 << 0 << "Yellow" << "Yellow" << "" << false;
+    QTest::newRow("red on blue, reds below 0") << 1 << "Blue" << "Blue" << -1 << "red" << 0 << -1 << "Blue" << "Blue" << "" << false;
+    QTest::newRow("red on yellow with reds set") << 1 << "Yellow" << "Yellow" << 3 << "red" << 0 << 3 << "Yellow" << "Yellow" << "" << false;
 
     // On the black.
-    QTest::newRow("black on black ends the frame") << 1 << "Black" << "Black" << 0 << "black" << 7 << 0 << "Black" << "Black" << "" << false << true;
-    QTest::newRow("black on black, player 2") << 2 << "Black" << "Black" << 0 << "black" << 7 << 0 << "Black" << "Black" << "" << false << true;
-    QTest::newRow("pink on black") << 1 << "Black" << "Black" << 0 << "pink" << 0 << 0 << "Black" << "Black" << "" << false << false;
-    QTest::newRow("red on black") << 2 << "Black" << "Black" << 0 << "red" << 0 << 0 << "Black" << "Black" << "" << true << false;
+    QTest::newRow("black on black ends the frame") << 1 << "Black" << "Black" << 0 << "black" << 7 << 0 << "Black" << "Black" << "" << true;
+    QTest::newRow("black on black, player 2") << 2 << "Black" << "Black" << 0 << "black" << 7 << 0 << "Black" << "Black" << "" << true;
+    QTest::newRow("pink on black") << 1 << "Black" << "Black" << 0 << "pink" << 0 << 0 << "Black" << "Black" << "" << false;
+    QTest::newRow("red on black") << 2 << "Black" << "Black" << 0 << "red" << 0 << 0 << "Black" << "Black" << "" << false;
 
     // Ball-on texts are exact.
-    QTest::newRow("red on lower-case red") << 1 << "red" << "Red" << 15 << "red" << 0 << 15 << "red" << "Red" << "" << false << false;
-    QTest::newRow("yellow on lower-case colour") << 1 << "colour" << "Red" << 15 << "yellow" << 0 << 15 << "colour" << "Red" << "" << false << false;
+    QTest::newRow("red on lower-case red") << 1 << "red" << "Red" << 15 << "red" << 0 << 15 << "red" << "Red" << "" << false;
+    QTest::newRow("yellow on lower-case colour") << 1 << "colour" << "Red" << 15 << "yellow" << 0 << 15 << "colour" << "Red" << "" << false;
 }
 
 void TestRules::pots()
@@ -172,7 +174,6 @@ void TestRules::pots()
     QFETCH(QString, onafter);
     QFETCH(QString, otheronafter);
     QFETCH(QString, taken);
-    QFETCH(bool, hidereds);
     QFETCH(bool, endframe);
 
     const int other = player == 1 ? 2 : 1;
@@ -180,7 +181,7 @@ void TestRules::pots()
                                : midframe(2, reds, otheron.toStdString(), on.toStdString());
     MatchState before = s;
 
-    const TableChange change = pot(s, ball);
+    const bool endsFrame = pot(s, ball);
 
     const Side potter = side(s, player);
     const Side opponent = side(s, other);
@@ -199,11 +200,13 @@ void TestRules::pots()
     const int expectedFlags = takenColour ? allOnTable & ~(1 << int(*takenColour)) : allOnTable;
     QCOMPARE(onTableFlags(s), expectedFlags);
 
-    QCOMPARE(change.hideReds, hidereds);
-    QCOMPARE(change.hideColour.has_value(), takenColour.has_value());
-    if (takenColour)
-        QCOMPARE(*change.hideColour, *takenColour);
-    QCOMPARE(change.endFrame, endframe);
+    // The drawn table follows: the pack goes with the last red, a colour
+    // with its pot in the clearance.
+    const BallsOnTable drawn = ballsontable(s);
+    QCOMPARE(drawn.reds, redsafter != 0);
+    for (Colour colour : allColours)
+        QCOMPARE(drawn.colour(colour), colour != takenColour);
+    QCOMPARE(endsFrame, endframe);
 }
 
 void TestRules::colourValues()
@@ -224,12 +227,13 @@ void TestRules::potsByNobodyAtTheTable()
     for (int atTheTable : {0, 3, -1}) {
         MatchState s = midframe(atTheTable, 15, ballon::colour, ballon::colour);
         const MatchState before = s;
-        QCOMPARE(potred(s).hideReds, false);
+        potred(s);
+        QVERIFY(ballsontable(s).reds);
         potcolour(s, Colour::yellow);
         QCOMPARE(s.p1ballon, ballon::colour);
         QCOMPARE(s.p2ballon, ballon::colour);
         s.p1ballon = s.p2ballon = ballon::black;
-        QCOMPARE(potcolour(s, Colour::black).endFrame, false);
+        QVERIFY(!potcolour(s, Colour::black));
         QCOMPARE(s.p1score, before.p1score);
         QCOMPARE(s.p2score, before.p2score);
         QCOMPARE(s.redsontable, before.redsontable);

@@ -1,0 +1,106 @@
+#include "events.h"
+
+#include <type_traits>
+
+namespace journal {
+
+namespace {
+
+using namespace scoring::action;
+
+bool fits16(std::int64_t value)
+{
+    return value >= INT16_MIN && value <= INT16_MAX;
+}
+
+Row actionRow(const scoring::Action &action)
+{
+    return std::visit(
+        [](const auto &step) -> Row {
+            using Step = std::decay_t<decltype(step)>;
+            if constexpr (std::is_same_v<Step, StartGame>)
+                return {"start"};
+            else if constexpr (std::is_same_v<Step, PotRed>)
+                return {"red"};
+            else if constexpr (std::is_same_v<Step, PotColour>)
+                return {"colour", static_cast<std::int64_t>(step.colour)};
+            else if constexpr (std::is_same_v<Step, FreeBall>)
+                return {"freeball"};
+            else if constexpr (std::is_same_v<Step, EndOfBreak>)
+                return {"endofbreak"};
+            else if constexpr (std::is_same_v<Step, Foul>)
+                return {"foul", step.points};
+            else if constexpr (std::is_same_v<Step, ChangeScores>)
+                return {"scores", step.p1score, step.p2score, step.reds};
+            else if constexpr (std::is_same_v<Step, EndFrame>)
+                return {"endframe"};
+            else
+                return {"closeframe", step.winner};
+        },
+        action);
+}
+
+std::optional<scoring::Action> actionOf(const Row &row, const scoring::GameSetup &setup)
+{
+    const auto i16 = [](std::int64_t value) { return static_cast<std::int16_t>(value); };
+    if (row.kind == "start")
+        return StartGame{setup};
+    if (row.kind == "red")
+        return PotRed{};
+    if (row.kind == "colour" && row.a >= 0 && row.a < 6)
+        return PotColour{static_cast<scoring::Colour>(row.a)};
+    if (row.kind == "freeball")
+        return FreeBall{};
+    if (row.kind == "endofbreak")
+        return EndOfBreak{};
+    if (row.kind == "foul" && fits16(row.a))
+        return Foul{i16(row.a)};
+    if (row.kind == "scores" && fits16(row.a) && fits16(row.b) && fits16(row.c))
+        return ChangeScores{i16(row.a), i16(row.b), i16(row.c)};
+    if (row.kind == "endframe")
+        return EndFrame{};
+    if (row.kind == "closeframe" && row.a >= 0 && row.a <= 2)
+        return CloseFrame{static_cast<int>(row.a)};
+    return std::nullopt;
+}
+
+} // namespace
+
+Row toRow(const history::Event &event)
+{
+    Row row;
+    switch (event.kind) {
+    case history::Event::Kind::undo:
+        row.kind = "undo";
+        break;
+    case history::Event::Kind::redo:
+        row.kind = "redo";
+        break;
+    case history::Event::Kind::action:
+        row = actionRow(event.step.action);
+        break;
+    }
+    row.time = event.step.time;
+    return row;
+}
+
+std::optional<history::Event> fromRow(const Row &row, const scoring::GameSetup &setup)
+{
+    history::Event event;
+    event.step.time = row.time;
+    if (row.kind == "undo") {
+        event.kind = history::Event::Kind::undo;
+        return event;
+    }
+    if (row.kind == "redo") {
+        event.kind = history::Event::Kind::redo;
+        return event;
+    }
+    const std::optional<scoring::Action> action = actionOf(row, setup);
+    if (!action)
+        return std::nullopt;
+    event.step.action = *action;
+    return event;
+}
+
+} // namespace journal

@@ -1,0 +1,530 @@
+#include "journal.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include <csignal>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "events.h"
+#include "sqlite.h"
+
+namespace journal {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every event is committed at once but synced to the disk by the syncer, so
+// a power cut loses at most this much play.
+constexpr auto syncEvery = std::chrono::seconds(2);
+// Another program writing its own game holds the database for a moment only.
+constexpr int busyMilliseconds = 250;
+
+const char *const schema = R"sql(
+CREATE TABLE games (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    player1 TEXT NOT NULL,
+    player2 TEXT NOT NULL,
+    first_to INTEGER NOT NULL,
+    setup_p1_score INTEGER NOT NULL,
+    setup_p2_score INTEGER NOT NULL,
+    setup_p1_frames INTEGER NOT NULL,
+    setup_p2_frames INTEGER NOT NULL,
+    setup_reds INTEGER NOT NULL,
+    started INTEGER NOT NULL,
+    last_played INTEGER NOT NULL,
+    p1_frames INTEGER NOT NULL,
+    p2_frames INTEGER NOT NULL,
+    p1_score INTEGER NOT NULL,
+    p2_score INTEGER NOT NULL,
+    finished INTEGER NOT NULL
+);
+CREATE TABLE events (
+    game INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,
+    seq INTEGER NOT NULL,
+    time INTEGER NOT NULL,
+    kind TEXT NOT NULL,
+    a INTEGER NOT NULL,
+    b INTEGER NOT NULL,
+    c INTEGER NOT NULL,
+    PRIMARY KEY (game, seq)
+) WITHOUT ROWID;
+CREATE INDEX games_unfinished ON games (finished, last_played);
+)sql";
+
+std::uint32_t bigEndian(const unsigned char *bytes, int count)
+{
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i)
+        value = (value << 8) | bytes[i];
+    return value;
+}
+
+// Looks at a file that is already there without letting SQLite near it: a
+// journal this program could not read is never opened for writing.
+std::optional<std::string> whyNotAJournal(const fs::path &file)
+{
+    std::error_code failure;
+    const fs::file_status status = fs::status(file, failure);
+    if (!fs::exists(status))
+        return std::nullopt;
+    if (fs::is_directory(status))
+        return "it is a folder, not a file";
+    if (!fs::is_regular_file(status))
+        return "it is not a regular file";
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::string("it cannot be read (") + std::strerror(errno) + ")";
+    const auto size = fs::file_size(file, failure);
+    if (failure)
+        return "it cannot be read (" + failure.message() + ")";
+    if (size == 0)
+        return "it is empty";
+    unsigned char header[100] = {};
+    in.read(reinterpret_cast<char *>(header), sizeof header);
+    static const char magic[] = "SQLite format 3";
+    if (std::memcmp(header, magic, sizeof magic) != 0)
+        return "it is not a database";
+    if (in.gcount() < static_cast<std::streamsize>(sizeof header))
+        return "it is cut short";
+    // The page count is trusted when the header says it is current; an
+    // unfinished write-ahead log may still hold pages the file lacks.
+    std::uint32_t pageSize = bigEndian(header + 16, 2);
+    if (pageSize == 1)
+        pageSize = 65536;
+    const std::uint32_t pages = bigEndian(header + 28, 4);
+    const bool countCurrent = bigEndian(header + 24, 4) == bigEndian(header + 92, 4);
+    fs::path log = file;
+    log += "-wal";
+    const bool logPending = fs::exists(log, failure) && fs::file_size(log, failure) > 0;
+    if (countCurrent && !logPending && size < static_cast<std::uintmax_t>(pageSize) * pages)
+        return "it is cut short";
+    // Whose database it is, and its layout, stand in the header too.
+    const auto id = static_cast<std::int32_t>(bigEndian(header + 68, 4));
+    const auto version = static_cast<std::int32_t>(bigEndian(header + 60, 4));
+    if (id != applicationId)
+        return "it is another program's database";
+    if (version > schemaVersion)
+        return "it was written by a newer version of The Cuetally (layout " + std::to_string(version)
+             + ", this version reads " + std::to_string(schemaVersion) + ")";
+    if (version < schemaVersion)
+        return "its layout (" + std::to_string(version) + ") is unknown";
+    return std::nullopt;
+}
+
+// The tables of an opened journal can be read.
+bool readable(sqlite3 *db)
+{
+    Statement games(db, "SELECT count(*) FROM games");
+    Statement events(db, "SELECT count(*) FROM events WHERE game = 0");
+    return games.ok() && games.step() == SQLITE_ROW && events.ok() && events.step() == SQLITE_ROW;
+}
+
+bool setUp(sqlite3 *db)
+{
+    return execute(db, "PRAGMA journal_mode = WAL") && execute(db, "PRAGMA synchronous = NORMAL")
+        && execute(db, "PRAGMA wal_autocheckpoint = 0") && execute(db, "PRAGMA foreign_keys = ON");
+}
+
+bool createSchema(sqlite3 *db)
+{
+    if (!execute(db, "BEGIN IMMEDIATE"))
+        return false;
+    const std::string setup = std::string(schema) + "PRAGMA application_id = " + std::to_string(applicationId)
+                            + "; PRAGMA user_version = " + std::to_string(schemaVersion) + ";";
+    if (!execute(db, setup.c_str()) || !execute(db, "COMMIT")) {
+        execute(db, "ROLLBACK");
+        return false;
+    }
+    // Into the file itself at once: other programs know a journal by its
+    // header, which the write-ahead log would otherwise hold back.
+    return sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Makes a new, empty journal under another name and only then puts it in
+// place, so that the file is either missing or whole, whenever the program
+// is killed. Another program making one at the same moment wins the race
+// harmlessly: its file is kept and this one dropped.
+std::optional<std::string> created(const fs::path &file, const std::string &vfs)
+{
+    const std::string prefix = file.filename().string() + ".new-";
+    std::error_code ignored;
+    // What a program killed while making one left behind.
+    for (const fs::directory_entry &entry : fs::directory_iterator(file.parent_path(), ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0)
+            continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            fs::remove(entry.path(), ignored);
+    }
+    fs::path making = file;
+    making += ".new-" + std::to_string(::getpid());
+    fs::remove(making, ignored);
+    sqlite3 *db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    std::optional<std::string> why;
+    if (sqlite3_open_v2(making.c_str(), &db, flags, vfs.empty() ? nullptr : vfs.c_str()) != SQLITE_OK
+        || !setUp(db) || !createSchema(db))
+        why = "it cannot be made: " + lastError(db);
+    sqlite3_close(db);
+    if (!why && ::link(making.c_str(), file.c_str()) != 0 && errno != EEXIST)
+        why = std::string("it cannot be made: ") + std::strerror(errno);
+    fs::remove(making, ignored);
+    return why;
+}
+
+std::string where(const fs::path &file, const std::string &why)
+{
+    return "The games file " + file.string() + " cannot be used: " + why;
+}
+
+scoring::GameSetup setupOf(const scoring::Action &start)
+{
+    return std::get<scoring::action::StartGame>(start).setup;
+}
+
+} // namespace
+
+// Syncs the journal to the disk every couple of seconds, through a
+// connection of its own, so that no press waits for the disk.
+class Syncer {
+public:
+    Syncer(const std::string &path, const std::string &vfs)
+    {
+        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, vfs.empty() ? nullptr : vfs.c_str())
+            != SQLITE_OK) {
+            sqlite3_close(m_db);
+            m_db = nullptr;
+            return;
+        }
+        sqlite3_busy_timeout(m_db, busyMilliseconds);
+        m_thread = std::thread([this] { run(); });
+    }
+
+    ~Syncer()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
+        sqlite3_close(m_db);
+    }
+
+    void written() { m_dirty = true; }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_stopping) {
+            m_wake.wait_for(lock, syncEvery, [this] { return m_stopping; });
+            if (m_dirty.exchange(false)) {
+                lock.unlock();
+                // The log is synced before its pages are copied, and the
+                // file after: what was committed is then on the disk.
+                sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                lock.lock();
+            }
+        }
+    }
+
+    sqlite3 *m_db = nullptr;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopping = false;
+    std::atomic<bool> m_dirty{false};
+};
+
+std::unique_ptr<Journal> Journal::open(const std::string &folder, std::string &error, const std::string &vfs)
+{
+    const fs::path file = fs::path(folder) / fileName;
+    std::error_code failure;
+    fs::create_directories(folder, failure);
+    if (failure && !fs::is_directory(folder)) {
+        error = "The folder " + folder + " cannot keep games: " + failure.message();
+        return nullptr;
+    }
+    if (!fs::exists(fs::symlink_status(file, failure))) {
+        if (auto why = created(file, vfs)) {
+            error = where(file, *why);
+            return nullptr;
+        }
+    }
+    if (auto why = whyNotAJournal(file)) {
+        error = where(file, *why);
+        return nullptr;
+    }
+
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, vfs.empty() ? nullptr : vfs.c_str()) != SQLITE_OK) {
+        error = where(file, "it cannot be opened: " + lastError(db));
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, busyMilliseconds);
+    // Commits are not synced on the way from a press to its paint: the
+    // syncer does that, and checkpoints, in the background.
+    const bool ready = setUp(db) && readable(db);
+    if (!ready) {
+        error = where(file, "it cannot be set up: " + lastError(db));
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return std::unique_ptr<Journal>(new Journal(db, file.string(), vfs));
+}
+
+Journal::Journal(sqlite3 *db, std::string path, const std::string &vfs)
+    : m_db(db), m_path(std::move(path)), m_syncer(std::make_unique<Syncer>(m_path, vfs))
+{
+}
+
+Journal::~Journal()
+{
+    m_syncer.reset();
+    syncNow();
+    releaseClaim();
+    sqlite3_close(m_db);
+}
+
+void Journal::syncNow()
+{
+    sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+bool Journal::claim(std::int64_t game)
+{
+    const fs::path folder = fs::path(m_path).parent_path() / "claims";
+    std::error_code failure;
+    fs::create_directories(folder, failure);
+    const fs::path lock = folder / ("game-" + std::to_string(game) + ".lock");
+    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    releaseClaim();
+    m_claimFd = fd;
+    return true;
+}
+
+void Journal::releaseClaim()
+{
+    if (m_claimFd >= 0)
+        ::close(m_claimFd);
+    m_claimFd = -1;
+}
+
+std::vector<GameSummary> Journal::unfinishedGames(std::string &error)
+{
+    std::vector<GameSummary> games;
+    Statement query(m_db, "SELECT id, player1, player2, first_to, p1_frames, p2_frames, p1_score, p2_score, "
+                          "started, last_played FROM games WHERE finished = 0 AND id != ? "
+                          "ORDER BY last_played DESC, id DESC");
+    if (!query.ok()) {
+        error = lastError(m_db);
+        return games;
+    }
+    query.bind(1, m_game);
+    const fs::path claims = fs::path(m_path).parent_path() / "claims";
+    int result;
+    while ((result = query.step()) == SQLITE_ROW) {
+        GameSummary game;
+        game.id = query.integer(0);
+        game.player1 = query.text(1);
+        game.player2 = query.text(2);
+        game.firstto = static_cast<std::int16_t>(query.integer(3));
+        game.p1frames = static_cast<std::int16_t>(query.integer(4));
+        game.p2frames = static_cast<std::int16_t>(query.integer(5));
+        game.p1score = static_cast<std::int16_t>(query.integer(6));
+        game.p2score = static_cast<std::int16_t>(query.integer(7));
+        game.started = query.integer(8);
+        game.lastPlayed = query.integer(9);
+        // A game another program keeps is not offered: its claim is held.
+        const fs::path lock = claims / ("game-" + std::to_string(game.id) + ".lock");
+        const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool kept = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (!kept)
+            games.push_back(game);
+    }
+    if (result != SQLITE_DONE)
+        error = lastError(m_db);
+    return games;
+}
+
+bool Journal::takeUp(std::int64_t game, std::vector<history::Event> &events, std::string &error)
+{
+    std::string ignored;
+    flush(ignored);
+    if (game == m_game) {
+        error = "the game is already in play here";
+        return false;
+    }
+    const int previousClaim = m_claimFd;
+    m_claimFd = -1;
+    if (!claim(game)) {
+        m_claimFd = previousClaim;
+        error = "the game is being kept by another program";
+        return false;
+    }
+    if (previousClaim >= 0)
+        ::close(previousClaim);
+
+    Statement setupQuery(m_db, "SELECT player1, player2, first_to, setup_p1_score, setup_p2_score, "
+                               "setup_p1_frames, setup_p2_frames, setup_reds FROM games WHERE id = ?");
+    setupQuery.bind(1, game);
+    if (setupQuery.step() != SQLITE_ROW) {
+        error = "the game is not on record";
+        releaseClaim();
+        return false;
+    }
+    scoring::GameSetup setup;
+    setup.player1name = setupQuery.text(0);
+    setup.player2name = setupQuery.text(1);
+    const auto i16 = [&](int column) { return static_cast<std::int16_t>(setupQuery.integer(column)); };
+    setup.firstto = i16(2);
+    setup.p1score = i16(3);
+    setup.p2score = i16(4);
+    setup.p1frameswon = i16(5);
+    setup.p2frameswon = i16(6);
+    setup.redsontable = i16(7);
+
+    Statement query(m_db, "SELECT seq, time, kind, a, b, c FROM events WHERE game = ? ORDER BY seq");
+    query.bind(1, game);
+    std::vector<history::Event> read;
+    std::int64_t lastSeq = -1;
+    int result;
+    while ((result = query.step()) == SQLITE_ROW) {
+        const Row row{query.text(2), query.integer(3), query.integer(4), query.integer(5), query.integer(1)};
+        const std::optional<history::Event> event = fromRow(row, setup);
+        if (!event) {
+            error = "the game holds a step this program does not know (" + row.kind + ")";
+            releaseClaim();
+            return false;
+        }
+        read.push_back(*event);
+        lastSeq = query.integer(0);
+    }
+    if (result != SQLITE_DONE) {
+        error = lastError(m_db);
+        releaseClaim();
+        return false;
+    }
+    events = std::move(read);
+    m_game = game;
+    m_nextSeq = lastSeq + 1;
+    m_unwritten.clear();
+    m_latest.reset();
+    return true;
+}
+
+void Journal::beginGame()
+{
+    std::string ignored;
+    flush(ignored);
+    releaseClaim();
+    m_game = 0;
+    m_nextSeq = 0;
+    m_unwritten.clear();
+    m_latest.reset();
+}
+
+bool Journal::write(const history::Event &event, const scoring::GameState &after, std::string &error)
+{
+    m_unwritten.push_back(event);
+    m_latest = after;
+    return flush(error);
+}
+
+bool Journal::flush(std::string &error)
+{
+    if (m_unwritten.empty())
+        return true;
+    if (!execute(m_db, "BEGIN IMMEDIATE")) {
+        error = lastError(m_db);
+        return false;
+    }
+    const auto fail = [&] {
+        error = lastError(m_db);
+        execute(m_db, "ROLLBACK");
+        if (m_game == 0)
+            releaseClaim();
+        return false;
+    };
+
+    std::int64_t game = m_game;
+    if (game == 0) {
+        const history::Event &first = m_unwritten.front();
+        if (first.kind != history::Event::Kind::action
+            || !std::holds_alternative<scoring::action::StartGame>(first.step.action)) {
+            execute(m_db, "ROLLBACK");
+            error = "a game begins with its start";
+            return false;
+        }
+        const scoring::GameSetup setup = setupOf(first.step.action);
+        Statement insert(m_db, "INSERT INTO games (player1, player2, first_to, setup_p1_score, setup_p2_score, "
+                               "setup_p1_frames, setup_p2_frames, setup_reds, started, last_played, p1_frames, "
+                               "p2_frames, p1_score, p2_score, finished) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)");
+        insert.bind(1, setup.player1name).bind(2, setup.player2name).bind(3, setup.firstto);
+        insert.bind(4, setup.p1score).bind(5, setup.p2score).bind(6, setup.p1frameswon);
+        insert.bind(7, setup.p2frameswon).bind(8, setup.redsontable).bind(9, first.step.time);
+        insert.bind(10, first.step.time).bind(11, setup.p1frameswon).bind(12, setup.p2frameswon);
+        insert.bind(13, setup.p1score).bind(14, setup.p2score);
+        if (!insert.run())
+            return fail();
+        game = sqlite3_last_insert_rowid(m_db);
+        // Claimed before anyone can see it unfinished on record.
+        claim(game);
+    }
+
+    Statement insert(m_db, "INSERT INTO events (game, seq, time, kind, a, b, c) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    std::int64_t seq = m_nextSeq;
+    for (const history::Event &event : m_unwritten) {
+        const Row row = toRow(event);
+        insert.bind(1, game).bind(2, seq++).bind(3, row.time).bind(4, row.kind);
+        insert.bind(5, row.a).bind(6, row.b).bind(7, row.c);
+        if (!insert.run())
+            return fail();
+    }
+    if (m_latest) {
+        const scoring::MatchState &match = m_latest->match;
+        Statement update(m_db, "UPDATE games SET last_played = ?, p1_frames = ?, p2_frames = ?, p1_score = ?, "
+                               "p2_score = ?, finished = ? WHERE id = ?");
+        update.bind(1, m_unwritten.back().step.time).bind(2, match.p1frameswon).bind(3, match.p2frameswon);
+        update.bind(4, match.p1score).bind(5, match.p2score);
+        update.bind(6, m_latest->phase == scoring::Phase::gameover ? 1 : 0).bind(7, game);
+        if (!update.run())
+            return fail();
+    }
+    if (!execute(m_db, "COMMIT"))
+        return fail();
+
+    m_game = game;
+    m_nextSeq = seq;
+    m_unwritten.clear();
+    m_syncer->written();
+    return true;
+}
+
+} // namespace journal

@@ -1,0 +1,102 @@
+#pragma once
+// The journal: every game kept on disk, event by event, in an SQLite database
+// in WAL mode, so that no game is lost to a crash, a power cut or "Exit".
+// Each event is committed before the screen shows it; the sync to disk runs
+// on a thread of its own every couple of seconds, off the path from a press
+// to its paint. A file that cannot be read as a journal is never written.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "history.h"
+
+struct sqlite3;
+
+namespace journal {
+
+// The layout of the database this program writes.
+inline constexpr int schemaVersion = 1;
+// Marks the database as this program's ("CUET").
+inline constexpr std::int32_t applicationId = 0x43554554;
+inline constexpr const char *fileName = "games.db";
+
+// A game on record, as the list of games shows it.
+struct GameSummary {
+    std::int64_t id = 0;
+    std::string player1;
+    std::string player2;
+    std::int16_t firstto = 0;
+    std::int16_t p1frames = 0;
+    std::int16_t p2frames = 0;
+    std::int16_t p1score = 0;
+    std::int16_t p2score = 0;
+    std::int64_t started = 0;    // milliseconds since 1970
+    std::int64_t lastPlayed = 0; // the time of its last event
+    bool finished = false;
+};
+
+class Syncer;
+
+class Journal {
+public:
+    // Opens the journal kept in the folder, making the folder and the file
+    // when they are missing. A file that is there but is not a journal this
+    // program can write (a folder, an empty or cut-short file, another
+    // program's database, a newer layout) is left untouched: the result is
+    // null and `error` says what is wrong and where. `vfs` names the SQLite
+    // file layer to use, for tests that make the disk fail.
+    static std::unique_ptr<Journal> open(const std::string &folder, std::string &error,
+                                         const std::string &vfs = {});
+    ~Journal();
+    Journal(const Journal &) = delete;
+    Journal &operator=(const Journal &) = delete;
+
+    const std::string &path() const { return m_path; }
+
+    // The unfinished games on record that no other program is keeping, and
+    // that are not this program's own game in play; last played first.
+    std::vector<GameSummary> unfinishedGames(std::string &error);
+
+    // Takes up a game on record as the game in play, claiming it so that no
+    // other program writes to it, and reads its events, oldest first. False,
+    // with a reason, when it cannot be read or another program keeps it.
+    bool takeUp(std::int64_t game, std::vector<history::Event> &events, std::string &error);
+
+    // A new game in play: its first event is its start. It is written, and
+    // claimed, with that event.
+    void beginGame();
+
+    // Writes the event of the game in play, with every event not written
+    // before it, and `after`, the state it led to, for the list of games.
+    // False, with the disk's reason, when it cannot: the events are kept and
+    // tried again, in order, with the next write.
+    bool write(const history::Event &event, const scoring::GameState &after, std::string &error);
+
+    // Events of the game in play that the disk has not taken yet.
+    std::size_t unwritten() const { return m_unwritten.size(); }
+    // The game in play once written; 0 before.
+    std::int64_t currentGame() const { return m_game; }
+
+    // Syncs what has been written to the disk now, on the calling thread.
+    void syncNow();
+
+private:
+    Journal(sqlite3 *db, std::string path, const std::string &vfs);
+    bool flush(std::string &error);
+    void releaseClaim();
+    bool claim(std::int64_t game);
+
+    sqlite3 *m_db = nullptr;
+    std::string m_path;
+    std::int64_t m_game = 0;
+    std::int64_t m_nextSeq = 0;
+    int m_claimFd = -1;
+    std::vector<history::Event> m_unwritten;
+    std::optional<scoring::GameState> m_latest;
+    std::unique_ptr<Syncer> m_syncer;
+};
+
+} // namespace journal

@@ -1,0 +1,77 @@
+#include "sqlite.h"
+
+#include <cstring>
+
+namespace journal {
+
+std::string lastError(sqlite3 *db)
+{
+    if (!db)
+        return "out of memory";
+    std::string message = sqlite3_errmsg(db);
+    if (const int code = sqlite3_system_errno(db); code != 0)
+        message += std::string(" (") + std::strerror(code) + ")";
+    return message;
+}
+
+Statement::Statement(sqlite3 *db, std::string_view sql)
+{
+    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_statement, nullptr) != SQLITE_OK)
+        m_statement = nullptr;
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(m_statement);
+}
+
+Statement &Statement::bind(int index, std::int64_t value)
+{
+    sqlite3_bind_int64(m_statement, index, value);
+    return *this;
+}
+
+Statement &Statement::bind(int index, const std::string &value)
+{
+    sqlite3_bind_text(m_statement, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
+int Statement::step()
+{
+    return m_statement ? sqlite3_step(m_statement) : SQLITE_ERROR;
+}
+
+bool Statement::run()
+{
+    const int result = step();
+    reset();
+    return result == SQLITE_DONE || result == SQLITE_ROW;
+}
+
+void Statement::reset()
+{
+    if (m_statement) {
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
+    }
+}
+
+std::int64_t Statement::integer(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+std::string Statement::text(int column) const
+{
+    const auto *chars = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return chars ? std::string(chars, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)))
+                 : std::string();
+}
+
+bool execute(sqlite3 *db, const char *sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+} // namespace journal

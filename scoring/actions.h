@@ -1,0 +1,90 @@
+#pragma once
+// Everything the operator can do to the game, as values: the one way the
+// match changes. apply() carries an action out through the rules; nothing
+// else writes the match.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "matchstate.h"
+#include "rules.h"
+#include "table.h"
+
+namespace scoring {
+
+namespace action {
+
+struct StartGame {
+    GameSetup setup;
+    bool operator==(const StartGame &) const = default;
+};
+struct PotRed {
+    bool operator==(const PotRed &) const = default;
+};
+struct PotColour {
+    Colour colour;
+    bool operator==(const PotColour &) const = default;
+};
+struct FreeBall {
+    bool operator==(const FreeBall &) const = default;
+};
+struct EndOfBreak {
+    bool operator==(const EndOfBreak &) const = default;
+};
+struct Foul {
+    std::int16_t points = 0;
+    bool operator==(const Foul &) const = default;
+};
+// Both scores, and the reds while any are left (0 or less leaves them).
+struct ChangeScores {
+    std::int16_t p1score = 0;
+    std::int16_t p2score = 0;
+    std::int16_t reds = 0;
+    bool operator==(const ChangeScores &) const = default;
+};
+struct EndFrame {
+    bool operator==(const EndFrame &) const = default;
+};
+// The End of Frame window closed: for a level frame, by the name of the
+// player who won the black (1 or 2); otherwise 0.
+struct CloseFrame {
+    int winner = 0;
+    bool operator==(const CloseFrame &) const = default;
+};
+
+} // namespace action
+
+using Action = std::variant<action::StartGame, action::PotRed, action::PotColour, action::FreeBall,
+                            action::EndOfBreak, action::Foul, action::ChangeScores, action::EndFrame,
+                            action::CloseFrame>;
+
+// Where the game stands between the operator's steps.
+enum class Phase {
+    nogame,    // before the setup has been accepted
+    playing,   // a frame in play
+    frameover, // the End of Frame window names the winner or asks for one
+    gameover,  // a player has won the frames the game needs
+};
+
+// The match and what the windows show of its course. Times are milliseconds
+// since 1970, taken from the action that set them.
+struct GameState {
+    MatchState match;
+    Phase phase = Phase::nogame;
+    FrameOutcome outcome = FrameOutcome::drawn; // of the frame that is over
+    std::int16_t frame = 0;                    // the frame's number in the game
+    std::int64_t framestarted = 0;
+
+    bool operator==(const GameState &) const = default;
+};
+
+// Carries out an action made at the given time. An action the game does not
+// take as it stands (a ball that is not on, a foul of 0, scores left as they
+// were, a pot while the frame is over) changes nothing and returns false.
+bool apply(GameState &state, const Action &action, std::int64_t time);
+
+// What the action did, as the operator names it: "Pink potted", "End of Break".
+std::string describe(const Action &action);
+
+} // namespace scoring

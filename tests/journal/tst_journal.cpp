@@ -1,0 +1,363 @@
+// The journal on a real SQLite file: games written and read back with their
+// whole history, the list of unfinished games, two programs never writing to
+// one game, damaged files left untouched, and a failing disk that loses
+// nothing once it has room again.
+
+#include <QtTest>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include "FailingDisk.h"
+#include "RandomPlay.h"
+#include "journal.h"
+
+using namespace scoring;
+using namespace scoring::action;
+using history::Event;
+using history::History;
+using journal::Journal;
+
+namespace {
+
+constexpr std::int64_t at = 1'765'000'000'000;
+
+Event actionEvent(const Action &action, std::int64_t time)
+{
+    return {Event::Kind::action, {action, time}};
+}
+
+Event undoEvent(std::int64_t time)
+{
+    return {Event::Kind::undo, {{}, time}};
+}
+
+// A game kept through the journal, as the program keeps it: each event
+// played, then written.
+struct Kept {
+    History game;
+    std::vector<Event> events;
+
+    bool play(Journal &journal, const Event &event, std::string *failure = nullptr)
+    {
+        if (!game.play(event))
+            return true;
+        events.push_back(event);
+        std::string error;
+        const bool written = journal.write(event, game.state(), error);
+        if (failure)
+            *failure = error;
+        return written;
+    }
+};
+
+GameSetup annAndBea(std::int16_t firstto = 2)
+{
+    GameSetup setup;
+    setup.player1name = "Ann, \"the rocket\"";
+    setup.player2name = "Béa";
+    setup.firstto = firstto;
+    return setup;
+}
+
+std::unique_ptr<Journal> opened(const QString &folder, const std::string &vfs = {})
+{
+    std::string error;
+    auto journal = Journal::open(folder.toStdString(), error, vfs);
+    if (!journal)
+        qWarning("the journal did not open: %s", error.c_str());
+    return journal;
+}
+
+History replayed(const std::vector<Event> &events)
+{
+    History game;
+    for (const Event &event : events)
+        game.play(event);
+    return game;
+}
+
+QByteArray fingerprint(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "(unreadable)";
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+class TestJournal : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void aGameIsReadBackWithItsWholeHistory();
+    void unfinishedGamesAreListedLastPlayedFirst();
+    void aGameKeptByAnotherProgramIsNotOffered();
+    void damagedFilesAreLeftAsTheyAre_data();
+    void damagedFilesAreLeftAsTheyAre();
+    void aFailingDiskLosesNothing_data();
+    void aFailingDiskLosesNothing();
+
+private:
+    std::optional<QTemporaryDir> m_folder;
+    QString folder() const { return m_folder->path(); }
+    QString file() const { return m_folder->filePath(QString::fromLatin1(journal::fileName)); }
+};
+
+void TestJournal::init()
+{
+    m_folder.emplace();
+    failingdisk::set(failingdisk::Fault::none);
+}
+
+void TestJournal::cleanup()
+{
+    failingdisk::set(failingdisk::Fault::none);
+    m_folder.reset();
+}
+
+void TestJournal::aGameIsReadBackWithItsWholeHistory()
+{
+    Kept kept;
+    std::int64_t id = 0;
+    {
+        auto journal = opened(folder());
+        QVERIFY(journal);
+        journal->beginGame();
+        randomplay::Operator player(42);
+        for (int i = 0; i < 600 && kept.game.state().phase != Phase::gameover; ++i)
+            QVERIFY(kept.play(*journal, player.next(kept.game)));
+        // Steps taken back at the end can still be put back after a restart.
+        kept.play(*journal, undoEvent(at));
+        kept.play(*journal, undoEvent(at));
+        QVERIFY(kept.game.canRedo());
+        id = journal->currentGame();
+        QVERIFY(id > 0);
+    }
+
+    auto journal = opened(folder());
+    QVERIFY(journal);
+    std::string error;
+    std::vector<Event> events;
+    QVERIFY2(journal->takeUp(id, events, error), error.c_str());
+    QVERIFY(events == kept.events);
+    const History again = replayed(events);
+    QVERIFY(again.state() == kept.game.state());
+    QVERIFY(again.undone() == kept.game.undone());
+    QVERIFY(again.done() == kept.game.done());
+}
+
+void TestJournal::unfinishedGamesAreListedLastPlayedFirst()
+{
+    {
+        auto journal = opened(folder());
+        Kept first;
+        journal->beginGame();
+        first.play(*journal, actionEvent(StartGame{annAndBea()}, at));
+        first.play(*journal, actionEvent(ChangeScores{40, 12, 15}, at + 1000));
+        first.play(*journal, actionEvent(EndFrame{}, at + 2000));
+        first.play(*journal, actionEvent(CloseFrame{}, at + 3000));
+        first.play(*journal, actionEvent(PotRed{}, at + 4000));
+
+        Kept finished;
+        journal->beginGame();
+        finished.play(*journal, actionEvent(StartGame{annAndBea(1)}, at + 10));
+        finished.play(*journal, actionEvent(EndFrame{}, at + 20));
+        finished.play(*journal, actionEvent(CloseFrame{1}, at + 30));
+        QCOMPARE(finished.game.state().phase, Phase::gameover);
+
+        Kept latest;
+        journal->beginGame();
+        latest.play(*journal, actionEvent(StartGame{GameSetup{}}, at + 5000));
+    }
+    auto journal = opened(folder());
+    std::string error;
+    const std::vector<journal::GameSummary> games = journal->unfinishedGames(error);
+    QVERIFY2(error.empty(), error.c_str());
+    QCOMPARE(games.size(), std::size_t(2));
+    QCOMPARE(QString::fromStdString(games[0].player1), QStringLiteral("Player 1"));
+    QCOMPARE(games[0].lastPlayed, at + 5000);
+    const journal::GameSummary &first = games[1];
+    QCOMPARE(QString::fromStdString(first.player1), QStringLiteral("Ann, \"the rocket\""));
+    QCOMPARE(QString::fromStdString(first.player2), QStringLiteral("Béa"));
+    QCOMPARE(int(first.p1frames), 1);
+    QCOMPARE(int(first.p2frames), 0);
+    QCOMPARE(int(first.p1score), 1);
+    QCOMPARE(int(first.p2score), 0);
+    QCOMPARE(int(first.firstto), 2);
+    QCOMPARE(first.started, at);
+    QCOMPARE(first.lastPlayed, at + 4000);
+}
+
+void TestJournal::aGameKeptByAnotherProgramIsNotOffered()
+{
+    auto keeping = opened(folder());
+    Kept kept;
+    keeping->beginGame();
+    kept.play(*keeping, actionEvent(StartGame{annAndBea()}, at));
+    kept.play(*keeping, actionEvent(PotRed{}, at + 1));
+    const std::int64_t id = keeping->currentGame();
+
+    auto other = opened(folder());
+    std::string error;
+    QVERIFY(other->unfinishedGames(error).empty());
+    std::vector<Event> events;
+    QVERIFY(!other->takeUp(id, events, error));
+    QCOMPARE(QString::fromStdString(error), QStringLiteral("the game is being kept by another program"));
+    // The first program's game is not its own to list either.
+    QVERIFY(keeping->unfinishedGames(error).empty());
+
+    // Once the first program has gone, the game is there to take up.
+    keeping.reset();
+    error.clear();
+    QCOMPARE(other->unfinishedGames(error).size(), std::size_t(1));
+    QVERIFY2(other->takeUp(id, events, error), error.c_str());
+    QCOMPARE(events.size(), std::size_t(2));
+    // And now it is this one's.
+    auto third = opened(folder());
+    QVERIFY(!third->takeUp(id, events, error));
+}
+
+void TestJournal::damagedFilesAreLeftAsTheyAre_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("an empty file") << "empty" << "it is empty";
+    QTest::newRow("a file cut short") << "truncated" << "it is cut short";
+    QTest::newRow("random bytes") << "random" << "it is not a database";
+    QTest::newRow("another program's database") << "foreign" << "it is another program's database";
+    QTest::newRow("a newer layout") << "newer" << "it was written by a newer version of The Cuetally";
+    QTest::newRow("a folder in its place") << "folder" << "it is a folder, not a file";
+    QTest::newRow("no permission") << "permission" << "Permission denied";
+}
+
+void TestJournal::damagedFilesAreLeftAsTheyAre()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, reason);
+
+    const auto writeFile = [&](const QByteArray &bytes) {
+        QFile out(file());
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    // A real journal with a game in it, to damage.
+    const auto realJournal = [&] {
+        auto journal = opened(folder());
+        Kept kept;
+        journal->beginGame();
+        randomplay::Operator player(5);
+        for (int i = 0; i < 300; ++i)
+            kept.play(*journal, player.next(kept.game));
+    };
+
+    std::string vfs;
+    if (damage == "empty") {
+        writeFile({});
+    } else if (damage == "truncated") {
+        realJournal();
+        QFile journalFile(file());
+        QVERIFY(journalFile.size() > 8192);
+        QVERIFY(journalFile.resize(journalFile.size() / 2));
+    } else if (damage == "random") {
+        QByteArray bytes;
+        for (int i = 0; i < 4096; ++i)
+            bytes.append(char((i * 7919) % 251));
+        writeFile(bytes);
+    } else if (damage == "foreign" || damage == "newer") {
+        if (damage == "newer")
+            realJournal();
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(file().toUtf8().constData(), &db), SQLITE_OK);
+        const char *sql = damage == "foreign" ? "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('hello');"
+                                              : "PRAGMA user_version = 2;";
+        QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    } else if (damage == "folder") {
+        QVERIFY(QDir(folder()).mkdir(QString::fromLatin1(journal::fileName)));
+    } else if (damage == "permission") {
+        realJournal();
+        vfs = failingdisk::vfsName();
+        failingdisk::set(failingdisk::Fault::noPermission);
+    }
+    const QByteArray before = fingerprint(file());
+    const QStringList filesBefore = QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    std::string error;
+    auto journal = Journal::open(folder().toStdString(), error, vfs);
+    failingdisk::set(failingdisk::Fault::none);
+    QVERIFY(!journal);
+    const QString message = QString::fromStdString(error);
+    QVERIFY2(message.contains(file()), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    // Nothing written, nothing added beside it.
+    QCOMPARE(fingerprint(file()), before);
+    QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
+}
+
+void TestJournal::aFailingDiskLosesNothing_data()
+{
+    QTest::addColumn<bool>("fromTheStart");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a full disk in play") << false << int(failingdisk::Fault::full) << "disk is full";
+    QTest::newRow("an I/O error in play") << false << int(failingdisk::Fault::ioError) << "disk I/O error";
+    QTest::newRow("a full disk at the start") << true << int(failingdisk::Fault::full) << "disk is full";
+}
+
+void TestJournal::aFailingDiskLosesNothing()
+{
+    QFETCH(bool, fromTheStart);
+    QFETCH(int, fault);
+    QFETCH(QString, reason);
+
+    Kept kept;
+    std::int64_t id = 0;
+    {
+        auto journal = opened(folder(), failingdisk::vfsName());
+        QVERIFY(journal);
+        journal->beginGame();
+        randomplay::Operator player(11);
+        std::string failure;
+        if (!fromTheStart) {
+            for (int i = 0; i < 20; ++i)
+                QVERIFY(kept.play(*journal, player.next(kept.game)));
+        }
+        failingdisk::set(static_cast<failingdisk::Fault>(fault));
+        int refused = 0;
+        for (int i = 0; i < 15; ++i)
+            refused += kept.play(*journal, player.next(kept.game), &failure) ? 0 : 1;
+        QVERIFY(refused > 0);
+        QVERIFY2(QString::fromStdString(failure).contains(reason), failure.c_str());
+        QVERIFY(journal->unwritten() > 0);
+
+        // Room again: the next event takes every one before it to the disk.
+        failingdisk::set(failingdisk::Fault::none);
+        Event next = player.next(kept.game);
+        while (!kept.game.play(next))
+            next = player.next(kept.game);
+        kept.events.push_back(next);
+        std::string error;
+        QVERIFY2(journal->write(next, kept.game.state(), error), error.c_str());
+        QCOMPARE(journal->unwritten(), std::size_t(0));
+        id = journal->currentGame();
+    }
+    auto journal = opened(folder());
+    std::vector<Event> events;
+    std::string error;
+    QVERIFY2(journal->takeUp(id, events, error), error.c_str());
+    QCOMPARE(events.size(), kept.events.size());
+    QVERIFY(events == kept.events);
+    QVERIFY(replayed(events).state() == kept.game.state());
+}
+
+QTEST_GUILESS_MAIN(TestJournal)
+#include "tst_journal.moc"
