@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include <QApplication>
 #include <QByteArray>
 #include <QIcon>
 #include <QList>
+#include <QStandardPaths>
 
 #include "Application.h"
+#include "Clock.h"
+#include "Game.h"
+#include "Main.h"
 #include "Windows.h"
 
 namespace {
@@ -38,11 +44,44 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     std::_Exit(1);
 }
 
+const char *const usage = "usage: cuetally [--data-dir DIR] [--resume]\n"
+                          "  --data-dir DIR  keep the games in DIR (default: $XDG_DATA_HOME/cuetally)\n"
+                          "  --resume        take up the latest unfinished game at once\n";
+
+struct Options {
+    std::string dataDir;
+    bool resume = false;
+};
+
+// The program's own options; anything else is refused with the usage.
+bool readOptions(int argc, char *argv[], Options &options)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--resume") == 0) {
+            options.resume = true;
+        } else if (std::strcmp(argv[i], "--data-dir") == 0 && i + 1 < argc) {
+            options.dataDir = argv[++i];
+        } else if (std::strncmp(argv[i], "--data-dir=", 11) == 0) {
+            options.dataDir = argv[i] + 11;
+        } else if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(usage, stdout);
+            std::exit(0);
+        } else {
+            std::fprintf(stderr, "cuetally: unknown option '%s'\n%s", argv[i], usage);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // The program takes no options: only its own name reaches Qt.
+    Options options;
+    if (!readOptions(argc, argv, options))
+        return 2;
+    // Only the program's own name reaches Qt.
     int qtArgc = argc > 0 ? 1 : 0;
     qtHandler = qInstallMessageHandler(holdMessage);
     QApplication app(qtArgc, argv);
@@ -56,6 +95,27 @@ int main(int argc, char *argv[])
         icon.addFile(QStringLiteral(":/icons/cuetally-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 
-    createWindows();
-    return QApplication::exec();
+    // Every game is kept in the journal; a journal that cannot be opened
+    // leaves the program scoring without saving, and says why.
+    const std::string folder = !options.dataDir.empty()
+        ? options.dataDir
+        : (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/cuetally"))
+              .toStdString();
+    std::string error;
+    std::unique_ptr<journal::Journal> journal = journal::Journal::open(folder, error);
+    Game game(std::move(journal), QString::fromStdString(error),
+              [] { return wallclock::now().toMSecsSinceEpoch(); });
+
+    std::int64_t resumeAtOnce = 0;
+    if (options.resume) {
+        const std::vector<journal::GameSummary> unfinished = game.unfinishedGames();
+        if (!unfinished.empty())
+            resumeAtOnce = unfinished.front().id;
+    }
+    createWindows(game, resumeAtOnce);
+    if (!game.saved())
+        application::notify(MainScreen, QString::fromStdString(error) + QStringLiteral(". Games are not being saved"));
+    const int code = QApplication::exec();
+    destroyWindows();
+    return code;
 }

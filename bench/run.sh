@@ -56,7 +56,10 @@ export LC_ALL=C TZ=UTC
 
 probeFloor() { "$probe" --windows 1 --settle "$settle" --idle "$idle" -- "$floor"; }
 probeText() { "$probe" --windows 1 --settle "$settle" --idle "$idle" -- "$floor" --text; }
-probeProgram() { "$probe" --windows 2 --enter --settle "$settle" --idle "$idle" -- "$program"; }
+# Each run of the program starts on an empty folder of games of its own.
+probeProgram() {
+    "$probe" --windows 2 --enter --settle "$settle" --idle "$idle" -- "$program" --data-dir "$(mktemp -d -p "$work")"
+}
 
 # One run of each first, uncounted: font caches and the like warm up.
 probeFloor > /dev/null

@@ -43,7 +43,10 @@ void newframe(MatchState &state)
     state.p1ballon = state.p2ballon = ballon::red;
 }
 
-Side side(MatchState &s, int player)
+namespace {
+
+template <typename SideType, typename State>
+SideType sideOf(State &s, int player)
 {
     if (player == 1)
         return {s.player1name, s.p1score, s.p1break, s.p1framehighestbreak, s.p1gamehighestbreak,
@@ -52,6 +55,18 @@ Side side(MatchState &s, int player)
     return {s.player2name, s.p2score, s.p2break, s.p2framehighestbreak, s.p2gamehighestbreak,
             s.p2framefouls, s.p2gamefouls, s.p2framefoulpoints, s.p2gamefoulpoints,
             s.p2frameswon, s.p2ballon};
+}
+
+} // namespace
+
+Side side(MatchState &s, int player)
+{
+    return sideOf<Side>(s, player);
+}
+
+ConstSide side(const MatchState &s, int player)
+{
+    return sideOf<ConstSide>(s, player);
 }
 
 } // namespace scoring

@@ -81,21 +81,25 @@ void startgame(MatchState &state, const GameSetup &setup);
 void newframe(MatchState &state);
 
 // One player's side of the record: player 1's fields for 1, player 2's for 2.
-struct Side {
-    std::string &name;
-    std::int16_t &score;
-    std::int16_t &brk;
-    std::int16_t &framehighestbreak;
-    std::int16_t &gamehighestbreak;
-    std::int16_t &framefouls;
-    std::int16_t &gamefouls;
-    std::int16_t &framefoulpoints;
-    std::int16_t &gamefoulpoints;
-    std::int16_t &frameswon;
-    std::string &ballon;
+template <typename Text, typename Number>
+struct SideOf {
+    Text &name;
+    Number &score;
+    Number &brk;
+    Number &framehighestbreak;
+    Number &gamehighestbreak;
+    Number &framefouls;
+    Number &gamefouls;
+    Number &framefoulpoints;
+    Number &gamefoulpoints;
+    Number &frameswon;
+    Text &ballon;
 };
+using Side = SideOf<std::string, std::int16_t>;
+using ConstSide = SideOf<const std::string, const std::int16_t>;
 
 // Player 1's side for 1; player 2's for any other number.
 Side side(MatchState &state, int player);
+ConstSide side(const MatchState &state, int player);
 
 } // namespace scoring

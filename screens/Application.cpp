@@ -7,6 +7,7 @@ namespace application {
 
 namespace {
 std::function<void(const QString &)> failureHook;
+std::function<void(const QString &)> noticeHook;
 std::function<void(int)> endHook;
 } // namespace
 
@@ -26,6 +27,22 @@ void reportFailure(QWidget *over, const QString &message)
         over->activateWindow();
 }
 
+void notify(QWidget *over, const QString &message)
+{
+    const QString text = message + QLatin1Char('.');
+    if (noticeHook) {
+        noticeHook(text);
+        return;
+    }
+    auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, over);
+    box->setObjectName(QStringLiteral("NoticeMessage"));
+    box->setModal(false);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->show();
+}
+
 void end(int exitCode)
 {
     if (endHook) {
@@ -38,6 +55,11 @@ void end(int exitCode)
 void setFailureHook(std::function<void(const QString &)> hook)
 {
     failureHook = std::move(hook);
+}
+
+void setNoticeHook(std::function<void(const QString &)> hook)
+{
+    noticeHook = std::move(hook);
 }
 
 void setEndHook(std::function<void(int)> hook)

@@ -18,12 +18,18 @@ inline const QString title = QStringLiteral("The Cuetally");
 // is shown followed by a full stop.
 void reportFailure(QWidget *over, const QString &message);
 
+// A notice that holds nothing up: a message box, captioned with the title,
+// that leaves the keys where they are and closes with its "OK". The message
+// is shown followed by a full stop.
+void notify(QWidget *over, const QString &message);
+
 // Ends the program at once with the given exit code.
 void end(int exitCode);
 
 // For tests: take the report or the end instead of showing or exiting. An
 // empty function restores the real behaviour.
 void setFailureHook(std::function<void(const QString &text)> hook);
+void setNoticeHook(std::function<void(const QString &text)> hook);
 void setEndHook(std::function<void(int exitCode)> hook);
 
 } // namespace application

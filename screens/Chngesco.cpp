@@ -4,14 +4,15 @@
 #include "Button.h"
 #include "ColourLabel.h"
 #include "EditBox.h"
-#include "Main.h"
+#include "Game.h"
 #include "fonts.h"
 #include "numbers.h"
 
 TForm2 *Form2 = nullptr;
 
-TForm2::TForm2()
-    : Form(QStringLiteral("Form2"), QStringLiteral("Change Scores"), {175, 162}, fonts::system(13), QColor())
+TForm2::TForm2(Game &game)
+    : Form(QStringLiteral("Form2"), QStringLiteral("Change Scores"), {175, 162}, fonts::system(13), QColor()),
+      m_game(game)
 {
     const ColourLabel::Look look{fonts::system(13), palette().color(QPalette::WindowText), QColor(), Qt::AlignLeft,
                                  false, true};
@@ -34,7 +35,7 @@ TForm2::TForm2()
 
 void TForm2::FormShow()
 {
-    MainScreen->setFormEnabled(false);
+    const scoring::MatchState &match = m_game.match();
     m_player1->setText(QString::fromStdString(match.player1name));
     m_player2->setText(QString::fromStdString(match.player2name));
     m_p1score->setText(QString::fromStdString(scoring::inttostr(match.p1score)));
@@ -54,7 +55,7 @@ void TForm2::FormShow()
 
 bool TForm2::FormClose()
 {
-    const bool redsLeft = match.redsontable > 0;
+    const bool redsLeft = m_game.match().redsontable > 0;
     struct Entry {
         EditBox *box;
         std::int16_t value = 0;
@@ -73,12 +74,8 @@ bool TForm2::FormClose()
         entry.value = *reading.value;
     }
 
-    MainScreen->setFormEnabled(true);
-    match.p1score = entries[0].value;
-    match.p2score = entries[1].value;
-    // The reds can be corrected but never cleared here: 0 or less leaves them.
-    if (redsLeft && entries[2].value > 0)
-        match.redsontable = entries[2].value;
-    MainScreen->Timer2Timer();
+    // The reds can be corrected but never cleared: 0 or less leaves them.
+    m_game.take(scoring::action::ChangeScores{entries[0].value, entries[1].value,
+                                              redsLeft ? entries[2].value : std::int16_t(0)});
     return true;
 }

@@ -6,18 +6,19 @@
 
 class ColourLabel;
 class EditBox;
+class Game;
 
 class TForm2 : public Form {
     Q_OBJECT
 public:
-    TForm2();
+    explicit TForm2(Game &game);
 
 protected:
     void FormShow() override;
     bool FormClose() override;
 
 private:
-
+    Game &m_game;
     ColourLabel *m_player1 = nullptr;
     ColourLabel *m_player2 = nullptr;
     ColourLabel *m_redsCaption = nullptr;

@@ -1,18 +1,19 @@
 #include "Endframe.h"
 
+#include <QHideEvent>
+
 #include "Application.h"
 #include "Button.h"
 #include "ColourLabel.h"
-#include "Endgame.h"
-#include "Main.h"
+#include "Game.h"
 #include "fonts.h"
 #include "numbers.h"
-#include "rules.h"
 
 TForm1 *Form1 = nullptr;
 
-TForm1::TForm1()
-    : Form(QStringLiteral("Form1"), QStringLiteral("End of Frame"), {237, 158}, fonts::system(13), QColor())
+TForm1::TForm1(Game &game)
+    : Form(QStringLiteral("Form1"), QStringLiteral("End of Frame"), {237, 158}, fonts::system(13), QColor()),
+      m_game(game)
 {
     m_message = new ColourLabel(this, QStringLiteral("Label1"), {2, 0, 233, 50},
                                 {fonts::system(13), palette().color(QPalette::WindowText), QColor(), Qt::AlignHCenter,
@@ -32,10 +33,11 @@ TForm1::TForm1()
 
 void TForm1::FormShow()
 {
+    const scoring::MatchState &match = m_game.match();
     const auto wins = [](const std::string &name) {
         return QString::fromStdString(scoring::cut255(name + " wins the frame."));
     };
-    switch (scoring::decideframe(match)) {
+    switch (m_game.state().outcome) {
     case scoring::FrameOutcome::player1won:
         m_message->setText(wins(match.player1name));
         m_ok->setFocus();
@@ -57,40 +59,28 @@ void TForm1::FormShow()
     }
 }
 
+void TForm1::hideEvent(QHideEvent *event)
+{
+    // Back to its resting state, "OK" only; a minimised window keeps its own.
+    if (!event->spontaneous()) {
+        m_ok->show();
+        m_player1->hide();
+        m_player2->hide();
+    }
+    Form::hideEvent(event);
+}
+
 void TForm1::Button1Click()
 {
-    scoring::awardframe(match, 1);
-    finish();
+    m_game.take(scoring::action::CloseFrame{1});
 }
 
 void TForm1::Button2Click()
 {
-    scoring::awardframe(match, 2);
-    finish();
+    m_game.take(scoring::action::CloseFrame{2});
 }
 
 void TForm1::Button3Click()
 {
-    finish();
-}
-
-void TForm1::finish()
-{
-    closeForm();
-    // At the end of the game the End of Game window stays in front.
-    if (Form4->isVisible())
-        Form4->activateWindow();
-}
-
-bool TForm1::FormClose()
-{
-    MainScreen->setFormEnabled(true);
-    m_ok->show();
-    m_player1->hide();
-    m_player2->hide();
-    scoring::newframe(match);
-    if (scoring::checkgameover(match))
-        Form4->showForm();
-    MainScreen->Timer2Timer();
-    return true;
+    m_game.take(scoring::action::CloseFrame{});
 }

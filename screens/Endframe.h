@@ -1,28 +1,30 @@
 #pragma once
 // End of Frame: names the winner of the frame just ended, or, on level scores,
-// asks which player won the black that settles it. Closing it sets up the next
-// frame and ends the game when a player has won enough frames.
+// asks which player won the black that settles it. It is open while the game
+// has a frame over; answering it closes the frame, which sets up the next one
+// or ends the game.
 
 #include "Form.h"
 
 class Button;
 class ColourLabel;
+class Game;
 
 class TForm1 : public Form {
     Q_OBJECT
 public:
-    TForm1();
+    explicit TForm1(Game &game);
 
 protected:
     void FormShow() override;
-    bool FormClose() override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void Button1Click();
     void Button2Click();
     void Button3Click();
-    void finish();
 
+    Game &m_game;
     ColourLabel *m_message = nullptr;
     Button *m_player1 = nullptr;
     Button *m_player2 = nullptr;

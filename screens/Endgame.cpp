@@ -3,7 +3,6 @@
 #include "Application.h"
 #include "Button.h"
 #include "ColourLabel.h"
-#include "Main.h"
 #include "colours.h"
 #include "fonts.h"
 
@@ -20,11 +19,6 @@ TForm4::TForm4()
     connect(exit, &QPushButton::clicked, this, &TForm4::Button1Click);
     setDefaultButton(exit);
     exit->setFocus();
-}
-
-void TForm4::FormShow()
-{
-    MainScreen->setFormEnabled(false);
 }
 
 void TForm4::Button1Click()

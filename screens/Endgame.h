@@ -8,9 +8,6 @@ class TForm4 : public Form {
 public:
     TForm4();
 
-protected:
-    void FormShow() override;
-
 private:
     void Button1Click();
 };

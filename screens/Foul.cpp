@@ -4,15 +4,14 @@
 #include "Button.h"
 #include "ColourLabel.h"
 #include "EditBox.h"
-#include "Main.h"
+#include "Game.h"
 #include "fonts.h"
 #include "numbers.h"
-#include "rules.h"
 
 TForm3 *Form3 = nullptr;
 
-TForm3::TForm3()
-    : Form(QStringLiteral("Form3"), QStringLiteral("Foul"), {272, 106}, fonts::system(13), QColor())
+TForm3::TForm3(Game &game)
+    : Form(QStringLiteral("Form3"), QStringLiteral("Foul"), {272, 106}, fonts::system(13), QColor()), m_game(game)
 {
     const QColor ink = palette().color(QPalette::WindowText);
     m_question = new ColourLabel(this, QStringLiteral("Label1"), {3, 2, 268, 51},
@@ -31,7 +30,7 @@ TForm3::TForm3()
 
 void TForm3::FormShow()
 {
-    MainScreen->setFormEnabled(false);
+    const scoring::MatchState &match = m_game.match();
     const std::string &fouler = match.atthetable == 1 ? match.player1name : match.player2name;
     m_question->setText(
         QString::fromStdString(scoring::cut255(fouler + " has fouled. How many points is this foul worth?")));
@@ -49,8 +48,7 @@ bool TForm3::FormClose()
         m_points->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    MainScreen->setFormEnabled(true);
-    scoring::applyfoul(match, *points.value);
-    MainScreen->Timer2Timer();
+    // 0 or less cancels: the game takes no foul.
+    m_game.take(scoring::action::Foul{*points.value});
     return true;
 }

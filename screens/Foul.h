@@ -6,16 +6,18 @@
 
 class ColourLabel;
 class EditBox;
+class Game;
 
 class TForm3 : public Form {
     Q_OBJECT
 public:
-    TForm3();
+    explicit TForm3(Game &game);
 
 protected:
     void FormShow() override;
     bool FormClose() override;
 
+    Game &m_game;
     ColourLabel *m_question = nullptr;
     EditBox *m_points = nullptr;
 };

@@ -1,6 +1,9 @@
 #include "Main.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
 #include <QTimer>
 
 #include "Application.h"
@@ -9,8 +12,11 @@
 #include "Clock.h"
 #include "ColourLabel.h"
 #include "Endframe.h"
+#include "Endgame.h"
 #include "Foul.h"
+#include "Game.h"
 #include "GroupBox.h"
+#include "Help.h"
 #include "Panel.h"
 #include "Setup.h"
 #include "Shape.h"
@@ -18,10 +24,8 @@
 #include "figures.h"
 #include "fonts.h"
 #include "numbers.h"
-#include "rules.h"
 
 TMainScreen *MainScreen = nullptr;
-scoring::MatchState match;
 
 using scoring::Colour;
 
@@ -152,10 +156,12 @@ QString arrowColumn(char16_t arrow, bool spaceAfterLast)
 
 } // namespace
 
-TMainScreen::TMainScreen()
-    : Form(QStringLiteral("MainScreen"), application::title, {625, 420}, fonts::tahoma(15), colours::black)
+TMainScreen::TMainScreen(Game &game)
+    : Form(QStringLiteral("MainScreen"), application::title, {625, 420}, fonts::tahoma(15), colours::black),
+      m_game(game)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    buildMenus();
     buildTable();
     buildPlayerColumns();
     buildPanelsAndButtons();
@@ -173,39 +179,122 @@ TMainScreen::TMainScreen()
     m_timer1 = every("Timer1", 20, &TMainScreen::Timer1Timer);
     every("Timer2", 100, &TMainScreen::Timer2Timer);
     every("Timer3", 400, &TMainScreen::Timer3Timer);
+
+    // Whatever changes the game, an action, an undo or a resume, is shown
+    // in the same turn of the event loop.
+    connect(&m_game, &Game::changed, this, [this] {
+        Timer2Timer();
+        followTheGame();
+        showUndoAndRedo();
+    });
+}
+
+void TMainScreen::buildMenus()
+{
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("menuBar"));
+    m_menuBar->setNativeMenuBar(false);
+    // The bar is the desktop's, in its colours and face, not the board's.
+    const QFont desktopFont = QGuiApplication::font();
+    m_menuBar->setFont(QFont(desktopFont.family(), desktopFont.pointSize()));
+    m_menuBar->setPalette(fullySet(QGuiApplication::palette()));
+    m_menuBar->setAutoFillBackground(true);
+    const auto action = [this](QMenu *menu, const char *name, const QString &text, auto slot) {
+        QAction *item = menu->addAction(text);
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this, slot);
+        return item;
+    };
+
+    QMenu *gameMenu = m_menuBar->addMenu(QStringLiteral("&Game"));
+    action(gameMenu, "actionNewGame", QStringLiteral("&New Game..."), [this] { newGame(); });
+    gameMenu->addSeparator();
+    action(gameMenu, "actionExit", QStringLiteral("E&xit"), [this] { exitbuttonClick(); });
+
+    QMenu *editMenu = m_menuBar->addMenu(QStringLiteral("&Edit"));
+    m_undo = action(editMenu, "actionUndo", QStringLiteral("&Undo"), [this] { m_game.undo(); });
+    m_undo->setShortcut(QKeySequence::Undo);
+    m_redo = action(editMenu, "actionRedo", QStringLiteral("&Redo"), [this] { m_game.redo(); });
+    m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+
+    QMenu *helpMenu = m_menuBar->addMenu(QStringLiteral("&Help"));
+    action(helpMenu, "actionKeys", QStringLiteral("&Keys"), [this] { help::showKeys(this); });
+    action(helpMenu, "actionAbout", QStringLiteral("&About"), [this] { help::showAbout(this); });
+
+    // Whether the games are kept on disk shows at the right of the bar.
+    m_savingNote = new QLabel(m_menuBar);
+    m_savingNote->setObjectName(QStringLiteral("savingnote"));
+    m_savingNote->setStyleSheet(QStringLiteral("color: #b00000; padding: 0 6px;"));
+    m_menuBar->setCornerWidget(m_savingNote);
+    const auto noteNotSaved = [this](const QString &why) {
+        m_savingNote->setText(QStringLiteral("Not saved"));
+        m_savingNote->setToolTip(why);
+    };
+    if (!m_game.saved())
+        noteNotSaved(QStringLiteral("Games are not being saved: ") + m_game.notSavedBecause());
+    connect(&m_game, &Game::notWritten, this, [this, noteNotSaved](const QString &why) {
+        noteNotSaved(QStringLiteral("The last steps are not on disk yet: ") + why);
+        application::notify(this, QStringLiteral("The game cannot be written to disk: %1. Scoring goes on; "
+                                                 "every step is kept and written as soon as the disk takes it")
+                                      .arg(why));
+    });
+    connect(&m_game, &Game::writtenAgain, this, [this] {
+        m_savingNote->clear();
+        m_savingNote->setToolTip(QString());
+    });
+    keepLookWhileDisabled(m_menuBar);
+
+    // The scoreboard keeps its layout under the bar; the window grows by it.
+    const int barHeight = m_menuBar->sizeHint().height();
+    m_menuBar->setGeometry(0, 0, width(), barHeight);
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("clientArea"));
+    m_client->setGeometry(0, barHeight, 625, 420);
+    setFixedSize(625, 420 + barHeight);
+    showUndoAndRedo();
+}
+
+void TMainScreen::showUndoAndRedo()
+{
+    const QString undo = m_game.undoText();
+    const QString redo = m_game.redoText();
+    m_undo->setEnabled(!undo.isEmpty());
+    m_undo->setText(undo.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&") + undo);
+    m_redo->setEnabled(!redo.isEmpty());
+    m_redo->setText(redo.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&") + redo);
 }
 
 void TMainScreen::buildTable()
 {
     using Kind = Shape::Kind;
-    new Shape(this, QStringLiteral("Shape1"), {200, 52, 217, 277}, Kind::rectangle, colours::green);
-    new Shape(this, QStringLiteral("Shape3"), {270, 72, 81, 77}, Kind::ellipse, QColor());
+    new Shape(m_client, QStringLiteral("Shape1"), {200, 52, 217, 277}, Kind::rectangle, colours::green);
+    new Shape(m_client, QStringLiteral("Shape3"), {270, 72, 81, 77}, Kind::ellipse, QColor());
     // Covers the lower half of the circle, leaving the D above the baulk line.
-    new Shape(this, QStringLiteral("Shape4"), {266, 112, 89, 37}, Kind::rectangle, colours::green, colours::green);
-    new Shape(this, QStringLiteral("Shape2"), {202, 112, 217, 1}, Kind::rectangle, colours::white);
+    new Shape(m_client, QStringLiteral("Shape4"), {266, 112, 89, 37}, Kind::rectangle, colours::green, colours::green);
+    new Shape(m_client, QStringLiteral("Shape2"), {202, 112, 217, 1}, Kind::rectangle, colours::white);
 
     for (const BallSpot &spot : colourSpots) {
-        auto *ball = new Shape(this, QString::fromLatin1(spot.name), spot.place, Kind::circle, spot.fill);
+        auto *ball = new Shape(m_client, QString::fromLatin1(spot.name), spot.place, Kind::circle, spot.fill);
         ball->setAccessibleName(QString::fromLatin1(spot.spoken));
         connect(ball, &Shape::mouseDown, this, [this, colour = spot.colour] { colourballMouseDown(colour); });
         m_colourBalls[static_cast<std::size_t>(spot.colour)] = ball;
     }
     for (std::size_t i = 0; i < m_redShapes.size(); ++i)
-        m_redShapes[i] = new Shape(this, QStringLiteral("Shape1%1").arg(i + 1), redSpots[i], Kind::circle, colours::red);
+        m_redShapes[i] = new Shape(m_client, QStringLiteral("Shape1%1").arg(i + 1), redSpots[i], Kind::circle, colours::red);
 
     const ColourLabel::Look arrowLook{fonts::arrows(13), colours::white, colours::black, Qt::AlignLeft, true, false};
-    m_one.arrows = new ColourLabel(this, QStringLiteral("Label13"), {182, 52, 18, 277}, arrowLook,
+    m_one.arrows = new ColourLabel(m_client, QStringLiteral("Label13"), {182, 52, 18, 277}, arrowLook,
                                    arrowColumn(fonts::leftArrow, false));
-    m_two.arrows = new ColourLabel(this, QStringLiteral("Label14"), {420, 52, 20, 277}, arrowLook,
+    m_two.arrows = new ColourLabel(m_client, QStringLiteral("Label14"), {420, 52, 20, 277}, arrowLook,
                                    arrowColumn(fonts::rightArrow, true));
     m_one.arrows->setAccessibleName(spoken(1, "at the table"));
     m_two.arrows->setAccessibleName(spoken(2, "at the table"));
 
     // An invisible area over the whole pack: a press anywhere on it is a red.
-    m_redball = new Shape(this, QStringLiteral("redball"), {284, 248, 51, 42}, Kind::rectangle, QColor(), QColor());
+    m_redball = new Shape(m_client, QStringLiteral("redball"), {284, 248, 51, 42}, Kind::rectangle, QColor(), QColor());
     m_redball->setAccessibleName(QStringLiteral("Red ball"));
     connect(m_redball, &Shape::mouseDown, this, &TMainScreen::redballMouseDown);
-    m_redsLabel = new ColourLabel(this, QStringLiteral("RedsLabel"), {334, 256, 16, 18},
+    m_redsLabel = new ColourLabel(m_client, QStringLiteral("RedsLabel"), {334, 256, 16, 18},
                                   {fonts::tahoma(15), colours::black, colours::green, Qt::AlignLeft, false, true},
                                   QStringLiteral("15"));
     m_redsLabel->setAccessibleName(QStringLiteral("Reds left"));
@@ -213,7 +302,7 @@ void TMainScreen::buildTable()
 
 void TMainScreen::buildPlayerColumns()
 {
-    m_topPanel = new Panel(this, QStringLiteral("TopPanel"), {3, 3, 617, 41},
+    m_topPanel = new Panel(m_client, QStringLiteral("TopPanel"), {3, 3, 617, 41},
                            {colours::yellow, fonts::tahoma(19, true), colours::green, Panel::Bevel::raised,
                             Panel::Bevel::none, false},
                            QStringLiteral("0 (0) 0"));
@@ -233,18 +322,18 @@ void TMainScreen::buildPlayerColumns()
     for (int side = 0; side < 2; ++side) {
         const StatsLayout &at = statsLayouts[side];
         PlayerColumn &column = *columns[side];
-        auto *breakBox = new GroupBox(this, QString::fromLatin1(at.breakBox), at.breakBoxPlace, boxLook(),
+        auto *breakBox = new GroupBox(m_client, QString::fromLatin1(at.breakBox), at.breakBoxPlace, boxLook(),
                                       QStringLiteral("Current Break"));
         column.currentbreak = new ColourLabel(breakBox, QString::fromLatin1(at.currentbreak), at.currentbreakPlace,
                                               centredLook(fonts::tahoma(21), colours::red), QStringLiteral("-"));
-        auto *frameBox = new GroupBox(this, QString::fromLatin1(at.frameBox), at.frameBoxPlace, boxLook(),
+        auto *frameBox = new GroupBox(m_client, QString::fromLatin1(at.frameBox), at.frameBoxPlace, boxLook(),
                                       QStringLiteral("Frame Stats"));
         column.framehighestbreak = new ColourLabel(frameBox, QString::fromLatin1(at.framehighestbreak),
                                                    {at.framehighestbreakAt, statSize}, statLook(colours::aqua),
                                                    QStringLiteral("Highest Break:"));
         column.framefouls = new ColourLabel(frameBox, QString::fromLatin1(at.framefouls), {at.framefoulsAt, foulsSize},
                                             statLook(colours::aqua), QStringLiteral("Fouls:"));
-        auto *gameBox = new GroupBox(this, QString::fromLatin1(at.gameBox), at.gameBoxPlace, boxLook(),
+        auto *gameBox = new GroupBox(m_client, QString::fromLatin1(at.gameBox), at.gameBoxPlace, boxLook(),
                                      QStringLiteral("Game Stats"));
         column.gamehighestbreak = new ColourLabel(gameBox, QString::fromLatin1(at.gamehighestbreak),
                                                   {at.gamehighestbreakAt, statSize}, statLook(colours::lime),
@@ -260,7 +349,7 @@ void TMainScreen::buildPlayerColumns()
         column.gamefouls->setAccessibleName(spoken(player, "game fouls"));
     }
 
-    m_bottomPanel = new Panel(this, QStringLiteral("bottompanel"), {1, 397, 623, 20},
+    m_bottomPanel = new Panel(m_client, QStringLiteral("bottompanel"), {1, 397, 623, 20},
                               {colours::blue, fonts::tahoma(11), colours::white, Panel::Bevel::raised,
                                Panel::Bevel::lowered, false},
                               QStringLiteral("Time / Date"));
@@ -274,7 +363,7 @@ void TMainScreen::buildPlayerColumns()
     for (int side = 0; side < 2; ++side) {
         const InfoLayout &at = infoLayouts[side];
         PlayerColumn &column = *columns[side];
-        column.scoringInformation = new GroupBox(this, QString::fromLatin1(at.box), at.boxPlace, boxLook(),
+        column.scoringInformation = new GroupBox(m_client, QString::fromLatin1(at.box), at.boxPlace, boxLook(),
                                                  QStringLiteral("Scoring Information"));
         column.lead = new ColourLabel(column.scoringInformation, QString::fromLatin1(at.lead), at.leadPlace,
                                       centredLook(fonts::arial(13), colours::yellow, true),
@@ -310,7 +399,7 @@ void TMainScreen::buildPanelsAndButtons()
         {"endofbreakbutton", {183, 361, 258, 33}, "End of Break", &TMainScreen::endofbreakbuttonClick},
     };
     for (const ButtonRow &row : rows) {
-        auto *button = new Button(this, QString::fromLatin1(row.name), row.place, QString::fromLatin1(row.caption));
+        auto *button = new Button(m_client, QString::fromLatin1(row.name), row.place, QString::fromLatin1(row.caption));
         button->setFontColour(colours::black);
         connect(button, &QPushButton::clicked, this, row.click);
         if (row.click == &TMainScreen::endofbreakbuttonClick)
@@ -321,7 +410,7 @@ void TMainScreen::buildPanelsAndButtons()
     m_endofbreakbutton->setFont(fonts::tahoma(27));
     m_endofbreakbutton->setFontColour(colours::aqua);
 
-    m_ballOnPanel = new Panel(this, QStringLiteral("Panel2"), {200, 330, 217, 26},
+    m_ballOnPanel = new Panel(m_client, QStringLiteral("Panel2"), {200, 330, 217, 26},
                               {colours::red, fonts::tahoma(15, true), colours::black, Panel::Bevel::lowered,
                                Panel::Bevel::raised, true},
                               QStringLiteral("Red"));
@@ -330,7 +419,7 @@ void TMainScreen::buildPanelsAndButtons()
 
 void TMainScreen::showBallsOnTable()
 {
-    const scoring::BallsOnTable balls = scoring::ballsontable(match);
+    const scoring::BallsOnTable balls = scoring::ballsontable(m_game.match());
     m_redball->setVisible(balls.reds);
     m_redsLabel->setVisible(balls.reds);
     for (Shape *red : m_redShapes)
@@ -341,35 +430,27 @@ void TMainScreen::showBallsOnTable()
 
 void TMainScreen::endframe()
 {
-    if (Form1->isVisible())
-        return;
-    setFormEnabled(false);
-    Form1->showForm();
+    m_game.take(scoring::action::EndFrame{});
 }
 
 void TMainScreen::redballMouseDown()
 {
-    scoring::potred(match);
-    Timer2Timer();
+    m_game.take(scoring::action::PotRed{});
 }
 
 void TMainScreen::colourballMouseDown(Colour colour)
 {
-    if (scoring::potcolour(match, colour))
-        endframe();
-    Timer2Timer();
+    m_game.take(scoring::action::PotColour{colour});
 }
 
 void TMainScreen::freeballbuttonClick()
 {
-    scoring::freeball(match);
-    Timer2Timer();
+    m_game.take(scoring::action::FreeBall{});
 }
 
 void TMainScreen::endofbreakbuttonClick()
 {
-    scoring::endofbreak(match);
-    Timer2Timer();
+    m_game.take(scoring::action::EndOfBreak{});
 }
 
 void TMainScreen::foulbuttonClick()
@@ -385,7 +466,6 @@ void TMainScreen::changescoresbuttonClick()
 void TMainScreen::endframebuttonClick()
 {
     endframe();
-    Timer2Timer();
 }
 
 void TMainScreen::exitbuttonClick()
@@ -405,20 +485,60 @@ void TMainScreen::Timer1Timer()
     if (SetupForm->isVisible())
         return;
     m_timer1->stop();
-    setFormEnabled(true);
+    takeInputWhileAlone();
     centreOnScreen();
     raise();
     activateWindow();
     m_endofbreakbutton->setFocus(Qt::ActiveWindowFocusReason);
-    scoring::startgame(match, SetupForm->accepted());
+    // A game taken up from the record, or a new one from the setup.
+    QString why;
+    if (const std::int64_t resumed = SetupForm->resumeChosen(); resumed != 0) {
+        if (!m_game.resume(resumed, why))
+            application::reportFailure(this, QStringLiteral("The game cannot be taken up: ") + why);
+    } else if (SetupForm->accepted()) {
+        m_game.start(*SetupForm->accepted());
+    }
     Timer2Timer();
+}
+
+void TMainScreen::newGame()
+{
+    if (!isEnabled())
+        return;
+    SetupForm->offerNewGame(m_game.match(), m_game.unfinishedGames());
+    SetupForm->showForm();
+    takeInputWhileAlone();
+    m_timer1->start();
+}
+
+void TMainScreen::followTheGame()
+{
+    const scoring::Phase phase = m_game.state().phase;
+    // Taken back from the end of the game, or from the end of a frame: the
+    // windows they opened go again.
+    if (phase != scoring::Phase::gameover && Form4->isVisible())
+        Form4->hide();
+    if (phase != scoring::Phase::frameover && Form1->isVisible())
+        Form1->hide();
+    if (phase == scoring::Phase::frameover && !Form1->isVisible())
+        Form1->showForm();
+    if (phase == scoring::Phase::gameover && !Form4->isVisible())
+        Form4->showForm();
+    takeInputWhileAlone();
+}
+
+void TMainScreen::takeInputWhileAlone()
+{
+    const bool alone = !SetupForm->isVisible() && !Form1->isVisible() && !Form2->isVisible()
+                    && !Form3->isVisible() && !Form4->isVisible();
+    setFormEnabled(alone);
 }
 
 void TMainScreen::Timer2Timer()
 {
+    const scoring::MatchState &match = m_game.match();
     m_bottomPanel->setText(wallclock::timeAndDate(wallclock::now(), wallclock::systemFormats()));
     calcremaining();
-    scoring::checkhighestbreaks(match);
     showBallsOnTable();
 
     m_one.name->setText(text(number(match.p1score) + " - " + match.player1name));
@@ -447,8 +567,8 @@ void TMainScreen::Timer2Timer()
 
 void TMainScreen::showPlayerAtTheTable(const PlayerColumn &at, const PlayerColumn &away, int player)
 {
-    const scoring::Side playing = scoring::side(match, player);
-    const scoring::Side opponent = scoring::side(match, player == 1 ? 2 : 1);
+    const scoring::ConstSide playing = scoring::side(m_game.match(), player);
+    const scoring::ConstSide opponent = scoring::side(m_game.match(), player == 1 ? 2 : 1);
     at.arrows->show();
     away.arrows->hide();
     at.currentbreak->setText(text(number(playing.brk)));
@@ -466,6 +586,7 @@ void TMainScreen::showPlayerAtTheTable(const PlayerColumn &at, const PlayerColum
 
 void TMainScreen::calcremaining()
 {
+    const scoring::MatchState &match = m_game.match();
     // What is left on the table depends on the ball on of the player at the
     // table; until somebody is at the table nothing is known.
     if (match.atthetable != 1 && match.atthetable != 2)
@@ -480,6 +601,7 @@ void TMainScreen::calcremaining()
 
 void TMainScreen::Timer3Timer()
 {
+    const scoring::MatchState &match = m_game.match();
     if (match.atthetable == 1)
         blink(m_one, m_two, match.p1break, match.p1framehighestbreak, match.p1gamehighestbreak);
     else if (match.atthetable == 2)

@@ -1,36 +1,54 @@
 #pragma once
 // The main scoring screen: the drawn table whose balls the operator presses as
 // they are potted, both players' figures, the ball on, and the buttons of play.
+// It shows the game it is given and asks it to take the operator's actions;
+// it changes nothing of the game itself.
 
 #include <array>
 
 #include "Form.h"
-#include "matchstate.h"
-#include "table.h"
+#include "actions.h"
 
 class Button;
 class ColourLabel;
+class Game;
 class GroupBox;
 class Panel;
+class QAction;
+class QLabel;
+class QMenuBar;
 class QTimer;
 class Shape;
 
 class TMainScreen : public Form {
     Q_OBJECT
 public:
-    TMainScreen();
+    explicit TMainScreen(Game &game);
 
-    // Ends the frame in play: the screen is disabled and the End of Frame
-    // window decides the frame before this returns.
+    // The area under the menu bar that holds the table, the figures and the
+    // buttons, in the layout of the scoreboard.
+    QWidget *clientArea() const { return m_client; }
+
+    // Ends the frame in play; the End of Frame window decides it.
     void endframe();
 
-    // The refresh: every text, colour and per-player visibility from the
-    // match, and the highest breaks raised to the breaks. Ticks every 100 ms
-    // and runs at once after anything changes the match.
+    // The refresh: every text, colour and per-player visibility, and the
+    // balls on the drawn table, from the game. Ticks every 100 ms for the
+    // clock and runs at once after every change of the game.
     void Timer2Timer();
     // The blink of the highest-break labels, every 400 ms.
     void Timer3Timer();
 
+    // Shows the setup window again for a new game, filled with the names
+    // and the frames to win of the game in play.
+    void newGame();
+
+    // The windows in front of the screen follow the game: End of Frame while
+    // a frame is over, End of Game once it is won. The screen takes input
+    // while no other window of the program is open.
+    void followTheGame();
+    // Takes input while no other window of the program is open.
+    void takeInputWhileAlone();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -38,6 +56,7 @@ protected:
 private:
     struct PlayerColumn;
 
+    void buildMenus();
     void buildTable();
     void buildPlayerColumns();
     void buildPanelsAndButtons();
@@ -57,6 +76,14 @@ private:
     void showPlayerAtTheTable(const PlayerColumn &at, const PlayerColumn &away, int player);
     void blink(const PlayerColumn &at, const PlayerColumn &away, std::int16_t brk, std::int16_t framerecord,
                std::int16_t gamerecord);
+    void showUndoAndRedo();
+
+    Game &m_game;
+    QWidget *m_client = nullptr;
+    QMenuBar *m_menuBar = nullptr;
+    QLabel *m_savingNote = nullptr;
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
 
     std::array<Shape *, 6> m_colourBalls{};
     std::array<Shape *, 6> m_redShapes{};
@@ -84,12 +111,10 @@ private:
     Panel *m_ballOnPanel = nullptr;
     Button *m_endofbreakbutton = nullptr;
 
-    QTimer *m_timer1 = nullptr; // the start-up poll, stopped at the hand-off
+    QTimer *m_timer1 = nullptr; // the start-up poll, stopped at each hand-off
     // The blink's phases: one for both frame labels, one for both game labels.
     std::int16_t m_frameblinkphase = 0;
     std::int16_t m_gameblinkphase = 0;
 };
 
-// The main screen, and the one record of the match that every window shares.
 extern TMainScreen *MainScreen;
-extern scoring::MatchState match;

@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "Button.h"
+#include "Clock.h"
 #include "ColourLabel.h"
 #include "EditBox.h"
 #include "GroupBox.h"
@@ -19,6 +20,22 @@ namespace {
 constexpr int collapsedHeight = 108;
 constexpr int expandedHeight = 277;
 constexpr int formWidth = 510;
+// The offer of a game on record stands in a strip under the groups.
+constexpr int resumeStripHeight = 34;
+
+// "Ann v Bea, frames 1-0, 23-40 in the frame, last played 12/12/26 2:03:00 pm"
+QString describe(const journal::GameSummary &game)
+{
+    const wallclock::Formats &formats = wallclock::systemFormats();
+    const QDateTime played = QDateTime::fromMSecsSinceEpoch(game.lastPlayed);
+    return QStringLiteral("%1 v %2, frames %3-%4, %5-%6 in the frame, last played %7 %8")
+        .arg(QString::fromStdString(game.player1), QString::fromStdString(game.player2))
+        .arg(game.p1frames)
+        .arg(game.p2frames)
+        .arg(game.p1score)
+        .arg(game.p2score)
+        .arg(formats.locale.toString(played.date(), formats.date), formats.locale.toString(played.time(), formats.time));
+}
 
 QIcon tick()
 {
@@ -79,6 +96,20 @@ TSetupForm::TSetupForm()
     m_more->setFontColour(colours::olive);
     connect(m_more, &QPushButton::clicked, this, &TSetupForm::Button1Click);
 
+    // Only for a new game asked for during play, between "OK" and "More...".
+    m_cancelButton = new Button(this, QStringLiteral("cancelbutton"), {416, 49, 81, 25}, QStringLiteral("Cancel"));
+    m_cancelButton->hide();
+    connect(m_cancelButton, &QPushButton::clicked, this, &TSetupForm::cancelbuttonClick);
+
+    m_resumeLine = new ColourLabel(this, QStringLiteral("resumelabel"), {8, 0, 400, 34},
+                                   {fonts::tahoma(12), colours::black, QColor(), Qt::AlignLeft,
+                                    true, false},
+                                   QString());
+    m_resumeButton = new Button(this, QStringLiteral("resumebutton"), {416, 0, 81, 25}, QStringLiteral("Resume"));
+    m_resumeLine->hide();
+    m_resumeButton->hide();
+    connect(m_resumeButton, &QPushButton::clicked, this, &TSetupForm::resumebuttonClick);
+
     m_p1nameeditbox->setFocus();
     // It opens collapsed; collapsed before it is first placed, so that it is
     // centred at the height at which it appears.
@@ -89,9 +120,60 @@ void TSetupForm::setExpanded(bool expanded)
 {
     // The "More Settings" group is out of view, and out of the Tab order,
     // until it is opened; its boxes are read all the same.
-    setFixedSize(formWidth, expanded ? expandedHeight : collapsedHeight);
+    m_expanded = expanded;
     m_moreSettings->setVisible(expanded);
     m_more->setVisible(!expanded);
+    layOut();
+}
+
+void TSetupForm::layOut()
+{
+    // The offer of a game on record goes under whatever is in view; the
+    // window grows for it and nothing else moves.
+    const int groups = m_expanded ? expandedHeight : collapsedHeight;
+    const bool offer = m_offered != 0;
+    m_resumeLine->move(8, groups);
+    m_resumeButton->move(416, groups + 4);
+    m_resumeLine->setVisible(offer);
+    m_resumeButton->setVisible(offer);
+    setFixedSize(formWidth, groups + (offer ? resumeStripHeight : 0));
+}
+
+void TSetupForm::offerResume(const std::vector<journal::GameSummary> &unfinished)
+{
+    m_offered = unfinished.empty() ? 0 : unfinished.front().id;
+    if (m_offered != 0) {
+        const QString line = describe(unfinished.front());
+        m_resumeLine->setText(line);
+        m_resumeLine->setToolTip(line);
+        m_resumeButton->setAccessibleDescription(line);
+    }
+    layOut();
+}
+
+void TSetupForm::offerNewGame(const scoring::MatchState &inPlay,
+                              const std::vector<journal::GameSummary> &unfinished)
+{
+    m_p1nameeditbox->setText(QString::fromStdString(inPlay.player1name));
+    m_p2nameeditbox->setText(QString::fromStdString(inPlay.player2name));
+    m_firsttoeditbox->setText(QString::fromStdString(scoring::inttostr(inPlay.firstto)));
+    m_cancelButton->show();
+    offerResume(unfinished);
+    m_p1nameeditbox->setFocus(Qt::OtherFocusReason);
+}
+
+void TSetupForm::resumebuttonClick()
+{
+    m_accepted.reset();
+    m_resume = m_offered;
+    hide();
+}
+
+void TSetupForm::cancelbuttonClick()
+{
+    m_accepted.reset();
+    m_resume = 0;
+    hide();
 }
 
 void TSetupForm::Button1Click()
@@ -132,5 +214,6 @@ void TSetupForm::BitBtn1Click()
         setup.*number.field = *reading.value;
     }
     m_accepted = setup;
+    m_resume = 0;
     hide();
 }

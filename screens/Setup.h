@@ -2,11 +2,18 @@
 // The setup window: the players' names and the frames that win the game, and
 // behind "More..." the scores, frames won and reds to start from. "OK" reads
 // every number; a number it cannot take is reported and the window stays.
+// When an unfinished game is on record, "Resume" offers to take it up; for a
+// new game during play, "Cancel" goes back to the game in play.
+
+#include <optional>
+#include <vector>
 
 #include "Form.h"
+#include "journal.h"
 #include "matchstate.h"
 
 class Button;
+class ColourLabel;
 class EditBox;
 class GroupBox;
 
@@ -15,13 +22,27 @@ class TSetupForm : public Form {
 public:
     TSetupForm();
 
-    // What "OK" accepted; the hand-off reads it once the window has closed.
-    const scoring::GameSetup &accepted() const { return m_accepted; }
+    // What the window was closed with, for the hand-off: the setup of a new
+    // game, or the game on record to take up (0 for none); neither after
+    // "Cancel".
+    const std::optional<scoring::GameSetup> &accepted() const { return m_accepted; }
+    std::int64_t resumeChosen() const { return m_resume; }
+
+    // Takes up the game on record without being shown.
+    void takeUpAtOnce(std::int64_t game) { m_resume = game; }
+    // Offers the latest of these games to be taken up; none hides the offer.
+    void offerResume(const std::vector<journal::GameSummary> &unfinished);
+    // Asks for a new game during play: the names and frames to win of the
+    // game in play stand in the boxes, and "Cancel" goes back to it.
+    void offerNewGame(const scoring::MatchState &inPlay, const std::vector<journal::GameSummary> &unfinished);
 
 private:
     void Button1Click();
     void BitBtn1Click();
+    void resumebuttonClick();
+    void cancelbuttonClick();
     void setExpanded(bool expanded);
+    void layOut();
 
     GroupBox *m_moreSettings = nullptr;
     EditBox *m_p1nameeditbox = nullptr;
@@ -33,7 +54,13 @@ private:
     EditBox *m_p2frameswoneditbox = nullptr;
     EditBox *m_redsontableeditbox = nullptr;
     Button *m_more = nullptr;
-    scoring::GameSetup m_accepted;
+    Button *m_resumeButton = nullptr;
+    Button *m_cancelButton = nullptr;
+    ColourLabel *m_resumeLine = nullptr;
+    bool m_expanded = false;
+    std::int64_t m_offered = 0;
+    std::optional<scoring::GameSetup> m_accepted;
+    std::int64_t m_resume = 0;
 };
 
 extern TSetupForm *SetupForm;

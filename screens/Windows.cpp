@@ -1,27 +1,42 @@
 #include "Windows.h"
 
+#include <QAction>
+
 #include "Chngesco.h"
 #include "Endframe.h"
 #include "Endgame.h"
 #include "Foul.h"
+#include "Game.h"
 #include "Main.h"
 #include "Setup.h"
 
-void createWindows()
+void createWindows(Game &game, std::int64_t resumeAtOnce)
 {
-    match = scoring::MatchState{};
-    MainScreen = new TMainScreen;
+    MainScreen = new TMainScreen(game);
     MainScreen->showForm();
     SetupForm = new TSetupForm;
     SetupForm->stayInFrontOf(MainScreen);
-    SetupForm->showForm();
-    Form1 = new TForm1;
-    Form2 = new TForm2;
-    Form3 = new TForm3;
+    if (resumeAtOnce != 0) {
+        SetupForm->takeUpAtOnce(resumeAtOnce);
+    } else {
+        SetupForm->offerResume(game.unfinishedGames());
+        SetupForm->showForm();
+    }
+    Form1 = new TForm1(game);
+    Form2 = new TForm2(game);
+    Form3 = new TForm3(game);
     Form4 = new TForm4;
     for (Form *dialog : {static_cast<Form *>(Form1), static_cast<Form *>(Form2), static_cast<Form *>(Form3),
-                         static_cast<Form *>(Form4)})
+                         static_cast<Form *>(Form4)}) {
         dialog->stayInFrontOf(MainScreen);
+        QObject::connect(dialog, &Form::shownOrHidden, MainScreen, &TMainScreen::takeInputWhileAlone);
+    }
+    // Undo and redo reach back from the end of a frame and of the game.
+    for (const char *name : {"actionUndo", "actionRedo"}) {
+        QAction *action = MainScreen->findChild<QAction *>(QString::fromLatin1(name));
+        Form1->addAction(action);
+        Form4->addAction(action);
+    }
 }
 
 void destroyWindows()

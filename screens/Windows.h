@@ -1,8 +1,15 @@
 #pragma once
 // The six windows of the program, created once, in their order: the main
-// screen shown disabled, the setup window in front of it, the four dialogs
-// hidden.
+// screen shown disabled, the setup window in front of it (offering the latest
+// unfinished game on record, if any), the four dialogs hidden. All show the
+// one game they are given.
 
-void createWindows();
+#include <cstdint>
+
+class Game;
+
+// With `resumeAtOnce`, the game on record is taken up without the setup
+// window.
+void createWindows(Game &game, std::int64_t resumeAtOnce = 0);
 // Destroys the six windows; for tests, which start every case afresh.
 void destroyWindows();

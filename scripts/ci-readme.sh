@@ -41,7 +41,9 @@ while IFS= read -r command; do
             echo "(run by CI already)" ;;
         ./run.sh)
             status=0
-            xvfb-run -a timeout 10 ./run.sh < /dev/null > "$scratch/run.log" 2>&1 || status=$?
+            # The games it keeps go to a scratch folder, not the machine's.
+            XDG_DATA_HOME="$scratch/data" xvfb-run -a timeout 10 ./run.sh < /dev/null > "$scratch/run.log" 2>&1 \
+                || status=$?
             [ "$status" -eq 124 ] || { cat "$scratch/run.log"; fail "./run.sh ended by itself with $status"; } ;;
         *'$HOME'*)
             HOME="$scratch" bash -c "$command" < /dev/null > /dev/null

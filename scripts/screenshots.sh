@@ -10,7 +10,7 @@ mkdir -p "$out"
 shoot() {
     local scale=$1 percent
     percent=$(awk "BEGIN { print int($scale * 100) }")
-    QT_SCALE_FACTOR=$scale ./build/cuetally &
+    QT_SCALE_FACTOR=$scale ./build/cuetally --data-dir "$(mktemp -d)" &
     local program=$!
     xdotool search --sync --onlyvisible --name '^The Cuetally$' > /dev/null
     sleep 1
@@ -24,12 +24,16 @@ shoot() {
 
     xdotool key Return
     sleep 0.5
-    # A few pots: a red, the black, a red, the pink, then End of Break.
-    local point x y
+    # A few pots: a red, the black, a red, the pink, then End of Break; the
+    # scoreboard stands under the menu bar.
+    local point x y height bar
+    height=${geometry#*x}
+    height=${height%%+*}
+    bar=$(awk "BEGIN { print $height - 420 * $scale }")
     for point in "310 256" "310 298" "310 256" "310 235" "312 377"; do
         read -r x y <<< "$point"
         xdotool mousemove --window "$main" "$(awk "BEGIN { print int($x * $scale) }")" \
-            "$(awk "BEGIN { print int($y * $scale) }")" click 1
+            "$(awk "BEGIN { print int($y * $scale + $bar) }")" click 1
         sleep 0.2
     done
     xdotool mousemove 0 0

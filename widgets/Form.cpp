@@ -8,6 +8,26 @@
 #include <QShowEvent>
 #include <QWindow>
 
+void keepLookWhileDisabled(QWidget *control)
+{
+    QPalette colours = control->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto each = static_cast<QPalette::ColorRole>(role);
+        colours.setBrush(QPalette::Disabled, each, colours.brush(QPalette::Active, each));
+    }
+    control->setPalette(colours);
+}
+
+QPalette fullySet(const QPalette &palette)
+{
+    QPalette colours;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            colours.setBrush(group, static_cast<QPalette::ColorRole>(role),
+                             palette.brush(group, static_cast<QPalette::ColorRole>(role)));
+    return colours;
+}
+
 Form::Form(const QString &name, const QString &caption, const QSize &clientSize, const QFont &font,
            const QColor &colour)
 {
@@ -85,6 +105,15 @@ void Form::showEvent(QShowEvent *event)
     if (!event->spontaneous())
         FormShow();
     QWidget::showEvent(event);
+    if (!event->spontaneous())
+        emit shownOrHidden();
+}
+
+void Form::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        emit shownOrHidden();
 }
 
 void Form::keyPressEvent(QKeyEvent *event)

@@ -10,6 +10,14 @@
 #include <QWidget>
 
 
+// Gives a control the same colours disabled as enabled, for a window that
+// must look the same while another window has its input.
+void keepLookWhileDisabled(QWidget *control);
+
+// The palette with every colour set, so that a control given it takes none
+// from the window it stands in.
+QPalette fullySet(const QPalette &palette);
+
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +43,10 @@ public:
     // the window is hidden unless the handler keeps it open.
     void closeForm();
 
+signals:
+    // The window came on the screen or left it.
+    void shownOrHidden();
+
 protected:
     // Runs each time the window is shown, before it is on the screen.
     virtual void FormShow() {}
@@ -42,6 +54,7 @@ protected:
     virtual bool FormClose() { return true; }
 
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QWindow>
 
+#include "Main.h"
 #include "Play.h"
 
 using namespace play;
@@ -56,7 +57,16 @@ void TestDialogWindows::windowsAsDrawn()
     QFETCH(QString, window);
     QWidget *form = Scoreboard::window(window);
     QTEST(form->windowTitle(), "title");
-    QTEST(form->size(), "clientSize");
+    // The main screen's scoreboard stands under its menu bar, which the
+    // window grows by.
+    if (window == mainScreen) {
+        auto *screen = qobject_cast<TMainScreen *>(form);
+        QTEST(screen->clientArea()->size(), "clientSize");
+        QCOMPARE(screen->clientArea()->geometry().bottom(), form->height() - 1);
+        QCOMPARE(screen->clientArea()->y(), form->findChild<QWidget *>(QStringLiteral("menuBar"))->height());
+    } else {
+        QTEST(form->size(), "clientSize");
+    }
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QVERIFY(form->isWindow());
     QCOMPARE(form->windowModality(), Qt::NonModal);

@@ -78,7 +78,7 @@ void TestFrameDialogs::aFrameWonOnTheBlack()
     // The main screen takes nothing while the dialog is up.
     Scoreboard::pressAt(onARed);
     Scoreboard::click(mainScreen, "endofbreakbutton");
-    QCOMPARE(match.atthetable, 1);
+    QCOMPARE(match().atthetable, 1);
 
     Scoreboard::key(endOfFrame, Qt::Key_Return);
     QVERIFY(!shown(endOfFrame));
@@ -206,7 +206,7 @@ void TestFrameDialogs::theDecidingFrameEndsTheGame()
     QCOMPARE(shown(endOfGame), over);
     QCOMPARE(enabled(mainScreen), !over);
     // Behind the End of Game window stands a fresh frame with the final frames.
-    expectAFreshFrame(match.atthetable);
+    expectAFreshFrame(match().atthetable);
     QTEST(Scoreboard::mainText("TopPanel"), "frames");
     if (!over)
         return;
@@ -218,7 +218,7 @@ void TestFrameDialogs::theDecidingFrameEndsTheGame()
     actions({"red", "endframebutton"});
     Scoreboard::key(mainScreen, Qt::Key_Return);
     QVERIFY(!shown(endOfFrame));
-    QCOMPARE(match.p1score, 0);
+    QCOMPARE(match().p1score, 0);
     QVERIFY(!m_board->exitCode());
 
     Scoreboard::key(endOfGame, Qt::Key_Return);

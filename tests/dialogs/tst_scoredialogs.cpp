@@ -21,9 +21,9 @@ struct Snapshot {
 
     static Snapshot take()
     {
-        return {match.p1score,      match.p2score,           match.redsontable,  match.atthetable,
-                match.p1framefouls, match.p1framefoulpoints, match.p2framefouls, match.p2framefoulpoints,
-                match.p1ballon,     match.p2ballon};
+        return {match().p1score,      match().p2score,           match().redsontable,  match().atthetable,
+                match().p1framefouls, match().p1framefoulpoints, match().p2framefouls, match().p2framefoulpoints,
+                match().p1ballon,     match().p2ballon};
     }
     bool operator==(const Snapshot &) const = default;
 };
@@ -123,7 +123,7 @@ void TestScoreDialogs::theFoulEntryDecides()
     QTEST(Scoreboard::mainText("p2name"), "p2name");
     QTEST(Scoreboard::mainText("oframefouls"), "fouls");
     QCOMPARE(Scoreboard::mainText("Panel2"), turnPasses ? QStringLiteral("Red") : QStringLiteral("Colour"));
-    QCOMPARE(match.atthetable, turnPasses ? 2 : 1);
+    QCOMPARE(match().atthetable, turnPasses ? 2 : 1);
     // The focus is back where it was when the screen was disabled.
     QCOMPARE(focused(mainScreen), QStringLiteral("foulbutton"));
 }
@@ -156,10 +156,10 @@ void TestScoreDialogs::theTurnPassesToTheBallOn()
     actions(play);
     actions({passTurn});
 
-    QCOMPARE(match.atthetable, 2);
+    QCOMPARE(match().atthetable, 2);
     QCOMPARE(Scoreboard::mainText("Panel2"), ballOn);
-    QCOMPARE(QString::fromStdString(match.p1ballon), ballOn);
-    QCOMPARE(QString::fromStdString(match.p2ballon), ballOn);
+    QCOMPARE(QString::fromStdString(match().p1ballon), ballOn);
+    QCOMPARE(QString::fromStdString(match().p2ballon), ballOn);
 }
 
 void TestScoreDialogs::aRefusedFoulChangesNothing_data()
@@ -194,7 +194,7 @@ void TestScoreDialogs::aRefusedFoulChangesNothing()
     QCOMPARE(Scoreboard::mainText("p2name"), QStringLiteral("Bea - 0"));
     // The screen behind stays out of reach.
     actions({"red"});
-    QCOMPARE(match.p1score, 1);
+    QCOMPARE(match().p1score, 1);
 
     // Corrected, the foul goes through.
     Scoreboard::type(foul, "Edit1", "4");
@@ -275,7 +275,7 @@ void TestScoreDialogs::changeScoresWithNoRedsLeft()
     QVERIFY(!shown(changeScores));
     QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("7 - Ann"));
     QCOMPARE(Scoreboard::mainText("p2name"), QStringLiteral("Bea - 12"));
-    QCOMPARE(match.redsontable, 0);
+    QCOMPARE(match().redsontable, 0);
     QVERIFY(!shown(mainScreen, "redball"));
     QCOMPARE(Scoreboard::mainText("Panel2"), QStringLiteral("Yellow"));
 }
@@ -349,9 +349,9 @@ void TestScoreDialogs::aRefusedScoreChangesNothing()
     QVERIFY(m_board->takeFailures().isEmpty());
     QVERIFY(!shown(changeScores));
     QVERIFY(enabled(mainScreen));
-    QCOMPARE(QString::number(match.p1score), entry(changeScores, "Edit1")->text());
-    QCOMPARE(QString::number(match.p2score), entry(changeScores, "Edit2")->text());
-    QCOMPARE(QString::number(match.redsontable), entry(changeScores, "Edit3")->text());
+    QCOMPARE(QString::number(match().p1score), entry(changeScores, "Edit1")->text());
+    QCOMPARE(QString::number(match().p2score), entry(changeScores, "Edit2")->text());
+    QCOMPARE(QString::number(match().redsontable), entry(changeScores, "Edit3")->text());
 }
 
 QTEST_MAIN(TestScoreDialogs)

@@ -20,11 +20,12 @@ const QStringList moreBoxes{"p1scoreeditbox", "p2scoreeditbox", "p1frameswonedit
 // The field of the game that a number box of the setup window fills.
 std::int16_t fieldOf(const QString &box)
 {
-    const QMap<QString, std::int16_t *> fields{
-        {"p1scoreeditbox", &match.p1score},         {"p2scoreeditbox", &match.p2score},
-        {"firsttoeditbox", &match.firstto},         {"p1frameswoneditbox", &match.p1frameswon},
-        {"p2frameswoneditbox", &match.p2frameswon}, {"redsontableeditbox", &match.redsontable}};
-    return *fields.value(box);
+    using scoring::MatchState;
+    const QMap<QString, std::int16_t MatchState::*> fields{
+        {"p1scoreeditbox", &MatchState::p1score},         {"p2scoreeditbox", &MatchState::p2score},
+        {"firsttoeditbox", &MatchState::firstto},         {"p1frameswoneditbox", &MatchState::p1frameswon},
+        {"p2frameswoneditbox", &MatchState::p2frameswon}, {"redsontableeditbox", &MatchState::redsontable}};
+    return match().*fields.value(box);
 }
 
 void tabThrough(const QStringList &order)
@@ -74,7 +75,7 @@ void TestSetupWindow::okAtOnceStartsAFreshGame()
     QCOMPARE(Scoreboard::mainText("RedsLabel"), QStringLiteral("15"));
     QCOMPARE(Scoreboard::mainText("Panel2"), QStringLiteral("Red"));
     QCOMPARE(Scoreboard::mainText("ocurrentbreak"), QStringLiteral("0"));
-    QCOMPARE(match.firstto, 3);
+    QCOMPARE(match().firstto, 3);
     QCOMPARE(focused(mainScreen), QStringLiteral("endofbreakbutton"));
     QVERIFY(m_board->takeFailures().isEmpty());
 }
@@ -140,8 +141,8 @@ void TestSetupWindow::namesAreTakenAsTyped()
     QFETCH(QString, typed);
     QFETCH(QString, taken);
     m_board->startGame({{"p1nameeditbox", typed}, {"p2nameeditbox", typed}});
-    QCOMPARE(QString::fromStdString(match.player1name), taken);
-    QCOMPARE(QString::fromStdString(match.player2name), taken);
+    QCOMPARE(QString::fromStdString(match().player1name), taken);
+    QCOMPARE(QString::fromStdString(match().player2name), taken);
     if (taken.size() < 200)
         QCOMPARE(Scoreboard::mainText("p2name"), taken + QStringLiteral(" - 0"));
 }
@@ -218,8 +219,8 @@ void TestSetupWindow::aRefusedNumberKeepsTheWindowOpen()
     QTest::qWait(100); // several ticks of the start-up poll
     QVERIFY(shown(setup));
     QVERIFY(!enabled(mainScreen));
-    QCOMPARE(match.atthetable, 0);
-    QVERIFY(match.player1name.empty());
+    QCOMPARE(match().atthetable, 0);
+    QVERIFY(match().player1name.empty());
     for (const auto &[box, text] : entries)
         QCOMPARE(entry(setup, box)->text(), text);
     QCOMPARE(focused(setup), failing);
@@ -233,8 +234,8 @@ void TestSetupWindow::aRefusedNumberKeepsTheWindowOpen()
     Scoreboard::key(setup, Qt::Key_Return);
     QVERIFY(m_board->takeFailures().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(enabled(mainScreen), 2000);
-    QCOMPARE(match.player1name, std::string("Ann"));
-    QCOMPARE(match.player2name, std::string("Bea"));
+    QCOMPARE(match().player1name, std::string("Ann"));
+    QCOMPARE(match().player2name, std::string("Bea"));
     QCOMPARE(fieldOf(failing), 4);
 }
 

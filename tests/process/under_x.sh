@@ -72,13 +72,15 @@ expect_windows() {
     fail "$why: $want windows expected, $count shown"
 }
 
-# The geometry of the shown window of the given client size, as X Y.
+# The geometry of the shown window of the given client size, as X Y. A
+# height of 0 takes any height, and gives it as a third figure.
 place_of() {
     local id WIDTH HEIGHT X Y SCREEN WINDOW
+    local want_width=${1%x*} want_height=${1#*x}
     for id in $(visible); do
         eval "$(xdotool getwindowgeometry --shell "$id")"
-        if [ "${WIDTH}x${HEIGHT}" = "$1" ]; then
-            echo "$X $Y"
+        if [ "$WIDTH" = "$want_width" ] && { [ "$want_height" = 0 ] || [ "$HEIGHT" = "$want_height" ]; }; then
+            echo "$X $Y $HEIGHT"
             return 0
         fi
     done
@@ -91,13 +93,15 @@ pixel() {
     identify -format "%[fx:int(255*p{$x,$y}.r+0.5)] %[fx:int(255*p{$x,$y}.g+0.5)] %[fx:int(255*p{$x,$y}.b+0.5)]" "$1"
 }
 
-"$program" > "$work/out" 2> "$work/err" &
+"$program" --data-dir "$work/games" > "$work/out" 2> "$work/err" &
 app=$!
 
 # The main screen, and the setup window in front of it, collapsed.
 expect_windows 2 "at start"
-read -r main_x main_y <<< "$(place_of 625x420)"
-read -r setup_x setup_y <<< "$(place_of 510x108)"
+# The main screen's scoreboard stands under its menu bar.
+read -r main_x main_y main_height <<< "$(place_of 625x0)"
+main_y=$((main_y + main_height - 420))
+read -r setup_x setup_y _ <<< "$(place_of 510x108)"
 sleep 0.5
 mkdir -p "$shots"
 import -window root "$shots/cuetally-start.png"

@@ -86,7 +86,7 @@ void TestMainScreen::controlsStandWhereTheyAreDrawn()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    QWidget *widget = name == mainScreen ? Scoreboard::window(name) : Scoreboard::control(mainScreen, name);
+    QWidget *widget = name == mainScreen ? MainScreen->clientArea() : Scoreboard::control(mainScreen, name);
     QCOMPARE(name == mainScreen ? QRect(QPoint(0, 0), widget->size()) : widget->geometry(), geometry);
 }
 
@@ -363,8 +363,8 @@ void TestMainScreen::aDisabledScreenTakesNoInputAndLooksTheSame()
     Scoreboard::pressAt(onARed);
     Scoreboard::click(mainScreen, "freeballbutton");
     Scoreboard::key(mainScreen, Qt::Key_Return);
-    QCOMPARE(match.p1score, 0);
-    QCOMPARE(match.atthetable, 0);
+    QCOMPARE(match().p1score, 0);
+    QCOMPARE(match().atthetable, 0);
 }
 
 void TestMainScreen::anUnchangedScreenIsNotRepainted()

@@ -71,7 +71,7 @@ QString cut(const QString &text)
 
 // What the operator expects to see: the game as the rules of snooker and the
 // scoreboard's own conventions make it, worked out here without the program.
-struct Game {
+struct Model {
     QString name[2];
     int score[2] = {0, 0};
     int brk[2] = {0, 0};
@@ -327,7 +327,7 @@ private:
 
     std::mt19937_64 m_random;
     std::optional<Scoreboard> m_board;
-    Game m_game;
+    Model m_game;
     int m_gameActions = 0;
     int m_gameLength = 0;
     int m_lastFrames[2] = {0, 0};
@@ -458,7 +458,7 @@ void Stress::confirm(const QString &window, const QString &button)
 void Stress::newGame()
 {
     m_board.emplace();
-    m_game = Game{};
+    m_game = Model{};
     m_gameActions = 0;
     m_gameLength = between(60, 900);
     ++m_games;
@@ -534,22 +534,22 @@ void Stress::setUp()
 void Stress::act()
 {
     switch (m_game.open) {
-    case Game::Window::none:
+    case Model::Window::none:
         playMain();
         break;
-    case Game::Window::foul:
+    case Model::Window::foul:
         chance(0.1) ? intoDisabledMain() : answerFoul();
         break;
-    case Game::Window::scores:
+    case Model::Window::scores:
         chance(0.1) ? intoDisabledMain() : answerScores();
         break;
-    case Game::Window::frame:
+    case Model::Window::frame:
         chance(0.1) ? intoDisabledMain() : answerFrame();
         break;
-    case Game::Window::gameOver:
+    case Model::Window::gameOver:
         chance(0.3) ? intoDisabledMain() : answerEndOfGame();
         break;
-    case Game::Window::setup:
+    case Model::Window::setup:
         break;
     }
 }
@@ -618,7 +618,7 @@ void Stress::pressBall()
 
     if (chance(0.08)) {
         log(QStringLiteral("double-click at %1,%2").arg(where.x()).arg(where.y()));
-        QTest::mouseDClick(MainScreen->windowHandle(), button, Qt::NoModifier, where);
+        Scoreboard::doubleClickAt(where, button);
         m_game.press(where);
         m_game.press(where);
     } else {
@@ -638,16 +638,16 @@ void Stress::pressMainButton(const QString &button)
 // What a button of the main screen does, pressed by a click or by a key.
 void Stress::mainButtonPressed(const QString &button)
 {
-    if (m_game.open != Game::Window::none)
+    if (m_game.open != Model::Window::none)
         return; // the main screen takes no input
     if (button == QLatin1String("endofbreakbutton"))
         m_game.endOfBreak();
     else if (button == QLatin1String("freeballbutton"))
         m_game.freeBall();
     else if (button == QLatin1String("foulbutton"))
-        m_game.open = Game::Window::foul;
+        m_game.open = Model::Window::foul;
     else if (button == QLatin1String("changescoresbutton"))
-        m_game.open = Game::Window::scores;
+        m_game.open = Model::Window::scores;
     else if (button == QLatin1String("endframebutton"))
         m_game.endFrame();
     else if (button == QLatin1String("exitbutton"))
@@ -692,7 +692,7 @@ void Stress::answerFoul()
         ++m_refusals;
         return;
     }
-    m_game.open = Game::Window::none;
+    m_game.open = Model::Window::none;
     m_game.foul(typed ? *typed->value : 0);
     m_game.refresh();
 }
@@ -743,7 +743,7 @@ void Stress::answerScores()
         ++m_refusals;
         return;
     }
-    m_game.open = Game::Window::none;
+    m_game.open = Model::Window::none;
     m_game.changeScores(accepted[0], accepted[1], accepted[2]);
     m_game.refresh();
 }
@@ -783,7 +783,7 @@ void Stress::answerFrame()
         m_game.closeFrame(std::nullopt);
     }
     ++m_frames;
-    m_gamesWon += m_game.open == Game::Window::gameOver;
+    m_gamesWon += m_game.open == Model::Window::gameOver;
     m_game.refresh();
 }
 
@@ -845,24 +845,24 @@ QStringList Stress::problems()
     expect(MainScreen->isEnabled() == !anotherOpen,
            QStringLiteral("the main screen is %1 with %2 open")
                .arg(MainScreen->isEnabled() ? "enabled" : "disabled", anotherOpen ? "a window" : "no window"));
-    const std::pair<Game::Window, QString> windows[] = {{Game::Window::setup, setupForm},
-                                                        {Game::Window::foul, foulDialog},
-                                                        {Game::Window::scores, scoresDialog},
-                                                        {Game::Window::frame, frameDialog},
-                                                        {Game::Window::gameOver, gameDialog}};
+    const std::pair<Model::Window, QString> windows[] = {{Model::Window::setup, setupForm},
+                                                        {Model::Window::foul, foulDialog},
+                                                        {Model::Window::scores, scoresDialog},
+                                                        {Model::Window::frame, frameDialog},
+                                                        {Model::Window::gameOver, gameDialog}};
     for (const auto &[state, window] : windows)
         expect(shown(window) == (m_game.open == state), window + (shown(window) ? " is open" : " is not open"));
-    if (m_game.open == Game::Window::setup)
+    if (m_game.open == Model::Window::setup)
         return found;
 
     // The scores, as shown and as kept (a long name leaves no room for the
     // second player's score on the screen).
-    const Game &g = m_game;
+    const Model &g = m_game;
     same(QStringLiteral("p1name"), text("p1name"), cut(number(g.score[0]) + " - " + g.name[0]));
     same(QStringLiteral("p2name"), text("p2name"), cut(g.name[1] + " - " + number(g.score[1])));
-    expect(match.p1score == g.score[0] && match.p2score == g.score[1],
+    expect(match().p1score == g.score[0] && match().p2score == g.score[1],
            QStringLiteral("the scores are kept as %1 and %2, expected %3 and %4")
-               .arg(match.p1score).arg(match.p2score).arg(g.score[0]).arg(g.score[1]));
+               .arg(match().p1score).arg(match().p2score).arg(g.score[0]).arg(g.score[1]));
     same(QStringLiteral("TopPanel"), text("TopPanel"),
          number(g.frames[0]) + " (" + number(clamp16(2LL * g.firstTo - 1)) + ") " + number(g.frames[1]));
     same(QStringLiteral("RedsLabel"), text("RedsLabel"), number(g.reds));

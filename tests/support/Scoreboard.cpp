@@ -11,6 +11,7 @@
 #include "Endframe.h"
 #include "Endgame.h"
 #include "Foul.h"
+#include "Game.h"
 #include "Main.h"
 #include "Setup.h"
 #include "Windows.h"
@@ -18,6 +19,7 @@
 namespace {
 
 QtMessageHandler qtHandler = nullptr;
+Game *current = nullptr;
 
 // The offscreen platform says on every window that it cannot raise it.
 void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -29,23 +31,54 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QSt
 
 } // namespace
 
-Scoreboard::Scoreboard()
+Scoreboard::Scoreboard(const QString &dataFolder, bool resume)
 {
     if (!qtHandler)
         qtHandler = qInstallMessageHandler(quietOffscreen);
     application::setFailureHook([this](const QString &text) { m_failures << text; });
+    application::setNoticeHook([this](const QString &text) { m_notices << text; });
     application::setEndHook([this](int code) { m_exitCode = code; });
     // The clock stands still unless a test moves it: a second turning over
     // would otherwise repaint the bottom panel in the middle of a test.
     wallclock::setNowForTesting([] { return fixedMoment; });
-    createWindows();
-    if (!QTest::qWaitForWindowExposed(MainScreen) || !QTest::qWaitForWindowExposed(SetupForm))
-        qWarning("the windows were not shown");
+
+    if (dataFolder.isEmpty()) {
+        m_ownFolder.emplace();
+        m_dataFolder = m_ownFolder->path();
+    } else {
+        m_dataFolder = dataFolder;
+    }
+    std::string error;
+    auto journal = journal::Journal::open(m_dataFolder.toStdString(), error);
+    m_game = std::make_unique<Game>(std::move(journal), QString::fromStdString(error),
+                                    [] { return wallclock::now().toMSecsSinceEpoch(); });
+    current = m_game.get();
+    std::int64_t resumeAtOnce = 0;
+    if (resume && !m_game->unfinishedGames().empty())
+        resumeAtOnce = m_game->unfinishedGames().front().id;
+    createWindows(*m_game, resumeAtOnce);
+    const bool shown = QTest::qWaitForWindowExposed(MainScreen)
+                    && (resumeAtOnce != 0 || QTest::qWaitForWindowExposed(SetupForm));
+    if (!shown)
+        QTest::qFail("the windows were not shown", __FILE__, __LINE__);
+}
+
+Game &Scoreboard::game()
+{
+    return *current;
+}
+
+const scoring::MatchState &match()
+{
+    return Scoreboard::game().match();
 }
 
 Scoreboard::~Scoreboard()
 {
     destroyWindows();
+    m_game.reset();
+    current = nullptr;
+    application::setNoticeHook({});
     application::setFailureHook({});
     application::setEndHook({});
     wallclock::setNowForTesting({});
@@ -80,20 +113,21 @@ QString Scoreboard::text(const QString &windowName, const QString &controlName)
 void Scoreboard::pressAt(QPoint where, Qt::MouseButton button)
 {
     QWindow *window = MainScreen->windowHandle();
-    QTest::mousePress(window, button, Qt::NoModifier, where);
-    QTest::mouseRelease(window, button, Qt::NoModifier, where);
+    const QPoint inWindow = MainScreen->clientArea()->mapTo(MainScreen, where);
+    QTest::mousePress(window, button, Qt::NoModifier, inWindow);
+    QTest::mouseRelease(window, button, Qt::NoModifier, inWindow);
 }
 
-void Scoreboard::doubleClickAt(QPoint where)
+void Scoreboard::doubleClickAt(QPoint where, Qt::MouseButton button)
 {
     QWindow *window = MainScreen->windowHandle();
-    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, where);
+    QTest::mouseDClick(window, button, Qt::NoModifier, MainScreen->clientArea()->mapTo(MainScreen, where));
 }
 
 void Scoreboard::press(const QString &controlName, Qt::MouseButton button)
 {
     QWidget *target = control(QStringLiteral("MainScreen"), controlName);
-    pressAt(target->mapTo(MainScreen, target->rect().center()), button);
+    pressAt(target->mapTo(MainScreen->clientArea(), target->rect().center()), button);
 }
 
 void Scoreboard::click(const QString &windowName, const QString &buttonName)
@@ -135,4 +169,9 @@ void Scoreboard::startGame(const QList<QPair<QString, QString>> &entries)
 QStringList Scoreboard::takeFailures()
 {
     return std::exchange(m_failures, {});
+}
+
+QStringList Scoreboard::takeNotices()
+{
+    return std::exchange(m_notices, {});
 }

@@ -4,21 +4,36 @@
 // from the controls, found by their object names. Failure messages and the
 // end of the program are caught instead of shown or acted on.
 
+#include <memory>
 #include <optional>
 
 #include <QDateTime>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 
+#include "matchstate.h"
+
+class Game;
+
+// Each fixture keeps its games in a folder of its own, never a user's. The
+// windows show the game the fixture gives them.
 class Scoreboard {
 public:
     // The time every test starts at; the clock does not move on its own.
     static inline const QDateTime fixedMoment{QDate(2026, 12, 12), QTime(12, 0, 0)};
 
-    Scoreboard();
+    // The program as it starts on the given folder of games (a fresh one by
+    // default), with the setup window or, with `resume`, the latest
+    // unfinished game at once.
+    explicit Scoreboard(const QString &dataFolder = {}, bool resume = false);
     ~Scoreboard();
+
+    // The game the windows show.
+    static Game &game();
+    QString dataFolder() const { return m_dataFolder; }
     Scoreboard(const Scoreboard &) = delete;
     Scoreboard &operator=(const Scoreboard &) = delete;
 
@@ -31,9 +46,10 @@ public:
     static QString mainText(const QString &controlName) { return text(QStringLiteral("MainScreen"), controlName); }
 
     // A mouse press (and release) at a point of the main screen's client area.
+    // (Points of the main screen are of the scoreboard under the menu bar.)
     static void pressAt(QPoint where, Qt::MouseButton button = Qt::LeftButton);
     // A double-click at a point of the main screen.
-    static void doubleClickAt(QPoint where);
+    static void doubleClickAt(QPoint where, Qt::MouseButton button = Qt::LeftButton);
     // A press in the middle of a control of the main screen.
     static void press(const QString &controlName, Qt::MouseButton button = Qt::LeftButton);
     // A left click in the middle of a button of a window.
@@ -50,9 +66,18 @@ public:
 
     // Messages reported since the last call, each as shown (with its full stop).
     QStringList takeFailures();
+    // Notices shown since the last call, such as a disk that refused a step.
+    QStringList takeNotices();
     std::optional<int> exitCode() const { return m_exitCode; }
 
 private:
+    std::optional<QTemporaryDir> m_ownFolder;
+    QString m_dataFolder;
+    std::unique_ptr<Game> m_game;
     QStringList m_failures;
+    QStringList m_notices;
     std::optional<int> m_exitCode;
 };
+
+// The match of the game the windows show.
+const scoring::MatchState &match();

@@ -1,0 +1,92 @@
+#include "Game.h"
+
+Game::Game(std::unique_ptr<journal::Journal> journal, const QString &notSavedBecause, Clock clock, QObject *parent)
+    : QObject(parent), m_journal(std::move(journal)), m_notSavedBecause(notSavedBecause), m_clock(std::move(clock))
+{
+}
+
+Game::~Game() = default;
+
+bool Game::take(const scoring::Action &action)
+{
+    const history::Event event{history::Event::Kind::action, {action, m_clock()}};
+    if (!m_history.play(event))
+        return false;
+    return record(event);
+}
+
+bool Game::undo()
+{
+    const history::Event event{history::Event::Kind::undo, {{}, m_clock()}};
+    return m_history.play(event) && record(event);
+}
+
+bool Game::redo()
+{
+    const history::Event event{history::Event::Kind::redo, {{}, m_clock()}};
+    return m_history.play(event) && record(event);
+}
+
+QString Game::undoText() const
+{
+    const auto text = m_history.undoText();
+    return text ? QString::fromStdString(*text) : QString();
+}
+
+QString Game::redoText() const
+{
+    const auto text = m_history.redoText();
+    return text ? QString::fromStdString(*text) : QString();
+}
+
+void Game::start(const scoring::GameSetup &setup)
+{
+    if (m_journal)
+        m_journal->beginGame();
+    m_history = history::History();
+    take(scoring::action::StartGame{setup});
+}
+
+std::vector<journal::GameSummary> Game::unfinishedGames() const
+{
+    if (!m_journal)
+        return {};
+    std::string ignored;
+    return m_journal->unfinishedGames(ignored);
+}
+
+bool Game::resume(std::int64_t game, QString &error)
+{
+    if (!m_journal) {
+        error = m_notSavedBecause;
+        return false;
+    }
+    std::vector<history::Event> events;
+    std::string why;
+    if (!m_journal->takeUp(game, events, why)) {
+        error = QString::fromStdString(why);
+        return false;
+    }
+    history::History resumed;
+    for (const history::Event &event : events)
+        resumed.play(event);
+    m_history = std::move(resumed);
+    emit changed();
+    return true;
+}
+
+bool Game::record(const history::Event &event)
+{
+    // On disk before on the screen; a disk that refuses holds up nothing.
+    if (m_journal) {
+        std::string why;
+        if (m_journal->write(event, m_history.state(), why)) {
+            if (std::exchange(m_failing, false))
+                emit writtenAgain();
+        } else if (!std::exchange(m_failing, true)) {
+            emit notWritten(QString::fromStdString(why));
+        }
+    }
+    emit changed();
+    return true;
+}

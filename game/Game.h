@@ -1,0 +1,71 @@
+#pragma once
+// The game in play, as the windows see it: its state, the actions the
+// operator takes on it, undo and redo, and the journal that keeps every step
+// on disk before the windows show it. Every change is announced by changed(),
+// in the same turn of the event loop.
+
+#include <functional>
+#include <memory>
+
+#include <QObject>
+#include <QString>
+
+#include "history.h"
+#include "journal.h"
+
+class Game : public QObject {
+    Q_OBJECT
+public:
+    using Clock = std::function<qint64()>; // milliseconds since 1970
+
+    // A game kept in the journal; with no journal, a game that is not
+    // saved, for the reason given.
+    Game(std::unique_ptr<journal::Journal> journal, const QString &notSavedBecause, Clock clock,
+         QObject *parent = nullptr);
+    ~Game() override;
+
+    const scoring::GameState &state() const { return m_history.state(); }
+    const scoring::MatchState &match() const { return m_history.state().match; }
+    const history::History &history() const { return m_history; }
+
+    // Takes an action; false when it changes nothing.
+    bool take(const scoring::Action &action);
+    bool undo();
+    bool redo();
+    // "Undo Pink potted"; empty when there is nothing to take back.
+    QString undoText() const;
+    QString redoText() const;
+
+    // A new game from the setup; the game in play stays on record.
+    void start(const scoring::GameSetup &setup);
+
+    // The unfinished games on record that this program could take up.
+    std::vector<journal::GameSummary> unfinishedGames() const;
+    // Takes up a game on record exactly as it was left. False, with the
+    // reason, when it cannot be read or another program keeps it.
+    bool resume(std::int64_t game, QString &error);
+
+    // Whether the games are kept on disk, and why not.
+    bool saved() const { return m_journal != nullptr; }
+    QString notSavedBecause() const { return m_notSavedBecause; }
+    // Steps the disk has refused so far and has not taken since.
+    std::size_t unwritten() const { return m_journal ? m_journal->unwritten() : 0; }
+    journal::Journal *journal() const { return m_journal.get(); }
+
+signals:
+    void changed();
+    // The disk refused a step, after taking the ones before: said once until
+    // it takes them again. The steps are kept and written with the next.
+    void notWritten(const QString &reason);
+    // Everything refused before has been written.
+    void writtenAgain();
+
+private:
+    bool record(const history::Event &event);
+
+    std::unique_ptr<journal::Journal> m_journal;
+    QString m_notSavedBecause;
+    Clock m_clock;
+    history::History m_history;
+    bool m_failing = false;
+};

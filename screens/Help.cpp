@@ -1,0 +1,53 @@
+#include "Help.h"
+
+#include <QMessageBox>
+
+#include "Application.h"
+
+namespace help {
+
+namespace {
+
+void showText(QWidget *over, const char *name, const QString &heading, const QString &text)
+{
+    // One of each: asked again, the open one comes to the front.
+    if (auto *open = over->findChild<QMessageBox *>(QString::fromLatin1(name))) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto *box = new QMessageBox(QMessageBox::Information, application::title, heading, QMessageBox::Ok, over);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setInformativeText(text);
+    box->setModal(false);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+}
+
+} // namespace
+
+void showKeys(QWidget *over)
+{
+    showText(over, "KeysWindow", QStringLiteral("Keys"),
+             QStringLiteral("<table>"
+                            "<tr><td>Enter</td><td>presses the focused button, or the window's default button "
+                            "(End of Break on the main screen)</td></tr>"
+                            "<tr><td>Space</td><td>presses the focused button</td></tr>"
+                            "<tr><td>Tab</td><td>moves between the buttons and entries</td></tr>"
+                            "<tr><td>Ctrl+Z</td><td>takes back the last step, also with End of Frame or "
+                            "End of Game open</td></tr>"
+                            "<tr><td>Ctrl+Shift+Z, Ctrl+Y</td><td>puts back the step taken back</td></tr>"
+                            "<tr><td>Escape</td><td>does nothing: windows close through their own "
+                            "buttons</td></tr>"
+                            "</table>"));
+}
+
+void showAbout(QWidget *over)
+{
+    showText(over, "AboutWindow", QStringLiteral("The Cuetally"),
+             QStringLiteral("A scoreboard for a game of snooker, kept by one operator who mirrors a real "
+                            "table on the screen. Every step of every game is kept on disk."));
+}
+
+} // namespace help
