@@ -113,8 +113,6 @@ int main(int argc, char *argv[])
             resumeAtOnce = unfinished.front().id;
     }
     createWindows(game, resumeAtOnce);
-    if (!game.saved())
-        application::notify(MainScreen, QString::fromStdString(error) + QStringLiteral(". Games are not being saved"));
     const int code = QApplication::exec();
     destroyWindows();
     return code;

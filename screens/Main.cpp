@@ -531,7 +531,12 @@ void TMainScreen::takeInputWhileAlone()
 {
     const bool alone = !SetupForm->isVisible() && !Form1->isVisible() && !Form2->isVisible()
                     && !Form3->isVisible() && !Form4->isVisible();
+    const bool wasAlone = isEnabled();
     setFormEnabled(alone);
+    // The last window in front gone, the keys come back here, with or
+    // without a window manager to hand them back.
+    if (alone && !wasAlone && isVisible())
+        activateWindow();
 }
 
 void TMainScreen::Timer2Timer()

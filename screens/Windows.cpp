@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "Application.h"
 #include "Chngesco.h"
 #include "Endframe.h"
 #include "Endgame.h"
@@ -31,6 +32,9 @@ void createWindows(Game &game, std::int64_t resumeAtOnce)
         dialog->stayInFrontOf(MainScreen);
         QObject::connect(dialog, &Form::shownOrHidden, MainScreen, &TMainScreen::takeInputWhileAlone);
     }
+    // A journal that cannot be used leaves the program scoring, unsaved.
+    if (!game.saved())
+        application::notify(MainScreen, game.notSavedBecause() + QStringLiteral(". Games are not being saved"));
     // Undo and redo reach back from the end of a frame and of the game.
     for (const char *name : {"actionUndo", "actionRedo"}) {
         QAction *action = MainScreen->findChild<QAction *>(QString::fromLatin1(name));

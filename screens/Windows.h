@@ -9,7 +9,7 @@
 class Game;
 
 // With `resumeAtOnce`, the game on record is taken up without the setup
-// window.
+// window. A game that is not being saved says why, once.
 void createWindows(Game &game, std::int64_t resumeAtOnce = 0);
 // Destroys the six windows; for tests, which start every case afresh.
 void destroyWindows();

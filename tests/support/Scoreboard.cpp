@@ -31,7 +31,7 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QSt
 
 } // namespace
 
-Scoreboard::Scoreboard(const QString &dataFolder, bool resume)
+Scoreboard::Scoreboard(const Start &start)
 {
     if (!qtHandler)
         qtHandler = qInstallMessageHandler(quietOffscreen);
@@ -42,25 +42,29 @@ Scoreboard::Scoreboard(const QString &dataFolder, bool resume)
     // would otherwise repaint the bottom panel in the middle of a test.
     wallclock::setNowForTesting([] { return fixedMoment; });
 
-    if (dataFolder.isEmpty()) {
+    if (start.dataFolder.isEmpty()) {
         m_ownFolder.emplace();
         m_dataFolder = m_ownFolder->path();
     } else {
-        m_dataFolder = dataFolder;
+        m_dataFolder = start.dataFolder;
     }
     std::string error;
-    auto journal = journal::Journal::open(m_dataFolder.toStdString(), error);
+    auto journal = journal::Journal::open(m_dataFolder.toStdString(), error, start.vfs);
     m_game = std::make_unique<Game>(std::move(journal), QString::fromStdString(error),
                                     [] { return wallclock::now().toMSecsSinceEpoch(); });
     current = m_game.get();
     std::int64_t resumeAtOnce = 0;
-    if (resume && !m_game->unfinishedGames().empty())
+    if (start.resume && !m_game->unfinishedGames().empty())
         resumeAtOnce = m_game->unfinishedGames().front().id;
     createWindows(*m_game, resumeAtOnce);
     const bool shown = QTest::qWaitForWindowExposed(MainScreen)
                     && (resumeAtOnce != 0 || QTest::qWaitForWindowExposed(SetupForm));
     if (!shown)
         QTest::qFail("the windows were not shown", __FILE__, __LINE__);
+}
+
+Scoreboard::Scoreboard() : Scoreboard(Start{})
+{
 }
 
 Game &Scoreboard::game()

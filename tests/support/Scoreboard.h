@@ -25,10 +25,15 @@ public:
     // The time every test starts at; the clock does not move on its own.
     static inline const QDateTime fixedMoment{QDate(2026, 12, 12), QTime(12, 0, 0)};
 
-    // The program as it starts on the given folder of games (a fresh one by
-    // default), with the setup window or, with `resume`, the latest
-    // unfinished game at once.
-    explicit Scoreboard(const QString &dataFolder = {}, bool resume = false);
+    struct Start {
+        QString dataFolder; // a fresh one when empty
+        bool resume = false; // the latest unfinished game at once, as --resume
+        std::string vfs;    // the SQLite file layer of the journal
+    };
+    // The program as it starts on a folder of games: with the setup window,
+    // or with the latest unfinished game at once.
+    explicit Scoreboard(const Start &start);
+    Scoreboard();
     ~Scoreboard();
 
     // The game the windows show.
