@@ -54,7 +54,9 @@ void TForm1::FormShow()
         m_player1->show();
         m_player2->show();
         m_ok->hide();
-        m_player1->setFocus();
+        // Neither name has the focus, so Enter or Space cannot settle the
+        // frame: a name is picked by a click, or by Tab and then Enter or Space.
+        setFocus(Qt::OtherFocusReason);
         break;
     }
 }

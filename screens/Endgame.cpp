@@ -11,7 +11,6 @@ TForm4 *Form4 = nullptr;
 TForm4::TForm4()
     : Form(QStringLiteral("Form4"), application::title, {473, 44}, fonts::system(13), QColor())
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     new ColourLabel(this, QStringLiteral("Label1"), {119, 5, 154, 33},
                     {fonts::tahoma(27), colours::black, QColor(), Qt::AlignLeft, false, true},
                     QStringLiteral("End of Game"));

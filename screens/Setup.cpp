@@ -73,6 +73,8 @@ TSetupForm::TSetupForm()
     m_p1nameeditbox = edit(setup, "p1nameeditbox", {111, 24, 261, 18}, "Player 1", "Player 1 name");
     m_p2nameeditbox = edit(setup, "p2nameeditbox", {112, 52, 261, 18}, "Player 2", "Player 2 name");
     m_firsttoeditbox = edit(setup, "firsttoeditbox", {60, 80, 37, 18}, "3", "Frames to win");
+    m_p1nameeditbox->blankControlCharacters();
+    m_p2nameeditbox->blankControlCharacters();
 
     m_moreSettings = new GroupBox(this, QStringLiteral("GroupBox2"), {4, 108, 409, 165}, groupLook,
                                   QStringLiteral("More Settings"));

@@ -1,8 +1,44 @@
 #include "EditBox.h"
 
 #include <QFocusEvent>
+#include <QValidator>
 
 #include "numbers.h"
+
+namespace {
+
+bool isControl(QChar c)
+{
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// A line edit runs its validator on every change, typed, pasted, dropped or
+// set, and takes the text the validator hands back.
+class ControlsAsBlanks : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &position) const override
+    {
+        QString blanked;
+        blanked.reserve(input.size());
+        int cursor = position;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            // A carriage return and line feed is one line break, one blank.
+            if (input.at(i) == u'\r' && i + 1 < input.size() && input.at(i + 1) == u'\n') {
+                if (i < position)
+                    --cursor;
+                continue;
+            }
+            blanked += isControl(input.at(i)) ? QChar(u' ') : input.at(i);
+        }
+        input = blanked;
+        position = cursor;
+        return Acceptable;
+    }
+};
+
+} // namespace
 
 EditBox::EditBox(QWidget *parent, const QString &name, const QRect &geometry, const QString &text)
     : QLineEdit(text, parent)
@@ -14,6 +50,11 @@ EditBox::EditBox(QWidget *parent, const QString &name, const QRect &geometry, co
 std::string EditBox::typed() const
 {
     return scoring::cut255(text().toStdString());
+}
+
+void EditBox::blankControlCharacters()
+{
+    setValidator(new ControlsAsBlanks(this));
 }
 
 void EditBox::focusInEvent(QFocusEvent *event)

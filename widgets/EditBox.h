@@ -12,6 +12,11 @@ public:
     // The text as the program reads it: at most its first 255 characters.
     std::string typed() const;
 
+    // For a box that holds a name shown on one line: every line break, tab
+    // and other control character typed or pasted becomes a blank, so the
+    // text is what the box shows.
+    void blankControlCharacters();
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
 };

@@ -86,11 +86,16 @@ void Form::showForm()
     activateWindow();
 }
 
-void Form::stayInFrontOf(QWidget *owner)
+void Form::stayInFrontOf(Form *owner)
 {
+    // The window system hears of the owner (on X11, WM_TRANSIENT_FOR) only
+    // for a window of the dialog type, which a Form is unless it says
+    // otherwise.
     winId();
     owner->winId();
     windowHandle()->setTransientParent(owner->windowHandle());
+    m_owner = owner;
+    owner->m_inFront.append(this);
 }
 
 void Form::closeForm()
@@ -102,8 +107,13 @@ void Form::closeForm()
 void Form::showEvent(QShowEvent *event)
 {
     // Restoring a minimised window is no new showing.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        if (m_owner) {
+            m_owner->m_inFront.removeAll(this);
+            m_owner->m_inFront.append(this);
+        }
         FormShow();
+    }
     QWidget::showEvent(event);
     if (!event->spontaneous())
         emit shownOrHidden();
@@ -138,4 +148,25 @@ void Form::keyPressEvent(QKeyEvent *event)
 void Form::closeEvent(QCloseEvent *event)
 {
     event->ignore();
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled())
+        passActivationOn();
+}
+
+void Form::passActivationOn()
+{
+    // A window manager activates a window that is clicked, disabled or not,
+    // and the keys would go with it: the window that keeps this one disabled
+    // takes the activation back, as the owner of a dialog does on a desktop.
+    // The one shown last is the one that asks.
+    for (auto front = m_inFront.crbegin(); front != m_inFront.crend(); ++front) {
+        if (*front && (*front)->isVisible()) {
+            (*front)->activateWindow();
+            return;
+        }
+    }
 }

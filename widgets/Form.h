@@ -3,8 +3,11 @@
 // no close, minimise or maximise box, Enter pressing the focused button (or
 // the default button when the focus is elsewhere), and Escape doing nothing.
 // A close request from the window system is refused: a window closes only
-// through its own buttons.
+// through its own buttons. A window kept disabled while another stands in
+// front of it passes its activation on to that window, so the keys stay where
+// the operator is asked something.
 
+#include <QList>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
@@ -36,8 +39,10 @@ public:
     // Shows the window: centred the first time, where it was left afterwards.
     void showForm();
 
-    // Makes the window the one the given window stays in front of.
-    void stayInFrontOf(QWidget *owner);
+    // Makes this window stay in front of the given one: the window system
+    // keeps it above the owner and minimises it with the owner, and the owner,
+    // activated while disabled, passes the activation on to it.
+    void stayInFrontOf(Form *owner);
 
     // Closes the window as its own buttons do: the close handler runs, and
     // the window is hidden unless the handler keeps it open.
@@ -57,9 +62,15 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void passActivationOn();
+
     QPointer<QPushButton> m_defaultButton;
     QPointer<QWidget> m_focusWhileDisabled;
+    QPointer<Form> m_owner;
+    // The windows that stay in front of this one, the one shown last at the end.
+    QList<QPointer<Form>> m_inFront;
     bool m_placed = false;
 };

@@ -1,7 +1,9 @@
 // What every secondary window shares: its title, size and controls as drawn,
 // no close box and no modality, and that only its own buttons close it.
 // Escape and a close request from the window system do nothing to a dialog;
-// the main window closed by the window system ends the run.
+// the main window closed by the window system ends the run. The main screen,
+// made active by the window system while a window in front of it keeps it
+// disabled, gives the keys back to that window.
 
 #include <QApplication>
 #include <QWindow>
@@ -34,6 +36,8 @@ private slots:
     void onlyItsButtonsCloseADialog();
     void theMainWindowClosedByTheWindowSystemEndsTheRun_data();
     void theMainWindowClosedByTheWindowSystemEndsTheRun();
+    void theWindowInFrontTakesTheKeysBack_data();
+    void theWindowInFrontTakesTheKeysBack();
 
 private:
     std::optional<Scoreboard> m_board;
@@ -76,6 +80,12 @@ void TestDialogWindows::windowsAsDrawn()
     for (Qt::WindowType box : {Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
                                Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
         QVERIFY2(!flags.testFlag(box), qPrintable(QString::number(box, 16)));
+    if (window == mainScreen)
+        return;
+    // Kept in front of the main screen and minimised with it; an X11 window
+    // manager hears of the owner only for a window of the dialog type.
+    QCOMPARE(form->windowType(), Qt::Dialog);
+    QCOMPARE(form->windowHandle()->transientParent(), Scoreboard::window(mainScreen)->windowHandle());
 }
 
 void TestDialogWindows::controlsStandWhereTheyAreDrawn_data()
@@ -210,6 +220,59 @@ void TestDialogWindows::theMainWindowClosedByTheWindowSystemEndsTheRun()
         m_board->startGame();
     Scoreboard::window(mainScreen)->windowHandle()->close();
     QCOMPARE(m_board->exitCode(), std::optional<int>(0));
+}
+
+void TestDialogWindows::theWindowInFrontTakesTheKeysBack_data()
+{
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<QStringList>("play");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("shows");
+
+    QTest::newRow("setup") << Entries{} << QStringList{} << setup << "Ann" << "p1name" << "0 - Ann";
+    QTest::newRow("Foul") << Entries{} << QStringList{"foulbutton"} << foul << "4" << "p2name" << "Player 2 - 4";
+    QTest::newRow("Change Scores") << Entries{} << QStringList{"changescoresbutton"} << changeScores << "9"
+                                   << "p1name" << "9 - Player 1";
+    // The second click of the double-click lands on the disabled main screen.
+    QTest::newRow("End of Frame, after a double-click on the black")
+        << Entries{{"redsontableeditbox", "0"}}
+        << QStringList{"yellowball", "greenball", "brownball", "blueball", "pinkball", "double blackball"}
+        << endOfFrame << "" << "TopPanel" << "1 (5) 0";
+    QTest::newRow("End of Game") << Entries{{"firsttoeditbox", "1"}} << QStringList{"red", "endframebutton"}
+                                 << endOfGame << "" << "" << "";
+}
+
+void TestDialogWindows::theWindowInFrontTakesTheKeysBack()
+{
+    QFETCH(Entries, entries);
+    QFETCH(QStringList, play);
+    QFETCH(QString, window);
+    QFETCH(QString, typed);
+    QFETCH(QString, label);
+    if (window != setup) {
+        m_board->startGame(entries);
+        actions(play);
+        if (window == endOfGame)
+            Scoreboard::key(endOfFrame, Qt::Key_Return);
+    }
+    QWidget *inFront = Scoreboard::window(window);
+    QVERIFY(inFront->isVisible());
+    QVERIFY(!enabled(mainScreen));
+
+    Scoreboard::activateByWindowSystem(mainScreen);
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), inFront->windowHandle(), 2000);
+    Scoreboard::typeOnKeyboard(typed);
+    Scoreboard::keyOnKeyboard(Qt::Key_Return);
+
+    if (window == endOfGame) {
+        QCOMPARE(m_board->exitCode(), std::optional<int>(0));
+        return;
+    }
+    QVERIFY(!inFront->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(enabled(mainScreen), 2000);
+    QTEST(Scoreboard::mainText(label), "shows");
 }
 
 QTEST_MAIN(TestDialogWindows)

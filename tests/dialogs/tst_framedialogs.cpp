@@ -56,6 +56,8 @@ private slots:
     void endFrameCreditsTheHigherScore();
     void aDrawnFrameIsSettledByAName_data();
     void aDrawnFrameIsSettledByAName();
+    void aDrawnFrameTakesKeysOnlyOnAName_data();
+    void aDrawnFrameTakesKeysOnlyOnAName();
     void theDecidingFrameEndsTheGame_data();
     void theDecidingFrameEndsTheGame();
     void exitOnTheEndOfGameWindowByAClick();
@@ -172,6 +174,57 @@ void TestFrameDialogs::aDrawnFrameIsSettledByAName()
     expectTheWinnerNamed(nextAtTheTable == 1 ? QStringLiteral("Ann wins the frame.")
                                              : QStringLiteral("Bea wins the frame."));
     Scoreboard::key(endOfFrame, Qt::Key_Return);
+    QVERIFY(!shown(endOfFrame));
+}
+
+void TestFrameDialogs::aDrawnFrameTakesKeysOnlyOnAName_data()
+{
+    using Keys = QList<Qt::Key>;
+    QTest::addColumn<Keys>("tabs");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("focusOn");
+    QTest::addColumn<QString>("frames");
+    // With no name in focus, no key picks one.
+    QTest::newRow("Enter") << Keys{} << Qt::Key_Return << "" << "0 (5) 0";
+    QTest::newRow("keypad Enter") << Keys{} << Qt::Key_Enter << "" << "0 (5) 0";
+    QTest::newRow("Space") << Keys{} << Qt::Key_Space << "" << "0 (5) 0";
+    QTest::newRow("Escape") << Keys{} << Qt::Key_Escape << "" << "0 (5) 0";
+    QTest::newRow("Tab, Enter") << Keys{Qt::Key_Tab} << Qt::Key_Return << "Button1" << "1 (5) 0";
+    QTest::newRow("Tab, Tab, Space") << Keys{Qt::Key_Tab, Qt::Key_Tab} << Qt::Key_Space << "Button2" << "0 (5) 1";
+    QTest::newRow("Shift+Tab, Enter") << Keys{Qt::Key_Backtab} << Qt::Key_Return << "Button2" << "0 (5) 1";
+    QTest::newRow("Tab, Escape") << Keys{Qt::Key_Tab} << Qt::Key_Escape << "Button1" << "0 (5) 0";
+}
+
+void TestFrameDialogs::aDrawnFrameTakesKeysOnlyOnAName()
+{
+    QFETCH(QList<Qt::Key>, tabs);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, focusOn);
+    // Level at 8, as the frame stood when this went wrong.
+    m_board->startGame(annAndBea);
+    actions({"red", "blackball", "endofbreakbutton", "red", "blackball", "endframebutton"});
+    QVERIFY(shown(endOfFrame, "Button1"));
+    QVERIFY(QTest::qWaitForWindowActive(Scoreboard::window(endOfFrame)));
+    const QStringList names{"Button1", "Button2"};
+    QVERIFY2(!names.contains(focused(endOfFrame)), qPrintable(focused(endOfFrame)));
+
+    QImage unfocused;
+    if (!focusOn.isEmpty())
+        unfocused = Scoreboard::control(endOfFrame, focusOn)->grab().toImage();
+    for (Qt::Key tab : tabs)
+        Scoreboard::key(endOfFrame, tab);
+    if (!focusOn.isEmpty()) {
+        QCOMPARE(focused(endOfFrame), focusOn);
+        QVERIFY2(Scoreboard::control(endOfFrame, focusOn)->grab().toImage() != unfocused,
+                 "the focus does not show on the name");
+    }
+
+    Scoreboard::key(endOfFrame, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    const bool settled = key != Qt::Key_Escape && !focusOn.isEmpty();
+    QCOMPARE(shown(endOfFrame), !settled);
+    QTEST(Scoreboard::mainText("TopPanel"), "frames");
+    if (!settled)
+        Scoreboard::click(endOfFrame, "Button2");
     QVERIFY(!shown(endOfFrame));
 }
 

@@ -2,7 +2,9 @@
 // typed, "More..." and "OK", what reaches the game, and what a number that
 // cannot be read leaves behind.
 
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QScreen>
 
 #include "Main.h"
@@ -50,6 +52,8 @@ private slots:
     void moreShowsTheOtherBoxes();
     void namesAreTakenAsTyped_data();
     void namesAreTakenAsTyped();
+    void aNameTakesControlCharactersAsBlanks_data();
+    void aNameTakesControlCharactersAsBlanks();
     void numbersAreReadAsTyped_data();
     void numbersAreReadAsTyped();
     void aRefusedNumberKeepsTheWindowOpen_data();
@@ -145,6 +149,71 @@ void TestSetupWindow::namesAreTakenAsTyped()
     QCOMPARE(QString::fromStdString(match().player2name), taken);
     if (taken.size() < 200)
         QCOMPARE(Scoreboard::mainText("p2name"), taken + QStringLiteral(" - 0"));
+}
+
+void TestSetupWindow::aNameTakesControlCharactersAsBlanks_data()
+{
+    QTest::addColumn<int>("player");
+    QTest::addColumn<QString>("typedBefore");
+    QTest::addColumn<bool>("home");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<bool>("pasted"); // or committed by an input method
+    QTest::addColumn<QString>("typedAfter");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a spreadsheet cell") << 2 << "" << false << "Bea\n" << true << "" << "Bea ";
+    QTest::newRow("a cell with CR LF, player 1") << 1 << "" << false << "Bea\r\n" << true << "" << "Bea ";
+    QTest::newRow("two cells") << 2 << "" << false << "Bea\tLee\r\n" << true << "" << "Bea Lee ";
+    QTest::newRow("other controls and separators")
+        << 2 << "" << false << QStringLiteral("A\u2028B\u2029C\u0007D\u007fE\u0085F\u001bG") << true << ""
+        << "A B C D E F G";
+    // The cursor stays after the pasted text, the line break counted once.
+    QTest::newRow("pasted before typed text, then typed on")
+        << 2 << "Lee" << true << "Bea\r\n" << true << "Ann " << "Bea Ann Lee";
+    QTest::newRow("typed through an input method") << 2 << "Bea" << false << "\tLee\n" << false << "" << "Bea Lee ";
+    QTest::newRow("plain typing untouched") << 2 << "Ann O'Brien-Lee Jr." << false << "" << false << ""
+                                            << "Ann O'Brien-Lee Jr.";
+    QTest::newRow("letters beyond ASCII untouched")
+        << 2 << "" << false << QStringLiteral("Zoë Łódź 李") << true << "" << QStringLiteral("Zoë Łódź 李");
+}
+
+void TestSetupWindow::aNameTakesControlCharactersAsBlanks()
+{
+    QFETCH(int, player);
+    QFETCH(QString, typedBefore);
+    QFETCH(bool, home);
+    QFETCH(QString, inserted);
+    QFETCH(bool, pasted);
+    QFETCH(QString, typedAfter);
+    QFETCH(QString, name);
+    const QString boxName = player == 1 ? QStringLiteral("p1nameeditbox") : QStringLiteral("p2nameeditbox");
+    QLineEdit *box = entry(setup, boxName);
+    Scoreboard::type(setup, boxName, typedBefore);
+    if (home)
+        Scoreboard::key(setup, Qt::Key_Home);
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(inserted);
+        Scoreboard::key(setup, Qt::Key_V, Qt::ControlModifier);
+    } else if (!inserted.isEmpty()) {
+        QInputMethodEvent commit;
+        commit.setCommitString(inserted);
+        QCoreApplication::sendEvent(box, &commit);
+    }
+    QTest::keyClicks(box, typedAfter);
+    QCOMPARE(box->text(), name);
+
+    // The name shows as it stood in the box, on one line wherever it goes.
+    m_board->startGame();
+    if (player == 1) {
+        QCOMPARE(QString::fromStdString(match().player1name), name);
+        QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("0 - ") + name);
+    } else {
+        QCOMPARE(QString::fromStdString(match().player2name), name);
+        QCOMPARE(Scoreboard::mainText("p2name"), name + QStringLiteral(" - 0"));
+        actions({"endofbreakbutton"});
+    }
+    actions({"foulbutton"});
+    QCOMPARE(Scoreboard::text(foul, "Label1"),
+             name + QStringLiteral(" has fouled. How many points is this foul worth?"));
 }
 
 void TestSetupWindow::numbersAreReadAsTyped_data()

@@ -757,11 +757,23 @@ void Stress::answerFrame()
             || Scoreboard::text(frameDialog, QStringLiteral("Button2")) != m_game.name[1])
             QFAIL("the End of Frame dialog does not offer the two players of a drawn frame");
         std::optional<int> chosen;
-        QWidget *focused = Scoreboard::window(frameDialog)->focusWidget();
-        if (chance(0.3) && focused && focused->isVisible() && qobject_cast<QAbstractButton *>(focused)) {
-            chosen = focused->objectName() == QLatin1String("Button1") ? 0 : 1;
-            log(QStringLiteral("Enter on %1 of a drawn frame").arg(focused->objectName()));
-            Scoreboard::key(frameDialog, Qt::Key_Return);
+        if (chance(0.3)) {
+            // No name has the focus as the window opens: Enter and Space
+            // settle nothing until Tab has reached a name (player 1 first).
+            const Qt::Key stray = chance(0.5) ? Qt::Key_Return : Qt::Key_Space;
+            Scoreboard::key(frameDialog, stray);
+            if (!Scoreboard::window(frameDialog)->isVisible())
+                QFAIL("a key settled a drawn frame with no name in focus");
+            const int tabs = between(1, 3);
+            for (int tab = 0; tab < tabs; ++tab)
+                Scoreboard::key(frameDialog, Qt::Key_Tab);
+            chosen = tabs % 2 == 1 ? 0 : 1;
+            const Qt::Key key = chance(0.5) ? Qt::Key_Space : Qt::Key_Return;
+            log(QStringLiteral("%1, %2 Tab and %3 on a drawn frame")
+                    .arg(QKeySequence(stray).toString())
+                    .arg(tabs)
+                    .arg(QKeySequence(key).toString()));
+            Scoreboard::key(frameDialog, key);
         } else {
             chosen = upTo(2);
             log(QStringLiteral("click player %1 of a drawn frame").arg(*chosen + 1));

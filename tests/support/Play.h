@@ -50,6 +50,7 @@ inline QString focused(const QString &window)
 // Plays the operator's actions on the main screen, in order:
 //   "red"                   a press on a red of the pack
 //   "<colour>ball"          a press on that ball
+//   "double <colour>ball"   a double-click on that ball
 //   "<name>button"          a click on that button
 //   "foul <points>"         "Foul", the points typed, Enter
 //   "scores <p1> <p2>"      "Change Scores", both scores typed, Enter
@@ -59,6 +60,9 @@ inline void actions(const QStringList &steps)
         const QStringList words = step.split(QLatin1Char(' '));
         if (step == QLatin1String("red")) {
             Scoreboard::pressAt(onARed);
+        } else if (words.first() == QLatin1String("double")) {
+            QWidget *ball = Scoreboard::control(mainScreen, words.at(1));
+            Scoreboard::doubleClickAt(ball->geometry().center());
         } else if (step.endsWith(QLatin1String("ball"))) {
             Scoreboard::press(step);
         } else if (step.endsWith(QLatin1String("button"))) {

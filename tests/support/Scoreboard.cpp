@@ -1,7 +1,11 @@
 #include "Scoreboard.h"
 
+#include <algorithm>
+
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -155,6 +159,30 @@ void Scoreboard::type(const QString &windowName, const QString &boxName, const Q
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, text);
+}
+
+void Scoreboard::activateByWindowSystem(const QString &windowName)
+{
+    QWindow *target = window(windowName)->windowHandle();
+    QSignalSpy focusChanges(qGuiApp, &QGuiApplication::focusWindowChanged);
+    target->requestActivate();
+    // The window may pass the focus on at once: that it had it is enough.
+    const auto reached = [&] {
+        return std::any_of(focusChanges.cbegin(), focusChanges.cend(),
+                           [&](const QList<QVariant> &change) { return change.at(0).value<QWindow *>() == target; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(reached(), 2000);
+}
+
+void Scoreboard::typeOnKeyboard(const QString &text)
+{
+    for (QChar character : text)
+        QTest::keyClick(QGuiApplication::focusWindow(), character.toLatin1());
+}
+
+void Scoreboard::keyOnKeyboard(Qt::Key key)
+{
+    QTest::keyClick(QGuiApplication::focusWindow(), key);
 }
 
 void Scoreboard::startGame()

@@ -64,6 +64,13 @@ public:
     // Text typed into an edit box of a window, replacing what it held.
     static void type(const QString &windowName, const QString &boxName, const QString &text);
 
+    // The window made active by the window system, as a window manager does
+    // with a window that is clicked, disabled or not; returns once it was.
+    static void activateByWindowSystem(const QString &windowName);
+    // Keys typed on the keyboard, reaching whichever window has the focus.
+    static void typeOnKeyboard(const QString &text);
+    static void keyOnKeyboard(Qt::Key key);
+
     // The setup window's "OK" by Enter, and the hand-off after it.
     void startGame();
     // The same, after typing the given texts into the named setup boxes.

@@ -1,0 +1,198 @@
+# What the process tests share, sourced by them: a virtual X display of their
+# own, a window manager on it when asked, the built program started on it,
+# and waits that poll for what the windows show. Every wait is bounded, and
+# a test that fails says what went wrong and shows the program's standard
+# error.
+#
+# The sourcing script sets `tools` to the commands it needs beyond Xvfb and
+# xdotool before sourcing; a missing one skips the test (exit 77).
+
+for tool in Xvfb xdotool ${tools:-}; do
+    if ! command -v "$tool" > /dev/null; then
+        echo "SKIP: $tool is not installed (scripts/setup.sh installs it)"
+        exit 77
+    fi
+done
+
+title='^The Cuetally$'
+work=$(mktemp -d)
+xvfb=
+wm=
+spy=
+app=
+finish() {
+    local pid
+    for pid in "$app" "$spy" "$wm" "$xvfb"; do
+        [ -z "$pid" ] || kill "$pid" 2> /dev/null || true
+    done
+    wait 2> /dev/null || true
+    rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$work/err" ]; then
+        echo "--- the program's standard error:" >&2
+        cat "$work/err" >&2
+    fi
+    exit 1
+}
+
+# Runs the command until it succeeds, for at most 10 s (or `patience` tenths
+# of a second); false if it never does. The program ending meanwhile fails
+# the test at once.
+wait_until() {
+    for _ in $(seq "${patience:-100}"); do
+        "$@" && return 0
+        [ -z "$app" ] || kill -0 "$app" 2> /dev/null || fail "the program ended while waiting for: $*"
+        sleep 0.1
+    done
+    return 1
+}
+
+# A display of its own: Xvfb picks a free number and writes it once ready.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3> "$work/display" 2> "$work/xvfb.log" &
+    xvfb=$!
+    xvfb_ready() { [ -s "$work/display" ] || ! kill -0 "$xvfb" 2> /dev/null; }
+    wait_until xvfb_ready && [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+    export DISPLAY=":$(head -n 1 "$work/display")"
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    export XDG_RUNTIME_DIR="$work/run"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# Openbox with its default settings, once it manages the display: it names
+# its check window on the root window. From then on every change of the
+# active window is logged, one line each, for expect_active_since.
+start_openbox() {
+    # Its first start on a machine may take some seconds.
+    local patience=300
+    HOME="$work" openbox --sm-disable > "$work/openbox.log" 2>&1 &
+    wm=$!
+    managing() {
+        local check
+        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -o '0x[0-9a-f]*') || return 1
+        xprop -id "$check" _NET_WM_NAME 2> /dev/null | grep -q '"Openbox"'
+    }
+    wait_until managing || { cat "$work/openbox.log" >&2; fail "openbox does not manage the display"; }
+    xprop -root -spy _NET_ACTIVE_WINDOW > "$work/active" 2> /dev/null &
+    spy=$!
+    wait_until test -s "$work/active" || fail "the active window cannot be watched"
+}
+
+# The program, keeping its games in a folder of the test's own.
+start_program() {
+    "$1" --data-dir "$work/games" > "$work/out" 2> "$work/err" &
+    app=$!
+}
+
+# The shown windows of the program, or of the given title.
+visible() {
+    xdotool search --onlyvisible --name "${1:-$title}" 2> /dev/null || true
+}
+
+is_shown() { xwininfo -id "$1" 2> /dev/null | grep -q 'Map State: IsViewable'; }
+
+# Waits until exactly the given number of the program's windows are shown.
+expect_windows() {
+    local want=$1 why=$2
+    shown_count() { [ "$(visible | wc -l)" -eq "$want" ]; }
+    wait_until shown_count || fail "$why: $want windows expected, $(visible | wc -l) shown"
+}
+
+# The shown window of the given title, once there is one.
+window_titled() {
+    wait_until test -n "$(visible "$1")" || fail "no window '$1' is shown"
+    visible "$1" | head -n 1
+}
+
+# The shown window of the program with the given client size.
+window_sized() {
+    local id WIDTH HEIGHT X Y SCREEN WINDOW
+    for id in $(visible); do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        if [ "${WIDTH}x${HEIGHT}" = "$1" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    fail "no window of $1 is shown"
+}
+
+# The main screen, as `main`: the window of the scoreboard's width, whose
+# scoreboard stands `bar` pixels down, under its menu bar.
+find_main_screen() {
+    local id WIDTH HEIGHT X Y SCREEN WINDOW
+    for id in $(visible); do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        if [ "$WIDTH" = 625 ] && [ "$HEIGHT" -gt 420 ]; then
+            main=$id
+            bar=$((HEIGHT - 420))
+            return 0
+        fi
+    done
+    fail "no main screen is shown"
+}
+
+# A left click at a point of the main screen's scoreboard.
+click_on_board() {
+    click_in "$main" "$1" $((bar + $2))
+}
+
+# The client area's top left corner on the screen, as X Y, with or without
+# the frame a window manager puts round it.
+place_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
+}
+
+# A left click at a point of a window's client area; the pointer then rests
+# off the windows, so keys reach only the window that has the input focus.
+click_in() {
+    xdotool mousemove --sync --window "$1" "$2" "$3" click 1 mousemove --sync 0 0
+}
+
+has_focus() { [ "$(xdotool getwindowfocus 2> /dev/null)" = "$1" ]; }
+
+# The colour of a pixel of a picture, as "R G B".
+pixel() {
+    local x=$2 y=$3
+    identify -format "%[fx:int(255*p{$x,$y}.r+0.5)] %[fx:int(255*p{$x,$y}.g+0.5)] %[fx:int(255*p{$x,$y}.b+0.5)]" "$1"
+}
+
+# Waits for the program to end; fails unless it ends with the given code.
+expect_exit() {
+    local want=$1 why=$2 pid=$app status=0
+    app=
+    ended() { ! kill -0 "$pid" 2> /dev/null; }
+    wait_until ended || fail "the program is still running $why"
+    wait "$pid" || status=$?
+    [ "$status" -eq "$want" ] || fail "exit code $status $why, $want expected"
+}
+
+# The number of active-window changes logged so far: a mark to wait from.
+activations() { wc -l < "$work/active"; }
+
+# The active-window changes logged since the mark, on one line.
+activations_since() { tail -n +"$(($1 + 1))" "$work/active" | awk '{ print $NF }' | paste -sd ' '; }
+
+# Whether the window manager has the given window active now.
+is_active() { [ "$(tail -n 1 "$work/active" | awk '{ print $NF }')" = "$(printf '0x%x' "$1")" ]; }
+
+# Waits until the window manager has changed the active window since the
+# mark and the given window is the active one: the window manager has acted
+# on what came before the mark, and the window has the keys.
+expect_active_since() {
+    local mark=$1 window=$2 why=$3
+    active_again() { [ -n "$(activations_since "$mark")" ] && is_active "$window"; }
+    wait_until active_again \
+        || fail "$why: $(printf '0x%x' "$window") is not the active window; active since: $(activations_since "$mark")"
+}
+
+# The window the given one is kept in front of, by WM_TRANSIENT_FOR, in decimal.
+owner_of() {
+    local owner
+    owner=$(xprop -id "$1" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*') || return 0
+    echo $((owner))
+}
