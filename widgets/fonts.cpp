@@ -32,6 +32,15 @@ void registerFaces()
     (void)registered;
 }
 
+// Where a face lacks a letter, as the scoreboard's faces do beyond the Latin,
+// Cyrillic and Arabic alphabets, these faces stand in, before whatever the
+// system would pick: names typed in any script show whole.
+QStringList withFallbacks(QStringList families)
+{
+    families << QStringLiteral("DejaVu Sans") << QStringLiteral("WenQuanYi Micro Hei");
+    return families;
+}
+
 QFont sized(QFont font, int pixels, bool bold)
 {
     font.setPixelSize(pixels);
@@ -45,6 +54,7 @@ QFont tahoma(int pixels, bool bold)
 {
     registerFaces();
     QFont font(QStringLiteral("Tahoma"));
+    font.setFamilies(withFallbacks({QStringLiteral("Tahoma")}));
     font.setStyleHint(QFont::SansSerif);
     return sized(font, pixels, bold);
 }
@@ -52,7 +62,7 @@ QFont tahoma(int pixels, bool bold)
 QFont arial(int pixels)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setFamilies(withFallbacks({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}));
     font.setStyleHint(QFont::SansSerif);
     return sized(font, pixels, false);
 }
@@ -61,7 +71,7 @@ QFont system(int pixels)
 {
     registerFaces();
     QFont font(QStringLiteral("System"));
-    font.setFamilies({QStringLiteral("System"), QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(withFallbacks({QStringLiteral("System"), QStringLiteral("Tahoma")}));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     return font;
