@@ -56,6 +56,7 @@ private:
     void exitbuttonClick();
     void Timer1Timer();
 
+    void keepNamesOffTheFrames();
     void calcremaining();
     void showPlayerAtTheTable(const PlayerColumn &at, const PlayerColumn &away, int player);
     void blink(const PlayerColumn &at, const PlayerColumn &away, std::int16_t brk, std::int16_t framerecord,

@@ -5,11 +5,14 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRawFont>
+#include <QTextBoundaryFinder>
 #include <QtMath>
 
 #include "Accessibility.h"
 
 namespace {
+
+constexpr QChar ellipsis{0x2026};
 
 // Where the letters of a layout leave ink, whichever faces they come from.
 QRectF inkOf(const QTextLayout &layout)
@@ -29,7 +32,7 @@ QRectF inkOf(const QTextLayout &layout)
 
 ColourLabel::ColourLabel(QWidget *parent, const QString &name, const QRect &geometry, const Look &look,
                          const QString &text)
-    : QWidget(parent), m_look(look), m_text(text)
+    : QWidget(parent), m_look(look), m_text(text), m_shown(text)
 {
     setObjectName(name);
     setGeometry(geometry);
@@ -47,11 +50,26 @@ ColourLabel::ColourLabel(QWidget *parent, const QString &name, const QRect &geom
     layOut(m_layout, m_text, 0, width(), firstBaseline);
 }
 
-void ColourLabel::setText(const QString &text)
+void ColourLabel::setText(const QString &text, Span givesWay)
 {
-    if (text == m_text)
+    givesWay.from = std::clamp<qsizetype>(givesWay.from, 0, text.size());
+    givesWay.length = std::clamp<qsizetype>(givesWay.length, 0, text.size() - givesWay.from);
+    if (text == m_text && givesWay == m_givesWay)
         return;
     m_text = text;
+    m_givesWay = givesWay;
+    relayout();
+    update();
+}
+
+void ColourLabel::setWidthLimit(int width)
+{
+    width = std::max(width, 0);
+    if (width == m_widthLimit)
+        return;
+    m_widthLimit = width;
+    if (!m_look.autoSize)
+        return;
     relayout();
     update();
 }
@@ -76,10 +94,12 @@ void ColourLabel::setBold(bool bold)
 
 void ColourLabel::relayout()
 {
+    m_shown = fittedText();
+    setToolTip(m_shown == m_text ? QString() : m_text);
     if (m_look.autoSize)
         fitToText();
     else
-        layOut(m_layout, m_text, 0, width(), QFontMetrics(m_look.font).ascent());
+        layOut(m_layout, m_shown, 0, width(), QFontMetrics(m_look.font).ascent());
 }
 
 ColourLabel::Extent ColourLabel::measure(const QString &text) const
@@ -96,14 +116,57 @@ ColourLabel::Extent ColourLabel::measure(const QString &text) const
             std::max(metrics.ascent(), qCeil(-ink.top())), std::max(metrics.descent(), qCeil(ink.bottom()))};
 }
 
+bool ColourLabel::fits(const QString &text) const
+{
+    if (m_look.autoSize)
+        return measure(text).width() <= m_widthLimit;
+    QTextLayout trial;
+    layOut(trial, text, 0, width(), 0);
+    for (int i = 0; i < trial.lineCount(); ++i)
+        if (trial.lineAt(i).naturalTextWidth() > width())
+            return false;
+    const QFontMetrics metrics(m_look.font);
+    return (trial.lineCount() - 1) * metrics.lineSpacing() + metrics.height() <= height();
+}
+
+QString ColourLabel::fittedText() const
+{
+    const Span part = m_givesWay;
+    if (part.length == 0 || fits(m_text))
+        return m_text;
+    const auto cutTo = [&](qsizetype kept) {
+        QString head = m_text.mid(part.from, kept);
+        while (!head.isEmpty() && head.back().isSpace())
+            head.chop(1);
+        return m_text.left(part.from) + head + ellipsis + m_text.mid(part.from + part.length);
+    };
+    // The part is cut between letters as a reader counts them, never inside
+    // one; the longest cut that fits is taken, or the shortest when none does.
+    QList<qsizetype> cuts{0};
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, m_text);
+    letters.setPosition(part.from);
+    while (letters.toNextBoundary() != -1 && letters.position() < part.from + part.length)
+        cuts << letters.position() - part.from;
+    qsizetype low = 0;
+    qsizetype high = cuts.size() - 1;
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (fits(cutTo(cuts[middle])))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return cutTo(cuts[low]);
+}
+
 void ColourLabel::fitToText()
 {
-    const Extent extent = measure(m_text);
-    QRect area(x(), m_baseline - extent.above, extent.width(), extent.above + extent.below);
+    const Extent extent = measure(m_shown);
+    QRect area(x(), m_baseline - extent.above, std::min(extent.width(), m_widthLimit), extent.above + extent.below);
     if (m_look.alignment & Qt::AlignRight)
         area.moveRight(geometry().right());
     setGeometry(area);
-    layOut(m_layout, m_text, extent.left, extent.advance, extent.above);
+    layOut(m_layout, m_shown, extent.left, extent.advance, extent.above);
 }
 
 void ColourLabel::layOut(QTextLayout &layout, const QString &text, qreal left, qreal width,

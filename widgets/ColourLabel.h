@@ -8,6 +8,11 @@
 // on the same baseline. A label that sizes itself to its text keeps its left
 // edge, or its right edge when its text is right-aligned, and its baseline,
 // and takes the height that all its letters need, accents included.
+//
+// Part of the text, such as a name, may give way: when the text is wider
+// than the label may grow, or wraps to more lines than the label holds, that
+// part is cut short with an ellipsis as it is painted. The text property, the
+// tooltip and what screen readers read keep the whole text.
 
 #include <QColor>
 #include <QGlyphRun>
@@ -27,15 +32,30 @@ public:
         bool autoSize = true;
     };
 
+    // A stretch of the text: its first character and its length.
+    struct Span {
+        qsizetype from = 0;
+        qsizetype length = 0;
+        bool operator==(const Span &) const = default;
+    };
+
     ColourLabel(QWidget *parent, const QString &name, const QRect &geometry, const Look &look,
                 const QString &text);
 
     QString text() const { return m_text; }
-    void setText(const QString &text);
+    void setText(const QString &text) { setText(text, {}); }
+    // The text with the part that gives way when it does not fit.
+    void setText(const QString &text, Span givesWay);
 
+    // The text as painted: the whole text, or the text with its giving part
+    // cut short.
+    QString shownText() const { return m_shown; }
     // The glyphs as painted, in the label's coordinates: which faces draw the
     // letters, and where their ink lies.
     QList<QGlyphRun> glyphRuns() const { return m_layout.glyphRuns(); }
+
+    // The widest a label that sizes itself may grow.
+    void setWidthLimit(int width);
 
     QColor colour() const { return m_look.colour; }
     void setColour(const QColor &colour);
@@ -64,6 +84,8 @@ private:
 
     void relayout();
     Extent measure(const QString &text) const;
+    bool fits(const QString &text) const;
+    QString fittedText() const;
     void fitToText();
     // Lines of the given width from the given left edge, the first baseline
     // at the given height.
@@ -71,9 +93,12 @@ private:
 
     Look m_look;
     QString m_text;
+    Span m_givesWay;
+    int m_widthLimit = QWIDGETSIZE_MAX;
     // Where the baseline of a label that sizes itself stays, in its
     // container's coordinates.
     int m_baseline = 0;
+    QString m_shown;
     QTextLayout m_layout;
     int m_paints = 0;
 };

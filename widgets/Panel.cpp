@@ -64,8 +64,21 @@ void Panel::paintEvent(QPaintEvent *)
         area.adjust(1, 1, -1, -1);
     }
     area = drawBevel(painter, area, m_look.outer);
-    area = drawBevel(painter, area, m_look.inner);
+    drawBevel(painter, area, m_look.inner);
     painter.setFont(m_look.font);
     painter.setPen(m_look.fontColour);
-    painter.drawText(area, Qt::AlignCenter, m_text);
+    painter.drawText(captionArea(), Qt::AlignCenter, m_text);
+}
+
+QRect Panel::captionArea() const
+{
+    const int border = m_look.singleBorder ? 1 : 0;
+    const int bevels = (m_look.outer != Bevel::none ? 1 : 0) + (m_look.inner != Bevel::none ? 1 : 0);
+    const int inset = border + bevels;
+    return rect().adjusted(inset, inset, -inset, -inset);
+}
+
+QRect Panel::captionRect() const
+{
+    return QFontMetrics(m_look.font).boundingRect(captionArea(), Qt::AlignCenter, m_text);
 }
