@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace fonts {
@@ -41,6 +42,18 @@ QStringList withFallbacks(QStringList families)
     return families;
 }
 
+// The System face is a bitmap of one size, 13 pixels high, that every size
+// asked of it shows at. Scaled, its letters would keep their size and only
+// their places would spread, so at any scale but 1 a bold Arial of that size
+// stands in for it: its letters are a little narrower, so every text still
+// fits the box drawn for it.
+constexpr int systemPixels = 13;
+
+bool atNativeScale()
+{
+    return qFuzzyCompare(qGuiApp->devicePixelRatio(), 1.0);
+}
+
 QFont sized(QFont font, int pixels, bool bold)
 {
     font.setPixelSize(pixels);
@@ -69,6 +82,8 @@ QFont arial(int pixels)
 
 QFont system(int pixels)
 {
+    if (!atNativeScale())
+        return sized(arial(systemPixels), systemPixels, true);
     registerFaces();
     QFont font(QStringLiteral("System"));
     font.setFamilies(withFallbacks({QStringLiteral("System"), QStringLiteral("Tahoma")}));
