@@ -1,11 +1,12 @@
 // The windows at 100, 125, 150 and 200 per cent: the dialogs' texts grow
-// with the scale.
+// with the scale, and the marks of the main screen stay clean.
 //
 // A scale factor holds for a whole process, so the test runs this program
 // again at each scale it needs, with CUETALLY_SHOTS naming a folder: that run
 // plays one game through every dialog and saves pictures of the windows'
-// texts there, and the test compares the pictures.
+// texts and of the main screen there, and the test compares the pictures.
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -20,12 +21,14 @@
 #include "ColourLabel.h"
 #include "Play.h"
 #include "Scoreboard.h"
+#include "colours.h"
 
 using namespace play;
 
 namespace {
 
 const char *const shotsVariable = "CUETALLY_SHOTS";
+const QString mainScreenShot = QStringLiteral("MainScreen.png");
 
 // The width the words of a picture take: the columns with dark ink in them,
 // away from the control's frame, with the gaps between the letters of a word
@@ -47,6 +50,24 @@ int wordsWidth(const QImage &picture, qreal scale)
         lastInk = x;
     }
     return width;
+}
+
+// The screen's pixels whose middles lie in the given area of the window.
+template <typename Check>
+void forPixelsIn(const QImage &screen, qreal scale, const QRectF &area, Check check)
+{
+    const QRect pixels = QRectF(area.topLeft() * scale, area.size() * scale).toAlignedRect() & screen.rect();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QPointF middle((x + 0.5) / scale, (y + 0.5) / scale);
+            if (area.contains(middle))
+                check(middle, screen.pixelColor(x, y));
+        }
+}
+
+QString describe(QPointF where, const QColor &colour)
+{
+    return QStringLiteral("%1,%2 is %3").arg(where.x()).arg(where.y()).arg(colour.name());
 }
 
 } // namespace
@@ -89,6 +110,7 @@ void Shots::shootEveryWindow()
     Scoreboard board;
     Scoreboard::click(setup, "Button1"); // "More..."
     board.startGame({{"firsttoeditbox", "2"}});
+    QVERIFY(Scoreboard::window(mainScreen)->grab().save(m_folder + "/" + mainScreenShot));
 
     // Numbers of a few digits in the entries: a single narrow digit says
     // more about the face than about the scale.
@@ -118,6 +140,8 @@ class TestScales : public QObject {
 private slots:
     void dialogTextsGrowWithTheScale_data();
     void dialogTextsGrowWithTheScale();
+    void theMarksAreCleanAtEveryScale_data();
+    void theMarksAreCleanAtEveryScale();
 
 private:
     // The folder of the pictures taken at a scale, taken once; none when the
@@ -178,6 +202,47 @@ void TestScales::dialogTextsGrowWithTheScale()
             wrong << QStringLiteral("%1: words %2 pixels wide, %3 at 100 per cent").arg(text).arg(after).arg(before);
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
+}
+
+void TestScales::theMarksAreCleanAtEveryScale_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("100 per cent") << 1.0;
+    QTest::newRow("125 per cent") << 1.25;
+    QTest::newRow("150 per cent") << 1.5;
+    QTest::newRow("200 per cent") << 2.0;
+}
+
+void TestScales::theMarksAreCleanAtEveryScale()
+{
+    QFETCH(qreal, scale);
+    const QString shots = shotsAt(scale);
+    QVERIFY(!shots.isEmpty());
+    const QImage screen(shots + "/" + mainScreenShot);
+    QCOMPARE(screen.size(), (QSizeF(625, 420) * scale).toSize());
+
+    // Below the baulk line the D's circle is covered: table green all across
+    // its span, but for the balls on the line.
+    const QRectF belowTheLine(270, 114, 81, 36);
+    const QRectF balls[] = {{261, 102, 19, 19}, {301, 103, 19, 19}, {341, 103, 19, 19}};
+    QStringList wrong;
+    forPixelsIn(screen, scale, belowTheLine, [&](QPointF where, const QColor &colour) {
+        const bool onABall = std::any_of(std::begin(balls), std::end(balls),
+                                         [&](const QRectF &ball) { return ball.contains(where); });
+        if (!onABall && colour != colours::green)
+            wrong << describe(where, colour);
+    });
+    QVERIFY2(wrong.isEmpty(), qPrintable("below the baulk line: " + wrong.mid(0, 5).join("; ")));
+
+    // The ball-on panel's black frame meets the window's black: no red of
+    // the panel shows beyond it.
+    const QRectF ballOn(200, 330, 217, 26);
+    forPixelsIn(screen, scale, ballOn.adjusted(-1, -1, 1, 1), [&](QPointF where, const QColor &colour) {
+        const bool framing = !ballOn.adjusted(1, 1, -1, -1).contains(where);
+        if (framing && colour != colours::black)
+            wrong << describe(where, colour);
+    });
+    QVERIFY2(wrong.isEmpty(), qPrintable("round the ball-on panel: " + wrong.mid(0, 5).join("; ")));
 }
 
 int main(int argc, char *argv[])
