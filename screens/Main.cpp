@@ -41,6 +41,22 @@ std::string number(long long value)
     return scoring::inttostr(value);
 }
 
+// A text that holds a name, with where the name lies in it: the name is the
+// part that gives way when the text is too long for its label.
+struct Named {
+    QString text;
+    ColourLabel::Span name;
+};
+
+Named named(const std::string &before, const std::string &name, const std::string &after)
+{
+    return {text(before + name + after),
+            {QString::fromStdString(before).size(), QString::fromStdString(name).size()}};
+}
+
+// Room kept between a name and the frames won in the middle of the top bar.
+constexpr int nameGap = 8;
+
 struct BallOnLook {
     const std::string &ballon;
     QColor colour;
@@ -546,10 +562,13 @@ void TMainScreen::Timer2Timer()
     calcremaining();
     showBallsOnTable();
 
-    m_one.name->setText(text(number(match.p1score) + " - " + match.player1name));
-    m_two.name->setText(text(match.player2name + " - " + number(match.p2score)));
     m_topPanel->setText(text(number(match.p1frameswon) + " (" + number(scoring::bestof(match.firstto)) + ") "
                              + number(match.p2frameswon)));
+    keepNamesOffTheFrames();
+    const Named one = named(number(match.p1score) + " - ", match.player1name, "");
+    const Named two = named("", match.player2name, " - " + number(match.p2score));
+    m_one.name->setText(one.text, one.name);
+    m_two.name->setText(two.text, two.name);
     m_redsLabel->setText(text(number(match.redsontable)));
 
     const auto fouls = [](std::int16_t count, std::int16_t points) {
@@ -580,13 +599,24 @@ void TMainScreen::showPlayerAtTheTable(const PlayerColumn &at, const PlayerColum
     away.currentbreak->setText(QStringLiteral("-"));
     away.scoringInformation->hide();
     at.scoringInformation->show();
-    at.lead->setText(text(scoring::leadtext(playing.name, playing.score, opponent.score)));
+    const QString lead = text(scoring::leadtext(playing.name, playing.score, opponent.score));
+    const QString name = QString::fromStdString(playing.name);
+    at.lead->setText(lead, {0, lead.startsWith(name) ? name.size() : 0});
     for (const BallOnLook &look : ballOnLooks) {
         if (look.ballon == playing.ballon) {
             m_ballOnPanel->setText(QString::fromStdString(look.ballon));
             m_ballOnPanel->setColour(look.colour);
         }
     }
+}
+
+void TMainScreen::keepNamesOffTheFrames()
+{
+    // Each name may grow up to the frames won and no further: the frames
+    // always show, and a longer name gives way.
+    const QRect frames = m_topPanel->captionRect();
+    m_one.name->setWidthLimit(frames.left() - nameGap - m_one.name->x());
+    m_two.name->setWidthLimit(m_two.name->geometry().right() - frames.right() - nameGap);
 }
 
 void TMainScreen::calcremaining()

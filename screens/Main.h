@@ -71,6 +71,7 @@ private:
     void exitbuttonClick();
     void Timer1Timer();
 
+    void keepNamesOffTheFrames();
     void calcremaining();
     void showBallsOnTable();
     void showPlayerAtTheTable(const PlayerColumn &at, const PlayerColumn &away, int player);

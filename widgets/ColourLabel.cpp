@@ -1,27 +1,76 @@
 #include "ColourLabel.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextBoundaryFinder>
+#include <QtMath>
 
 #include "Accessibility.h"
 
+namespace {
+
+constexpr QChar ellipsis{0x2026};
+
+// Where the letters of a layout leave ink, whichever faces they come from.
+QRectF inkOf(const QTextLayout &layout)
+{
+    QRectF ink;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            ink |= face.boundingRect(glyphs[i]).translated(places[i]);
+    }
+    return ink;
+}
+
+} // namespace
+
 ColourLabel::ColourLabel(QWidget *parent, const QString &name, const QRect &geometry, const Look &look,
                          const QString &text)
-    : QWidget(parent), m_look(look), m_text(text)
+    : QWidget(parent), m_look(look), m_text(text), m_shown(text)
 {
     setObjectName(name);
     setGeometry(geometry);
     setFont(m_look.font);
     accessibility::install();
-    // The label keeps its designed size until its text first changes.
+    m_layout.setCacheEnabled(true);
+    // The label keeps its designed size until its text first changes. The
+    // designed box was drawn to hold the font's letters with their accents,
+    // its bottom edge a descent below the baseline; a face whose own ascent
+    // is smaller leaves room above.
+    const QFontMetrics metrics(m_look.font);
+    const int firstBaseline =
+        m_look.autoSize ? std::max(metrics.ascent(), geometry.height() - metrics.descent()) : metrics.ascent();
+    m_baseline = geometry.top() + firstBaseline;
+    layOut(m_layout, m_text, 0, width(), firstBaseline);
 }
 
-void ColourLabel::setText(const QString &text)
+void ColourLabel::setText(const QString &text, Span givesWay)
 {
-    if (text == m_text)
+    givesWay.from = std::clamp<qsizetype>(givesWay.from, 0, text.size());
+    givesWay.length = std::clamp<qsizetype>(givesWay.length, 0, text.size() - givesWay.from);
+    if (text == m_text && givesWay == m_givesWay)
         return;
     m_text = text;
-    fitToText();
+    m_givesWay = givesWay;
+    relayout();
+    update();
+}
+
+void ColourLabel::setWidthLimit(int width)
+{
+    width = std::max(width, 0);
+    if (width == m_widthLimit)
+        return;
+    m_widthLimit = width;
+    if (!m_look.autoSize)
+        return;
+    relayout();
     update();
 }
 
@@ -39,31 +88,106 @@ void ColourLabel::setBold(bool bold)
         return;
     m_look.font.setBold(bold);
     setFont(m_look.font);
-    fitToText();
+    relayout();
     update();
 }
 
-QSize ColourLabel::sizeHint() const
+void ColourLabel::relayout()
 {
+    m_shown = fittedText();
+    setToolTip(m_shown == m_text ? QString() : m_text);
+    if (m_look.autoSize)
+        fitToText();
+    else
+        layOut(m_layout, m_shown, 0, width(), QFontMetrics(m_look.font).ascent());
+}
+
+ColourLabel::Extent ColourLabel::measure(const QString &text) const
+{
+    QTextLayout line;
+    layOut(line, text, 0, QWIDGETSIZE_MAX, 0);
+    const int advance = qCeil(line.lineAt(0).horizontalAdvance());
+    // Laid out again in its own width, the ink as it will be painted; on a
+    // baseline at 0, the ink above it is negative.
+    layOut(line, text, 0, advance, 0);
+    const QRectF ink = inkOf(line);
     const QFontMetrics metrics(m_look.font);
-    return {metrics.horizontalAdvance(m_text), metrics.height()};
+    return {std::max(0, qCeil(-ink.left())), advance, std::max(0, qCeil(ink.right()) - advance),
+            std::max(metrics.ascent(), qCeil(-ink.top())), std::max(metrics.descent(), qCeil(ink.bottom()))};
+}
+
+bool ColourLabel::fits(const QString &text) const
+{
+    if (m_look.autoSize)
+        return measure(text).width() <= m_widthLimit;
+    QTextLayout trial;
+    layOut(trial, text, 0, width(), 0);
+    for (int i = 0; i < trial.lineCount(); ++i)
+        if (trial.lineAt(i).naturalTextWidth() > width())
+            return false;
+    const QFontMetrics metrics(m_look.font);
+    return (trial.lineCount() - 1) * metrics.lineSpacing() + metrics.height() <= height();
+}
+
+QString ColourLabel::fittedText() const
+{
+    const Span part = m_givesWay;
+    if (part.length == 0 || fits(m_text))
+        return m_text;
+    const auto cutTo = [&](qsizetype kept) {
+        QString head = m_text.mid(part.from, kept);
+        while (!head.isEmpty() && head.back().isSpace())
+            head.chop(1);
+        return m_text.left(part.from) + head + ellipsis + m_text.mid(part.from + part.length);
+    };
+    // The part is cut between letters as a reader counts them, never inside
+    // one; the longest cut that fits is taken, or the shortest when none does.
+    QList<qsizetype> cuts{0};
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, m_text);
+    letters.setPosition(part.from);
+    while (letters.toNextBoundary() != -1 && letters.position() < part.from + part.length)
+        cuts << letters.position() - part.from;
+    qsizetype low = 0;
+    qsizetype high = cuts.size() - 1;
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (fits(cutTo(cuts[middle])))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return cutTo(cuts[low]);
 }
 
 void ColourLabel::fitToText()
 {
-    if (!m_look.autoSize)
-        return;
-    QRect area = geometry();
-    const QSize fitted = sizeHint();
-    if (m_look.alignment & Qt::AlignRight) {
-        const int right = area.right();
-        area.setWidth(fitted.width());
-        area.moveRight(right);
-    } else {
-        area.setWidth(fitted.width());
-    }
-    area.setHeight(fitted.height());
+    const Extent extent = measure(m_shown);
+    QRect area(x(), m_baseline - extent.above, std::min(extent.width(), m_widthLimit), extent.above + extent.below);
+    if (m_look.alignment & Qt::AlignRight)
+        area.moveRight(geometry().right());
     setGeometry(area);
+    layOut(m_layout, m_shown, extent.left, extent.advance, extent.above);
+}
+
+void ColourLabel::layOut(QTextLayout &layout, const QString &text, qreal left, qreal width,
+                         qreal firstBaseline) const
+{
+    layout.setText(text);
+    layout.setFont(m_look.font);
+    QTextOption option(m_look.alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(m_look.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    // Lines stand a line of the label's own face apart, their baselines where
+    // that face puts them, whichever faces their letters come from.
+    const int lineSpacing = QFontMetrics(m_look.font).lineSpacing();
+    qreal baseline = firstBaseline;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition({left, baseline - line.ascent()});
+        baseline += lineSpacing;
+    }
+    layout.endLayout();
 }
 
 void ColourLabel::paintEvent(QPaintEvent *)
@@ -72,10 +196,14 @@ void ColourLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (m_look.background.isValid())
         painter.fillRect(rect(), m_look.background);
-    painter.setFont(m_look.font);
     painter.setPen(m_look.colour);
-    int flags = static_cast<int>(m_look.alignment | Qt::AlignTop);
-    if (m_look.wordWrap)
-        flags |= Qt::TextWordWrap;
-    painter.drawText(rect(), flags, m_text);
+    m_layout.draw(&painter, {0, 0});
+}
+
+void ColourLabel::resizeEvent(QResizeEvent *)
+{
+    // A label of a fixed size lays its text out again only if it is resized;
+    // one that sizes itself has done so already.
+    if (!m_look.autoSize)
+        relayout();
 }

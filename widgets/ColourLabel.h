@@ -2,10 +2,21 @@
 // A label that paints its own font colour and background, whatever the state
 // of its window: a disabled scoreboard looks exactly like an enabled one.
 // Writing the text, colour or weight it already has changes nothing and
-// repaints nothing. A label that sizes itself to its text keeps its left edge,
-// or its right edge when its text is right-aligned.
+// repaints nothing.
+//
+// Letters that the label's face lacks come from the faces standing in for it,
+// on the same baseline. A label that sizes itself to its text keeps its left
+// edge, or its right edge when its text is right-aligned, and its baseline,
+// and takes the height that all its letters need, accents included.
+//
+// Part of the text, such as a name, may give way: when the text is wider
+// than the label may grow, or wraps to more lines than the label holds, that
+// part is cut short with an ellipsis as it is painted. The text property, the
+// tooltip and what screen readers read keep the whole text.
 
 #include <QColor>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QWidget>
 
 class ColourLabel : public QWidget {
@@ -21,11 +32,30 @@ public:
         bool autoSize = true;
     };
 
+    // A stretch of the text: its first character and its length.
+    struct Span {
+        qsizetype from = 0;
+        qsizetype length = 0;
+        bool operator==(const Span &) const = default;
+    };
+
     ColourLabel(QWidget *parent, const QString &name, const QRect &geometry, const Look &look,
                 const QString &text);
 
     QString text() const { return m_text; }
-    void setText(const QString &text);
+    void setText(const QString &text) { setText(text, {}); }
+    // The text with the part that gives way when it does not fit.
+    void setText(const QString &text, Span givesWay);
+
+    // The text as painted: the whole text, or the text with its giving part
+    // cut short.
+    QString shownText() const { return m_shown; }
+    // The glyphs as painted, in the label's coordinates: which faces draw the
+    // letters, and where their ink lies.
+    QList<QGlyphRun> glyphRuns() const { return m_layout.glyphRuns(); }
+
+    // The widest a label that sizes itself may grow.
+    void setWidthLimit(int width);
 
     QColor colour() const { return m_look.colour; }
     void setColour(const QColor &colour);
@@ -36,15 +66,39 @@ public:
     // Repaints since creation, for the refresh's benchmark.
     int paints() const { return m_paints; }
 
-    QSize sizeHint() const override;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // What one line of text takes, in whole pixels: its advance, the ink
+    // beyond it on either side, and the room above and below the baseline.
+    struct Extent {
+        int left;
+        int advance;
+        int right;
+        int above;
+        int below;
+        int width() const { return left + advance + right; }
+    };
+
+    void relayout();
+    Extent measure(const QString &text) const;
+    bool fits(const QString &text) const;
+    QString fittedText() const;
     void fitToText();
+    // Lines of the given width from the given left edge, the first baseline
+    // at the given height.
+    void layOut(QTextLayout &layout, const QString &text, qreal left, qreal width, qreal firstBaseline) const;
 
     Look m_look;
     QString m_text;
+    Span m_givesWay;
+    int m_widthLimit = QWIDGETSIZE_MAX;
+    // Where the baseline of a label that sizes itself stays, in its
+    // container's coordinates.
+    int m_baseline = 0;
+    QString m_shown;
+    QTextLayout m_layout;
     int m_paints = 0;
 };

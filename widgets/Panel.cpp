@@ -3,26 +3,20 @@
 #include <QPainter>
 
 #include "Accessibility.h"
+#include "Edges.h"
 
 namespace {
 
 // One pixel of light and dark edge round the rectangle; raised is light on the
 // top and left, lowered the other way round.
-QRect drawBevel(QPainter &painter, QRect area, Panel::Bevel bevel)
+QRect drawBevel(QPainter &painter, const QRect &area, Panel::Bevel bevel)
 {
     if (bevel == Panel::Bevel::none)
         return area;
     const QColor light(255, 255, 255);
     const QColor dark(128, 128, 128);
-    const QColor topLeft = bevel == Panel::Bevel::raised ? light : dark;
-    const QColor bottomRight = bevel == Panel::Bevel::raised ? dark : light;
-    painter.setPen(topLeft);
-    painter.drawLine(area.topLeft(), area.topRight());
-    painter.drawLine(area.topLeft(), area.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(area.bottomLeft(), area.bottomRight());
-    painter.drawLine(area.topRight(), area.bottomRight());
-    return area.adjusted(1, 1, -1, -1);
+    return bevel == Panel::Bevel::raised ? edges::draw(painter, area, light, dark)
+                                         : edges::draw(painter, area, dark, light);
 }
 
 } // namespace
@@ -58,14 +52,24 @@ void Panel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     QRect area = rect();
     painter.fillRect(area, m_look.colour);
-    if (m_look.singleBorder) {
-        painter.setPen(Qt::black);
-        painter.drawRect(area.adjusted(0, 0, -1, -1));
-        area.adjust(1, 1, -1, -1);
-    }
+    if (m_look.singleBorder)
+        area = edges::draw(painter, area, Qt::black, Qt::black);
     area = drawBevel(painter, area, m_look.outer);
-    area = drawBevel(painter, area, m_look.inner);
+    drawBevel(painter, area, m_look.inner);
     painter.setFont(m_look.font);
     painter.setPen(m_look.fontColour);
-    painter.drawText(area, Qt::AlignCenter, m_text);
+    painter.drawText(captionArea(), Qt::AlignCenter, m_text);
+}
+
+QRect Panel::captionArea() const
+{
+    const int border = m_look.singleBorder ? 1 : 0;
+    const int bevels = (m_look.outer != Bevel::none ? 1 : 0) + (m_look.inner != Bevel::none ? 1 : 0);
+    const int inset = border + bevels;
+    return rect().adjusted(inset, inset, -inset, -inset);
+}
+
+QRect Panel::captionRect() const
+{
+    return QFontMetrics(m_look.font).boundingRect(captionArea(), Qt::AlignCenter, m_text);
 }

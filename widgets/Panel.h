@@ -30,10 +30,16 @@ public:
 
     int paints() const { return m_paints; }
 
+    // Where the caption's letters stand, in the panel's coordinates.
+    QRect captionRect() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The area inside the border and bevels, in which the caption is centred.
+    QRect captionArea() const;
+
     Look m_look;
     QString m_text;
     int m_paints = 0;

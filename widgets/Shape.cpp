@@ -1,6 +1,7 @@
 #include "Shape.h"
 
 #include "Accessibility.h"
+#include "Edges.h"
 
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -18,16 +19,18 @@ Shape::Shape(QWidget *parent, const QString &name, const QRect &geometry, Kind k
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(m_outline.isValid() ? QPen(m_outline, 1) : QPen(Qt::NoPen));
-    painter.setBrush(m_fill.isValid() ? QBrush(m_fill) : QBrush(Qt::NoBrush));
-
     if (m_kind == Kind::rectangle) {
+        // Filled to its edges, so that at any scale it covers all it stands
+        // on, as the rectangle hiding the lower part of the D does.
+        if (m_fill.isValid())
+            painter.fillRect(rect(), m_fill);
         if (m_outline.isValid())
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        else
-            painter.fillRect(rect(), painter.brush());
+            edges::draw(painter, rect(), m_outline, m_outline);
         return;
     }
+
+    painter.setPen(m_outline.isValid() ? QPen(m_outline, 1) : QPen(Qt::NoPen));
+    painter.setBrush(m_fill.isValid() ? QBrush(m_fill) : QBrush(Qt::NoBrush));
 
     QRectF bounds = rect();
     if (m_kind == Kind::circle) {

@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace fonts {
@@ -32,6 +33,27 @@ void registerFaces()
     (void)registered;
 }
 
+// Where a face lacks a letter, as the scoreboard's faces do beyond the Latin,
+// Cyrillic and Arabic alphabets, these faces stand in, before whatever the
+// system would pick: names typed in any script show whole.
+QStringList withFallbacks(QStringList families)
+{
+    families << QStringLiteral("DejaVu Sans") << QStringLiteral("WenQuanYi Micro Hei");
+    return families;
+}
+
+// The System face is a bitmap of one size, 13 pixels high, that every size
+// asked of it shows at. Scaled, its letters would keep their size and only
+// their places would spread, so at any scale but 1 a bold Arial of that size
+// stands in for it: its letters are a little narrower, so every text still
+// fits the box drawn for it.
+constexpr int systemPixels = 13;
+
+bool atNativeScale()
+{
+    return qFuzzyCompare(qGuiApp->devicePixelRatio(), 1.0);
+}
+
 QFont sized(QFont font, int pixels, bool bold)
 {
     font.setPixelSize(pixels);
@@ -45,6 +67,7 @@ QFont tahoma(int pixels, bool bold)
 {
     registerFaces();
     QFont font(QStringLiteral("Tahoma"));
+    font.setFamilies(withFallbacks({QStringLiteral("Tahoma")}));
     font.setStyleHint(QFont::SansSerif);
     return sized(font, pixels, bold);
 }
@@ -52,16 +75,18 @@ QFont tahoma(int pixels, bool bold)
 QFont arial(int pixels)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setFamilies(withFallbacks({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}));
     font.setStyleHint(QFont::SansSerif);
     return sized(font, pixels, false);
 }
 
 QFont system(int pixels)
 {
+    if (!atNativeScale())
+        return sized(arial(systemPixels), systemPixels, true);
     registerFaces();
     QFont font(QStringLiteral("System"));
-    font.setFamilies({QStringLiteral("System"), QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(withFallbacks({QStringLiteral("System"), QStringLiteral("Tahoma")}));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     return font;

@@ -8,7 +8,8 @@ namespace fonts {
 
 QFont tahoma(int pixels, bool bold = false);
 QFont arial(int pixels);
-// The plain face of the small dialogs.
+// The plain face of the small dialogs: a bitmap shown at its one size, or at
+// a scale other than 1 a scalable face of the same weight and size.
 QFont system(int pixels);
 // A face that has the left and right arrows of the arrow columns; sized so
 // that seventeen lines of arrows fill a column beside the table.

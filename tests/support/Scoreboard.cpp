@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -158,7 +159,15 @@ void Scoreboard::type(const QString &windowName, const QString &boxName, const Q
     box->setFocus(Qt::TabFocusReason);
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) {
+        QTest::keyClicks(box, text);
+        return;
+    }
+    // Letters beyond the keyboard's come as an input method commits them.
+    QInputMethodEvent committed;
+    committed.setCommitString(text);
+    QCoreApplication::sendEvent(box, &committed);
 }
 
 void Scoreboard::activateByWindowSystem(const QString &windowName)

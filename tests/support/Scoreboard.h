@@ -61,7 +61,8 @@ public:
     static void click(const QString &windowName, const QString &buttonName);
     // A key pressed and released in a window, reaching its focused control.
     static void key(const QString &windowName, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    // Text typed into an edit box of a window, replacing what it held.
+    // Text typed into an edit box of a window, replacing what it held;
+    // letters beyond ASCII are committed by an input method.
     static void type(const QString &windowName, const QString &boxName, const QString &text);
 
     // The window made active by the window system, as a window manager does
