@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <string>
 
 #include <QApplication>
@@ -89,20 +90,24 @@ int main(int argc, char *argv[])
     for (const QByteArray &message : heldMessages)
         std::fprintf(stderr, "%s\n", message.constData());
 
+    // Every game is kept in the journal. It opens on a thread of its own
+    // while the windows are made; one that cannot be opened leaves the
+    // program scoring without saving, and says why.
+    const std::string folder = !options.dataDir.empty()
+        ? options.dataDir
+        : (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/cuetally"))
+              .toStdString();
+    std::string error;
+    std::future<std::unique_ptr<journal::Journal>> opening =
+        std::async(std::launch::async, [&folder, &error] { return journal::Journal::open(folder, error); });
+
     QApplication::setApplicationName(QStringLiteral("cuetally"));
     QIcon icon;
     for (int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/cuetally-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 
-    // Every game is kept in the journal; a journal that cannot be opened
-    // leaves the program scoring without saving, and says why.
-    const std::string folder = !options.dataDir.empty()
-        ? options.dataDir
-        : (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/cuetally"))
-              .toStdString();
-    std::string error;
-    std::unique_ptr<journal::Journal> journal = journal::Journal::open(folder, error);
+    std::unique_ptr<journal::Journal> journal = opening.get();
     Game game(std::move(journal), QString::fromStdString(error),
               [] { return wallclock::now().toMSecsSinceEpoch(); });
 

@@ -120,7 +120,9 @@ void BenchRefresh::fromPressToPaintedScore()
     std::vector<double> latencies;
     double frameEnd = 0;
     int mostPasses = 0;
-    for (const QPoint &where : presses) {
+    for (const QPoint &onBoard : presses) {
+        // Points of the scoreboard, under the menu bar.
+        const QPoint where = MainScreen->clientArea()->mapTo(MainScreen, onBoard);
         const QString scoreBefore = score->text();
         const int paintsBefore = score->paints();
         QElapsedTimer clock;
@@ -136,7 +138,7 @@ void BenchRefresh::fromPressToPaintedScore()
         mostPasses = std::max(mostPasses, passes);
         QTest::mouseRelease(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
         QVERIFY2(score->text() != scoreBefore,
-                 qPrintable(QStringLiteral("no pot at %1,%2").arg(where.x()).arg(where.y())));
+                 qPrintable(QStringLiteral("no pot at %1,%2").arg(onBoard.x()).arg(onBoard.y())));
         if (Scoreboard::window(QStringLiteral("Form1"))->isVisible()) {
             frameEnd = milliseconds; // the black has ended the frame
             break;

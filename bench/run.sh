@@ -10,7 +10,10 @@
 #   - CPU used while idle: the scoreboard with a game on the screen (after
 #     Enter has closed the setup window), the floor with its window up;
 #   - the refresh with nothing changed: time per call and repaints caused;
-#   - a press on a ball until the new score has been painted.
+#   - a press on a ball until the new score has been painted;
+#   - what the journal costs: a pot with the journal and without it, undo
+#     and redo after 20,000 actions and after 20, resuming a game of 20,000
+#     actions, and the start-up with such a game on record to resume.
 # The goals are printed beside the figures; a figure over its goal is marked
 # but never fails the run. Only a bench that cannot run fails.
 #
@@ -28,7 +31,9 @@ program=$build/cuetally
 floor=$build/bench/bench_floor
 probe=$build/bench/bench_probe
 refresh=$build/bench/bench_refresh
-for needed in "$program" "$floor" "$probe" "$refresh"; do
+journalBench=$build/bench/bench_journal
+makegame=$build/bench/bench_makegame
+for needed in "$program" "$floor" "$probe" "$refresh" "$journalBench" "$makegame"; do
     [ -x "$needed" ] || { echo "bench: $needed is missing; build first (scripts/build.sh $build)" >&2; exit 1; }
 done
 for tool in Xvfb xdotool; do
@@ -56,22 +61,33 @@ export LC_ALL=C TZ=UTC
 
 probeFloor() { "$probe" --windows 1 --settle "$settle" --idle "$idle" -- "$floor"; }
 probeText() { "$probe" --windows 1 --settle "$settle" --idle "$idle" -- "$floor" --text; }
-# Each run of the program starts on an empty folder of games of its own.
+# Each run of the program starts on an empty folder of games of its own, or
+# on a copy of one that holds a game of 20,000 actions to resume.
+"$makegame" "$work/longgame" 20000
 probeProgram() {
     "$probe" --windows 2 --enter --settle "$settle" --idle "$idle" -- "$program" --data-dir "$(mktemp -d -p "$work")"
+}
+probeResume() {
+    local games
+    games=$(mktemp -d -p "$work")
+    cp "$work/longgame/games.db" "$games/"
+    "$probe" --windows 2 --enter --settle "$settle" -- "$program" --data-dir "$games"
 }
 
 # One run of each first, uncounted: font caches and the like warm up.
 probeFloor > /dev/null
 probeText > /dev/null
 probeProgram > /dev/null
+probeResume > /dev/null
 for run in $(seq "$runs"); do
     # Taken in turn, so that a drift of the machine's speed touches all.
     if [ $((run % 2)) -eq 1 ]; then
         probeFloor >> "$work/floor"
         probeText >> "$work/text"
         probeProgram >> "$work/program"
+        probeResume >> "$work/resume"
     else
+        probeResume >> "$work/resume"
         probeProgram >> "$work/program"
         probeText >> "$work/text"
         probeFloor >> "$work/floor"
@@ -79,6 +95,7 @@ for run in $(seq "$runs"); do
 done
 
 QT_QPA_PLATFORM=xcb "$refresh" > "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_refresh failed" >&2; exit 1; }
+QT_QPA_PLATFORM=xcb "$journalBench" >> "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_journal failed" >&2; exit 1; }
 
 # The median of one figure over the runs of one program.
 median() {
@@ -92,13 +109,19 @@ startupP=$(median program startup_ms) startupF=$(median floor startup_ms)
 rssP=$(median program rss_kb) rssF=$(median floor rss_kb)
 cpuP=$(median program idle_cpu_ms) cpuF=$(median floor idle_cpu_ms)
 startupT=$(median text startup_ms) rssT=$(median text rss_kb) cpuT=$(median text idle_cpu_ms)
+startupR=$(median resume startup_ms)
 
 awk -v runs="$runs" -v idle="$idle" \
     -v sp="$startupP" -v sf="$startupF" -v rp="$rssP" -v rf="$rssF" -v cp="$cpuP" -v cf="$cpuF" \
     -v st="$startupT" -v rt="$rssT" -v ct="$cpuT" \
     -v us="$(figure refresh_us)" -v repaints="$(figure refresh_repaints)" -v ticks="$(figure ticks)" \
     -v pmed="$(figure press_to_paint_ms_median)" -v pmax="$(figure press_to_paint_ms_max)" \
-    -v passes="$(figure press_to_paint_passes_max)" -v presses="$(figure presses)" -v frameEnd="$(figure frame_end_press_ms)" '
+    -v passes="$(figure press_to_paint_passes_max)" -v presses="$(figure presses)" -v frameEnd="$(figure frame_end_press_ms)" \
+    -v sr="$startupR" -v potJ="$(figure pot_journal_ms)" -v potU="$(figure pot_unsaved_ms)" \
+    -v potJmax="$(figure pot_journal_max_ms)" -v pots="$(figure pots)" \
+    -v undoLong="$(figure undo_redo_20000_ms)" -v undoLongMax="$(figure undo_redo_20000_max_ms)" \
+    -v undoShort="$(figure undo_redo_21_ms)" -v undoShortMax="$(figure undo_redo_21_max_ms)" \
+    -v resume="$(figure resume_20000_ms)" '
 function verdict(ok) { return ok ? "met" : "**over**" }
 BEGIN {
     per10 = 10 / idle
@@ -113,4 +136,9 @@ BEGIN {
     printf "| Press on a ball to the new score painted | %.2f ms median, %.2f ms worst of %d pots | | | < 2 ms | %s | |\n", pmed, pmax, presses, verdict(pmax < 2)
     printf "| The same for the black that ends the frame (opens End of Frame) | %.2f ms | | | | | |\n", frameEnd
     printf "| Event-loop passes from the press to the paint | %d at most | | | 1 (the press'"'"'s own) | %s | |\n", passes, verdict(passes <= 1)
+    printf "| Start-up with a game of 20,000 actions to resume | %.1f ms | %.1f ms | %.2f | <= 1.5x | %s | |\n", sr, sf, sr / sf, verdict(sr / sf <= 1.5)
+    printf "| A pot, press to paint, journal on (off: %.2f ms) | %.2f ms median, %.2f ms worst of %d | | %.2f of off | <= 2 ms, <= 1.2x off | %s | |\n", potU, potJ, potJmax, pots, potJ / potU, verdict(potJ <= 2 && potJ / potU <= 1.2)
+    printf "| Undo and redo, key to paint, after 20,000 actions | %.2f ms median, %.2f ms worst | | | < 2 ms | %s | |\n", undoLong, undoLongMax, verdict(undoLong < 2)
+    printf "| The same after 20 actions | %.2f ms median, %.2f ms worst | | %.2f of 20 | no slower with 20,000 | %s | |\n", undoShort, undoShortMax, undoLong / undoShort, verdict(undoLong <= undoShort * 1.1)
+    printf "| Resume a game of 20,000 actions, press to screen | %.1f ms | | | < 100 ms | %s | |\n", resume, verdict(resume < 100)
 }'

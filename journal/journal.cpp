@@ -44,11 +44,6 @@ CREATE TABLE games (
     setup_p2_frames INTEGER NOT NULL,
     setup_reds INTEGER NOT NULL,
     started INTEGER NOT NULL,
-    last_played INTEGER NOT NULL,
-    p1_frames INTEGER NOT NULL,
-    p2_frames INTEGER NOT NULL,
-    p1_score INTEGER NOT NULL,
-    p2_score INTEGER NOT NULL,
     finished INTEGER NOT NULL
 );
 CREATE TABLE events (
@@ -59,9 +54,12 @@ CREATE TABLE events (
     a INTEGER NOT NULL,
     b INTEGER NOT NULL,
     c INTEGER NOT NULL,
+    p1_frames INTEGER NOT NULL,
+    p2_frames INTEGER NOT NULL,
+    p1_score INTEGER NOT NULL,
+    p2_score INTEGER NOT NULL,
     PRIMARY KEY (game, seq)
 ) WITHOUT ROWID;
-CREATE INDEX games_unfinished ON games (finished, last_played);
 )sql";
 
 std::uint32_t bigEndian(const unsigned char *bytes, int count)
@@ -291,12 +289,24 @@ std::unique_ptr<Journal> Journal::open(const std::string &folder, std::string &e
 }
 
 Journal::Journal(sqlite3 *db, std::string path, const std::string &vfs)
-    : m_db(db), m_path(std::move(path)), m_syncer(std::make_unique<Syncer>(m_path, vfs))
+    : m_db(db), m_path(std::move(path)), m_syncer(std::make_unique<Syncer>(m_path, vfs)),
+      m_begin(std::make_unique<Statement>(db, "BEGIN IMMEDIATE")),
+      m_commit(std::make_unique<Statement>(db, "COMMIT")),
+      m_rollback(std::make_unique<Statement>(db, "ROLLBACK")),
+      m_insertEvent(std::make_unique<Statement>(db, "INSERT INTO events (game, seq, time, kind, a, b, c, p1_frames, "
+                                                    "p2_frames, p1_score, p2_score) "
+                                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")),
+      m_markFinished(std::make_unique<Statement>(db, "UPDATE games SET finished = ? WHERE id = ?"))
 {
 }
 
 Journal::~Journal()
 {
+    m_begin.reset();
+    m_commit.reset();
+    m_rollback.reset();
+    m_insertEvent.reset();
+    m_markFinished.reset();
     m_syncer.reset();
     syncNow();
     releaseClaim();
@@ -336,9 +346,11 @@ void Journal::releaseClaim()
 std::vector<GameSummary> Journal::unfinishedGames(std::string &error)
 {
     std::vector<GameSummary> games;
-    Statement query(m_db, "SELECT id, player1, player2, first_to, p1_frames, p2_frames, p1_score, p2_score, "
-                          "started, last_played FROM games WHERE finished = 0 AND id != ? "
-                          "ORDER BY last_played DESC, id DESC");
+    // Where a game stands is where its last event left it.
+    Statement query(m_db, "SELECT g.id, g.player1, g.player2, g.first_to, e.p1_frames, e.p2_frames, e.p1_score, "
+                          "e.p2_score, g.started, e.time FROM games AS g JOIN events AS e ON e.game = g.id "
+                          "AND e.seq = (SELECT max(seq) FROM events WHERE game = g.id) "
+                          "WHERE g.finished = 0 AND g.id != ? ORDER BY e.time DESC, g.id DESC");
     if (!query.ok()) {
         error = lastError(m_db);
         return games;
@@ -434,7 +446,7 @@ bool Journal::takeUp(std::int64_t game, std::vector<history::Event> &events, std
     m_game = game;
     m_nextSeq = lastSeq + 1;
     m_unwritten.clear();
-    m_latest.reset();
+    m_finishedOnDisk = false;
     return true;
 }
 
@@ -446,13 +458,12 @@ void Journal::beginGame()
     m_game = 0;
     m_nextSeq = 0;
     m_unwritten.clear();
-    m_latest.reset();
+    m_finishedOnDisk = false;
 }
 
 bool Journal::write(const history::Event &event, const scoring::GameState &after, std::string &error)
 {
-    m_unwritten.push_back(event);
-    m_latest = after;
+    m_unwritten.push_back({event, after.match, after.phase == scoring::Phase::gameover});
     return flush(error);
 }
 
@@ -460,13 +471,13 @@ bool Journal::flush(std::string &error)
 {
     if (m_unwritten.empty())
         return true;
-    if (!execute(m_db, "BEGIN IMMEDIATE")) {
+    if (!m_begin->run()) {
         error = lastError(m_db);
         return false;
     }
     const auto fail = [&] {
         error = lastError(m_db);
-        execute(m_db, "ROLLBACK");
+        m_rollback->run();
         if (m_game == 0)
             releaseClaim();
         return false;
@@ -474,23 +485,20 @@ bool Journal::flush(std::string &error)
 
     std::int64_t game = m_game;
     if (game == 0) {
-        const history::Event &first = m_unwritten.front();
+        const history::Event &first = m_unwritten.front().event;
         if (first.kind != history::Event::Kind::action
             || !std::holds_alternative<scoring::action::StartGame>(first.step.action)) {
-            execute(m_db, "ROLLBACK");
+            m_rollback->run();
             error = "a game begins with its start";
             return false;
         }
         const scoring::GameSetup setup = setupOf(first.step.action);
         Statement insert(m_db, "INSERT INTO games (player1, player2, first_to, setup_p1_score, setup_p2_score, "
-                               "setup_p1_frames, setup_p2_frames, setup_reds, started, last_played, p1_frames, "
-                               "p2_frames, p1_score, p2_score, finished) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)");
+                               "setup_p1_frames, setup_p2_frames, setup_reds, started, finished) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0)");
         insert.bind(1, setup.player1name).bind(2, setup.player2name).bind(3, setup.firstto);
         insert.bind(4, setup.p1score).bind(5, setup.p2score).bind(6, setup.p1frameswon);
         insert.bind(7, setup.p2frameswon).bind(8, setup.redsontable).bind(9, first.step.time);
-        insert.bind(10, first.step.time).bind(11, setup.p1frameswon).bind(12, setup.p2frameswon);
-        insert.bind(13, setup.p1score).bind(14, setup.p2score);
         if (!insert.run())
             return fail();
         game = sqlite3_last_insert_rowid(m_db);
@@ -498,29 +506,26 @@ bool Journal::flush(std::string &error)
         claim(game);
     }
 
-    Statement insert(m_db, "INSERT INTO events (game, seq, time, kind, a, b, c) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    Statement &insert = *m_insertEvent;
     std::int64_t seq = m_nextSeq;
-    for (const history::Event &event : m_unwritten) {
-        const Row row = toRow(event);
+    for (const Unwritten &each : m_unwritten) {
+        const Row row = toRow(each.event);
         insert.bind(1, game).bind(2, seq++).bind(3, row.time).bind(4, row.kind);
         insert.bind(5, row.a).bind(6, row.b).bind(7, row.c);
+        insert.bind(8, each.after.p1frameswon).bind(9, each.after.p2frameswon);
+        insert.bind(10, each.after.p1score).bind(11, each.after.p2score);
         if (!insert.run())
             return fail();
     }
-    if (m_latest) {
-        const scoring::MatchState &match = m_latest->match;
-        Statement update(m_db, "UPDATE games SET last_played = ?, p1_frames = ?, p2_frames = ?, p1_score = ?, "
-                               "p2_score = ?, finished = ? WHERE id = ?");
-        update.bind(1, m_unwritten.back().step.time).bind(2, match.p1frameswon).bind(3, match.p2frameswon);
-        update.bind(4, match.p1score).bind(5, match.p2score);
-        update.bind(6, m_latest->phase == scoring::Phase::gameover ? 1 : 0).bind(7, game);
-        if (!update.run())
-            return fail();
-    }
-    if (!execute(m_db, "COMMIT"))
+    // The game's row changes only as the game is won, or taken back from won.
+    const bool finished = m_unwritten.back().finished;
+    if (finished != m_finishedOnDisk && !m_markFinished->bind(1, finished ? 1 : 0).bind(2, game).run())
+        return fail();
+    if (!m_commit->run())
         return fail();
 
     m_game = game;
+    m_finishedOnDisk = finished;
     m_nextSeq = seq;
     m_unwritten.clear();
     m_syncer->written();

@@ -38,6 +38,7 @@ struct GameSummary {
     bool finished = false;
 };
 
+class Statement;
 class Syncer;
 
 class Journal {
@@ -94,9 +95,21 @@ private:
     std::int64_t m_game = 0;
     std::int64_t m_nextSeq = 0;
     int m_claimFd = -1;
-    std::vector<history::Event> m_unwritten;
-    std::optional<scoring::GameState> m_latest;
+    // An event, and where it left the game, for the list of games.
+    struct Unwritten {
+        history::Event event;
+        scoring::MatchState after;
+        bool finished = false;
+    };
+    std::vector<Unwritten> m_unwritten;
+    bool m_finishedOnDisk = false;
     std::unique_ptr<Syncer> m_syncer;
+    // The statements of every write, prepared once.
+    std::unique_ptr<Statement> m_begin;
+    std::unique_ptr<Statement> m_commit;
+    std::unique_ptr<Statement> m_rollback;
+    std::unique_ptr<Statement> m_insertEvent;
+    std::unique_ptr<Statement> m_markFinished;
 };
 
 } // namespace journal

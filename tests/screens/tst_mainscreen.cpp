@@ -52,6 +52,7 @@ private slots:
     void aDoubleClickIsTwoPots();
     void theTurnPassesToTheOtherColumn();
     void leadTextsFollowTheScores();
+    void theHighestBreakLabelsBlink_data();
     void theHighestBreakLabelsBlink();
     void aBreakEndedAtOnceIsStillRecorded();
     void keysWorkTheButtons();
@@ -288,32 +289,55 @@ void TestMainScreen::leadTextsFollowTheScores()
     QCOMPARE(Scoreboard::mainText("Label15"), QStringLiteral("Ann leading by 8"));
 }
 
+void TestMainScreen::theHighestBreakLabelsBlink_data()
+{
+    QTest::addColumn<int>("player");
+    QTest::addColumn<QString>("own");   // the prefix of the labels of the player at the table
+    QTest::addColumn<QString>("other"); // and of the other player's
+    QTest::newRow("player 1 at the table") << 1 << "o" << "t";
+    QTest::newRow("player 2 at the table") << 2 << "t" << "o";
+}
+
 void TestMainScreen::theHighestBreakLabelsBlink()
 {
+    QFETCH(int, player);
+    QFETCH(QString, own);
+    QFETCH(QString, other);
     m_board->startGame();
-    ColourLabel *frameRecord = label("oframehighestbreak");
-    ColourLabel *gameRecord = label("ogamehighestbreak");
-    ColourLabel *opponentRecord = label("tframehighestbreak");
+    if (player == 2)
+        Scoreboard::click(mainScreen, "endofbreakbutton");
+    struct Records {
+        ColourLabel *frame;
+        ColourLabel *game;
+    };
+    const Records at{label(own + "framehighestbreak"), label(own + "gamehighestbreak")};
+    const Records away{label(other + "framehighestbreak"), label(other + "gamehighestbreak")};
+    const auto plain = [](const Records &records) {
+        return records.frame->colour() == colours::aqua && !records.frame->bold()
+            && records.game->colour() == colours::lime && !records.game->bold();
+    };
 
-    // A break of 0 has reached a record of 0.
+    // A break of 0 has reached records of 0: both labels flash together.
     MainScreen->Timer3Timer();
-    QCOMPARE(frameRecord->colour(), colours::white);
-    QVERIFY(frameRecord->bold());
-    QCOMPARE(gameRecord->colour(), colours::white);
+    QCOMPARE(at.frame->colour(), colours::white);
+    QVERIFY(at.frame->bold());
+    QCOMPARE(at.game->colour(), colours::white);
+    QVERIFY(at.game->bold());
+    QVERIFY(plain(away));
     MainScreen->Timer3Timer();
-    QCOMPARE(frameRecord->colour(), colours::aqua);
-    QCOMPARE(gameRecord->colour(), colours::lime);
-    QVERIFY2(frameRecord->bold(), "the bold stays while the label blinks");
-    QCOMPARE(opponentRecord->colour(), colours::aqua);
-    QVERIFY(!opponentRecord->bold());
+    QCOMPARE(at.frame->colour(), colours::aqua);
+    QCOMPARE(at.game->colour(), colours::lime);
+    QVERIFY2(at.frame->bold() && at.game->bold(), "the bold stays while the labels blink");
+    QVERIFY(plain(away));
 
-    // The turn passes: the first player's labels go back to plain.
+    // The turn passes: the labels of the player who left go back to plain,
+    // and the incoming player's start to blink.
     Scoreboard::click(mainScreen, "endofbreakbutton");
     MainScreen->Timer3Timer();
-    QCOMPARE(frameRecord->colour(), colours::aqua);
-    QVERIFY(!frameRecord->bold());
-    QCOMPARE(opponentRecord->colour(), colours::white);
-    QVERIFY(opponentRecord->bold());
+    QVERIFY(plain(at));
+    QCOMPARE(away.frame->colour(), colours::white);
+    QCOMPARE(away.game->colour(), colours::white);
+    QVERIFY(away.frame->bold() && away.game->bold());
 }
 
 void TestMainScreen::aBreakEndedAtOnceIsStillRecorded()

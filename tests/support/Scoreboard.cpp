@@ -53,8 +53,8 @@ Scoreboard::Scoreboard(const Start &start)
     } else {
         m_dataFolder = start.dataFolder;
     }
-    std::string error;
-    auto journal = journal::Journal::open(m_dataFolder.toStdString(), error, start.vfs);
+    std::string error = "the journal is switched off";
+    auto journal = start.saved ? journal::Journal::open(m_dataFolder.toStdString(), error, start.vfs) : nullptr;
     m_game = std::make_unique<Game>(std::move(journal), QString::fromStdString(error),
                                     [] { return wallclock::now().toMSecsSinceEpoch(); });
     current = m_game.get();

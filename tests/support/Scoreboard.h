@@ -29,6 +29,7 @@ public:
         QString dataFolder; // a fresh one when empty
         bool resume = false; // the latest unfinished game at once, as --resume
         std::string vfs;    // the SQLite file layer of the journal
+        bool saved = true;  // false: no journal at all, as when it cannot be used
     };
     // The program as it starts on a folder of games: with the setup window,
     // or with the latest unfinished game at once.
