@@ -401,13 +401,26 @@ bool Journal::takeUp(std::int64_t game, std::vector<history::Event> &events, std
     }
     if (previousClaim >= 0)
         ::close(previousClaim);
+    std::vector<history::Event> read;
+    if (!readGame(game, read, error)) {
+        releaseClaim();
+        return false;
+    }
+    events = std::move(read);
+    m_game = game;
+    m_nextSeq = static_cast<std::int64_t>(events.size());
+    m_unwritten.clear();
+    m_finishedOnDisk = false;
+    return true;
+}
 
+bool Journal::readGame(std::int64_t game, std::vector<history::Event> &events, std::string &error) const
+{
     Statement setupQuery(m_db, "SELECT player1, player2, first_to, setup_p1_score, setup_p2_score, "
                                "setup_p1_frames, setup_p2_frames, setup_reds FROM games WHERE id = ?");
     setupQuery.bind(1, game);
     if (setupQuery.step() != SQLITE_ROW) {
         error = "the game is not on record";
-        releaseClaim();
         return false;
     }
     scoring::GameSetup setup;
@@ -424,29 +437,23 @@ bool Journal::takeUp(std::int64_t game, std::vector<history::Event> &events, std
     Statement query(m_db, "SELECT seq, time, kind, a, b, c FROM events WHERE game = ? ORDER BY seq");
     query.bind(1, game);
     std::vector<history::Event> read;
-    std::int64_t lastSeq = -1;
     int result;
     while ((result = query.step()) == SQLITE_ROW) {
         const Row row{query.text(2), query.integer(3), query.integer(4), query.integer(5), query.integer(1)};
         const std::optional<history::Event> event = fromRow(row, setup);
-        if (!event) {
+        // Steps are numbered from 0 without a gap; anything else was not
+        // written by this program.
+        if (!event || query.integer(0) != static_cast<std::int64_t>(read.size())) {
             error = "the game holds a step this program does not know (" + row.kind + ")";
-            releaseClaim();
             return false;
         }
         read.push_back(*event);
-        lastSeq = query.integer(0);
     }
     if (result != SQLITE_DONE) {
         error = lastError(m_db);
-        releaseClaim();
         return false;
     }
     events = std::move(read);
-    m_game = game;
-    m_nextSeq = lastSeq + 1;
-    m_unwritten.clear();
-    m_finishedOnDisk = false;
     return true;
 }
 

@@ -66,6 +66,10 @@ public:
     // with a reason, when it cannot be read or another program keeps it.
     bool takeUp(std::int64_t game, std::vector<history::Event> &events, std::string &error);
 
+    // Reads the events of a game on record, oldest first, without taking it
+    // up: another program may be keeping it.
+    bool readGame(std::int64_t game, std::vector<history::Event> &events, std::string &error) const;
+
     // A new game in play: its first event is its start. It is written, and
     // claimed, with that event.
     void beginGame();
