@@ -1,5 +1,8 @@
 #include "figures.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "numbers.h"
 #include "saturating.h"
 
@@ -26,6 +29,14 @@ std::int16_t possiblebreak(std::int16_t brk, std::int16_t remaining)
 std::int16_t bestof(std::int16_t firstto)
 {
     return clamp16(2LL * firstto - 1);
+}
+
+std::int16_t snookersrequired(std::int16_t ownScore, std::int16_t opponentScore, std::int16_t remaining)
+{
+    const long long gap = std::abs(static_cast<long long>(ownScore) - opponentScore);
+    const long long beyond = gap - std::max<long long>(remaining, 0);
+    constexpr long long snooker = 4;
+    return beyond > 0 ? clamp16((beyond + snooker - 1) / snooker) : 0;
 }
 
 std::string leadtext(const std::string &name, std::int16_t own, std::int16_t opponent)

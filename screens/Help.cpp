@@ -40,6 +40,19 @@ void showKeys(QWidget *over)
                             "<tr><td>Ctrl+Shift+Z, Ctrl+Y</td><td>puts back the step taken back</td></tr>"
                             "<tr><td>Escape</td><td>does nothing: windows close through their own "
                             "buttons</td></tr>"
+                            "<tr><td>F2</td><td>opens and closes the audience display; F11 or a double-click "
+                            "on it puts it full screen and back</td></tr>"
+                            "</table>"
+                            "<p>On the main screen, whatever has the focus, from the numeric keypad or the "
+                            "main keys:</p><table>"
+                            "<tr><td>1</td><td>a red</td></tr>"
+                            "<tr><td>2 to 7</td><td>the yellow, green, brown, blue, pink and black, each by "
+                            "its value</td></tr>"
+                            "<tr><td>0</td><td>End of Break</td></tr>"
+                            "<tr><td>/</td><td>Foul...</td></tr>"
+                            "<tr><td>*</td><td>Freeball Potted</td></tr>"
+                            "<tr><td>-</td><td>takes back the last step</td></tr>"
+                            "<tr><td>+</td><td>puts it back</td></tr>"
                             "</table>"));
 }
 

@@ -1,5 +1,7 @@
 #include "Main.h"
 
+#include <functional>
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -7,6 +9,7 @@
 #include <QTimer>
 
 #include "Application.h"
+#include "Audience.h"
 #include "Button.h"
 #include "Chngesco.h"
 #include "Clock.h"
@@ -198,6 +201,7 @@ TMainScreen::TMainScreen(Game &game)
 
     // Whatever changes the game, an action, an undo or a resume, is shown
     // in the same turn of the event loop.
+    buildKeypad();
     connect(&m_game, &Game::changed, this, [this] {
         Timer2Timer();
         followTheGame();
@@ -232,6 +236,16 @@ void TMainScreen::buildMenus()
     m_undo->setShortcut(QKeySequence::Undo);
     m_redo = action(editMenu, "actionRedo", QStringLiteral("&Redo"), [this] { m_game.redo(); });
     m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+
+    QMenu *viewMenu = m_menuBar->addMenu(QStringLiteral("&View"));
+    m_audienceAction = action(viewMenu, "actionAudienceDisplay", QStringLiteral("&Audience Display"),
+                              [this](bool open) { showAudience(open); });
+    m_audienceAction->setCheckable(true);
+    m_audienceAction->setShortcut(Qt::Key_F2);
+    m_audienceFullScreen = action(viewMenu, "actionAudienceFullScreen", QStringLiteral("Audience &Full Screen"),
+                                  [] { AudienceScreen->toggleFullScreen(); });
+    m_audienceFullScreen->setShortcut(Qt::Key_F11);
+    m_audienceFullScreen->setEnabled(false);
 
     QMenu *helpMenu = m_menuBar->addMenu(QStringLiteral("&Help"));
     action(helpMenu, "actionKeys", QStringLiteral("&Keys"), [this] { help::showKeys(this); });
@@ -270,6 +284,62 @@ void TMainScreen::buildMenus()
     showUndoAndRedo();
 }
 
+void TMainScreen::buildKeypad()
+{
+    // The keys of a numeric keypad, on the main keys too: each ball by its
+    // value, and the buttons of play. They work whatever control has the
+    // focus, while the screen takes input.
+    struct Key {
+        const char *name;
+        Qt::Key key;
+        std::function<void()> press;
+    };
+    const Key keys[] = {
+        {"keyRed", Qt::Key_1, [this] { redballMouseDown(); }},
+        {"keyYellow", Qt::Key_2, [this] { colourballMouseDown(Colour::yellow); }},
+        {"keyGreen", Qt::Key_3, [this] { colourballMouseDown(Colour::green); }},
+        {"keyBrown", Qt::Key_4, [this] { colourballMouseDown(Colour::brown); }},
+        {"keyBlue", Qt::Key_5, [this] { colourballMouseDown(Colour::blue); }},
+        {"keyPink", Qt::Key_6, [this] { colourballMouseDown(Colour::pink); }},
+        {"keyBlack", Qt::Key_7, [this] { colourballMouseDown(Colour::black); }},
+        {"keyEndOfBreak", Qt::Key_0, [this] { endofbreakbuttonClick(); }},
+        {"keyFoul", Qt::Key_Slash, [this] { foulbuttonClick(); }},
+        {"keyFreeBall", Qt::Key_Asterisk, [this] { freeballbuttonClick(); }},
+        {"keyUndo", Qt::Key_Minus, [this] { m_game.undo(); }},
+        {"keyRedo", Qt::Key_Plus, [this] { m_game.redo(); }},
+    };
+    for (const Key &key : keys) {
+        auto *action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(key.name));
+        action->setShortcuts({QKeySequence(key.key), QKeySequence(Qt::KeypadModifier | key.key)});
+        connect(action, &QAction::triggered, this, key.press);
+        addAction(action);
+    }
+}
+
+void TMainScreen::showAudience(bool open)
+{
+    if (!open) {
+        if (AudienceScreen)
+            AudienceScreen->hide();
+        m_audienceFullScreen->setEnabled(false);
+        return;
+    }
+    // Made when first asked for, so that a program that never shows it
+    // starts as quickly as one without it.
+    if (!AudienceScreen) {
+        AudienceScreen = new TAudienceScreen(m_game);
+        connect(AudienceScreen, &TAudienceScreen::closed, this, [this] {
+            m_audienceAction->setChecked(false);
+            m_audienceFullScreen->setEnabled(false);
+        });
+    }
+    AudienceScreen->refresh();
+    AudienceScreen->open(this);
+    m_audienceAction->setChecked(true);
+    m_audienceFullScreen->setEnabled(true);
+}
+
 void TMainScreen::showUndoAndRedo()
 {
     const QString undo = m_game.undoText();
@@ -292,6 +362,9 @@ void TMainScreen::buildTable()
     for (const BallSpot &spot : colourSpots) {
         auto *ball = new Shape(m_client, QString::fromLatin1(spot.name), spot.place, Kind::circle, spot.fill);
         ball->setAccessibleName(QString::fromLatin1(spot.spoken));
+        ball->setToolTip(QStringLiteral("%1 (key %2)")
+                             .arg(QLatin1String(spot.spoken))
+                             .arg(scoring::colourball(spot.colour).value));
         connect(ball, &Shape::mouseDown, this, [this, colour = spot.colour] { colourballMouseDown(colour); });
         m_colourBalls[static_cast<std::size_t>(spot.colour)] = ball;
     }
@@ -309,6 +382,7 @@ void TMainScreen::buildTable()
     // An invisible area over the whole pack: a press anywhere on it is a red.
     m_redball = new Shape(m_client, QStringLiteral("redball"), {284, 248, 51, 42}, Kind::rectangle, QColor(), QColor());
     m_redball->setAccessibleName(QStringLiteral("Red ball"));
+    m_redball->setToolTip(QStringLiteral("Red ball (key 1)"));
     connect(m_redball, &Shape::mouseDown, this, &TMainScreen::redballMouseDown);
     m_redsLabel = new ColourLabel(m_client, QStringLiteral("RedsLabel"), {334, 256, 16, 18},
                                   {fonts::tahoma(15), colours::black, colours::green, Qt::AlignLeft, false, true},
@@ -404,19 +478,23 @@ void TMainScreen::buildPanelsAndButtons()
         QRect place;
         const char *caption;
         void (TMainScreen::*click)();
+        const char *keys; // on the keypad and the main keys
     };
     // In the order the Tab key visits them.
     const ButtonRow rows[] = {
-        {"endframebutton", {534, 373, 89, 22}, "End Frame", &TMainScreen::endframebuttonClick},
-        {"exitbutton", {534, 350, 89, 22}, "Exit", &TMainScreen::exitbuttonClick},
-        {"foulbutton", {92, 362, 89, 33}, "Foul", &TMainScreen::foulbuttonClick},
-        {"freeballbutton", {443, 362, 89, 33}, "Freeball Potted", &TMainScreen::freeballbuttonClick},
-        {"changescoresbutton", {0, 373, 89, 22}, "Change Scores", &TMainScreen::changescoresbuttonClick},
-        {"endofbreakbutton", {183, 361, 258, 33}, "End of Break", &TMainScreen::endofbreakbuttonClick},
+        {"endframebutton", {534, 373, 89, 22}, "End Frame", &TMainScreen::endframebuttonClick, nullptr},
+        {"exitbutton", {534, 350, 89, 22}, "Exit", &TMainScreen::exitbuttonClick, nullptr},
+        {"foulbutton", {92, 362, 89, 33}, "Foul", &TMainScreen::foulbuttonClick, "key /"},
+        {"freeballbutton", {443, 362, 89, 33}, "Freeball Potted", &TMainScreen::freeballbuttonClick, "key *"},
+        {"changescoresbutton", {0, 373, 89, 22}, "Change Scores", &TMainScreen::changescoresbuttonClick, nullptr},
+        {"endofbreakbutton", {183, 361, 258, 33}, "End of Break", &TMainScreen::endofbreakbuttonClick,
+         "Enter or key 0"},
     };
     for (const ButtonRow &row : rows) {
         auto *button = new Button(m_client, QString::fromLatin1(row.name), row.place, QString::fromLatin1(row.caption));
         button->setFontColour(colours::black);
+        if (row.keys)
+            button->setToolTip(QStringLiteral("%1 (%2)").arg(QLatin1String(row.caption), QLatin1String(row.keys)));
         connect(button, &QPushButton::clicked, this, row.click);
         if (row.click == &TMainScreen::endofbreakbuttonClick)
             m_endofbreakbutton = button;
@@ -557,6 +635,9 @@ void TMainScreen::takeInputWhileAlone()
 
 void TMainScreen::Timer2Timer()
 {
+    // The audience sees what the operator sees, in the same turn.
+    if (AudienceScreen && AudienceScreen->isVisible())
+        AudienceScreen->refresh();
     const scoring::MatchState &match = m_game.match();
     m_bottomPanel->setText(wallclock::timeAndDate(wallclock::now(), wallclock::systemFormats()));
     calcremaining();

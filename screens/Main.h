@@ -78,6 +78,8 @@ private:
     void blink(const PlayerColumn &at, const PlayerColumn &away, std::int16_t brk, std::int16_t framerecord,
                std::int16_t gamerecord);
     void showUndoAndRedo();
+    void buildKeypad();
+    void showAudience(bool open);
 
     Game &m_game;
     QWidget *m_client = nullptr;
@@ -85,6 +87,8 @@ private:
     QLabel *m_savingNote = nullptr;
     QAction *m_undo = nullptr;
     QAction *m_redo = nullptr;
+    QAction *m_audienceAction = nullptr;
+    QAction *m_audienceFullScreen = nullptr;
 
     std::array<Shape *, 6> m_colourBalls{};
     std::array<Shape *, 6> m_redShapes{};

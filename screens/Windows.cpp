@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "Application.h"
+#include "Audience.h"
 #include "Chngesco.h"
 #include "Endframe.h"
 #include "Endgame.h"
@@ -45,6 +46,8 @@ void createWindows(Game &game, std::int64_t resumeAtOnce)
 
 void destroyWindows()
 {
+    delete AudienceScreen;
+    AudienceScreen = nullptr;
     delete Form4;
     delete Form3;
     delete Form2;

@@ -56,7 +56,8 @@ QAccessibleInterface *controlsFactory(const QString &className, QObject *object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    if (className == QLatin1String("ColourLabel") || className == QLatin1String("Panel"))
+    if (className == QLatin1String("ColourLabel") || className == QLatin1String("Panel")
+        || className == QLatin1String("FitLabel"))
         return new Caption(widget);
     if (className == QLatin1String("Shape"))
         return new PressableShape(static_cast<Shape *>(widget));

@@ -204,7 +204,8 @@ void Scoreboard::startGame(const QList<QPair<QString, QString>> &entries)
     for (const auto &[box, text] : entries)
         type(QStringLiteral("SetupForm"), box, text);
     key(QStringLiteral("SetupForm"), Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(MainScreen->isEnabled(), 2000);
+    // The hand-off gives the main screen the keys.
+    QTRY_VERIFY_WITH_TIMEOUT(MainScreen->isEnabled() && QGuiApplication::focusWindow() == MainScreen->windowHandle(), 2000);
 }
 
 QStringList Scoreboard::takeFailures()

@@ -1,0 +1,51 @@
+#pragma once
+// What a board for the players and the audience shows of the game: both
+// players' names, scores, frames won and records, who is at the table with
+// what break and which ball on, what is left on the table and the snookers
+// needed, the frame and when it began. The audience display and the live feed
+// show the same board.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "actions.h"
+
+namespace scoring {
+
+struct PlayerBoard {
+    std::string name;
+    std::int16_t score = 0;
+    std::int16_t frameswon = 0;
+    std::int16_t brk = 0;
+    std::int16_t framehighestbreak = 0;
+    std::int16_t gamehighestbreak = 0;
+    std::int16_t framefouls = 0;
+    std::int16_t framefoulpoints = 0;
+    std::int16_t gamefouls = 0;
+    std::int16_t gamefoulpoints = 0;
+
+    bool operator==(const PlayerBoard &) const = default;
+};
+
+struct Board {
+    std::array<PlayerBoard, 2> players;
+    int atthetable = 0;                  // 1 or 2; 0 before the game
+    std::int16_t firstto = 0;
+    std::int16_t bestof = 0;
+    std::string ballon;                  // of the player at the table
+    std::int16_t currentbreak = 0;       // of the player at the table
+    std::int16_t redsontable = 0;
+    BallsOnTable balls;
+    std::int16_t remaining = 0;          // points remaining on the table
+    std::int16_t snookersrequired = 0;   // by the player behind; 0: none
+    std::int16_t frame = 0;
+    std::int64_t framestarted = 0;       // milliseconds since 1970
+    Phase phase = Phase::nogame;
+
+    bool operator==(const Board &) const = default;
+};
+
+Board board(const GameState &state);
+
+} // namespace scoring

@@ -1,0 +1,290 @@
+#include "Audience.h"
+
+#include <QCloseEvent>
+#include <QtMath>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include "Clock.h"
+#include "FitLabel.h"
+#include "Game.h"
+#include "board.h"
+#include "colours.h"
+
+TAudienceScreen *AudienceScreen = nullptr;
+
+namespace {
+
+const QColor background{16, 20, 28};
+const QColor atTheTableColour{255, 214, 10};
+const QColor awayColour{205, 210, 220};
+const QColor figureColour = colours::white;
+const QColor quietColour{150, 160, 175};
+const QColor warningColour{255, 120, 90};
+
+struct BallOnColour {
+    const std::string &ballon;
+    QColor colour;
+};
+
+// The ball on in its own colour; the black with a light rim, and a colour
+// after a red as white, for any colour may follow.
+const BallOnColour ballOnColours[] = {
+    {scoring::ballon::red, colours::red},        {scoring::ballon::yellow, colours::yellow},
+    {scoring::ballon::green, QColor(0, 170, 60)}, {scoring::ballon::brown, QColor(150, 80, 20)},
+    {scoring::ballon::blue, QColor(40, 90, 255)}, {scoring::ballon::pink, QColor(255, 110, 190)},
+    {scoring::ballon::black, colours::black},    {scoring::ballon::colour, colours::white},
+};
+
+// The ball on, drawn as a ball.
+class BallDisc : public QWidget {
+public:
+    explicit BallDisc(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("audienceballdisc"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    void setColour(const QColor &colour)
+    {
+        if (colour == m_colour)
+            return;
+        m_colour = colour;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_colour.isValid())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal side = std::min(width(), height()) - 2;
+        QRectF ball(0, 0, side, side);
+        ball.moveCenter(QRectF(rect()).center());
+        painter.setPen(QPen(quietColour, std::max<qreal>(1, side / 30)));
+        painter.setBrush(m_colour);
+        painter.drawEllipse(ball);
+    }
+
+private:
+    QColor m_colour;
+};
+
+QString runningTime(qint64 milliseconds)
+{
+    const qint64 seconds = std::max<qint64>(milliseconds, 0) / 1000;
+    if (seconds >= 3600)
+        return QStringLiteral("%1:%2:%3")
+            .arg(seconds / 3600)
+            .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+            .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+TAudienceScreen::TAudienceScreen(Game &game) : m_game(game)
+{
+    setObjectName(QStringLiteral("AudienceScreen"));
+    setWindowTitle(QStringLiteral("The Cuetally - Audience"));
+    // A board to look at, never to type into: the keys stay with the
+    // operator's windows.
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setMinimumSize(640, 360);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, background);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    const char *const prefixes[] = {"audiencep1", "audiencep2"};
+    for (std::size_t player = 0; player < m_sides.size(); ++player) {
+        const QString prefix = QString::fromLatin1(prefixes[player]);
+        const Qt::Alignment towardsItsEdge = player == 0 ? Qt::AlignLeft : Qt::AlignRight;
+        Side &side = m_sides[player];
+        side.name = new FitLabel(this, prefix + QStringLiteral("name"), towardsItsEdge);
+        side.score = new FitLabel(this, prefix + QStringLiteral("score"), Qt::AlignHCenter);
+        side.highestBreak = new FitLabel(this, prefix + QStringLiteral("highestbreak"), towardsItsEdge, false);
+        side.highestBreak->setColour(quietColour);
+        side.atTheTable = new QWidget(this);
+        side.atTheTable->setObjectName(prefix + QStringLiteral("atthetable"));
+        side.atTheTable->setAutoFillBackground(true);
+        QPalette bar = side.atTheTable->palette();
+        bar.setColor(QPalette::Window, atTheTableColour);
+        side.atTheTable->setPalette(bar);
+        side.atTheTable->hide();
+    }
+    m_frames = new FitLabel(this, QStringLiteral("audienceframes"), Qt::AlignHCenter);
+    m_bestOf = new FitLabel(this, QStringLiteral("audiencebestof"), Qt::AlignHCenter, false);
+    m_bestOf->setColour(quietColour);
+    m_break = new FitLabel(this, QStringLiteral("audiencebreak"), Qt::AlignHCenter);
+    m_break->setColour(atTheTableColour);
+    m_ballOnDisc = new BallDisc(this);
+    m_ballOn = new FitLabel(this, QStringLiteral("audienceballon"), Qt::AlignLeft);
+    m_remaining = new FitLabel(this, QStringLiteral("audienceremaining"), Qt::AlignHCenter, false);
+    m_snookers = new FitLabel(this, QStringLiteral("audiencesnookers"), Qt::AlignHCenter);
+    m_snookers->setColour(warningColour);
+    m_frame = new FitLabel(this, QStringLiteral("audienceframe"), Qt::AlignHCenter, false);
+    m_frame->setColour(quietColour);
+    resize(960, 540);
+    refresh();
+}
+
+void TAudienceScreen::open(QWidget *operatorWindow)
+{
+    m_operatorWindow = operatorWindow;
+    const QScreen *operatorScreen = operatorWindow ? operatorWindow->screen() : QGuiApplication::primaryScreen();
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen != operatorScreen) {
+            setScreen(screen);
+            setGeometry(screen->geometry());
+            showFullScreen();
+            return;
+        }
+    }
+    if (!isVisible() && operatorScreen) {
+        QRect place(QPoint(), size());
+        place.moveCenter(operatorScreen->availableGeometry().center());
+        move(place.topLeft());
+    }
+    showNormal();
+}
+
+void TAudienceScreen::toggleFullScreen()
+{
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
+}
+
+void TAudienceScreen::refresh()
+{
+    const scoring::Board board = scoring::board(m_game.state());
+    const auto number = [](long long value) { return QString::number(value); };
+    const bool playing = board.atthetable != 0;
+
+    for (std::size_t player = 0; player < m_sides.size(); ++player) {
+        const scoring::PlayerBoard &shown = board.players[player];
+        const Side &side = m_sides[player];
+        const bool atTheTable = board.atthetable == int(player) + 1;
+        side.name->setText(QString::fromStdString(shown.name));
+        side.name->setColour(atTheTable ? atTheTableColour : awayColour);
+        side.score->setText(playing ? number(shown.score) : QString());
+        side.score->setColour(figureColour);
+        side.highestBreak->setText(playing ? QStringLiteral("Highest break %1").arg(shown.gamehighestbreak)
+                                           : QString());
+        side.atTheTable->setVisible(atTheTable);
+    }
+    m_frames->setText(playing ? QStringLiteral("%1 \u2013 %2")
+                                    .arg(board.players[0].frameswon)
+                                    .arg(board.players[1].frameswon)
+                              : QString());
+    m_bestOf->setText(playing ? QStringLiteral("Best of %1").arg(board.bestof) : QString());
+    m_break->setText(playing ? QStringLiteral("Break %1").arg(board.currentbreak) : QString());
+    m_ballOn->setText(QString::fromStdString(board.ballon));
+    QColor ballColour;
+    for (const BallOnColour &each : ballOnColours)
+        if (each.ballon == board.ballon)
+            ballColour = each.colour;
+    static_cast<BallDisc *>(m_ballOnDisc)->setColour(ballColour);
+    m_remaining->setText(playing ? QStringLiteral("%1 remaining").arg(board.remaining) : QString());
+    m_snookers->setText(board.snookersrequired > 0
+                            ? QStringLiteral("Snookers required: %1").arg(board.snookersrequired)
+                            : QString());
+
+    QString frame;
+    if (board.phase == scoring::Phase::gameover)
+        frame = QStringLiteral("Game over");
+    else if (playing)
+        frame = QStringLiteral("Frame %1 \u00b7 %2")
+                    .arg(board.frame)
+                    .arg(runningTime(wallclock::now().toMSecsSinceEpoch() - board.framestarted));
+    m_frame->setText(frame);
+
+    // The break stands under the player at the table.
+    const int breakSide = board.atthetable - 1;
+    if (breakSide != m_breakSide) {
+        m_breakSide = breakSide;
+        layOut();
+    }
+}
+
+void TAudienceScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void TAudienceScreen::layOut()
+{
+    // Fractions of the window, so that the board scales with it; the largest
+    // letters are set by the height of their row, the width then shrinks
+    // them where it must.
+    const qreal w = width();
+    const qreal h = height();
+    const qreal margin = std::min(w, h) * 0.03;
+    // Whole pixels inside the area, so that neighbours never share one.
+    const auto area = [](qreal left, qreal top, qreal right, qreal bottom) {
+        return QRect(QPoint(qCeil(left), qCeil(top)), QPoint(qFloor(right) - 1, qFloor(bottom) - 1));
+    };
+    const auto pixels = [&](qreal share) { return std::max(8, int(h * share)); };
+
+    const qreal half = w / 2;
+    const qreal column = w * 0.34; // each player's score column
+    const qreal gap = margin / 2;   // between the columns
+    for (std::size_t player = 0; player < m_sides.size(); ++player) {
+        const Side &side = m_sides[player];
+        const bool left = player == 0;
+        const qreal from = left ? margin : half + margin / 2;
+        const qreal to = left ? half - margin / 2 : w - margin;
+        side.name->place(area(from, margin, to, h * 0.15), pixels(0.085));
+        side.atTheTable->setGeometry(area(from, h * 0.155, to, h * 0.165));
+        const qreal scoreFrom = left ? margin : w - column + gap;
+        const qreal scoreTo = left ? column - gap : w - margin;
+        side.score->place(area(scoreFrom, h * 0.17, scoreTo, h * 0.56), pixels(0.34));
+        // Beside the frame's figures in the middle of the bottom row.
+        const qreal breakFrom = left ? margin : half + w * 0.165 + gap;
+        const qreal breakTo = left ? half - w * 0.165 - gap : w - margin;
+        side.highestBreak->place(area(breakFrom, h * 0.88, breakTo, h - margin), pixels(0.06));
+    }
+    const qreal middleFrom = column + gap;
+    const qreal middleTo = w - column - gap;
+    m_frames->place(area(middleFrom, h * 0.2, middleTo, h * 0.4), pixels(0.15));
+    m_bestOf->place(area(middleFrom, h * 0.4, middleTo, h * 0.5), pixels(0.065));
+
+    const qreal breakFrom = m_breakSide == 1 ? w - column + gap : margin;
+    const qreal breakTo = m_breakSide == 1 ? w - margin : column - gap;
+    m_break->place(area(breakFrom, h * 0.58, breakTo, h * 0.71), pixels(0.09));
+    const qreal ballSide = h * 0.1;
+    m_ballOnDisc->setGeometry(area(middleFrom, h * 0.59, middleFrom + ballSide, h * 0.59 + ballSide));
+    m_ballOn->place(area(middleFrom + ballSide * 1.2, h * 0.58, middleTo, h * 0.71), pixels(0.08));
+    m_remaining->place(area(margin, h * 0.72, w - margin, h * 0.8), pixels(0.06));
+    m_snookers->place(area(margin, h * 0.8, w - margin, h * 0.87), pixels(0.055));
+    m_frame->place(area(half - w * 0.165, h * 0.88, half + w * 0.165, h - margin), pixels(0.05));
+}
+
+void TAudienceScreen::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    toggleFullScreen();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void TAudienceScreen::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Where a window system activates it all the same, as one does when it
+    // is shown or clicked, the keys go straight back to the operator.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_operatorWindow)
+        m_operatorWindow->activateWindow();
+}
+
+void TAudienceScreen::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    emit closed();
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The audience display: the score for the players and the audience, in
+// letters large enough to read across the room, on a second screen or in a
+// window of its own. It has no controls and never takes the keys from the
+// operator's windows; it shows the game it is given, following every change
+// at once.
+
+#include <array>
+
+#include <QPointer>
+#include <QWidget>
+
+class FitLabel;
+class Game;
+
+class TAudienceScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit TAudienceScreen(Game &game);
+
+    // Full screen on a screen other than the operator's when the desktop
+    // has one; otherwise a window beside the operator's, on the same screen.
+    void open(QWidget *operatorWindow);
+    void toggleFullScreen();
+
+    // Every figure from the game, and the frame's running time from the clock.
+    void refresh();
+
+signals:
+    // Closed by its window's close box or by the window system.
+    void closed();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct Side {
+        FitLabel *name = nullptr;
+        FitLabel *score = nullptr;
+        FitLabel *highestBreak = nullptr;
+        QWidget *atTheTable = nullptr; // a bar under the name of the player at the table
+    };
+
+    void layOut();
+
+    Game &m_game;
+    QPointer<QWidget> m_operatorWindow;
+    std::array<Side, 2> m_sides;
+    FitLabel *m_frames = nullptr;
+    FitLabel *m_bestOf = nullptr;
+    FitLabel *m_break = nullptr;
+    FitLabel *m_ballOn = nullptr;
+    QWidget *m_ballOnDisc = nullptr;
+    FitLabel *m_remaining = nullptr;
+    FitLabel *m_snookers = nullptr;
+    FitLabel *m_frame = nullptr;
+    int m_breakSide = -1; // the side the break stands under
+};
+
+extern TAudienceScreen *AudienceScreen;

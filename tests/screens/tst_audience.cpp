@@ -1,0 +1,245 @@
+// The audience display: opened and closed by F2, following every change in
+// the same turn, its figures, the snookers required, large and clean at any
+// size, never taking the keys, and repainting nothing when nothing changed.
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QWindow>
+
+#include "Audience.h"
+#include "Clock.h"
+#include "FitLabel.h"
+#include "Main.h"
+#include "Play.h"
+
+using namespace play;
+
+namespace {
+
+using Entries = QList<QPair<QString, QString>>;
+
+const Entries annAndBea{{"p1nameeditbox", "Ann"}, {"p2nameeditbox", "Bea"}};
+
+QString shows(const char *name)
+{
+    return AudienceScreen->findChild<FitLabel *>(QString::fromLatin1(name))->text();
+}
+
+QList<FitLabel *> labelsWithText()
+{
+    QList<FitLabel *> labels;
+    for (FitLabel *label : AudienceScreen->findChildren<FitLabel *>())
+        if (label->isVisible() && !label->text().isEmpty())
+            labels << label;
+    return labels;
+}
+
+void openIt()
+{
+    Scoreboard::key(mainScreen, Qt::Key_F2);
+    QVERIFY(AudienceScreen);
+    QVERIFY(QTest::qWaitForWindowExposed(AudienceScreen));
+}
+
+} // namespace
+
+class TestAudience : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_board.emplace(); }
+    void cleanup() { m_board.reset(); }
+
+    void itOpensAndClosesWithoutTakingTheKeys();
+    void itFollowsEveryChangeAtOnce();
+    void snookersRequired_data();
+    void snookersRequired();
+    void noTextIsClippedOrOverlaps_data();
+    void noTextIsClippedOrOverlaps();
+    void itReadsFromAcrossTheRoom();
+    void anUnchangedBoardIsNotRepainted();
+
+private:
+    std::optional<Scoreboard> m_board;
+};
+
+void TestAudience::itOpensAndClosesWithoutTakingTheKeys()
+{
+    m_board->startGame(annAndBea);
+    QVERIFY(!AudienceScreen);
+    auto *action = MainScreen->findChild<QAction *>(QStringLiteral("actionAudienceDisplay"));
+    openIt();
+    QVERIFY(action->isChecked());
+    QCOMPARE(AudienceScreen->windowTitle(), QStringLiteral("The Cuetally - Audience"));
+    QVERIFY(AudienceScreen->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    QCOMPARE(QGuiApplication::focusWindow(), MainScreen->windowHandle());
+    // A screen of its own: one screen here, so an ordinary window.
+    QVERIFY(!AudienceScreen->isFullScreen());
+    Scoreboard::key(mainScreen, Qt::Key_F11);
+    QVERIFY(AudienceScreen->isFullScreen());
+    QTest::mouseDClick(AudienceScreen->windowHandle(), Qt::LeftButton);
+    QVERIFY(!AudienceScreen->isFullScreen());
+
+    // The keys still score on the main screen.
+    Scoreboard::key(mainScreen, Qt::Key_Return);
+    QCOMPARE(match().atthetable, 2);
+
+    // Closed by its own window's close, the game goes on and F2 opens it again.
+    AudienceScreen->close();
+    QVERIFY(!action->isChecked());
+    QVERIFY(enabled(mainScreen));
+    openIt();
+    QVERIFY(AudienceScreen->isVisible());
+    Scoreboard::key(mainScreen, Qt::Key_F2);
+    QVERIFY(!AudienceScreen->isVisible());
+    QVERIFY(!action->isChecked());
+}
+
+void TestAudience::itFollowsEveryChangeAtOnce()
+{
+    m_board->startGame({{"p1nameeditbox", "Ann"}, {"p2nameeditbox", "Bea"}, {"firsttoeditbox", "2"}});
+    openIt();
+    QCOMPARE(shows("audiencep1name"), QStringLiteral("Ann"));
+    QCOMPARE(shows("audiencep2name"), QStringLiteral("Bea"));
+    QCOMPARE(shows("audiencep1score"), QStringLiteral("0"));
+    QCOMPARE(shows("audienceframes"), QStringLiteral("0 \u2013 0"));
+    QCOMPARE(shows("audiencebestof"), QStringLiteral("Best of 3"));
+    QCOMPARE(shows("audiencebreak"), QStringLiteral("Break 0"));
+    QCOMPARE(shows("audienceballon"), QStringLiteral("Red"));
+    QCOMPARE(shows("audienceremaining"), QStringLiteral("147 remaining"));
+    QCOMPARE(shows("audiencesnookers"), QString());
+    QCOMPARE(shows("audienceframe"), QStringLiteral("Frame 1 \u00b7 0:00"));
+    QVERIFY(AudienceScreen->findChild<QWidget *>(QStringLiteral("audiencep1atthetable"))->isVisible());
+
+    // Each press shows on both screens before the next turn of the loop.
+    Scoreboard::pressAt(onARed);
+    QCOMPARE(shows("audiencep1score"), QStringLiteral("1"));
+    QCOMPARE(shows("audienceballon"), QStringLiteral("Colour"));
+    Scoreboard::press("pinkball");
+    QCOMPARE(shows("audiencebreak"), QStringLiteral("Break 7"));
+    QCOMPARE(shows("audienceremaining"), QStringLiteral("139 remaining"));
+    Scoreboard::click(mainScreen, "endofbreakbutton");
+    QCOMPARE(shows("audiencebreak"), QStringLiteral("Break 0"));
+    QVERIFY(AudienceScreen->findChild<QWidget *>(QStringLiteral("audiencep2atthetable"))->isVisible());
+    QVERIFY(!AudienceScreen->findChild<QWidget *>(QStringLiteral("audiencep1atthetable"))->isVisible());
+    QCOMPARE(shows("audiencep1highestbreak"), QStringLiteral("Highest break 7"));
+
+    // The frame's running time follows the clock.
+    wallclock::setNowForTesting([] { return Scoreboard::fixedMoment.addSecs(754); });
+    MainScreen->Timer2Timer();
+    QCOMPARE(shows("audienceframe"), QStringLiteral("Frame 1 \u00b7 12:34"));
+
+    // Taken back, and the frame won.
+    Scoreboard::key(mainScreen, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shows("audiencebreak"), QStringLiteral("Break 7"));
+    Scoreboard::click(mainScreen, "endframebutton");
+    Scoreboard::key(endOfFrame, Qt::Key_Return);
+    QCOMPARE(shows("audienceframes"), QStringLiteral("1 \u2013 0"));
+    QVERIFY(shows("audienceframe").startsWith(QStringLiteral("Frame 2")));
+}
+
+void TestAudience::snookersRequired_data()
+{
+    QTest::addColumn<QString>("reds");
+    QTest::addColumn<QString>("p1score");
+    QTest::addColumn<QString>("p2score");
+    QTest::addColumn<QString>("snookers");
+    // On the yellow with no reds, 27 are left.
+    QTest::newRow("27 behind: the colours suffice") << "0" << "0" << "27" << "";
+    QTest::newRow("28 behind: one snooker") << "0" << "0" << "28" << "Snookers required: 1";
+    QTest::newRow("31 behind: still one") << "0" << "0" << "31" << "Snookers required: 1";
+    QTest::newRow("32 behind: two") << "0" << "0" << "32" << "Snookers required: 2";
+    QTest::newRow("the player at the table ahead") << "0" << "40" << "0" << "Snookers required: 4";
+    QTest::newRow("reds left") << "3" << "10" << "60" << "";
+}
+
+void TestAudience::snookersRequired()
+{
+    QFETCH(QString, reds);
+    QFETCH(QString, p1score);
+    QFETCH(QString, p2score);
+    QFETCH(QString, snookers);
+    Scoreboard::click(setup, "Button1");
+    m_board->startGame({{"redsontableeditbox", reds}, {"p1scoreeditbox", p1score}, {"p2scoreeditbox", p2score}});
+    openIt();
+    QCOMPARE(shows("audiencesnookers"), snookers);
+}
+
+void TestAudience::noTextIsClippedOrOverlaps_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("640 by 360") << QSize(640, 360);
+    QTest::newRow("800 by 600") << QSize(800, 600);
+    QTest::newRow("1024 by 768") << QSize(1024, 768);
+    QTest::newRow("1280 by 720") << QSize(1280, 720);
+    QTest::newRow("1920 by 1080") << QSize(1920, 1080);
+    QTest::newRow("2560 by 1080") << QSize(2560, 1080);
+    QTest::newRow("3840 by 2160") << QSize(3840, 2160);
+}
+
+void TestAudience::noTextIsClippedOrOverlaps()
+{
+    QFETCH(QSize, size);
+    // Names of 30 characters and the widest figures.
+    m_board->startGame({{"p1nameeditbox", "Alexandra Konstantinopoulouxxx"},
+                        {"p2nameeditbox", "Bartholomew Featherstonehaughs"}});
+    actions({"scores -32768 -32768", "foul 32767", "red", "blackball"});
+    openIt();
+    AudienceScreen->resize(size);
+    QCOMPARE(AudienceScreen->size(), size);
+    const QList<FitLabel *> labels = labelsWithText();
+    QVERIFY(labels.size() >= 12);
+    for (FitLabel *label : labels) {
+        const QSize needed = label->neededSize();
+        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                 qPrintable(QStringLiteral("%1 needs %2x%3 in %4x%5")
+                                .arg(label->objectName())
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(label->width())
+                                .arg(label->height())));
+        QVERIFY2(label->shownText() == label->text(), qPrintable(label->objectName() + ": " + label->shownText()));
+        QVERIFY(AudienceScreen->rect().contains(label->geometry()));
+        for (FitLabel *other : labels)
+            QVERIFY2(other == label || !other->geometry().intersects(label->geometry()),
+                     qPrintable(label->objectName() + " overlaps " + other->objectName()));
+    }
+}
+
+void TestAudience::itReadsFromAcrossTheRoom()
+{
+    m_board->startGame(annAndBea);
+    actions({"red", "blackball"});
+    openIt();
+    AudienceScreen->resize(1920, 1080);
+    const auto inkHeight = [](const char *name, const QString &letters) {
+        const auto *label = AudienceScreen->findChild<FitLabel *>(QString::fromLatin1(name));
+        return QFontMetrics(label->fittedFont()).tightBoundingRect(letters).height();
+    };
+    QVERIFY2(inkHeight("audiencep1score", QStringLiteral("8")) >= 180,
+             qPrintable(QString::number(inkHeight("audiencep1score", QStringLiteral("8")))));
+    QVERIFY2(inkHeight("audiencep2name", QStringLiteral("Bea")) >= 60,
+             qPrintable(QString::number(inkHeight("audiencep2name", QStringLiteral("Bea")))));
+}
+
+void TestAudience::anUnchangedBoardIsNotRepainted()
+{
+    m_board->startGame(annAndBea);
+    actions({"red", "pinkball"});
+    openIt();
+    QTRY_VERIFY(AudienceScreen->findChild<FitLabel *>(QStringLiteral("audiencep1score"))->paints() > 0);
+    QCoreApplication::processEvents();
+    const QList<FitLabel *> labels = AudienceScreen->findChildren<FitLabel *>();
+    QList<int> before;
+    for (FitLabel *label : labels)
+        before << label->paints();
+    MainScreen->Timer2Timer();
+    AudienceScreen->refresh();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < labels.size(); ++i)
+        QVERIFY2(labels[i]->paints() == before[i], qPrintable(labels[i]->objectName()));
+}
+
+QTEST_MAIN(TestAudience)
+#include "tst_audience.moc"

@@ -1,0 +1,49 @@
+#pragma once
+// A label for reading from afar: its text as large as its place allows, up to
+// a largest size, on the background behind it. A text too wide for its place
+// is set smaller until it fits, and only then cut short with an ellipsis, so
+// that no text is ever clipped. Writing the text or colour it already has, or
+// giving it the place it already has, repaints nothing.
+
+#include <QColor>
+#include <QWidget>
+
+class FitLabel : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+public:
+    FitLabel(QWidget *parent, const QString &name, Qt::Alignment alignment, bool bold = true);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+
+    QColor colour() const { return m_colour; }
+    void setColour(const QColor &colour);
+
+    // The place and the largest character height, in pixels, the text may
+    // take there.
+    void place(const QRect &area, int largestPixels);
+
+    // The face the text is set in now, and the text as painted.
+    QFont fittedFont() const { return m_fitted; }
+    QString shownText() const { return m_shown; }
+    // The size the painted text needs, its ink included.
+    QSize neededSize() const;
+
+    int paints() const { return m_paints; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void fit();
+
+    QString m_text;
+    QString m_shown;
+    QColor m_colour = Qt::white;
+    Qt::Alignment m_alignment;
+    QFont m_face;
+    QFont m_fitted;
+    int m_largest = 12;
+    int m_paints = 0;
+};
