@@ -5,7 +5,9 @@
 //   - the time from a press on a ball until the new score has been painted,
 //     and the passes of the event loop that took (the press's own pass is
 //     the first); the black that ends the frame, which also opens the End of
-//     Frame window, is reported apart.
+//     Frame window, is reported apart;
+//   - the same three with the audience display open: a refresh of both
+//     windows, their repaints, and a press until both have painted.
 // Each figure is printed as a "figure:" line for bench/run.sh to collect.
 
 #include <algorithm>
@@ -16,8 +18,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "Audience.h"
 #include "Clock.h"
 #include "ColourLabel.h"
+#include "FitLabel.h"
 #include "Main.h"
 #include "Panel.h"
 #include "Scoreboard.h"
@@ -31,6 +35,9 @@ int allPaints()
         paints += label->paints();
     for (const Panel *panel : MainScreen->findChildren<Panel *>())
         paints += panel->paints();
+    if (AudienceScreen)
+        for (const FitLabel *label : AudienceScreen->findChildren<FitLabel *>())
+            paints += label->paints();
     return paints;
 }
 
@@ -72,6 +79,7 @@ private slots:
     void refreshWhenNothingChanged();
     void repaintsOfAnUnchangedRefresh();
     void fromPressToPaintedScore();
+    void withTheAudienceDisplayOpen();
 
 private:
     std::optional<Scoreboard> m_board;
@@ -150,6 +158,52 @@ void BenchRefresh::fromPressToPaintedScore()
     std::printf("figure: press_to_paint_ms_median=%.3f press_to_paint_ms_max=%.3f presses=%zu "
                 "frame_end_press_ms=%.3f press_to_paint_passes_max=%d\n",
                 latencies[latencies.size() / 2], latencies.back(), latencies.size(), frameEnd, mostPasses);
+}
+
+void BenchRefresh::withTheAudienceDisplayOpen()
+{
+    QTest::keyClick(MainScreen->windowHandle(), Qt::Key_F2);
+    QVERIFY(QTest::qWaitForWindowExposed(AudienceScreen));
+    AudienceScreen->resize(1280, 720);
+    settle();
+
+    const int calls = 20000;
+    QElapsedTimer clock;
+    clock.start();
+    for (int call = 0; call < calls; ++call)
+        MainScreen->Timer2Timer();
+    const double refreshUs = clock.nsecsElapsed() / 1000.0 / calls;
+
+    const int before = allPaints();
+    for (int tick = 0; tick < 100; ++tick) {
+        MainScreen->Timer2Timer();
+        QCoreApplication::processEvents();
+    }
+    settle();
+    const int repaints = allPaints() - before;
+
+    // A red and the black in turn, until both windows have painted the score.
+    auto *score = qobject_cast<ColourLabel *>(Scoreboard::control(QStringLiteral("MainScreen"),
+                                                                  QStringLiteral("p1name")));
+    auto *audienceScore = AudienceScreen->findChild<FitLabel *>(QStringLiteral("audiencep1score"));
+    std::vector<double> latencies;
+    for (int pot = 0; pot < 30; ++pot) {
+        const QPoint where = MainScreen->clientArea()->mapTo(MainScreen, pot % 2 ? QPoint(310, 298) : QPoint(310, 256));
+        const int paints = score->paints();
+        const int audiencePaints = audienceScore->paints();
+        QElapsedTimer press;
+        press.start();
+        QTest::mousePress(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
+        while ((score->paints() == paints || audienceScore->paints() == audiencePaints) && press.elapsed() < 1000)
+            QCoreApplication::processEvents();
+        latencies.push_back(press.nsecsElapsed() / 1e6);
+        QTest::mouseRelease(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
+        settle();
+    }
+    std::sort(latencies.begin(), latencies.end());
+    std::printf("figure: audience_refresh_us=%.3f audience_repaints=%d audience_press_ms_median=%.3f "
+                "audience_press_ms_max=%.3f\n",
+                refreshUs, repaints, latencies[latencies.size() / 2], latencies.back());
 }
 
 QTEST_MAIN(BenchRefresh)

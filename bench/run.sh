@@ -121,7 +121,9 @@ awk -v runs="$runs" -v idle="$idle" \
     -v potJmax="$(figure pot_journal_max_ms)" -v pots="$(figure pots)" \
     -v undoLong="$(figure undo_redo_20000_ms)" -v undoLongMax="$(figure undo_redo_20000_max_ms)" \
     -v undoShort="$(figure undo_redo_21_ms)" -v undoShortMax="$(figure undo_redo_21_max_ms)" \
-    -v resume="$(figure resume_20000_ms)" '
+    -v resume="$(figure resume_20000_ms)" \
+    -v aus="$(figure audience_refresh_us)" -v arepaints="$(figure audience_repaints)" \
+    -v apress="$(figure audience_press_ms_median)" -v apressmax="$(figure audience_press_ms_max)" '
 function verdict(ok) { return ok ? "met" : "**over**" }
 BEGIN {
     per10 = 10 / idle
@@ -141,4 +143,7 @@ BEGIN {
     printf "| Undo and redo, key to paint, after 20,000 actions | %.2f ms median, %.2f ms worst | | | < 2 ms | %s | |\n", undoLong, undoLongMax, verdict(undoLong < 2)
     printf "| The same after 20 actions | %.2f ms median, %.2f ms worst | | %.2f of 20 | no slower with 20,000 | %s | |\n", undoShort, undoShortMax, undoLong / undoShort, verdict(undoLong <= undoShort * 1.1)
     printf "| Resume a game of 20,000 actions, press to screen | %.1f ms | | | < 100 ms | %s | |\n", resume, verdict(resume < 100)
+    printf "| Audience display open: a pot, press to both windows painted | %.2f ms median, %.2f ms worst | | | <= 2 ms | %s | |\n", apress, apressmax, verdict(apress <= 2)
+    printf "| Audience display open: refresh with nothing changed | %.2f us / call | | | < 30 us | %s | |\n", aus, verdict(aus < 30)
+    printf "| Audience display open: repaints of either window in 100 unchanged ticks | %d | | | 0 | %s | |\n", arepaints, verdict(arepaints == 0)
 }'

@@ -141,8 +141,7 @@ void TAudienceScreen::open(QWidget *operatorWindow)
     for (QScreen *screen : QGuiApplication::screens()) {
         if (screen != operatorScreen) {
             setScreen(screen);
-            setGeometry(screen->geometry());
-            showFullScreen();
+            setFullScreen(true);
             return;
         }
     }
@@ -151,15 +150,27 @@ void TAudienceScreen::open(QWidget *operatorWindow)
         place.moveCenter(operatorScreen->availableGeometry().center());
         move(place.topLeft());
     }
-    showNormal();
+    setFullScreen(false);
 }
 
 void TAudienceScreen::toggleFullScreen()
 {
-    if (isFullScreen())
-        showNormal();
-    else
-        showFullScreen();
+    setFullScreen(!isFullScreen());
+}
+
+void TAudienceScreen::setFullScreen(bool full)
+{
+    // Shown without being activated, as showFullScreen() would; and given
+    // the whole screen, or its place back, by hand too, for a desktop with
+    // no window manager to do it.
+    if (full && !isFullScreen())
+        m_normalPlace = geometry();
+    setWindowState(full ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+    if (full && screen())
+        setGeometry(screen()->geometry());
+    else if (!full && m_normalPlace.isValid())
+        setGeometry(m_normalPlace);
+    show();
 }
 
 void TAudienceScreen::refresh()

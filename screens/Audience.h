@@ -45,6 +45,7 @@ private:
     };
 
     void layOut();
+    void setFullScreen(bool full);
 
     Game &m_game;
     QPointer<QWidget> m_operatorWindow;
@@ -58,6 +59,7 @@ private:
     FitLabel *m_snookers = nullptr;
     FitLabel *m_frame = nullptr;
     int m_breakSide = -1; // the side the break stands under
+    QRect m_normalPlace;  // where it stood before it went full screen
 };
 
 extern TAudienceScreen *AudienceScreen;

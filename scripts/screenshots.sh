@@ -43,12 +43,46 @@ shoot() {
     wait "$program" 2> /dev/null || true
 }
 
+# The audience display full screen on a screen of the given size, with a
+# frame under way: a break of 36 by player 2 against 41.
+shoot_audience() {
+    local size=$1
+    ./build/cuetally --data-dir "$(mktemp -d)" &
+    local program=$!
+    xdotool search --sync --onlyvisible --name '^The Cuetally$' > /dev/null
+    sleep 1
+    xdotool key ctrl+a
+    xdotool type "Ann Carter"
+    xdotool key Tab ctrl+a
+    xdotool type "Bea Lindqvist"
+    xdotool key Return
+    sleep 0.5
+    local key
+    for key in 1 7 1 6 1 7 1 7 1 5 1 2 0 1 7 1 7 1 7 1 6 1; do
+        xdotool key "$key"
+    done
+    xdotool key F2
+    sleep 0.5
+    xdotool key F11
+    sleep 1
+    import -window root "$out/audience-${size%x*}.png"
+    kill "$program"
+    wait "$program" 2> /dev/null || true
+}
+
 if [ "${1:-}" = --inside ]; then
     shoot "$2"
+    exit
+fi
+if [ "${1:-}" = --audience ]; then
+    shoot_audience "$2"
     exit
 fi
 [ $# -gt 0 ] || set -- 1 2
 for scale in "$@"; do
     xvfb-run -a -s "-screen 0 1400x1000x24" "$0" --inside "$scale"
+done
+for size in 1920x1080 1280x720; do
+    xvfb-run -a -s "-screen 0 ${size}x24" "$0" --audience "$size"
 done
 ls "$out"

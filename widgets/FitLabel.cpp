@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "Accessibility.h"
+#include "LargeGlyphs.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ QFont sized(QFont face, int pixels)
 
 bool fits(const QFont &font, const QString &text, const QSize &area)
 {
-    const QFontMetricsF metrics(font);
-    return metrics.horizontalAdvance(text) <= area.width() && metrics.height() <= area.height();
+    return largeglyphs::width(font, text) <= area.width() && QFontMetricsF(font).height() <= area.height();
 }
 
 } // namespace
@@ -33,6 +33,8 @@ FitLabel::FitLabel(QWidget *parent, const QString &name, Qt::Alignment alignment
     m_face.setBold(bold);
     m_fitted = sized(m_face, m_largest);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // It paints its whole area itself: nothing behind it is painted again.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     accessibility::install();
 }
 
@@ -76,15 +78,27 @@ void FitLabel::fit()
 
 QSize FitLabel::neededSize() const
 {
-    const QFontMetricsF metrics(m_fitted);
-    return QSizeF(metrics.horizontalAdvance(m_shown), metrics.height()).toSize();
+    return QSizeF(largeglyphs::width(m_fitted, m_shown), QFontMetricsF(m_fitted).height()).toSize();
 }
 
 void FitLabel::paintEvent(QPaintEvent *)
 {
     ++m_paints;
     QPainter painter(this);
-    painter.setFont(m_fitted);
-    painter.setPen(m_colour);
-    painter.drawText(rect(), static_cast<int>(m_alignment | Qt::AlignVCenter), m_shown);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (!largeglyphs::suits(m_fitted, m_shown)) {
+        painter.setFont(m_fitted);
+        painter.setPen(m_colour);
+        painter.drawText(rect(), static_cast<int>(m_alignment | Qt::AlignVCenter), m_shown);
+        return;
+    }
+    const QFontMetricsF metrics(m_fitted);
+    const qreal textWidth = largeglyphs::width(m_fitted, m_shown);
+    qreal left = 0;
+    if (m_alignment & Qt::AlignRight)
+        left = width() - textWidth;
+    else if (m_alignment & Qt::AlignHCenter)
+        left = (width() - textWidth) / 2;
+    const qreal baseline = (height() - metrics.height()) / 2 + metrics.ascent();
+    largeglyphs::draw(painter, m_fitted, m_colour, {left, baseline}, m_shown);
 }

@@ -52,8 +52,9 @@ wait_until() {
 }
 
 # A display of its own: Xvfb picks a free number and writes it once ready.
+# Further arguments add screens to it ("-screen 1 1920x1080x24").
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3> "$work/display" 2> "$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 "$@" -nolisten tcp -noreset 3> "$work/display" 2> "$work/xvfb.log" &
     xvfb=$!
     xvfb_ready() { [ -s "$work/display" ] || ! kill -0 "$xvfb" 2> /dev/null; }
     wait_until xvfb_ready && [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
