@@ -1,0 +1,83 @@
+#include "Document.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "board.h"
+#include "table.h"
+
+namespace feed {
+
+namespace {
+
+const char *const colourNames[] = {"yellow", "green", "brown", "blue", "pink", "black"};
+
+QString stage(scoring::Phase phase)
+{
+    switch (phase) {
+    case scoring::Phase::nogame:
+        return QStringLiteral("no game");
+    case scoring::Phase::playing:
+        return QStringLiteral("playing");
+    case scoring::Phase::frameover:
+        return QStringLiteral("frame over");
+    case scoring::Phase::gameover:
+        return QStringLiteral("game over");
+    }
+    return {};
+}
+
+QJsonObject player(const scoring::PlayerBoard &shown)
+{
+    return {
+        {QStringLiteral("name"), QString::fromStdString(shown.name)},
+        {QStringLiteral("score"), shown.score},
+        {QStringLiteral("framesWon"), shown.frameswon},
+        {QStringLiteral("break"), shown.brk},
+        {QStringLiteral("highestBreak"),
+         QJsonObject{{QStringLiteral("frame"), shown.framehighestbreak}, {QStringLiteral("game"), shown.gamehighestbreak}}},
+        {QStringLiteral("fouls"),
+         QJsonObject{{QStringLiteral("frame"), shown.framefouls},
+                     {QStringLiteral("framePoints"), shown.framefoulpoints},
+                     {QStringLiteral("game"), shown.gamefouls},
+                     {QStringLiteral("gamePoints"), shown.gamefoulpoints}}},
+    };
+}
+
+} // namespace
+
+QByteArray document(const scoring::GameState &state)
+{
+    const scoring::Board board = scoring::board(state);
+    const bool started = state.phase != scoring::Phase::nogame;
+    const bool atTheTable = board.atthetable != 0;
+
+    QJsonObject colours;
+    for (scoring::Colour colour : scoring::allColours)
+        colours.insert(QLatin1String(colourNames[static_cast<int>(colour)]), board.balls.colour(colour));
+
+    const QJsonValue none = QJsonValue::Null;
+    QJsonObject shown{
+        {QStringLiteral("version"), documentVersion},
+        {QStringLiteral("state"), stage(state.phase)},
+        {QStringLiteral("players"), QJsonArray{player(board.players[0]), player(board.players[1])}},
+        {QStringLiteral("firstTo"), board.firstto},
+        {QStringLiteral("bestOf"), board.bestof},
+        {QStringLiteral("atTheTable"), atTheTable ? QJsonValue(board.atthetable) : none},
+        {QStringLiteral("currentBreak"), atTheTable ? QJsonValue(board.currentbreak) : none},
+        {QStringLiteral("ballOn"), atTheTable ? QJsonValue(QString::fromStdString(board.ballon)) : none},
+        {QStringLiteral("redsLeft"), board.redsontable},
+        {QStringLiteral("coloursOnTable"), colours},
+        {QStringLiteral("pointsRemaining"), atTheTable ? QJsonValue(board.remaining) : none},
+        {QStringLiteral("snookersRequired"), board.snookersrequired},
+        {QStringLiteral("frame"), started ? QJsonValue(board.frame) : none},
+        {QStringLiteral("frameStarted"),
+         started ? QJsonValue(QDateTime::fromMSecsSinceEpoch(board.framestarted, Qt::UTC).toString(Qt::ISODateWithMs))
+                 : none},
+    };
+    return QJsonDocument(shown).toJson(QJsonDocument::Compact);
+}
+
+} // namespace feed

@@ -1,0 +1,17 @@
+#pragma once
+// The match as a document: one JSON object, the same for every page, socket
+// and broker that shows the score. Its fields are written down in
+// docs/feed.md.
+
+#include <QByteArray>
+
+#include "actions.h"
+
+namespace feed {
+
+inline constexpr int documentVersion = 1;
+
+// The document of the game as it stands, compact, in UTF-8.
+QByteArray document(const scoring::GameState &state);
+
+} // namespace feed
