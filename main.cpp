@@ -1,6 +1,9 @@
 // The Cuetally: a snooker scoreboard kept by one operator at one screen.
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +11,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QHostAddress>
 #include <QByteArray>
 #include <QIcon>
 #include <QList>
@@ -17,6 +21,7 @@
 #include "Clock.h"
 #include "Game.h"
 #include "Main.h"
+#include "Server.h"
 #include "Windows.h"
 
 namespace {
@@ -45,14 +50,31 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     std::_Exit(1);
 }
 
-const char *const usage = "usage: cuetally [--data-dir DIR] [--resume]\n"
-                          "  --data-dir DIR  keep the games in DIR (default: $XDG_DATA_HOME/cuetally)\n"
-                          "  --resume        take up the latest unfinished game at once\n";
+const char *const usage =
+    "usage: cuetally [--data-dir DIR] [--resume] [--feed PORT [--feed-address ADDRESS]]\n"
+    "  --data-dir DIR          keep the games in DIR (default: $XDG_DATA_HOME/cuetally)\n"
+    "  --resume                take up the latest unfinished game at once\n"
+    "  --feed PORT             serve the live feed on PORT (0: any free port)\n"
+    "  --feed-address ADDRESS  serve it on ADDRESS instead of 127.0.0.1\n";
 
 struct Options {
     std::string dataDir;
     bool resume = false;
+    std::optional<quint16> feedPort;
+    std::string feedAddress = "127.0.0.1";
 };
+
+// A port number as typed: digits only, 0 to 65535.
+std::optional<quint16> portNumber(const char *text)
+{
+    char *end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || !std::isdigit(static_cast<unsigned char>(*text)) || value < 0
+        || value > 65535)
+        return std::nullopt;
+    return static_cast<quint16>(value);
+}
 
 // The program's own options; anything else is refused with the usage.
 bool readOptions(int argc, char *argv[], Options &options)
@@ -64,6 +86,18 @@ bool readOptions(int argc, char *argv[], Options &options)
             options.dataDir = argv[++i];
         } else if (std::strncmp(argv[i], "--data-dir=", 11) == 0) {
             options.dataDir = argv[i] + 11;
+        } else if (std::strcmp(argv[i], "--feed") == 0 && i + 1 < argc) {
+            options.feedPort = portNumber(argv[++i]);
+            if (!options.feedPort) {
+                std::fprintf(stderr, "cuetally: '%s' is not a port (0 to 65535)\n", argv[i]);
+                return false;
+            }
+        } else if (std::strcmp(argv[i], "--feed-address") == 0 && i + 1 < argc) {
+            options.feedAddress = argv[++i];
+            if (QHostAddress(QString::fromLocal8Bit(argv[i])).isNull()) {
+                std::fprintf(stderr, "cuetally: '%s' is not an address to listen on\n", argv[i]);
+                return false;
+            }
         } else if (std::strcmp(argv[i], "--help") == 0) {
             std::fputs(usage, stdout);
             std::exit(0);
@@ -118,6 +152,18 @@ int main(int argc, char *argv[])
             resumeAtOnce = unfinished.front().id;
     }
     createWindows(game, resumeAtOnce);
+    if (options.feedPort) {
+        QString why;
+        const QHostAddress address(QString::fromStdString(options.feedAddress));
+        if (MainScreen->startFeed(address, *options.feedPort, why)) {
+            std::printf("cuetally: live feed at http://%s:%u/\n", qPrintable(address.toString()),
+                        unsigned(MainScreen->feedServer()->port()));
+            std::fflush(stdout);
+        } else {
+            std::fprintf(stderr, "cuetally: the live feed cannot start: %s\n", qPrintable(why));
+            application::notify(MainScreen, QStringLiteral("The live feed cannot start: ") + why);
+        }
+    }
     const int code = QApplication::exec();
     destroyWindows();
     return code;

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <QCoreApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace application {
@@ -8,6 +9,7 @@ namespace application {
 namespace {
 std::function<void(const QString &)> failureHook;
 std::function<void(const QString &)> noticeHook;
+std::function<std::optional<int>(const QString &)> questionHook;
 std::function<void(int)> endHook;
 } // namespace
 
@@ -43,6 +45,16 @@ void notify(QWidget *over, const QString &message)
     box->show();
 }
 
+std::optional<int> askNumber(QWidget *over, const QString &heading, const QString &question, int offered, int lowest,
+                             int highest)
+{
+    if (questionHook)
+        return questionHook(question);
+    bool answered = false;
+    const int number = QInputDialog::getInt(over, heading, question, offered, lowest, highest, 1, &answered);
+    return answered ? std::optional<int>(number) : std::nullopt;
+}
+
 void end(int exitCode)
 {
     if (endHook) {
@@ -60,6 +72,11 @@ void setFailureHook(std::function<void(const QString &)> hook)
 void setNoticeHook(std::function<void(const QString &)> hook)
 {
     noticeHook = std::move(hook);
+}
+
+void setQuestionHook(std::function<std::optional<int>(const QString &)> hook)
+{
+    questionHook = std::move(hook);
 }
 
 void setEndHook(std::function<void(int)> hook)

@@ -4,6 +4,7 @@
 // through the hooks below.
 
 #include <functional>
+#include <optional>
 
 #include <QString>
 
@@ -23,6 +24,11 @@ void reportFailure(QWidget *over, const QString &message);
 // is shown followed by a full stop.
 void notify(QWidget *over, const QString &message);
 
+// Asks for a whole number between the bounds, offering the given one; none
+// when the question is cancelled.
+std::optional<int> askNumber(QWidget *over, const QString &title, const QString &question, int offered, int lowest,
+                             int highest);
+
 // Ends the program at once with the given exit code.
 void end(int exitCode);
 
@@ -30,6 +36,7 @@ void end(int exitCode);
 // empty function restores the real behaviour.
 void setFailureHook(std::function<void(const QString &text)> hook);
 void setNoticeHook(std::function<void(const QString &text)> hook);
+void setQuestionHook(std::function<std::optional<int>(const QString &question)> hook);
 void setEndHook(std::function<void(int exitCode)> hook);
 
 } // namespace application

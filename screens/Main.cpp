@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include "Game.h"
 #include "GroupBox.h"
 #include "Help.h"
+#include "Server.h"
 #include "Panel.h"
 #include "Setup.h"
 #include "Shape.h"
@@ -246,16 +248,29 @@ void TMainScreen::buildMenus()
                                   [] { AudienceScreen->toggleFullScreen(); });
     m_audienceFullScreen->setShortcut(Qt::Key_F11);
     m_audienceFullScreen->setEnabled(false);
+    viewMenu->addSeparator();
+    m_feedAction = action(viewMenu, "actionLiveFeed", QStringLiteral("&Live Feed"),
+                          [this](bool on) { on ? askAndStartFeed() : stopFeed(); });
+    m_feedAction->setCheckable(true);
 
     QMenu *helpMenu = m_menuBar->addMenu(QStringLiteral("&Help"));
     action(helpMenu, "actionKeys", QStringLiteral("&Keys"), [this] { help::showKeys(this); });
     action(helpMenu, "actionAbout", QStringLiteral("&About"), [this] { help::showAbout(this); });
 
     // Whether the games are kept on disk shows at the right of the bar.
-    m_savingNote = new QLabel(m_menuBar);
+    // Whether the live feed is on, and reachable from other machines, too.
+    auto *notes = new QWidget(m_menuBar);
+    auto *noteRow = new QHBoxLayout(notes);
+    noteRow->setContentsMargins(0, 0, 0, 0);
+    m_feedNote = new QLabel(notes);
+    m_feedNote->setObjectName(QStringLiteral("feednote"));
+    m_feedNote->setStyleSheet(QStringLiteral("padding: 0 6px;"));
+    m_savingNote = new QLabel(notes);
     m_savingNote->setObjectName(QStringLiteral("savingnote"));
     m_savingNote->setStyleSheet(QStringLiteral("color: #b00000; padding: 0 6px;"));
-    m_menuBar->setCornerWidget(m_savingNote);
+    noteRow->addWidget(m_feedNote);
+    noteRow->addWidget(m_savingNote);
+    m_menuBar->setCornerWidget(notes);
     const auto noteNotSaved = [this](const QString &why) {
         m_savingNote->setText(QStringLiteral("Not saved"));
         m_savingNote->setToolTip(why);
@@ -338,6 +353,65 @@ void TMainScreen::showAudience(bool open)
     AudienceScreen->open(this);
     m_audienceAction->setChecked(true);
     m_audienceFullScreen->setEnabled(true);
+}
+
+bool TMainScreen::startFeed(const QHostAddress &address, quint16 port, QString &error)
+{
+    if (!m_feed)
+        m_feed = new feed::Server(m_game, this);
+    const bool started = m_feed->start(address, port, error);
+    m_feedAction->setChecked(started);
+    if (started)
+        m_feedPort = m_feed->port();
+    showFeed();
+    return started;
+}
+
+void TMainScreen::askAndStartFeed()
+{
+    // The port is asked the first time; after that the feed comes back on it.
+    if (m_feedPort == 0) {
+        const std::optional<int> port = application::askNumber(this, QStringLiteral("Live Feed"),
+                                                               QStringLiteral("The port to serve the live feed on:"),
+                                                               8080, 1, 65535);
+        if (!port) {
+            m_feedAction->setChecked(false);
+            return;
+        }
+        m_feedPort = static_cast<quint16>(*port);
+    }
+    const QHostAddress address = m_feed ? m_feed->address() : QHostAddress(QHostAddress::LocalHost);
+    QString error;
+    if (!startFeed(address.isNull() ? QHostAddress(QHostAddress::LocalHost) : address, m_feedPort, error)) {
+        application::notify(this, QStringLiteral("The live feed cannot start on port %1: %2").arg(m_feedPort).arg(error));
+        m_feedPort = 0;
+    }
+}
+
+void TMainScreen::stopFeed()
+{
+    if (m_feed)
+        m_feed->stop();
+    m_feedAction->setChecked(false);
+    showFeed();
+}
+
+void TMainScreen::showFeed()
+{
+    if (!m_feed || !m_feed->listening()) {
+        m_feedNote->clear();
+        m_feedNote->setToolTip(QString());
+        return;
+    }
+    const QString where = QStringLiteral("%1:%2").arg(m_feed->address().toString()).arg(m_feed->port());
+    if (m_feed->openBeyondThisMachine()) {
+        m_feedNote->setText(QStringLiteral("Live feed open to the network at %1").arg(where));
+        m_feedNote->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold; padding: 0 6px;"));
+    } else {
+        m_feedNote->setText(QStringLiteral("Live feed at %1").arg(where));
+        m_feedNote->setStyleSheet(QStringLiteral("padding: 0 6px;"));
+    }
+    m_feedNote->setToolTip(QStringLiteral("http://%1/").arg(where));
 }
 
 void TMainScreen::showUndoAndRedo()

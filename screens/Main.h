@@ -10,6 +10,10 @@
 #include "actions.h"
 
 class Button;
+class QHostAddress;
+namespace feed {
+class Server;
+}
 class ColourLabel;
 class Game;
 class GroupBox;
@@ -50,6 +54,11 @@ public:
     // Takes input while no other window of the program is open.
     void takeInputWhileAlone();
 
+    // The live feed on the address and port (0: any free port); false, with
+    // the reason, when it cannot listen there.
+    bool startFeed(const QHostAddress &address, quint16 port, QString &error);
+    feed::Server *feedServer() const { return m_feed; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -80,6 +89,9 @@ private:
     void showUndoAndRedo();
     void buildKeypad();
     void showAudience(bool open);
+    void askAndStartFeed();
+    void stopFeed();
+    void showFeed();
 
     Game &m_game;
     QWidget *m_client = nullptr;
@@ -89,6 +101,10 @@ private:
     QAction *m_redo = nullptr;
     QAction *m_audienceAction = nullptr;
     QAction *m_audienceFullScreen = nullptr;
+    QAction *m_feedAction = nullptr;
+    QLabel *m_feedNote = nullptr;
+    feed::Server *m_feed = nullptr;
+    quint16 m_feedPort = 0;
 
     std::array<Shape *, 6> m_colourBalls{};
     std::array<Shape *, 6> m_redShapes{};
