@@ -155,6 +155,10 @@ bool Server::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket
                         QHttpServerResponder::StatusCode::MethodNotAllowed);
         return true;
     }
+    // A WebSocket's opening is answered by the upgrade that follows; only
+    // /ws keeps one open.
+    if (request.value(QByteArrayLiteral("upgrade")).compare("websocket", Qt::CaseInsensitive) == 0)
+        return true;
     const QString path = request.url().path();
     if (path == QLatin1String("/state.json")) {
         // Anyone's page may read the score, which is all there is to read.
