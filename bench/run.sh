@@ -32,8 +32,9 @@ floor=$build/bench/bench_floor
 probe=$build/bench/bench_probe
 refresh=$build/bench/bench_refresh
 journalBench=$build/bench/bench_journal
+feedBench=$build/bench/bench_feed
 makegame=$build/bench/bench_makegame
-for needed in "$program" "$floor" "$probe" "$refresh" "$journalBench" "$makegame"; do
+for needed in "$program" "$floor" "$probe" "$refresh" "$journalBench" "$makegame" "$feedBench"; do
     [ -x "$needed" ] || { echo "bench: $needed is missing; build first (scripts/build.sh $build)" >&2; exit 1; }
 done
 for tool in Xvfb xdotool; do
@@ -67,6 +68,10 @@ probeText() { "$probe" --windows 1 --settle "$settle" --idle "$idle" -- "$floor"
 probeProgram() {
     "$probe" --windows 2 --enter --settle "$settle" --idle "$idle" -- "$program" --data-dir "$(mktemp -d -p "$work")"
 }
+probeFeed() {
+    "$probe" --windows 2 --enter --settle "$settle" --idle "$idle" -- "$program" --data-dir "$(mktemp -d -p "$work")" \
+        --feed 0
+}
 probeResume() {
     local games
     games=$(mktemp -d -p "$work")
@@ -79,6 +84,7 @@ probeFloor > /dev/null
 probeText > /dev/null
 probeProgram > /dev/null
 probeResume > /dev/null
+probeFeed > /dev/null
 for run in $(seq "$runs"); do
     # Taken in turn, so that a drift of the machine's speed touches all.
     if [ $((run % 2)) -eq 1 ]; then
@@ -86,7 +92,9 @@ for run in $(seq "$runs"); do
         probeText >> "$work/text"
         probeProgram >> "$work/program"
         probeResume >> "$work/resume"
+        probeFeed >> "$work/feed"
     else
+        probeFeed >> "$work/feed"
         probeResume >> "$work/resume"
         probeProgram >> "$work/program"
         probeText >> "$work/text"
@@ -96,6 +104,7 @@ done
 
 QT_QPA_PLATFORM=xcb "$refresh" > "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_refresh failed" >&2; exit 1; }
 QT_QPA_PLATFORM=xcb "$journalBench" >> "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_journal failed" >&2; exit 1; }
+QT_QPA_PLATFORM=xcb "$feedBench" >> "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_feed failed" >&2; exit 1; }
 
 # The median of one figure over the runs of one program.
 median() {
@@ -110,6 +119,7 @@ rssP=$(median program rss_kb) rssF=$(median floor rss_kb)
 cpuP=$(median program idle_cpu_ms) cpuF=$(median floor idle_cpu_ms)
 startupT=$(median text startup_ms) rssT=$(median text rss_kb) cpuT=$(median text idle_cpu_ms)
 startupR=$(median resume startup_ms)
+startupFeed=$(median feed startup_ms) rssFeed=$(median feed rss_kb)
 
 awk -v runs="$runs" -v idle="$idle" \
     -v sp="$startupP" -v sf="$startupF" -v rp="$rssP" -v rf="$rssF" -v cp="$cpuP" -v cf="$cpuF" \
@@ -122,6 +132,9 @@ awk -v runs="$runs" -v idle="$idle" \
     -v undoLong="$(figure undo_redo_20000_ms)" -v undoLongMax="$(figure undo_redo_20000_max_ms)" \
     -v undoShort="$(figure undo_redo_21_ms)" -v undoShortMax="$(figure undo_redo_21_max_ms)" \
     -v resume="$(figure resume_20000_ms)" \
+    -v sfeed="$startupFeed" -v rfeed="$rssFeed" -v feed50="$(figure feed_50_clients_ms)" \
+    -v feed50max="$(figure feed_50_clients_max_ms)" -v rps="$(figure state_requests_per_s)" \
+    -v potLoad="$(figure pot_under_load_ms)" \
     -v aus="$(figure audience_refresh_us)" -v arepaints="$(figure audience_repaints)" \
     -v apress="$(figure audience_press_ms_median)" -v apressmax="$(figure audience_press_ms_max)" '
 function verdict(ok) { return ok ? "met" : "**over**" }
@@ -146,4 +159,9 @@ BEGIN {
     printf "| Audience display open: a pot, press to both windows painted | %.2f ms median, %.2f ms worst | | | <= 2 ms | %s | |\n", apress, apressmax, verdict(apress <= 2)
     printf "| Audience display open: refresh with nothing changed | %.2f us / call | | | < 30 us | %s | |\n", aus, verdict(aus < 30)
     printf "| Audience display open: repaints of either window in 100 unchanged ticks | %d | | | 0 | %s | |\n", arepaints, verdict(arepaints == 0)
+    printf "| Live feed on: a pot to the new document at 50 WebSocket clients | %.2f ms median, %.2f ms worst | | | < 10 ms | %s | |\n", feed50, feed50max, verdict(feed50 < 10)
+    printf "| Live feed on: GET /state.json from wrk, 16 connections | %d requests / s | | | >= 5000 | %s | |\n", rps, verdict(rps >= 5000)
+    printf "| Live feed on: a pot to its paint meanwhile | %.2f ms median | | | <= 2 ms | %s | |\n", potLoad, verdict(potLoad <= 2)
+    printf "| Live feed on: peak RSS (off: %.1f MiB) | %.1f MiB | | +%.1f MiB | <= +8 MiB | %s | |\n", rp / 1024, rfeed / 1024, (rfeed - rp) / 1024, verdict(rfeed - rp <= 8 * 1024)
+    printf "| Live feed on: start-up (off: %.1f ms) | %.1f ms | | %.2f of off | | | |\n", sp, sfeed, sfeed / sp
 }'

@@ -1,0 +1,138 @@
+// What the live feed costs, measured in the whole program run inside a test,
+// on loopback:
+//   - a press on a ball until the new document has reached 50 WebSocket
+//     clients;
+//   - GET /state.json from wrk (a load generator of its own), requests a
+//     second, while pots are pressed and timed until they are painted.
+// Each figure is printed as a "figure:" line for bench/run.sh to collect.
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QWebSocket>
+
+#include "Clock.h"
+#include "ColourLabel.h"
+#include "Main.h"
+#include "Scoreboard.h"
+#include "Server.h"
+
+namespace {
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+QPoint onScreen(QPoint onBoard)
+{
+    return MainScreen->clientArea()->mapTo(MainScreen, onBoard);
+}
+
+// A red and the black in turn, as the pots go.
+QPoint nextPot(int pot)
+{
+    return onScreen(pot % 2 ? QPoint(310, 298) : QPoint(310, 256));
+}
+
+} // namespace
+
+class BenchFeed : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        wallclock::setNowForTesting([] { return QDateTime(QDate(2026, 12, 12), QTime(12, 0, 0)); });
+        m_board.emplace();
+        m_board->startGame();
+        for (QTimer *timer : MainScreen->findChildren<QTimer *>())
+            timer->stop();
+        QString error;
+        QVERIFY2(MainScreen->startFeed(QHostAddress::LocalHost, 0, error), qPrintable(error));
+    }
+    void cleanup() { m_board.reset(); }
+
+    void fromPressToFiftyClients();
+    void stateRequestsWhilePotting();
+
+private:
+    std::optional<Scoreboard> m_board;
+};
+
+void BenchFeed::fromPressToFiftyClients()
+{
+    const QUrl url(QStringLiteral("ws://127.0.0.1:%1/ws").arg(MainScreen->feedServer()->port()));
+    std::vector<std::unique_ptr<QWebSocket>> clients;
+    int received = 0;
+    for (int i = 0; i < 50; ++i) {
+        clients.push_back(std::make_unique<QWebSocket>());
+        connect(clients.back().get(), &QWebSocket::textMessageReceived, this, [&received] { ++received; });
+        clients.back()->open(url);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(received, 50, 10000); // each has the document it connected to
+
+    std::vector<double> latencies;
+    for (int pot = 0; pot < 28; ++pot) { // fourteen reds and blacks
+        received = 0;
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mousePress(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));
+        while (received < 50 && clock.elapsed() < 2000)
+            QCoreApplication::processEvents();
+        latencies.push_back(clock.nsecsElapsed() / 1e6);
+        QTest::mouseRelease(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));
+        QVERIFY2(received == 50, qPrintable(QStringLiteral("pot %1: %2 of 50").arg(pot).arg(received)));
+    }
+    std::printf("figure: feed_50_clients_ms=%.3f feed_50_clients_max_ms=%.3f\n", median(latencies),
+                *std::max_element(latencies.begin(), latencies.end()));
+}
+
+void BenchFeed::stateRequestsWhilePotting()
+{
+    // wrk runs as a process of its own; this event loop serves it while the
+    // pots are pressed.
+    QProcess wrk;
+    wrk.start(QStringLiteral("wrk"), {QStringLiteral("-t1"), QStringLiteral("-c16"), QStringLiteral("-d4s"),
+                                      QStringLiteral("http://127.0.0.1:%1/state.json")
+                                          .arg(MainScreen->feedServer()->port())});
+    if (!wrk.waitForStarted(3000))
+        QSKIP("wrk is not installed (scripts/setup.sh installs it)");
+    auto *score = qobject_cast<ColourLabel *>(Scoreboard::control(QStringLiteral("MainScreen"),
+                                                                  QStringLiteral("p1name")));
+    std::vector<double> latencies;
+    int pot = 0;
+    QElapsedTimer between;
+    between.start();
+    while (wrk.state() != QProcess::NotRunning) {
+        QCoreApplication::processEvents();
+        // A pot every 100 ms or so, as at a table.
+        if (between.elapsed() < 100 || pot >= 30)
+            continue;
+        between.restart();
+        const int paints = score->paints();
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mousePress(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));
+        while (score->paints() == paints && clock.elapsed() < 1000)
+            QCoreApplication::processEvents();
+        latencies.push_back(clock.nsecsElapsed() / 1e6);
+        QTest::mouseRelease(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));
+        ++pot;
+    }
+    const QString report = QString::fromUtf8(wrk.readAllStandardOutput());
+    const QRegularExpressionMatch rate = QRegularExpression(QStringLiteral("Requests/sec:\\s*([0-9.]+)")).match(report);
+    QVERIFY2(rate.hasMatch(), qPrintable(report));
+    std::printf("figure: state_requests_per_s=%.0f pot_under_load_ms=%.3f pots_under_load=%zu\n",
+                rate.captured(1).toDouble(), median(latencies), latencies.size());
+}
+
+QTEST_MAIN(BenchFeed)
+#include "bench_feed.moc"
