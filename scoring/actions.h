@@ -55,9 +55,11 @@ struct CloseFrame {
 
 } // namespace action
 
-using Action = std::variant<action::StartGame, action::PotRed, action::PotColour, action::FreeBall,
-                            action::EndOfBreak, action::Foul, action::ChangeScores, action::EndFrame,
-                            action::CloseFrame>;
+// (The game's start, which holds texts, comes last: a plain action is the
+// one made by default.)
+using Action = std::variant<action::PotRed, action::PotColour, action::FreeBall, action::EndOfBreak,
+                            action::Foul, action::ChangeScores, action::EndFrame, action::CloseFrame,
+                            action::StartGame>;
 
 // Where the game stands between the operator's steps.
 enum class Phase {

@@ -1,0 +1,186 @@
+// The record of a game read from its actions: frames with their results,
+// times, breaks and fouls; free balls, fouls in a break, changed scores and a
+// level frame settled on the black; steps taken back left out.
+
+#include <QtTest>
+
+#include "record.h"
+
+using namespace scoring;
+using namespace scoring::action;
+using history::Step;
+
+namespace {
+
+constexpr std::int64_t minute = 60'000;
+constexpr std::int64_t start = 1'765'540'800'000;
+
+// The steps of a game, a minute apart, from its start.
+std::vector<Step> game(const std::vector<Action> &actions, GameSetup setup = {})
+{
+    std::vector<Step> steps{{StartGame{setup}, start}};
+    std::int64_t time = start;
+    for (const Action &action : actions)
+        steps.push_back({action, time += minute});
+    return steps;
+}
+
+std::vector<std::pair<int, int>> breaksOf(const record::Frame &frame)
+{
+    std::vector<std::pair<int, int>> made;
+    for (const record::Break &each : frame.breaks)
+        made.emplace_back(each.player, each.points);
+    return made;
+}
+
+const Action red = PotRed{};
+const Action black = PotColour{Colour::black};
+const Action pink = PotColour{Colour::pink};
+const Action blue = PotColour{Colour::blue};
+const Action miss = EndOfBreak{};
+
+} // namespace
+
+class TestRecord : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aFrameWithFreeBallsAndAFoulInABreak();
+    void changedScoresMakeNoBreak();
+    void aLevelFrameSettledOnTheBlack();
+    void stepsTakenBackAreLeftOut();
+    void theGameAsAWhole();
+    void aGameInPlay();
+};
+
+void TestRecord::aFrameWithFreeBallsAndAFoulInABreak()
+{
+    // Player 1: a red, the black, a free ball taken as a red, the pink: 15,
+    // then a foul of 4 ends the break. Player 2: a red and the blue, 6, then
+    // a miss. Player 1: a red, and End Frame.
+    const record::Game played =
+        record::read(game({red, black, FreeBall{}, pink, Foul{4}, red, blue, miss, red, EndFrame{}, CloseFrame{}}));
+    QCOMPARE(played.frames.size(), std::size_t(2));
+    const record::Frame &frame = played.frames.front();
+    QCOMPARE(frame.number, 1);
+    QVERIFY(frame.finished);
+    QCOMPARE(frame.winner, 1);
+    QCOMPARE(int(frame.players[0].score), 16);
+    QCOMPARE(int(frame.players[1].score), 10);
+    QCOMPARE(breaksOf(frame), (std::vector<std::pair<int, int>>{{1, 15}, {2, 6}, {1, 1}}));
+    QCOMPARE(frame.breaks[0].started, start + minute);
+    QCOMPARE(frame.breaks[0].ended, start + 5 * minute); // the foul
+    QCOMPARE(frame.breaks[2].ended, start + 10 * minute); // End Frame
+    QCOMPARE(int(frame.players[0].highestBreak), 15);
+    QCOMPARE(int(frame.players[0].fouls), 1);
+    QCOMPARE(int(frame.players[0].foulPoints), 4);
+    QCOMPARE(frame.started, start);
+    QCOMPARE(frame.ended, start + 10 * minute);
+    QCOMPARE(frame.length(), 10 * minute);
+    // The course: the start, then every step that moved a score.
+    QCOMPARE(frame.course.front(), (record::ScoreAt{start, 0, 0}));
+    QCOMPARE(frame.course.back(), (record::ScoreAt{start + 9 * minute, 16, 10}));
+    QCOMPARE(frame.course.size(), std::size_t(9));
+    // The next frame starts when this one closes.
+    QCOMPARE(played.frames.back().started, start + 11 * minute);
+    QVERIFY(!played.frames.back().finished);
+}
+
+void TestRecord::changedScoresMakeNoBreak()
+{
+    const record::Game played = record::read(game({red, black, ChangeScores{30, 2, 14}, miss}));
+    const record::Frame &frame = played.frames.front();
+    QCOMPARE(breaksOf(frame), (std::vector<std::pair<int, int>>{{1, 8}}));
+    QCOMPARE(int(frame.players[0].score), 30);
+    QCOMPARE(frame.course.back(), (record::ScoreAt{start + 3 * minute, 30, 2}));
+}
+
+void TestRecord::aLevelFrameSettledOnTheBlack()
+{
+    GameSetup setup;
+    setup.firstto = 1;
+    const record::Game played = record::read(game({ChangeScores{8, 8, 15}, EndFrame{}, CloseFrame{2}}, setup));
+    QCOMPARE(played.frames.size(), std::size_t(1));
+    QCOMPARE(played.frames.front().winner, 2);
+    QCOMPARE(int(played.frames.front().players[1].score), 8);
+    QVERIFY(played.finished);
+    QCOMPARE(played.winner, 2);
+    QCOMPARE(played.framesWon, (std::array<std::int16_t, 2>{0, 1}));
+}
+
+void TestRecord::stepsTakenBackAreLeftOut()
+{
+    history::History kept;
+    for (const Step &step : game({red, black, miss}))
+        kept.apply(step.action, step.time);
+    kept.undo(); // the miss
+    kept.undo(); // the black
+    kept.apply(pink, start + 10 * minute);
+    kept.apply(miss, start + 11 * minute);
+    const record::Game played = record::read(kept.done());
+    QCOMPARE(breaksOf(played.frames.front()), (std::vector<std::pair<int, int>>{{1, 7}}));
+    QCOMPARE(int(played.frames.front().players[0].score), 7);
+    QCOMPARE(played.lastPlayed, start + 11 * minute);
+}
+
+void TestRecord::theGameAsAWhole()
+{
+    // Frame 1: a break of 27 to player 1 (the colours, set up with no
+    // reds), won. Frame 2: a break of 56 to player 2, won; player 1's 4.
+    GameSetup setup;
+    setup.player1name = "Ann";
+    setup.player2name = "Bea";
+    setup.firstto = 2;
+    setup.redsontable = 0;
+    std::vector<Action> actions;
+    for (Colour colour : allColours)
+        actions.push_back(PotColour{colour});
+    actions.push_back(CloseFrame{});
+    actions.push_back(red);
+    actions.push_back(PotColour{Colour::brown});
+    actions.push_back(miss);
+    for (int pair = 0; pair < 7; ++pair) {
+        actions.push_back(red);
+        actions.push_back(black);
+    }
+    actions.push_back(miss);
+    actions.push_back(EndFrame{});
+    actions.push_back(CloseFrame{});
+    const record::Game played = record::read(game(actions, setup));
+
+    QCOMPARE(played.names, (std::array<std::string, 2>{"Ann", "Bea"}));
+    QCOMPARE(int(played.bestof), 3);
+    QCOMPARE(played.frames.size(), std::size_t(3));
+    QCOMPARE(played.frames[0].winner, 1);
+    QCOMPARE(played.frames[1].winner, 2);
+    QVERIFY(!played.finished);
+    QCOMPARE(played.framesWon, (std::array<std::int16_t, 2>{1, 1}));
+    QCOMPARE(played.totalPoints, (std::array<std::int32_t, 2>{27 + 5, 56}));
+    QCOMPARE(played.highestBreak, (std::array<std::int16_t, 2>{27, 56}));
+    QCOMPARE(played.breaksOf(20).size(), std::size_t(2));
+    QCOMPARE(int(played.breaksOf(50).front().points), 56);
+    QCOMPARE(played.breaksOf(50).front().player, 2);
+    QCOMPARE(played.breaksOf(50).front().frame, 2);
+    QVERIFY(played.breaksOf(100).empty());
+    // Frame 1 took 6 minutes, frame 2 from its start at minute 7 to End
+    // Frame at minute 26: 19 minutes.
+    QCOMPARE(played.frames[0].length(), 6 * minute);
+    QCOMPARE(played.frames[1].length(), 19 * minute);
+    QCOMPARE(played.averageFrameLength(), 25 * minute / 2);
+}
+
+void TestRecord::aGameInPlay()
+{
+    // A break still running counts as it stands; nothing is over.
+    const record::Game played = record::read(game({red, black, red}));
+    QCOMPARE(played.frames.size(), std::size_t(1));
+    QVERIFY(!played.frames.front().finished);
+    QCOMPARE(played.frames.front().ended, std::int64_t(0));
+    QCOMPARE(breaksOf(played.frames.front()), (std::vector<std::pair<int, int>>{{1, 9}}));
+    QCOMPARE(played.totalPoints, (std::array<std::int32_t, 2>{9, 0}));
+    QCOMPARE(played.averageFrameLength(), std::int64_t(0));
+    QVERIFY(record::read({}).frames.empty());
+}
+
+QTEST_APPLESS_MAIN(TestRecord)
+#include "tst_record.moc"
