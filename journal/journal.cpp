@@ -343,6 +343,21 @@ void Journal::releaseClaim()
     m_claimFd = -1;
 }
 
+namespace {
+
+// Whether another open file, of any program, holds the game's claim now.
+bool claimedElsewhere(const fs::path &claims, std::int64_t game)
+{
+    const fs::path lock = claims / ("game-" + std::to_string(game) + ".lock");
+    const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool kept = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    if (fd >= 0)
+        ::close(fd);
+    return kept;
+}
+
+} // namespace
+
 std::vector<GameSummary> Journal::unfinishedGames(std::string &error)
 {
     std::vector<GameSummary> games;
@@ -371,17 +386,117 @@ std::vector<GameSummary> Journal::unfinishedGames(std::string &error)
         game.started = query.integer(8);
         game.lastPlayed = query.integer(9);
         // A game another program keeps is not offered: its claim is held.
-        const fs::path lock = claims / ("game-" + std::to_string(game.id) + ".lock");
-        const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
-        const bool kept = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-        if (fd >= 0)
-            ::close(fd);
-        if (!kept)
+        if (!claimedElsewhere(claims, game.id))
             games.push_back(game);
     }
     if (result != SQLITE_DONE)
         error = lastError(m_db);
     return games;
+}
+
+std::vector<Journal::Listed> Journal::allGames(std::string &error)
+{
+    std::vector<Listed> games;
+    Statement query(m_db, "SELECT g.id, g.player1, g.player2, g.first_to, e.p1_frames, e.p2_frames, e.p1_score, "
+                          "e.p2_score, g.started, e.time, g.finished FROM games AS g JOIN events AS e ON e.game = g.id "
+                          "AND e.seq = (SELECT max(seq) FROM events WHERE game = g.id) "
+                          "ORDER BY e.time DESC, g.id DESC");
+    if (!query.ok()) {
+        error = lastError(m_db);
+        return games;
+    }
+    const fs::path claims = fs::path(m_path).parent_path() / "claims";
+    int result;
+    while ((result = query.step()) == SQLITE_ROW) {
+        Listed listed;
+        GameSummary &game = listed.summary;
+        game.id = query.integer(0);
+        game.player1 = query.text(1);
+        game.player2 = query.text(2);
+        game.firstto = static_cast<std::int16_t>(query.integer(3));
+        game.p1frames = static_cast<std::int16_t>(query.integer(4));
+        game.p2frames = static_cast<std::int16_t>(query.integer(5));
+        game.p1score = static_cast<std::int16_t>(query.integer(6));
+        game.p2score = static_cast<std::int16_t>(query.integer(7));
+        game.started = query.integer(8);
+        game.lastPlayed = query.integer(9);
+        game.finished = query.integer(10) != 0;
+        listed.keptInPlay = game.id == m_game || claimedElsewhere(claims, game.id);
+        games.push_back(listed);
+    }
+    if (result != SQLITE_DONE)
+        error = lastError(m_db);
+    return games;
+}
+
+bool Journal::deleteGame(std::int64_t game, std::string &error)
+{
+    const fs::path claims = fs::path(m_path).parent_path() / "claims";
+    if (game == m_game || claimedElsewhere(claims, game)) {
+        error = "the game is in play";
+        return false;
+    }
+    // The events go with the game.
+    Statement remove(m_db, "DELETE FROM games WHERE id = ?");
+    remove.bind(1, game);
+    if (!remove.run()) {
+        error = lastError(m_db);
+        return false;
+    }
+    if (sqlite3_changes(m_db) == 0) {
+        error = "the game is not on record";
+        return false;
+    }
+    std::error_code ignored;
+    fs::remove(claims / ("game-" + std::to_string(game) + ".lock"), ignored);
+    return true;
+}
+
+std::optional<std::int64_t> Journal::addGame(const std::vector<history::Event> &events, std::string &error)
+{
+    history::History played;
+    for (const history::Event &event : events) {
+        if (!played.play(event)) {
+            error = "a step of the game does not take where it stands";
+            return std::nullopt;
+        }
+    }
+    if (events.empty() || played.state().phase == scoring::Phase::nogame) {
+        error = "the game does not start with its setup";
+        return std::nullopt;
+    }
+    // Written as any game is, under a claim of its own, and then let go;
+    // not while steps of the game in play wait for the disk.
+    std::string ignored;
+    if (!flush(ignored)) {
+        error = "the steps of the game in play are not all on disk yet";
+        return std::nullopt;
+    }
+    const std::int64_t inPlay = m_game;
+    const std::int64_t nextSeq = m_nextSeq;
+    const int claimFd = m_claimFd;
+    const bool finishedOnDisk = m_finishedOnDisk;
+    m_claimFd = -1;
+    m_game = 0;
+    m_nextSeq = 0;
+    m_finishedOnDisk = false;
+    history::History replay;
+    for (const history::Event &event : events) {
+        replay.play(event);
+        m_unwritten.push_back({event, replay.state().match, replay.state().phase == scoring::Phase::gameover});
+    }
+    const bool written = flush(error);
+    const std::int64_t added = m_game;
+    if (!written)
+        m_unwritten.clear();
+    releaseClaim();
+    m_claimFd = claimFd;
+    m_game = inPlay;
+    m_nextSeq = nextSeq;
+    m_finishedOnDisk = finishedOnDisk;
+    if (!written)
+        return std::nullopt;
+    return added;
 }
 
 bool Journal::takeUp(std::int64_t game, std::vector<history::Event> &events, std::string &error)

@@ -61,6 +61,24 @@ public:
     // that are not this program's own game in play; last played first.
     std::vector<GameSummary> unfinishedGames(std::string &error);
 
+    // Every game on record, finished or not, last played first; `kept`
+    // says which another program (or this one) keeps in play now.
+    struct Listed {
+        GameSummary summary;
+        bool keptInPlay = false;
+    };
+    std::vector<Listed> allGames(std::string &error);
+
+    // Deletes a game and its events from the record: the one way a game
+    // leaves it. Refused for a game in play, here or in another program.
+    bool deleteGame(std::int64_t game, std::string &error);
+
+    // Puts a whole game on record at once, as it was played elsewhere (a
+    // record read back from a file), finished or not. Its events are played
+    // first: a game whose events do not all take is refused. Gives the new
+    // game's number.
+    std::optional<std::int64_t> addGame(const std::vector<history::Event> &events, std::string &error);
+
     // Takes up a game on record as the game in play, claiming it so that no
     // other program writes to it, and reads its events, oldest first. False,
     // with a reason, when it cannot be read or another program keeps it.

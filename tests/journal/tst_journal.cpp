@@ -101,6 +101,8 @@ private slots:
     void aGameIsReadBackWithItsWholeHistory();
     void unfinishedGamesAreListedLastPlayedFirst();
     void aGameKeptByAnotherProgramIsNotOffered();
+    void everyGameIsListedAndCanBeDeleted();
+    void aWholeGameIsPutOnRecord();
     void damagedFilesAreLeftAsTheyAre_data();
     void damagedFilesAreLeftAsTheyAre();
     void aFailingDiskLosesNothing_data();
@@ -224,6 +226,69 @@ void TestJournal::aGameKeptByAnotherProgramIsNotOffered()
     // And now it is this one's.
     auto third = opened(folder());
     QVERIFY(!third->takeUp(id, events, error));
+}
+
+void TestJournal::everyGameIsListedAndCanBeDeleted()
+{
+    auto journal = opened(folder());
+    Kept finished;
+    journal->beginGame();
+    finished.play(*journal, actionEvent(StartGame{annAndBea(1)}, at));
+    finished.play(*journal, actionEvent(EndFrame{}, at + 10));
+    finished.play(*journal, actionEvent(CloseFrame{2}, at + 20));
+    const std::int64_t finishedId = journal->currentGame();
+    Kept inPlay;
+    journal->beginGame();
+    inPlay.play(*journal, actionEvent(StartGame{GameSetup{}}, at + 30));
+    const std::int64_t inPlayId = journal->currentGame();
+
+    std::string error;
+    const std::vector<Journal::Listed> games = journal->allGames(error);
+    QCOMPARE(games.size(), std::size_t(2));
+    QCOMPARE(games[0].summary.id, inPlayId);
+    QVERIFY(games[0].keptInPlay && !games[0].summary.finished);
+    QCOMPARE(games[1].summary.id, finishedId);
+    QVERIFY(!games[1].keptInPlay && games[1].summary.finished);
+    QCOMPARE(int(games[1].summary.p2frames), 1);
+
+    // The game in play stays; the other goes, events and all.
+    QVERIFY(!journal->deleteGame(inPlayId, error));
+    QCOMPARE(QString::fromStdString(error), QStringLiteral("the game is in play"));
+    QVERIFY2(journal->deleteGame(finishedId, error), error.c_str());
+    QCOMPARE(journal->allGames(error).size(), std::size_t(1));
+    std::vector<Event> events;
+    QVERIFY(!journal->readGame(finishedId, events, error));
+    // Another program's game in play stays too.
+    auto other = opened(folder());
+    QVERIFY(!other->deleteGame(inPlayId, error));
+}
+
+void TestJournal::aWholeGameIsPutOnRecord()
+{
+    auto journal = opened(folder());
+    randomplay::Operator player(21);
+    History played;
+    std::vector<Event> events;
+    for (int i = 0; i < 300; ++i) {
+        const Event event = player.next(played);
+        if (played.play(event))
+            events.push_back(event);
+    }
+    std::string error;
+    const std::optional<std::int64_t> added = journal->addGame(events, error);
+    QVERIFY2(added, error.c_str());
+    std::vector<Event> read;
+    QVERIFY2(journal->readGame(*added, read, error), error.c_str());
+    QVERIFY(read == events);
+    // Not taken up by putting it on record: it is there for anyone.
+    QCOMPARE(journal->currentGame(), std::int64_t(0));
+    QVERIFY(journal->takeUp(*added, read, error));
+
+    // A game whose steps do not take is refused, and nothing is written.
+    std::vector<Event> impossible{actionEvent(StartGame{annAndBea()}, at), actionEvent(CloseFrame{1}, at + 1)};
+    QVERIFY(!journal->addGame(impossible, error));
+    QCOMPARE(journal->allGames(error).size(), std::size_t(1));
+    QVERIFY(!journal->addGame({actionEvent(PotRed{}, at)}, error));
 }
 
 void TestJournal::damagedFilesAreLeftAsTheyAre_data()
