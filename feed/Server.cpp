@@ -156,6 +156,11 @@ bool Server::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket
         return true;
     }
     const QString path = request.url().path();
+    // A WebSocket's opening request is handed on to the WebSocket server only
+    // when it is taken here with nothing written back: an answer would reach
+    // the client before the handshake's own.
+    if (path == QLatin1String("/ws") && request.value("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+        return true;
     if (path == QLatin1String("/state.json")) {
         // Anyone's page may read the score, which is all there is to read.
         responder.write(feed::document(m_game.state()),
