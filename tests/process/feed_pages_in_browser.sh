@@ -122,7 +122,7 @@ devtools shot "$board" "$shots/feed-board-1280.png"
 devtools shot "$phone" "$shots/feed-board-390.png"
 devtools shot "$overlay" "$shots/feed-overlay-1280.png" transparent
 # The overlay as a stream would show it, over a picture.
-convert -size 1280x720 radial-gradient:'#2e7d4a-#0b2416' "$shots/feed-overlay-1280.png" -composite \
+convert -size 1280x720 radial-gradient:'#2e7d4a-#0b2416' "$shots/feed-overlay-1280.png" -composite -depth 8 \
     "$shots/feed-overlay-over-picture-1280.png"
 [ "$(convert "$shots/feed-overlay-1280.png" -format '%[fx:p{0,0}.a]' info:)" = 0 ] \
     || fail "the overlay is not transparent round its bar (see $shots/feed-overlay-1280.png)"
