@@ -155,8 +155,9 @@ bool Server::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket
                         QHttpServerResponder::StatusCode::MethodNotAllowed);
         return true;
     }
-    // A WebSocket's opening is answered by the upgrade that follows; only
-    // /ws keeps one open.
+    // A WebSocket's opening is answered by the upgrade that follows, and
+    // an answer written here would reach the client before the handshake's
+    // own; only /ws keeps one open.
     if (request.value(QByteArrayLiteral("upgrade")).compare("websocket", Qt::CaseInsensitive) == 0)
         return true;
     const QString path = request.url().path();

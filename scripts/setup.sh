@@ -11,6 +11,7 @@ packages=(
     xvfb xauth xdotool x11-apps x11-utils imagemagick libxcb1-dev wrk
     openbox wmctrl
     clang libclang-rt-dev
+    chromium python3-websocket
 )
 
 missing=()

@@ -20,9 +20,10 @@ xvfb=
 wm=
 spy=
 app=
+browser=
 finish() {
     local pid
-    for pid in "$app" "$spy" "$wm" "$xvfb"; do
+    for pid in "$app" "$browser" "$spy" "$wm" "$xvfb"; do
         [ -z "$pid" ] || kill "$pid" 2> /dev/null || true
     done
     wait 2> /dev/null || true
@@ -83,10 +84,28 @@ start_openbox() {
     wait_until test -s "$work/active" || fail "the active window cannot be watched"
 }
 
-# The program, keeping its games in a folder of the test's own.
+# The program, keeping its games in a folder of the test's own; further
+# arguments are passed on.
 start_program() {
-    "$1" --data-dir "$work/games" > "$work/out" 2> "$work/err" &
+    local program=$1
+    shift
+    "$program" --data-dir "$work/games" "$@" > "$work/out" 2> "$work/err" &
     app=$!
+}
+
+# A headless Chromium with a profile of its own in $work/browser, once it
+# has written the port of its DevTools protocol there. It asks for nothing
+# from the network: no updates, no sync, no background requests.
+start_browser() {
+    chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
+        --disable-background-networking --disable-component-update --disable-sync \
+        --disable-background-timer-throttling --disable-renderer-backgrounding \
+        --user-data-dir="$work/browser" --remote-debugging-port=0 about:blank \
+        > "$work/browser.log" 2>&1 &
+    browser=$!
+    local patience=200
+    wait_until test -s "$work/browser/DevToolsActivePort" \
+        || { tail -n 20 "$work/browser.log" >&2; fail "the browser did not start"; }
 }
 
 # The shown windows of the program, or of the given title.

@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# The live feed's pages in a real browser. The program runs on a virtual X
+# display with --feed 0; a headless Chromium shows /overlay, and /board as
+# on a television and as on a phone. A red and the black potted with the
+# real mouse show on every page as 1, then 8, without a reload. The program
+# killed and started again on the same port with --resume: the pages connect
+# again by themselves and follow the next pot. Then the pages' looks: the
+# overlay transparent round its bar, ?side=top putting the bar at the top,
+# and the board never cut short or scrolling sideways, down to 360 pixels
+# wide and with a name of 255 letters. Screenshots of the pages are left in
+# the given folder.
+#
+# Usage: feed_pages_in_browser.sh PROGRAM SCREENSHOT_FOLDER
+# Exits 77 (skipped) when a tool the test uses is missing.
+set -euo pipefail
+
+program=$1
+shots=$2
+here=$(dirname "$0")
+tools="chromium convert"
+source "$here/x_session.sh"
+
+# The browser is driven from Python, with Debian's websocket module.
+python=
+for candidate in python3 /usr/bin/python3; do
+    if "$candidate" -c 'import websocket' 2> /dev/null; then
+        python=$candidate
+        break
+    fi
+done
+[ -n "$python" ] || { echo "SKIP: python3-websocket is not installed (scripts/setup.sh installs it)"; exit 77; }
+devtools() { "$python" "$here/devtools.py" "$work/browser" "$@"; }
+
+# Waits until the expression shows the value on the page; fails with what
+# it showed instead.
+expect_on() {
+    local page=$1 expression=$2 want=$3 why=$4 shown
+    shown=$(devtools until "$page" "$expression" "$want") \
+        || fail "$why: $expression is '$shown' on $(devtools eval "$page" location.href), '$want' expected"
+}
+
+# Waits until every page shows the text in the element of the given id.
+expect_on_pages() {
+    local page
+    for page in $pages; do
+        expect_on "$page" "document.getElementById('$1').textContent" "$2" "$3"
+    done
+}
+
+# Waits until both boards say whether they have lost the program.
+expect_lost() {
+    local page
+    for page in $board $phone; do
+        expect_on "$page" "!document.getElementById('status').hidden" "$1" "$2"
+    done
+}
+
+# The port the program serves the feed on, once it says.
+feed_port() {
+    says() { grep -q 'live feed at' "$work/out"; }
+    wait_until says || fail "the program did not start the live feed"
+    sed -n 's|.*live feed at http://127\.0\.0\.1:\([0-9]*\)/.*|\1|p' "$work/out"
+}
+
+start_display
+start_program "$program" --feed 0
+expect_windows 2 "at start"
+find_main_screen
+port=$(feed_port)
+setup=$(window_sized 510x108)
+wait_until has_focus "$setup" || fail "the setup window did not take the keys"
+xdotool key ctrl+a type "Ann Carter"
+xdotool key Tab ctrl+a type "Bea Lindqvist"
+xdotool key Return
+expect_windows 1 "the setup window closed by Enter"
+wait_until has_focus "$main" || fail "the main screen did not take the keys after the setup"
+
+start_browser
+overlay=$(devtools open "http://127.0.0.1:$port/overlay" 1280 720)
+board=$(devtools open "http://127.0.0.1:$port/board" 1280 720)
+phone=$(devtools open "http://127.0.0.1:$port/board" 390 844)
+pages="$overlay $board $phone"
+# A mark that a reload of a page would wipe out.
+for page in $pages; do
+    devtools eval "$page" "window.neverReloaded = true" > /dev/null
+done
+expect_on_pages p1name "Ann Carter" "the game set up"
+expect_on_pages p2name "Bea Lindqvist" "the game set up"
+expect_on_pages p1score 0 "the game set up"
+
+# A red, then the black, by the mouse on the program's table.
+click_on_board 310 256
+expect_on_pages p1score 1 "a red potted"
+expect_on_pages break 1 "a red potted"
+expect_on_pages ballon Colour "a red potted"
+click_on_board 310 298
+expect_on_pages p1score 8 "the black potted after the red"
+expect_on_pages break 8 "the black potted after the red"
+expect_on_pages ballon Red "the black potted after the red"
+
+# The program gone: the board says so. Started again on the same port and
+# the same games, it is followed again without a reload.
+kill -KILL "$app"
+wait "$app" 2> /dev/null || true
+app=
+expect_lost true "the program killed"
+start_program "$program" --resume --feed "$port"
+[ "$(feed_port)" = "$port" ] || fail "the program started again on port $(feed_port), not $port"
+expect_windows 1 "resumed at once"
+find_main_screen
+wait_until has_focus "$main" || fail "the main screen did not take the keys after --resume"
+click_on_board 310 256
+expect_on_pages p1score 9 "a red potted after the restart"
+expect_on_pages break 9 "a red potted after the restart"
+expect_lost false "the program started again"
+for page in $pages; do
+    expect_on "$page" "window.neverReloaded === true" true "no reload"
+done
+
+mkdir -p "$shots"
+devtools shot "$board" "$shots/feed-board-1280.png"
+devtools shot "$phone" "$shots/feed-board-390.png"
+devtools shot "$overlay" "$shots/feed-overlay-1280.png" transparent
+# The overlay as a stream would show it, over a picture.
+convert -size 1280x720 radial-gradient:'#2e7d4a-#0b2416' "$shots/feed-overlay-1280.png" -composite -depth 8 \
+    "$shots/feed-overlay-over-picture-1280.png"
+[ "$(convert "$shots/feed-overlay-1280.png" -format '%[fx:p{0,0}.a]' info:)" = 0 ] \
+    || fail "the overlay is not transparent round its bar (see $shots/feed-overlay-1280.png)"
+
+# The bar at the bottom, and at the top with ?side=top.
+bar_in_top_half='document.getElementById("bar").getBoundingClientRect().bottom < innerHeight / 2'
+expect_on "$overlay" "$bar_in_top_half" false "the overlay at the bottom"
+top=$(devtools open "http://127.0.0.1:$port/overlay?side=top" 1280 720)
+expect_on "$top" "document.getElementById('p1score').textContent" 9 "the overlay at the top"
+expect_on "$top" "$bar_in_top_half" true "the overlay at the top"
+
+# The board at 360 pixels and at 1280, with the longest name and the widest
+# scores: only the name gives way, with "…"; nothing scrolls sideways.
+devtools size "$phone" 360 740
+extremes='show({...shown, players: [{...shown.players[0], score: -32768},
+                                    {...shown.players[1], name: "Bea ".repeat(64).slice(0, 255), score: 147}]})'
+cut_short='[...document.querySelectorAll("#board > *")]
+    .filter(element => element.scrollWidth > element.clientWidth)
+    .map(element => element.id + (getComputedStyle(element).textOverflow === "ellipsis" ? "…" : "")).join(" ")'
+for page in $board $phone; do
+    devtools eval "$page" "$extremes" > /dev/null
+    width=$(devtools eval "$page" innerWidth)
+    expect_on "$page" "$cut_short" "p2name…" "what is cut short at $width pixels"
+    expect_on "$page" "document.documentElement.scrollWidth <= innerWidth" true "at $width pixels"
+done
+echo "PASS: the overlay and the board followed the pots, and the program's restart, without a reload; screenshots in $shots"
