@@ -2,7 +2,9 @@
 // whole games (presses anywhere on the table with any button, double-clicks,
 // every button, keys, the dialogs with good and bad entries, long names),
 // each followed by a check of what the operator relies on, against a small
-// model of the game kept here, apart from the scoring library.
+// model of the game kept here, apart from the scoring library: its rules are
+// tables of cases, written from the rules as the operator knows them, not
+// code shaped like the library's.
 //
 // The run is seeded; the seed is printed first. To replay a run:
 //     CUETALLY_STRESS_SEED=<seed> tests/stress/tst_stress
@@ -13,7 +15,6 @@
 #include <random>
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -21,6 +22,7 @@
 #include <QWindow>
 
 #include "Main.h"
+#include "Play.h"
 #include "Scoreboard.h"
 
 namespace {
@@ -69,9 +71,130 @@ QString cut(const QString &text)
     return QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), 255);
 }
 
+// How many reds a rule sees on the table. Reds below 0 can be set up, but
+// never potted.
+enum class Reds { left, none, belowZero, any };
+
+bool fits(Reds row, int reds)
+{
+    const Reds actual = reds > 0 ? Reds::left : reds == 0 ? Reds::none : Reds::belowZero;
+    return row == Reds::any || row == actual;
+}
+
+// In the tables of cases below, a ball on that any ball on fits.
+constexpr const char *anyBall = nullptr;
+
+bool fits(const char *row, const QString &ball)
+{
+    return row == anyBall || ball == QLatin1String(row);
+}
+
+template <typename Case, std::size_t count, typename Fits>
+const Case *firstFitting(const Case (&cases)[count], Fits fits)
+{
+    const Case *found = std::find_if(std::begin(cases), std::end(cases), fits);
+    return found == std::end(cases) ? nullptr : found;
+}
+
+// Whose ball on a pot moves on, and what becomes of the ball potted.
+enum class MovesOn { potter, both };
+enum class Potted { respotted, off, endsFrame };
+
+// Every pot the rules take: by the potter's ball on, the ball potted and the
+// reds left, the points, the ball on after it and what becomes of the ball.
+// A pot that fits no row is not on, and changes nothing.
+struct PotCase {
+    const char *on;
+    const char *ball;
+    Reds reds;
+    int points;
+    const char *next;
+    MovesOn movesOn;
+    Potted potted;
+};
+
+const PotCase potCases[] = {
+    // A red while reds are left, on the red or on a colour: any colour next.
+    {"Red", "Red", Reds::left, 1, "Colour", MovesOn::potter, Potted::off},
+    {"Colour", "Red", Reds::left, 1, "Colour", MovesOn::potter, Potted::off},
+    // A colour after a red scores its value and goes back on its spot; with
+    // reds left a red is next.
+    {"Colour", "Yellow", Reds::left, 2, "Red", MovesOn::potter, Potted::respotted},
+    {"Colour", "Green", Reds::left, 3, "Red", MovesOn::potter, Potted::respotted},
+    {"Colour", "Brown", Reds::left, 4, "Red", MovesOn::potter, Potted::respotted},
+    {"Colour", "Blue", Reds::left, 5, "Red", MovesOn::potter, Potted::respotted},
+    {"Colour", "Pink", Reds::left, 6, "Red", MovesOn::potter, Potted::respotted},
+    {"Colour", "Black", Reds::left, 7, "Red", MovesOn::potter, Potted::respotted},
+    // After the last red, both players go on to the yellow.
+    {"Colour", "Yellow", Reds::none, 2, "Yellow", MovesOn::both, Potted::respotted},
+    {"Colour", "Green", Reds::none, 3, "Yellow", MovesOn::both, Potted::respotted},
+    {"Colour", "Brown", Reds::none, 4, "Yellow", MovesOn::both, Potted::respotted},
+    {"Colour", "Blue", Reds::none, 5, "Yellow", MovesOn::both, Potted::respotted},
+    {"Colour", "Pink", Reds::none, 6, "Yellow", MovesOn::both, Potted::respotted},
+    {"Colour", "Black", Reds::none, 7, "Yellow", MovesOn::both, Potted::respotted},
+    // With reds set below 0 no red can follow: the player stays on a colour.
+    {"Colour", "Yellow", Reds::belowZero, 2, "Colour", MovesOn::potter, Potted::respotted},
+    {"Colour", "Green", Reds::belowZero, 3, "Colour", MovesOn::potter, Potted::respotted},
+    {"Colour", "Brown", Reds::belowZero, 4, "Colour", MovesOn::potter, Potted::respotted},
+    {"Colour", "Blue", Reds::belowZero, 5, "Colour", MovesOn::potter, Potted::respotted},
+    {"Colour", "Pink", Reds::belowZero, 6, "Colour", MovesOn::potter, Potted::respotted},
+    {"Colour", "Black", Reds::belowZero, 7, "Colour", MovesOn::potter, Potted::respotted},
+    // The clearance: the colour on only, which leaves the table; both players
+    // go on to the next colour, and the black ends the frame.
+    {"Yellow", "Yellow", Reds::any, 2, "Green", MovesOn::both, Potted::off},
+    {"Green", "Green", Reds::any, 3, "Brown", MovesOn::both, Potted::off},
+    {"Brown", "Brown", Reds::any, 4, "Blue", MovesOn::both, Potted::off},
+    {"Blue", "Blue", Reds::any, 5, "Pink", MovesOn::both, Potted::off},
+    {"Pink", "Pink", Reds::any, 6, "Black", MovesOn::both, Potted::off},
+    {"Black", "Black", Reds::any, 7, "Black", MovesOn::both, Potted::endsFrame},
+};
+
+// A free ball is worth the ball on; on the red it counts as a red, so a
+// colour is next. It never ends the frame.
+struct FreeBallCase {
+    const char *on;
+    int points;
+    const char *next;
+};
+
+const FreeBallCase freeBallCases[] = {
+    {"Red", 1, "Colour"},     {"Colour", 1, "Colour"}, {"Yellow", 2, "Yellow"}, {"Green", 3, "Green"},
+    {"Brown", 4, "Brown"},    {"Blue", 5, "Blue"},     {"Pink", 6, "Pink"},     {"Black", 7, "Black"},
+};
+
+// Where both players stand once the turn passes, at the end of a break or
+// after a foul: the first row that fits the reds left and the balls on of
+// the player leaving and of the player coming in.
+struct TurnCase {
+    Reds reds;
+    const char *leaving;
+    const char *incoming;
+    const char *bothOn; // stays: each keeps the ball on they had
+};
+
+constexpr const char *stays = nullptr;
+
+const TurnCase turnCases[] = {
+    // Reds left: both on a red.
+    {Reds::left, anyBall, anyBall, "Red"},
+    // The last red gone with no colour after it: the clearance, from the yellow.
+    {Reds::none, "Red", anyBall, "Yellow"},
+    {Reds::none, "Colour", anyBall, "Yellow"},
+    {Reds::none, anyBall, "Red", "Yellow"},
+    {Reds::none, anyBall, "Colour", "Yellow"},
+    // A clearance under way goes on where it stands.
+    {Reds::none, anyBall, anyBall, stays},
+    // Reds set below 0 move nobody on.
+    {Reds::belowZero, anyBall, anyBall, stays},
+};
+
 // What the operator expects to see: the game as the rules of snooker and the
-// scoreboard's own conventions make it, worked out here without the program.
+// scoreboard's own conventions make it, worked out here without the program,
+// from the tables of cases above. A value: a step taken back restores the
+// model as it was before the step.
 struct Model {
+    enum class Stage { setup, playing, frameOver, gameOver };
+
     QString name[2];
     int score[2] = {0, 0};
     int brk[2] = {0, 0};
@@ -84,15 +207,16 @@ struct Model {
     int frames[2] = {0, 0};
     int firstTo = 3;
     int reds = 15;
-    bool redsShown = true;
     bool colourShown[6] = {true, true, true, true, true, true};
     QString on[2];
     int at = 0; // 0 for player 1, 1 for player 2
+    Stage stage = Stage::setup;
+    bool drawn = false; // the frame over was level
 
-    enum class Window { setup, none, foul, scores, frame, gameOver };
-    Window open = Window::setup;
-    bool drawn = false;
-    bool ended = false; // "Exit" pressed
+    bool operator==(const Model &) const = default;
+
+    // The pack stays drawn with reds below 0: they cannot be potted.
+    bool packShown() const { return reds != 0; }
 
     void start(const QString &name1, const QString &name2, const int numbers[6])
     {
@@ -104,70 +228,63 @@ struct Model {
         frames[0] = numbers[3];
         frames[1] = numbers[4];
         reds = numbers[5];
-        redsShown = reds != 0;
         on[0] = on[1] = reds == 0 ? colourNames[0] : red;
         at = 0;
-        open = Window::none;
+        stage = Stage::playing;
     }
 
-    void pot(int points)
+    // Points to the player at the table, and to the break.
+    void gain(int points)
     {
         score[at] = clamp16(score[at] + points);
         brk[at] = clamp16(brk[at] + points);
     }
 
-    void bothOn(const QString &ball) { on[0] = on[1] = ball; }
-
-    void potRed()
+    // A pot of "Red" or of a colour, by its name.
+    void pot(const QString &ball)
     {
-        if (reds > 0 && (on[at] == red || on[at] == colourOn)) {
-            pot(1);
-            --reds;
-            on[at] = colourOn;
-        }
-        if (reds == 0)
-            redsShown = false;
+        const PotCase *row = firstFitting(potCases, [&](const PotCase &pot) {
+            return fits(pot.on, on[at]) && ball == QLatin1String(pot.ball) && fits(pot.reds, reds);
+        });
+        if (!row)
+            return;
+        gain(row->points);
+        if (row->movesOn == MovesOn::both)
+            on[0] = on[1] = row->next;
+        else
+            on[at] = row->next;
+        if (row->potted == Potted::off)
+            takeOff(ball);
+        else if (row->potted == Potted::endsFrame)
+            endFrame();
     }
 
-    void potColour(int colour)
+    void takeOff(const QString &ball)
     {
-        if (on[at] == colourNames[colour]) {
-            pot(colour + 2);
-            if (colour == 5) {
-                endFrame();
-            } else {
-                colourShown[colour] = false;
-                bothOn(colourNames[colour + 1]);
-            }
-        } else if (on[at] == colourOn) {
-            pot(colour + 2);
-            if (reds > 0)
-                on[at] = red;
-            else if (reds == 0)
-                bothOn(colourNames[0]);
-        }
+        if (ball == red)
+            --reds;
+        else
+            colourShown[colourNames.indexOf(ball)] = false;
     }
 
     void freeBall()
     {
-        if (on[at] == red) {
-            pot(1);
-            on[at] = colourOn;
-        } else if (colourNames.contains(on[at])) {
-            pot(colourNames.indexOf(on[at]) + 2);
-        } else {
-            pot(1);
-        }
+        const FreeBallCase *row =
+            firstFitting(freeBallCases, [&](const FreeBallCase &free) { return fits(free.on, on[at]); });
+        if (!row)
+            qFatal("no free-ball case for a ball on of '%s'", qPrintable(on[at]));
+        gain(row->points);
+        on[at] = row->next;
     }
 
     void turnPasses()
     {
+        const TurnCase *row = firstFitting(turnCases, [&](const TurnCase &turn) {
+            return fits(turn.reds, reds) && fits(turn.leaving, on[at]) && fits(turn.incoming, on[1 - at]);
+        });
+        if (row->bothOn != stays)
+            on[0] = on[1] = row->bothOn;
         at = 1 - at;
-        const auto redOrColour = [](const QString &ball) { return ball == red || ball == colourOn; };
-        if (reds > 0)
-            bothOn(red);
-        else if (reds == 0 && (redOrColour(on[0]) || redOrColour(on[1])))
-            bothOn(colourNames[0]);
     }
 
     void endOfBreak()
@@ -186,6 +303,7 @@ struct Model {
         frameFoulPoints[fouler] = clamp16(frameFoulPoints[fouler] + points);
         gameFouls[fouler] = clamp16(gameFouls[fouler] + 1);
         gameFoulPoints[fouler] = clamp16(gameFoulPoints[fouler] + points);
+        // The break before the foul counts towards the records.
         refresh();
         brk[fouler] = 0;
         turnPasses();
@@ -203,7 +321,7 @@ struct Model {
     // or left to the operator on level scores.
     void endFrame()
     {
-        open = Window::frame;
+        stage = Stage::frameOver;
         drawn = score[0] == score[1];
         if (!drawn)
             award(score[0] > score[1] ? 0 : 1);
@@ -224,10 +342,9 @@ struct Model {
         frameRecord[0] = frameRecord[1] = 0;
         frameFouls[0] = frameFouls[1] = frameFoulPoints[0] = frameFoulPoints[1] = 0;
         reds = 15;
-        redsShown = true;
         std::fill(std::begin(colourShown), std::end(colourShown), true);
-        bothOn(red);
-        open = frames[0] >= firstTo || frames[1] >= firstTo ? Window::gameOver : Window::none;
+        on[0] = on[1] = red;
+        stage = frames[0] >= firstTo || frames[1] >= firstTo ? Stage::gameOver : Stage::playing;
     }
 
     // The refresh that follows every change raises the records to the breaks.
@@ -239,25 +356,16 @@ struct Model {
         }
     }
 
-    // What a press at a point of the main screen hits: -1 for a red, 0 to 5
-    // for a colour, nothing for the bare table.
-    std::optional<int> ballAt(QPoint where) const
+    // The ball a press at a point of the main screen hits: "Red" or a
+    // colour's name; nothing for the bare table.
+    std::optional<QString> ballAt(QPoint where) const
     {
-        if (redsShown && packArea.contains(where))
-            return -1;
+        if (packShown() && packArea.contains(where))
+            return red;
         for (int colour = 5; colour >= 0; --colour)
             if (colourShown[colour] && colourPlaces[colour].contains(where))
-                return colour;
+                return colourNames[colour];
         return std::nullopt;
-    }
-
-    void press(QPoint where)
-    {
-        if (open != Window::none)
-            return; // the main screen is disabled
-        if (const std::optional<int> ball = ballAt(where))
-            *ball < 0 ? potRed() : potColour(*ball);
-        refresh();
     }
 };
 
@@ -307,6 +415,7 @@ private:
     void act();
     void playMain();
     void intoDisabledMain();
+    void waitForTicks();
     void pressBall();
     void pressMainButton(const QString &button);
     void mainButtonPressed(const QString &button);
@@ -316,6 +425,14 @@ private:
     void answerFrame();
     void answerEndOfGame();
     void endGame();
+
+    // The dialog of play open in front of the main screen.
+    enum class Dialog { none, foul, scores };
+    bool mainTakesInput() const { return m_game.stage == Model::Stage::playing && m_dialog == Dialog::none; }
+    void pressedAt(QPoint where);
+    // A step of play: the model changes as the game should.
+    template <typename Change>
+    void step(Change change);
 
     // Typing into a dialog and pressing its "OK" by a click or by Enter.
     void type(const QString &window, const QString &box, const QString &text);
@@ -328,6 +445,8 @@ private:
     std::mt19937_64 m_random;
     std::optional<Scoreboard> m_board;
     Model m_game;
+    Dialog m_dialog = Dialog::none;
+    bool m_exited = false; // "Exit" pressed
     int m_gameActions = 0;
     int m_gameLength = 0;
     int m_lastFrames[2] = {0, 0};
@@ -459,6 +578,8 @@ void Stress::newGame()
 {
     m_board.emplace();
     m_game = Model{};
+    m_dialog = Dialog::none;
+    m_exited = false;
     m_gameActions = 0;
     m_gameLength = between(60, 900);
     ++m_games;
@@ -519,10 +640,10 @@ void Stress::setUp()
             QFAIL(qPrintable(QStringLiteral("a refused setup: ") + found.join(QLatin1String("; "))));
     }
 
-    QElapsedTimer waited;
-    waited.start();
-    while (!MainScreen->isEnabled() && waited.elapsed() < 2000)
-        QTest::qWait(2);
+    // The hand-off to the main screen comes with the start-up poll; checked
+    // at every turn of the event loop (QTRY_ looks only every 50 ms, which a
+    // hundred games a run would feel).
+    QVERIFY(QTest::qWaitFor([] { return MainScreen->isEnabled(); }, 2000));
     m_game.start(name1, name2, values);
     m_game.refresh();
     m_lastFrames[0] = values[3];
@@ -533,25 +654,23 @@ void Stress::setUp()
 
 void Stress::act()
 {
-    switch (m_game.open) {
-    case Model::Window::none:
-        playMain();
-        break;
-    case Model::Window::foul:
+    if (m_dialog == Dialog::foul)
         chance(0.1) ? intoDisabledMain() : answerFoul();
-        break;
-    case Model::Window::scores:
+    else if (m_dialog == Dialog::scores)
         chance(0.1) ? intoDisabledMain() : answerScores();
-        break;
-    case Model::Window::frame:
+    else if (m_game.stage == Model::Stage::playing)
+        playMain();
+    else if (m_game.stage == Model::Stage::frameOver)
         chance(0.1) ? intoDisabledMain() : answerFrame();
-        break;
-    case Model::Window::gameOver:
+    else if (m_game.stage == Model::Stage::gameOver)
         chance(0.3) ? intoDisabledMain() : answerEndOfGame();
-        break;
-    case Model::Window::setup:
-        break;
-    }
+}
+
+template <typename Change>
+void Stress::step(Change change)
+{
+    change(m_game);
+    m_game.refresh();
 }
 
 // Presses, clicks and keys on the main screen while another window is open:
@@ -589,7 +708,16 @@ void Stress::playMain()
     else if (chance(0.2))
         pressMainButton(QStringLiteral("exitbutton"));
     else
-        QTest::qWait(between(0, 120)); // the refresh and the blink tick on
+        waitForTicks();
+}
+
+// The operator waits: the refresh, and now and then the blink, tick on.
+void Stress::waitForTicks()
+{
+    const bool blink = chance(0.15);
+    log(QStringLiteral("wait for a tick of the %1").arg(blink ? "blink" : "refresh"));
+    if (!play::ticksPassed(blink ? "Timer3" : "Timer2", 1))
+        QFAIL("the main screen's timers do not tick");
 }
 
 void Stress::pressBall()
@@ -619,13 +747,23 @@ void Stress::pressBall()
     if (chance(0.08)) {
         log(QStringLiteral("double-click at %1,%2").arg(where.x()).arg(where.y()));
         Scoreboard::doubleClickAt(where, button);
-        m_game.press(where);
-        m_game.press(where);
+        pressedAt(where);
+        pressedAt(where);
     } else {
         log(QStringLiteral("press %1 at %2,%3").arg(int(button)).arg(where.x()).arg(where.y()));
         Scoreboard::pressAt(where, button);
-        m_game.press(where);
+        pressedAt(where);
     }
+}
+
+// What a press at a point of the main screen does: it pots the ball there,
+// if that ball is on.
+void Stress::pressedAt(QPoint where)
+{
+    if (!mainTakesInput())
+        return;
+    if (const std::optional<QString> ball = m_game.ballAt(where))
+        step([&](Model &game) { game.pot(*ball); });
 }
 
 void Stress::pressMainButton(const QString &button)
@@ -638,21 +776,20 @@ void Stress::pressMainButton(const QString &button)
 // What a button of the main screen does, pressed by a click or by a key.
 void Stress::mainButtonPressed(const QString &button)
 {
-    if (m_game.open != Model::Window::none)
-        return; // the main screen takes no input
+    if (!mainTakesInput())
+        return;
     if (button == QLatin1String("endofbreakbutton"))
-        m_game.endOfBreak();
+        step([](Model &game) { game.endOfBreak(); });
     else if (button == QLatin1String("freeballbutton"))
-        m_game.freeBall();
+        step([](Model &game) { game.freeBall(); });
     else if (button == QLatin1String("foulbutton"))
-        m_game.open = Model::Window::foul;
+        m_dialog = Dialog::foul;
     else if (button == QLatin1String("changescoresbutton"))
-        m_game.open = Model::Window::scores;
+        m_dialog = Dialog::scores;
     else if (button == QLatin1String("endframebutton"))
-        m_game.endFrame();
+        step([](Model &game) { game.endFrame(); });
     else if (button == QLatin1String("exitbutton"))
-        m_game.ended = true;
-    m_game.refresh();
+        m_exited = true;
 }
 
 void Stress::mainKey()
@@ -692,9 +829,9 @@ void Stress::answerFoul()
         ++m_refusals;
         return;
     }
-    m_game.open = Model::Window::none;
-    m_game.foul(typed ? *typed->value : 0);
-    m_game.refresh();
+    m_dialog = Dialog::none;
+    const int points = typed ? *typed->value : 0;
+    step([points](Model &game) { game.foul(points); });
 }
 
 void Stress::answerScores()
@@ -743,9 +880,8 @@ void Stress::answerScores()
         ++m_refusals;
         return;
     }
-    m_game.open = Model::Window::none;
-    m_game.changeScores(accepted[0], accepted[1], accepted[2]);
-    m_game.refresh();
+    m_dialog = Dialog::none;
+    step([&](Model &game) { game.changeScores(accepted[0], accepted[1], accepted[2]); });
 }
 
 void Stress::answerFrame()
@@ -779,7 +915,7 @@ void Stress::answerFrame()
             log(QStringLiteral("click player %1 of a drawn frame").arg(*chosen + 1));
             Scoreboard::click(frameDialog, *chosen == 0 ? QStringLiteral("Button1") : QStringLiteral("Button2"));
         }
-        m_game.closeFrame(chosen);
+        step([chosen](Model &game) { game.closeFrame(chosen); });
         ++m_drawnFrames;
     } else {
         const QString winner = cut(m_game.name[m_game.at] + " wins the frame.");
@@ -792,11 +928,10 @@ void Stress::answerFrame()
             log(QStringLiteral("click the frame's OK"));
             Scoreboard::click(frameDialog, QStringLiteral("Button3"));
         }
-        m_game.closeFrame(std::nullopt);
+        step([](Model &game) { game.closeFrame(std::nullopt); });
     }
     ++m_frames;
-    m_gamesWon += m_game.open == Model::Window::gameOver;
-    m_game.refresh();
+    m_gamesWon += m_game.stage == Model::Stage::gameOver;
 }
 
 void Stress::answerEndOfGame()
@@ -808,7 +943,7 @@ void Stress::answerEndOfGame()
         log(QStringLiteral("click Exit of End of Game"));
         Scoreboard::click(gameDialog, QStringLiteral("Button1"));
     }
-    m_game.ended = true;
+    m_exited = true;
 }
 
 void Stress::endGame()
@@ -839,7 +974,7 @@ QStringList Stress::problems()
     const QLatin1String bar(" | ");
     same(QStringLiteral("messages"), failures.join(bar), m_expectedFailures.join(bar));
     m_expectedFailures.clear();
-    if (m_game.ended) {
+    if (m_exited) {
         expect(m_board->exitCode() == 0, QStringLiteral("Exit did not end the program with 0"));
         return found;
     }
@@ -857,14 +992,15 @@ QStringList Stress::problems()
     expect(MainScreen->isEnabled() == !anotherOpen,
            QStringLiteral("the main screen is %1 with %2 open")
                .arg(MainScreen->isEnabled() ? "enabled" : "disabled", anotherOpen ? "a window" : "no window"));
-    const std::pair<Model::Window, QString> windows[] = {{Model::Window::setup, setupForm},
-                                                        {Model::Window::foul, foulDialog},
-                                                        {Model::Window::scores, scoresDialog},
-                                                        {Model::Window::frame, frameDialog},
-                                                        {Model::Window::gameOver, gameDialog}};
-    for (const auto &[state, window] : windows)
-        expect(shown(window) == (m_game.open == state), window + (shown(window) ? " is open" : " is not open"));
-    if (m_game.open == Model::Window::setup)
+    // The windows of the game's stages follow it, whatever brought it there.
+    const std::pair<bool, QString> windows[] = {{m_game.stage == Model::Stage::setup, setupForm},
+                                                {m_dialog == Dialog::foul, foulDialog},
+                                                {m_dialog == Dialog::scores, scoresDialog},
+                                                {m_game.stage == Model::Stage::frameOver, frameDialog},
+                                                {m_game.stage == Model::Stage::gameOver, gameDialog}};
+    for (const auto &[open, window] : windows)
+        expect(shown(window) == open, window + (shown(window) ? " is open" : " is not open"));
+    if (m_game.stage == Model::Stage::setup)
         return found;
 
     // The scores, as shown and as kept (a long name leaves no room for the
@@ -880,9 +1016,10 @@ QStringList Stress::problems()
     same(QStringLiteral("RedsLabel"), text("RedsLabel"), number(g.reds));
 
     // The table: the pack while reds are left, the colours until cleared.
-    expect(visible(QStringLiteral("redball")) == g.redsShown && visible(QStringLiteral("Shape11")) == g.redsShown
-               && visible(QStringLiteral("RedsLabel")) == g.redsShown,
-           QStringLiteral("the reds are %1").arg(g.redsShown ? "off the table" : "on the table"));
+    const bool pack = g.packShown();
+    expect(visible(QStringLiteral("redball")) == pack && visible(QStringLiteral("Shape11")) == pack
+               && visible(QStringLiteral("RedsLabel")) == pack,
+           QStringLiteral("the reds are %1").arg(pack ? "off the table" : "on the table"));
     for (int colour = 0; colour < 6; ++colour)
         expect(visible(colourBalls[colour]) == g.colourShown[colour],
                colourBalls[colour] + (g.colourShown[colour] ? " is off the table" : " is on the table"));
@@ -962,7 +1099,7 @@ void Stress::randomPlayKeepsTheScoreboardRight()
             QFAIL(qPrintable(QStringLiteral("seed %1, action %2: %3\nlast actions:\n  %4")
                                  .arg(seed).arg(done).arg(found.join(QLatin1String("; ")),
                                                           m_recent.join(QLatin1String("\n  ")))));
-        if (m_game.ended || ++m_gameActions >= m_gameLength)
+        if (m_exited || ++m_gameActions >= m_gameLength)
             endGame();
     }
     endGame();
