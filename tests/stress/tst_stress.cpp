@@ -17,6 +17,8 @@
 #include <QAbstractButton>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
@@ -429,10 +431,20 @@ private:
     // The dialog of play open in front of the main screen.
     enum class Dialog { none, foul, scores };
     bool mainTakesInput() const { return m_game.stage == Model::Stage::playing && m_dialog == Dialog::none; }
+    // The window that takes the keys while no dialog of play is open.
+    QString windowInFront() const;
     void pressedAt(QPoint where);
-    // A step of play: the model changes as the game should.
+    // A step of play, named as the Edit menu names it: the model changes as
+    // the game should, and a step that changes it can be taken back.
     template <typename Change>
-    void step(Change change);
+    void step(const QString &what, Change change);
+
+    // Steps taken back and put back, by the keys or the Edit menu.
+    void undoOrRedo(const QString &window);
+    void undoKey(const QString &window, bool back);
+    void chooseFromEditMenu(bool back);
+    void takeBack();
+    void putBack();
 
     // Typing into a dialog and pressing its "OK" by a click or by Enter.
     void type(const QString &window, const QString &box, const QString &text);
@@ -445,6 +457,16 @@ private:
     std::mt19937_64 m_random;
     std::optional<Scoreboard> m_board;
     Model m_game;
+    // A step and the model on the other side of it: before it, for a step
+    // that can be taken back (the last one last); after it, for one that can
+    // be put back (the next one last).
+    struct Taken {
+        Model model;
+        QString what;
+    };
+    std::vector<Taken> m_undoable;
+    std::vector<Taken> m_redoable;
+    bool m_undoing = false; // the last action was an undo or a redo
     Dialog m_dialog = Dialog::none;
     bool m_exited = false; // "Exit" pressed
     int m_gameActions = 0;
@@ -458,6 +480,8 @@ private:
     int m_drawnFrames = 0;
     int m_gamesWon = 0;
     int m_refusals = 0;
+    int m_takenBack = 0;
+    int m_putBack = 0;
 };
 
 Typed Stress::typedNumber(int value)
@@ -578,6 +602,9 @@ void Stress::newGame()
 {
     m_board.emplace();
     m_game = Model{};
+    m_undoable.clear();
+    m_redoable.clear();
+    m_undoing = false;
     m_dialog = Dialog::none;
     m_exited = false;
     m_gameActions = 0;
@@ -654,23 +681,116 @@ void Stress::setUp()
 
 void Stress::act()
 {
+    // Steps are often taken back a few at a time.
+    const bool undoing = std::exchange(m_undoing, false);
     if (m_dialog == Dialog::foul)
         chance(0.1) ? intoDisabledMain() : answerFoul();
     else if (m_dialog == Dialog::scores)
         chance(0.1) ? intoDisabledMain() : answerScores();
+    else if (undoing && chance(0.5))
+        undoOrRedo(windowInFront());
     else if (m_game.stage == Model::Stage::playing)
         playMain();
     else if (m_game.stage == Model::Stage::frameOver)
-        chance(0.1) ? intoDisabledMain() : answerFrame();
+        chance(0.1) ? intoDisabledMain() : chance(0.1) ? undoOrRedo(frameDialog) : answerFrame();
     else if (m_game.stage == Model::Stage::gameOver)
-        chance(0.3) ? intoDisabledMain() : answerEndOfGame();
+        chance(0.25) ? intoDisabledMain() : chance(0.3) ? undoOrRedo(gameDialog) : answerEndOfGame();
+}
+
+QString Stress::windowInFront() const
+{
+    switch (m_game.stage) {
+    case Model::Stage::frameOver:
+        return frameDialog;
+    case Model::Stage::gameOver:
+        return gameDialog;
+    default:
+        return mainScreen;
+    }
 }
 
 template <typename Change>
-void Stress::step(Change change)
+void Stress::step(const QString &what, Change change)
 {
+    Model before = m_game;
     change(m_game);
     m_game.refresh();
+    if (m_game == before)
+        return; // refused, or nothing to change: not a step
+    m_undoable.push_back({std::move(before), what});
+    m_redoable.clear();
+}
+
+void Stress::undoOrRedo(const QString &window)
+{
+    m_undoing = true;
+    const bool back = chance(0.6);
+    // The operator picks from the menu only what it offers.
+    const bool offered = !(back ? m_undoable : m_redoable).empty();
+    if (window == mainScreen && offered && chance(0.3))
+        chooseFromEditMenu(back);
+    else
+        undoKey(window, back);
+    if (QTest::currentTestFailed())
+        return;
+    back ? takeBack() : putBack();
+}
+
+void Stress::undoKey(const QString &window, bool back)
+{
+    const QKeySequence keys = back        ? QKeySequence(Qt::CTRL | Qt::Key_Z)
+                              : chance(0.5) ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)
+                                            : QKeySequence(Qt::CTRL | Qt::Key_Y);
+    log(QStringLiteral("%1 in %2").arg(keys.toString(), window));
+    Scoreboard::key(window, keys[0].key(), keys[0].keyboardModifiers());
+}
+
+// Edit > Undo or Redo, by Alt+E and the item's letter, or by two clicks.
+void Stress::chooseFromEditMenu(bool back)
+{
+    auto *bar = MainScreen->findChild<QMenuBar *>(QStringLiteral("menuBar"));
+    auto *item = MainScreen->findChild<QAction *>(back ? QStringLiteral("actionUndo") : QStringLiteral("actionRedo"));
+    auto *edit = qobject_cast<QMenu *>(item->parent());
+    if (chance(0.5)) {
+        log(QStringLiteral("Alt+E, %1").arg(back ? "U" : "R"));
+        Scoreboard::key(mainScreen, Qt::Key_E, Qt::AltModifier);
+        if (!QTest::qWaitFor([edit] { return edit->isVisible(); }, 2000))
+            QFAIL("Alt+E does not open the Edit menu");
+        QTest::keyClick(edit->windowHandle(), back ? Qt::Key_U : Qt::Key_R);
+    } else {
+        log(QStringLiteral("click Edit, then %1").arg(item->text()));
+        const QPoint title = bar->mapTo(MainScreen, bar->actionGeometry(edit->menuAction()).center());
+        QTest::mouseClick(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, title);
+        if (!QTest::qWaitFor([edit] { return edit->isVisible(); }, 2000))
+            QFAIL("a click on Edit does not open its menu");
+        QTest::mouseClick(edit->windowHandle(), Qt::LeftButton, Qt::NoModifier, edit->actionGeometry(item).center());
+    }
+    if (!QTest::qWaitFor([edit] { return !edit->isVisible(); }, 2000))
+        QFAIL("the Edit menu stays open after its item was chosen");
+}
+
+// The game's start is never taken back: with nothing to take back, or to
+// put back, nothing happens.
+void Stress::takeBack()
+{
+    if (m_undoable.empty())
+        return;
+    m_redoable.push_back({m_game, m_undoable.back().what});
+    m_game = std::move(m_undoable.back().model);
+    m_undoable.pop_back();
+    ++m_takenBack;
+    // A closed frame taken back is no longer won.
+    std::copy(std::begin(m_game.frames), std::end(m_game.frames), std::begin(m_lastFrames));
+}
+
+void Stress::putBack()
+{
+    if (m_redoable.empty())
+        return;
+    m_undoable.push_back({m_game, m_redoable.back().what});
+    m_game = std::move(m_redoable.back().model);
+    m_redoable.pop_back();
+    ++m_putBack;
 }
 
 // Presses, clicks and keys on the main screen while another window is open:
@@ -703,8 +823,10 @@ void Stress::playMain()
         pressMainButton(QStringLiteral("changescoresbutton"));
     else if (roll < 82)
         pressMainButton(QStringLiteral("endframebutton"));
-    else if (roll < 99)
+    else if (roll < 93)
         mainKey();
+    else if (roll < 99)
+        undoOrRedo(mainScreen);
     else if (chance(0.2))
         pressMainButton(QStringLiteral("exitbutton"));
     else
@@ -763,7 +885,7 @@ void Stress::pressedAt(QPoint where)
     if (!mainTakesInput())
         return;
     if (const std::optional<QString> ball = m_game.ballAt(where))
-        step([&](Model &game) { game.pot(*ball); });
+        step(*ball + " potted", [&](Model &game) { game.pot(*ball); });
 }
 
 void Stress::pressMainButton(const QString &button)
@@ -779,15 +901,15 @@ void Stress::mainButtonPressed(const QString &button)
     if (!mainTakesInput())
         return;
     if (button == QLatin1String("endofbreakbutton"))
-        step([](Model &game) { game.endOfBreak(); });
+        step(QStringLiteral("End of Break"), [](Model &game) { game.endOfBreak(); });
     else if (button == QLatin1String("freeballbutton"))
-        step([](Model &game) { game.freeBall(); });
+        step(QStringLiteral("Free ball"), [](Model &game) { game.freeBall(); });
     else if (button == QLatin1String("foulbutton"))
         m_dialog = Dialog::foul;
     else if (button == QLatin1String("changescoresbutton"))
         m_dialog = Dialog::scores;
     else if (button == QLatin1String("endframebutton"))
-        step([](Model &game) { game.endFrame(); });
+        step(QStringLiteral("End Frame"), [](Model &game) { game.endFrame(); });
     else if (button == QLatin1String("exitbutton"))
         m_exited = true;
 }
@@ -831,7 +953,7 @@ void Stress::answerFoul()
     }
     m_dialog = Dialog::none;
     const int points = typed ? *typed->value : 0;
-    step([points](Model &game) { game.foul(points); });
+    step(QStringLiteral("Foul of %1").arg(points), [points](Model &game) { game.foul(points); });
 }
 
 void Stress::answerScores()
@@ -881,7 +1003,8 @@ void Stress::answerScores()
         return;
     }
     m_dialog = Dialog::none;
-    step([&](Model &game) { game.changeScores(accepted[0], accepted[1], accepted[2]); });
+    step(QStringLiteral("Change Scores"),
+         [&](Model &game) { game.changeScores(accepted[0], accepted[1], accepted[2]); });
 }
 
 void Stress::answerFrame()
@@ -915,7 +1038,7 @@ void Stress::answerFrame()
             log(QStringLiteral("click player %1 of a drawn frame").arg(*chosen + 1));
             Scoreboard::click(frameDialog, *chosen == 0 ? QStringLiteral("Button1") : QStringLiteral("Button2"));
         }
-        step([chosen](Model &game) { game.closeFrame(chosen); });
+        step(QStringLiteral("End of Frame"), [chosen](Model &game) { game.closeFrame(chosen); });
         ++m_drawnFrames;
     } else {
         const QString winner = cut(m_game.name[m_game.at] + " wins the frame.");
@@ -928,7 +1051,7 @@ void Stress::answerFrame()
             log(QStringLiteral("click the frame's OK"));
             Scoreboard::click(frameDialog, QStringLiteral("Button3"));
         }
-        step([](Model &game) { game.closeFrame(std::nullopt); });
+        step(QStringLiteral("End of Frame"), [](Model &game) { game.closeFrame(std::nullopt); });
     }
     ++m_frames;
     m_gamesWon += m_game.stage == Model::Stage::gameOver;
@@ -1002,6 +1125,18 @@ QStringList Stress::problems()
         expect(shown(window) == open, window + (shown(window) ? " is open" : " is not open"));
     if (m_game.stage == Model::Stage::setup)
         return found;
+
+    // The Edit menu offers to take back, and to put back, what the model
+    // says, by name.
+    const auto offers = [&](const char *name, const QString &verb, const std::vector<Taken> &steps) {
+        const QAction *item = MainScreen->findChild<QAction *>(QString::fromLatin1(name));
+        same(QString::fromLatin1(name), item->text(),
+             QStringLiteral("&") + verb + (steps.empty() ? QString() : QStringLiteral(" ") + steps.back().what));
+        expect(item->isEnabled() == !steps.empty(),
+               QString::fromLatin1(name) + (item->isEnabled() ? " is enabled" : " is disabled"));
+    };
+    offers("actionUndo", QStringLiteral("Undo"), m_undoable);
+    offers("actionRedo", QStringLiteral("Redo"), m_redoable);
 
     // The scores, as shown and as kept (a long name leaves no room for the
     // second player's score on the screen).
@@ -1103,8 +1238,9 @@ void Stress::randomPlayKeepsTheScoreboardRight()
             endGame();
     }
     endGame();
-    std::printf("stress: %d games (%d played to the end), %d frames (%d drawn), %d refused entries\n", m_games,
-                m_gamesWon, m_frames, m_drawnFrames, m_refusals);
+    std::printf("stress: %d games (%d played to the end), %d frames (%d drawn), %d refused entries, "
+                "%d steps taken back, %d put back\n",
+                m_games, m_gamesWon, m_frames, m_drawnFrames, m_refusals, m_takenBack, m_putBack);
 }
 
 QTEST_MAIN(Stress)
