@@ -23,9 +23,11 @@
 #include <QTest>
 #include <QWindow>
 
+#include "Game.h"
 #include "Main.h"
 #include "Play.h"
 #include "Scoreboard.h"
+#include "StateText.h"
 
 namespace {
 
@@ -453,6 +455,7 @@ private:
 
     void log(const QString &action);
     QStringList problems();
+    QStringList takenBackAndPutBack(const scoring::GameState &before, std::size_t stepsBefore);
 
     std::mt19937_64 m_random;
     std::optional<Scoreboard> m_board;
@@ -479,6 +482,7 @@ private:
     int m_frames = 0;
     int m_drawnFrames = 0;
     int m_gamesWon = 0;
+    bool m_won = false; // the game in play has reached its end, if only for a while
     int m_refusals = 0;
     int m_takenBack = 0;
     int m_putBack = 0;
@@ -602,6 +606,7 @@ void Stress::newGame()
 {
     m_board.emplace();
     m_game = Model{};
+    m_won = false;
     m_undoable.clear();
     m_redoable.clear();
     m_undoing = false;
@@ -1054,7 +1059,7 @@ void Stress::answerFrame()
         step(QStringLiteral("End of Frame"), [](Model &game) { game.closeFrame(std::nullopt); });
     }
     ++m_frames;
-    m_gamesWon += m_game.stage == Model::Stage::gameOver;
+    m_won = m_won || m_game.stage == Model::Stage::gameOver;
 }
 
 void Stress::answerEndOfGame()
@@ -1071,8 +1076,58 @@ void Stress::answerEndOfGame()
 
 void Stress::endGame()
 {
+    m_gamesWon += std::exchange(m_won, false);
     m_retrying = false;
     m_board.reset();
+}
+
+// Two states of the game, field by field, when they differ.
+QString differs(const QString &what, const scoring::GameState &found, const scoring::GameState &expected)
+{
+    return QStringLiteral("%1:\n    is        %2\n    should be %3")
+        .arg(what, QString::fromStdString(statetext::of(found)), QString::fromStdString(statetext::of(expected)));
+}
+
+// Whatever an action did to the game, the game takes it back and puts it
+// back again exactly, every field of it: an action, or a step put back, is
+// taken back to the state before it and put back to the state after; a step
+// taken back is put back and taken back again. An action that took no step
+// changed nothing. (Asked of the game directly: the windows follow it.)
+QStringList Stress::takenBackAndPutBack(const scoring::GameState &before, std::size_t stepsBefore)
+{
+    Game &game = Scoreboard::game();
+    const scoring::GameState after = game.state();
+    const std::size_t stepsAfter = game.history().doneCount();
+    if (stepsAfter == stepsBefore) {
+        if (after == before)
+            return {};
+        return {differs(QStringLiteral("an action that took no step changed the game"), after, before)};
+    }
+    const std::vector<history::Step> toPutBack = game.history().undone();
+    const bool forward = stepsAfter > stepsBefore;
+    const std::size_t steps = forward ? stepsAfter - stepsBefore : stepsBefore - stepsAfter;
+    // Each step with a turn of the event loop after it, as after a key: the
+    // windows it shows or hides are activated, or not, before the next.
+    const auto move = [&](bool back) {
+        for (std::size_t i = 0; i < steps; ++i) {
+            if (!(back ? game.undo() : game.redo()))
+                return false;
+            QCoreApplication::processEvents();
+        }
+        return true;
+    };
+    const QString action = forward ? QStringLiteral("the action") : QStringLiteral("the step taken back");
+    if (!move(forward))
+        return {action + (forward ? " cannot be taken back" : " cannot be put back")};
+    if (!(game.state() == before))
+        return {differs(action + (forward ? " taken back" : " put back"), game.state(), before)};
+    if (!move(!forward))
+        return {action + " cannot be done again"};
+    if (!(game.state() == after))
+        return {differs(action + " done again", game.state(), after)};
+    if (game.history().undone() != toPutBack)
+        return {action + " done again leaves other steps to put back"};
+    return {};
 }
 
 // Everything the operator relies on after an action, as differences between
@@ -1225,11 +1280,15 @@ void Stress::randomPlayKeepsTheScoreboardRight()
                                                                  m_recent.join(QLatin1String("\n  ")))));
             continue;
         }
+        const scoring::GameState before = Scoreboard::game().state();
+        const std::size_t stepsBefore = Scoreboard::game().history().doneCount();
         act();
         if (QTest::currentTestFailed())
             return;
         QCoreApplication::processEvents();
-        const QStringList found = problems();
+        QStringList found = problems();
+        if (!m_exited)
+            found += takenBackAndPutBack(before, stepsBefore);
         if (!found.isEmpty())
             QFAIL(qPrintable(QStringLiteral("seed %1, action %2: %3\nlast actions:\n  %4")
                                  .arg(seed).arg(done).arg(found.join(QLatin1String("; ")),
