@@ -11,6 +11,7 @@
 // CUETALLY_STRESS_ACTIONS sets the number of actions (6000 by default).
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <random>
 
@@ -456,7 +457,10 @@ private:
     void log(const QString &action);
     QStringList problems();
     QStringList takenBackAndPutBack(const scoring::GameState &before, std::size_t stepsBefore);
+    QStringList journalReplayed();
+    void fail(const QString &when, const QStringList &found);
 
+    quint64 m_seed = 0;
     std::mt19937_64 m_random;
     std::optional<Scoreboard> m_board;
     Model m_game;
@@ -1130,6 +1134,35 @@ QStringList Stress::takenBackAndPutBack(const scoring::GameState &before, std::s
     return {};
 }
 
+// The game in play read back from the disk, by a journal of its own as
+// another program would, and played from its first event: it is the game
+// on the screen, its state, the steps that stand and those to put back.
+QStringList Stress::journalReplayed()
+{
+    const Game &game = Scoreboard::game();
+    std::string error;
+    const std::unique_ptr<journal::Journal> reader = journal::Journal::open(m_board->dataFolder().toStdString(), error);
+    std::vector<history::Event> events;
+    if (!reader || !reader->readGame(game.journal()->currentGame(), events, error))
+        return {QStringLiteral("the journal cannot be read back: ") + QString::fromStdString(error)};
+    history::History replayed;
+    QStringList found;
+    for (std::size_t i = 0; i < events.size(); ++i)
+        if (!replayed.play(events[i]))
+            found << QStringLiteral("event %1 of %2 on disk does nothing").arg(i + 1).arg(events.size());
+    if (!(replayed.state() == game.state()))
+        found << differs(QStringLiteral("the game read back from the disk"), replayed.state(), game.state());
+    if (replayed.done() != game.history().done())
+        found << QStringLiteral("the game read back from the disk has %1 steps standing, not %2")
+                     .arg(replayed.doneCount())
+                     .arg(game.history().doneCount());
+    if (replayed.undone() != game.history().undone())
+        found << QStringLiteral("the game read back from the disk has %1 steps to put back, not %2")
+                     .arg(replayed.undone().size())
+                     .arg(game.history().undone().size());
+    return found;
+}
+
 // Everything the operator relies on after an action, as differences between
 // the windows and the model.
 QStringList Stress::problems()
@@ -1264,6 +1297,7 @@ void Stress::randomPlayKeepsTheScoreboardRight()
     std::printf("stress: seed %llu, %d actions (replay with CUETALLY_STRESS_SEED=%llu)\n",
                 static_cast<unsigned long long>(seed), actions, static_cast<unsigned long long>(seed));
     std::fflush(stdout);
+    m_seed = seed;
     m_random.seed(seed);
 
     for (int done = 0; done < actions; ++done) {
@@ -1275,9 +1309,7 @@ void Stress::randomPlayKeepsTheScoreboardRight()
                 return;
             found += problems();
             if (!found.isEmpty())
-                QFAIL(qPrintable(QStringLiteral("seed %1, at the start of game %2: %3\nlast actions:\n  %4")
-                                     .arg(seed).arg(m_games).arg(found.join(QLatin1String("; ")),
-                                                                 m_recent.join(QLatin1String("\n  ")))));
+                return fail(QStringLiteral("at the start of game %1").arg(m_games), found);
             continue;
         }
         const scoring::GameState before = Scoreboard::game().state();
@@ -1289,17 +1321,27 @@ void Stress::randomPlayKeepsTheScoreboardRight()
         QStringList found = problems();
         if (!m_exited)
             found += takenBackAndPutBack(before, stepsBefore);
+        // The game on disk, now and then, and as each game and the run end.
+        const bool gameEnds = m_exited || ++m_gameActions >= m_gameLength;
+        if (gameEnds || done % 200 == 199 || done == actions - 1)
+            found += journalReplayed();
         if (!found.isEmpty())
-            QFAIL(qPrintable(QStringLiteral("seed %1, action %2: %3\nlast actions:\n  %4")
-                                 .arg(seed).arg(done).arg(found.join(QLatin1String("; ")),
-                                                          m_recent.join(QLatin1String("\n  ")))));
-        if (m_exited || ++m_gameActions >= m_gameLength)
+            return fail(QStringLiteral("action %1").arg(done), found);
+        if (gameEnds)
             endGame();
     }
     endGame();
     std::printf("stress: %d games (%d played to the end), %d frames (%d drawn), %d refused entries, "
                 "%d steps taken back, %d put back\n",
                 m_games, m_gamesWon, m_frames, m_drawnFrames, m_refusals, m_takenBack, m_putBack);
+}
+
+void Stress::fail(const QString &when, const QStringList &found)
+{
+    QTest::qFail(qPrintable(QStringLiteral("seed %1, %2: %3\nlast actions:\n  %4")
+                                .arg(m_seed)
+                                .arg(when, found.join(QLatin1String("; ")), m_recent.join(QLatin1String("\n  ")))),
+                 __FILE__, __LINE__);
 }
 
 QTEST_MAIN(Stress)
