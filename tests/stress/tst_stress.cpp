@@ -1253,6 +1253,12 @@ QStringList Stress::problems()
                && visible(QStringLiteral("GroupBox7")) == one && visible(QStringLiteral("GroupBox8")) == !one,
            QStringLiteral("the screen does not show player %1 at the table").arg(g.at + 1));
     same(QStringLiteral("Panel2"), text("Panel2"), g.on[g.at]);
+    // The ball on of the player away from the table shows only on return:
+    // as kept, both must be right all along.
+    const QString kept[2] = {QString::fromStdString(match().p1ballon), QString::fromStdString(match().p2ballon)};
+    expect(kept[0] == g.on[0] && kept[1] == g.on[1],
+           QStringLiteral("the balls on are kept as %1 and %2, expected %3 and %4")
+               .arg(kept[0], kept[1], g.on[0], g.on[1]));
     same(QStringLiteral("ocurrentbreak"), text("ocurrentbreak"), one ? number(g.brk[0]) : QStringLiteral("-"));
     same(QStringLiteral("tcurrentbreak"), text("tcurrentbreak"), one ? QStringLiteral("-") : number(g.brk[1]));
     const QString prefixes[2] = {QStringLiteral("o"), QStringLiteral("t")};
