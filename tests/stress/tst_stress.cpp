@@ -422,6 +422,8 @@ private:
     void intoDisabledMain();
     void waitForTicks();
     void pressBall();
+    QPoint onColour(int colour);
+    QPoint onThePack();
     void pressMainButton(const QString &button);
     void mainButtonPressed(const QString &button);
     void mainKey();
@@ -851,6 +853,23 @@ void Stress::waitForTicks()
         QFAIL("the main screen's timers do not tick");
 }
 
+QPoint Stress::onColour(int colour)
+{
+    const QRect place = colourPlaces[colour];
+    return chance(0.6) ? place.center() : pointIn(place);
+}
+
+QPoint Stress::onThePack()
+{
+    if (chance(0.5))
+        return redPlaces[upTo(6)].center();
+    QPoint where;
+    do
+        where = pointIn(packArea);
+    while (redsCount.contains(where));
+    return where;
+}
+
 void Stress::pressBall()
 {
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
@@ -858,16 +877,16 @@ void Stress::pressBall()
     const Qt::MouseButton button = buttons[upTo(std::size(buttons))];
     QPoint where;
     const int kind = upTo(10);
-    if (kind < 4) {
-        const QRect place = colourPlaces[upTo(6)];
-        where = chance(0.6) ? place.center() : pointIn(place);
+    const QString &on = m_game.on[m_game.at];
+    if (kind < 5 && on != colourOn && on != red) {
+        // Mostly the ball on, as at a real table: clearances are played out.
+        where = onColour(colourNames.indexOf(on));
+    } else if (kind < 5 && on == red) {
+        where = onThePack();
     } else if (kind < 7) {
-        if (chance(0.5))
-            where = redPlaces[upTo(6)].center();
-        else
-            do
-                where = pointIn(packArea);
-            while (redsCount.contains(where));
+        where = onColour(upTo(6));
+    } else if (kind < 9) {
+        where = onThePack();
     } else {
         // Anywhere on the table, between the balls too.
         do
@@ -986,7 +1005,9 @@ void Stress::answerScores()
         return kind < 3 ? kept : kind < 8 ? between(0, 150) : kind < 9 ? between(32700, 32767) : between(-32768, 0);
     };
     const int newScores[2] = {scoreValue(m_game.score[0]), scoreValue(m_game.score[1])};
-    const int reds = chance(0.5) ? m_game.reds : chance(0.8) ? between(1, 20) : between(-2, 0);
+    // Corrected reds are often few, which brings the clearance on.
+    const int fewOrAny = chance(0.5) ? between(1, 3) : between(1, 20);
+    const int reds = chance(0.5) ? m_game.reds : chance(0.8) ? fewOrAny : between(-2, 0);
 
     std::optional<QString> failure;
     int accepted[3] = {m_game.score[0], m_game.score[1], m_game.reds};
