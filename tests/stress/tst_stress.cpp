@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "Clock.h"
 #include "Game.h"
 #include "Main.h"
 #include "Play.h"
@@ -463,6 +464,7 @@ private:
     void fail(const QString &when, const QStringList &found);
 
     quint64 m_seed = 0;
+    qint64 m_clockSeconds = 0;
     std::mt19937_64 m_random;
     std::optional<Scoreboard> m_board;
     Model m_game;
@@ -611,6 +613,9 @@ void Stress::confirm(const QString &window, const QString &button)
 void Stress::newGame()
 {
     m_board.emplace();
+    // The clock moves on with each action, never by itself: the steps'
+    // times, on which undo, redo and the disk must not go wrong, differ.
+    wallclock::setNowForTesting([this] { return Scoreboard::fixedMoment.addSecs(m_clockSeconds); });
     m_game = Model{};
     m_won = false;
     m_undoable.clear();
@@ -1339,6 +1344,7 @@ void Stress::randomPlayKeepsTheScoreboardRight()
                 return fail(QStringLiteral("at the start of game %1").arg(m_games), found);
             continue;
         }
+        m_clockSeconds += 7;
         const scoring::GameState before = Scoreboard::game().state();
         const std::size_t stepsBefore = Scoreboard::game().history().doneCount();
         act();
