@@ -1122,7 +1122,8 @@ QString differs(const QString &what, const scoring::GameState &found, const scor
 // back again exactly, every field of it: an action, or a step put back, is
 // taken back to the state before it and put back to the state after; a step
 // taken back is put back and taken back again. An action that took no step
-// changed nothing. (Asked of the game directly: the windows follow it.)
+// changed nothing. Asked of the game directly; the journal keeps these steps
+// too, and is read back at the checkpoints.
 QStringList Stress::takenBackAndPutBack(const scoring::GameState &before, std::size_t stepsBefore)
 {
     Game &game = Scoreboard::game();
@@ -1136,14 +1137,16 @@ QStringList Stress::takenBackAndPutBack(const scoring::GameState &before, std::s
     const std::vector<history::Step> toPutBack = game.history().undone();
     const bool forward = stepsAfter > stepsBefore;
     const std::size_t steps = forward ? stepsAfter - stepsBefore : stepsBefore - stepsAfter;
-    // Each step with a turn of the event loop after it, as after a key: the
-    // windows it shows or hides are activated, or not, before the next.
+    // The windows are kept out of it: they would refresh twice an action,
+    // and show and hide windows with no turn of the event loop between, as
+    // no operator can. They are left showing the state after the action,
+    // which is what the game comes back to; the operator's own undo and redo
+    // check them.
+    const QSignalBlocker quiet(game);
     const auto move = [&](bool back) {
-        for (std::size_t i = 0; i < steps; ++i) {
+        for (std::size_t i = 0; i < steps; ++i)
             if (!(back ? game.undo() : game.redo()))
                 return false;
-            QCoreApplication::processEvents();
-        }
         return true;
     };
     const QString action = forward ? QStringLiteral("the action") : QStringLiteral("the step taken back");
