@@ -884,7 +884,8 @@ void Stress::pressBall()
     const int kind = upTo(10);
     const QString &on = m_game.on[m_game.at];
     if (kind < 5 && on != colourOn && on != red) {
-        // Mostly the ball on, as at a real table: clearances are played out.
+        // Half the presses are on the ball on, as at a real table, where the
+        // ball on is what goes down most: clearances are played out.
         where = onColour(colourNames.indexOf(on));
     } else if (kind < 5 && on == red) {
         where = onThePack();
