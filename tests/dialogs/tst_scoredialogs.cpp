@@ -189,7 +189,7 @@ void TestScoreDialogs::aRefusedFoulChangesNothing()
     QCOMPARE(entry(foul, "Edit1")->text(), typed);
     QCOMPARE(focused(foul), QStringLiteral("Edit1"));
     QVERIFY(!enabled(mainScreen));
-    QTest::qWait(150); // a refresh or more
+    QVERIFY(ticksPassed("Timer2", 2)); // a refresh or more
     QVERIFY(Snapshot::take() == before);
     QCOMPARE(Scoreboard::mainText("p2name"), QStringLiteral("Bea - 0"));
     // The screen behind stays out of reach.
@@ -338,7 +338,7 @@ void TestScoreDialogs::aRefusedScoreChangesNothing()
         QCOMPARE(entry(changeScores, box)->text(), text);
     QCOMPARE(focused(changeScores), failing);
     QVERIFY(!enabled(mainScreen));
-    QTest::qWait(150);
+    QVERIFY(ticksPassed("Timer2", 2));
     QVERIFY(Snapshot::take() == before);
     QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("1 - Ann"));
     QCOMPARE(Scoreboard::mainText("RedsLabel"), QStringLiteral("14"));

@@ -285,7 +285,7 @@ void TestSetupWindow::aRefusedNumberKeepsTheWindowOpen()
 
     Scoreboard::key(setup, Qt::Key_Return);
     QCOMPARE(m_board->takeFailures(), QStringList{message});
-    QTest::qWait(100); // several ticks of the start-up poll
+    QVERIFY(ticksPassed("Timer1", 5)); // several ticks of the start-up poll
     QVERIFY(shown(setup));
     QVERIFY(!enabled(mainScreen));
     QCOMPARE(match().atthetable, 0);

@@ -2,26 +2,34 @@
 // whole games (presses anywhere on the table with any button, double-clicks,
 // every button, keys, the dialogs with good and bad entries, long names),
 // each followed by a check of what the operator relies on, against a small
-// model of the game kept here, apart from the scoring library.
+// model of the game kept here, apart from the scoring library: its rules are
+// tables of cases, written from the rules as the operator knows them, not
+// code shaped like the library's.
 //
 // The run is seeded; the seed is printed first. To replay a run:
 //     CUETALLY_STRESS_SEED=<seed> tests/stress/tst_stress
 // CUETALLY_STRESS_ACTIONS sets the number of actions (6000 by default).
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <random>
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 
+#include "Clock.h"
+#include "Game.h"
 #include "Main.h"
+#include "Play.h"
 #include "Scoreboard.h"
+#include "StateText.h"
 
 namespace {
 
@@ -69,9 +77,130 @@ QString cut(const QString &text)
     return QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), 255);
 }
 
+// How many reds a rule sees on the table. Reds below 0 can be set up, but
+// never potted.
+enum class Reds { left, none, belowZero, any };
+
+bool fits(Reds row, int reds)
+{
+    const Reds actual = reds > 0 ? Reds::left : reds == 0 ? Reds::none : Reds::belowZero;
+    return row == Reds::any || row == actual;
+}
+
+// In the tables of cases below, a ball on that any ball on fits.
+constexpr const char *anyBall = nullptr;
+
+bool fits(const char *row, const QString &ball)
+{
+    return row == anyBall || ball == QLatin1String(row);
+}
+
+template <typename Case, std::size_t count, typename Fits>
+const Case *firstFitting(const Case (&cases)[count], Fits fits)
+{
+    const Case *found = std::find_if(std::begin(cases), std::end(cases), fits);
+    return found == std::end(cases) ? nullptr : found;
+}
+
+// Whose ball on a pot moves on, and what becomes of the ball potted.
+enum class MovesOn { potter, both };
+enum class Potted { respotted, off, endsFrame };
+
+// Every pot the rules take: by the potter's ball on, the ball potted and the
+// reds left, the points, the ball on after it and what becomes of the ball.
+// A pot that fits no row is not on, and changes nothing.
+struct PotCase {
+    const char *on;
+    const char *ball;
+    Reds reds;
+    int points;
+    const char *next;
+    MovesOn movesOn;
+    Potted potted;
+};
+
+const PotCase potCases[] = {
+    // A red while reds are left, on the red or on a colour: any colour next.
+    {"Red", "Red", Reds::left, 1, "Colour", MovesOn::potter, Potted::off},
+    {"Colour", "Red", Reds::left, 1, "Colour", MovesOn::potter, Potted::off},
+    // A colour after a red scores its value and goes back on its spot; with
+    // reds left a red is next.
+    {"Colour", "Yellow", Reds::left, 2, "Red", MovesOn::potter, Potted::respotted},
+    {"Colour", "Green", Reds::left, 3, "Red", MovesOn::potter, Potted::respotted},
+    {"Colour", "Brown", Reds::left, 4, "Red", MovesOn::potter, Potted::respotted},
+    {"Colour", "Blue", Reds::left, 5, "Red", MovesOn::potter, Potted::respotted},
+    {"Colour", "Pink", Reds::left, 6, "Red", MovesOn::potter, Potted::respotted},
+    {"Colour", "Black", Reds::left, 7, "Red", MovesOn::potter, Potted::respotted},
+    // After the last red, both players go on to the yellow.
+    {"Colour", "Yellow", Reds::none, 2, "Yellow", MovesOn::both, Potted::respotted},
+    {"Colour", "Green", Reds::none, 3, "Yellow", MovesOn::both, Potted::respotted},
+    {"Colour", "Brown", Reds::none, 4, "Yellow", MovesOn::both, Potted::respotted},
+    {"Colour", "Blue", Reds::none, 5, "Yellow", MovesOn::both, Potted::respotted},
+    {"Colour", "Pink", Reds::none, 6, "Yellow", MovesOn::both, Potted::respotted},
+    {"Colour", "Black", Reds::none, 7, "Yellow", MovesOn::both, Potted::respotted},
+    // With reds set below 0 no red can follow: the player stays on a colour.
+    {"Colour", "Yellow", Reds::belowZero, 2, "Colour", MovesOn::potter, Potted::respotted},
+    {"Colour", "Green", Reds::belowZero, 3, "Colour", MovesOn::potter, Potted::respotted},
+    {"Colour", "Brown", Reds::belowZero, 4, "Colour", MovesOn::potter, Potted::respotted},
+    {"Colour", "Blue", Reds::belowZero, 5, "Colour", MovesOn::potter, Potted::respotted},
+    {"Colour", "Pink", Reds::belowZero, 6, "Colour", MovesOn::potter, Potted::respotted},
+    {"Colour", "Black", Reds::belowZero, 7, "Colour", MovesOn::potter, Potted::respotted},
+    // The clearance: the colour on only, which leaves the table; both players
+    // go on to the next colour, and the black ends the frame.
+    {"Yellow", "Yellow", Reds::any, 2, "Green", MovesOn::both, Potted::off},
+    {"Green", "Green", Reds::any, 3, "Brown", MovesOn::both, Potted::off},
+    {"Brown", "Brown", Reds::any, 4, "Blue", MovesOn::both, Potted::off},
+    {"Blue", "Blue", Reds::any, 5, "Pink", MovesOn::both, Potted::off},
+    {"Pink", "Pink", Reds::any, 6, "Black", MovesOn::both, Potted::off},
+    {"Black", "Black", Reds::any, 7, "Black", MovesOn::both, Potted::endsFrame},
+};
+
+// A free ball is worth the ball on; on the red it counts as a red, so a
+// colour is next. It never ends the frame.
+struct FreeBallCase {
+    const char *on;
+    int points;
+    const char *next;
+};
+
+const FreeBallCase freeBallCases[] = {
+    {"Red", 1, "Colour"},     {"Colour", 1, "Colour"}, {"Yellow", 2, "Yellow"}, {"Green", 3, "Green"},
+    {"Brown", 4, "Brown"},    {"Blue", 5, "Blue"},     {"Pink", 6, "Pink"},     {"Black", 7, "Black"},
+};
+
+// Where both players stand once the turn passes, at the end of a break or
+// after a foul: the first row that fits the reds left and the balls on of
+// the player leaving and of the player coming in.
+struct TurnCase {
+    Reds reds;
+    const char *leaving;
+    const char *incoming;
+    const char *bothOn; // stays: each keeps the ball on they had
+};
+
+constexpr const char *stays = nullptr;
+
+const TurnCase turnCases[] = {
+    // Reds left: both on a red.
+    {Reds::left, anyBall, anyBall, "Red"},
+    // The last red gone with no colour after it: the clearance, from the yellow.
+    {Reds::none, "Red", anyBall, "Yellow"},
+    {Reds::none, "Colour", anyBall, "Yellow"},
+    {Reds::none, anyBall, "Red", "Yellow"},
+    {Reds::none, anyBall, "Colour", "Yellow"},
+    // A clearance under way goes on where it stands.
+    {Reds::none, anyBall, anyBall, stays},
+    // Reds set below 0 move nobody on.
+    {Reds::belowZero, anyBall, anyBall, stays},
+};
+
 // What the operator expects to see: the game as the rules of snooker and the
-// scoreboard's own conventions make it, worked out here without the program.
+// scoreboard's own conventions make it, worked out here without the program,
+// from the tables of cases above. A value: a step taken back restores the
+// model as it was before the step.
 struct Model {
+    enum class Stage { setup, playing, frameOver, gameOver };
+
     QString name[2];
     int score[2] = {0, 0};
     int brk[2] = {0, 0};
@@ -84,15 +213,16 @@ struct Model {
     int frames[2] = {0, 0};
     int firstTo = 3;
     int reds = 15;
-    bool redsShown = true;
     bool colourShown[6] = {true, true, true, true, true, true};
     QString on[2];
     int at = 0; // 0 for player 1, 1 for player 2
+    Stage stage = Stage::setup;
+    bool drawn = false; // the frame over was level
 
-    enum class Window { setup, none, foul, scores, frame, gameOver };
-    Window open = Window::setup;
-    bool drawn = false;
-    bool ended = false; // "Exit" pressed
+    bool operator==(const Model &) const = default;
+
+    // The pack stays drawn with reds below 0: they cannot be potted.
+    bool packShown() const { return reds != 0; }
 
     void start(const QString &name1, const QString &name2, const int numbers[6])
     {
@@ -104,70 +234,63 @@ struct Model {
         frames[0] = numbers[3];
         frames[1] = numbers[4];
         reds = numbers[5];
-        redsShown = reds != 0;
         on[0] = on[1] = reds == 0 ? colourNames[0] : red;
         at = 0;
-        open = Window::none;
+        stage = Stage::playing;
     }
 
-    void pot(int points)
+    // Points to the player at the table, and to the break.
+    void gain(int points)
     {
         score[at] = clamp16(score[at] + points);
         brk[at] = clamp16(brk[at] + points);
     }
 
-    void bothOn(const QString &ball) { on[0] = on[1] = ball; }
-
-    void potRed()
+    // A pot of "Red" or of a colour, by its name.
+    void pot(const QString &ball)
     {
-        if (reds > 0 && (on[at] == red || on[at] == colourOn)) {
-            pot(1);
-            --reds;
-            on[at] = colourOn;
-        }
-        if (reds == 0)
-            redsShown = false;
+        const PotCase *row = firstFitting(potCases, [&](const PotCase &pot) {
+            return fits(pot.on, on[at]) && ball == QLatin1String(pot.ball) && fits(pot.reds, reds);
+        });
+        if (!row)
+            return;
+        gain(row->points);
+        if (row->movesOn == MovesOn::both)
+            on[0] = on[1] = row->next;
+        else
+            on[at] = row->next;
+        if (row->potted == Potted::off)
+            takeOff(ball);
+        else if (row->potted == Potted::endsFrame)
+            endFrame();
     }
 
-    void potColour(int colour)
+    void takeOff(const QString &ball)
     {
-        if (on[at] == colourNames[colour]) {
-            pot(colour + 2);
-            if (colour == 5) {
-                endFrame();
-            } else {
-                colourShown[colour] = false;
-                bothOn(colourNames[colour + 1]);
-            }
-        } else if (on[at] == colourOn) {
-            pot(colour + 2);
-            if (reds > 0)
-                on[at] = red;
-            else if (reds == 0)
-                bothOn(colourNames[0]);
-        }
+        if (ball == red)
+            --reds;
+        else
+            colourShown[colourNames.indexOf(ball)] = false;
     }
 
     void freeBall()
     {
-        if (on[at] == red) {
-            pot(1);
-            on[at] = colourOn;
-        } else if (colourNames.contains(on[at])) {
-            pot(colourNames.indexOf(on[at]) + 2);
-        } else {
-            pot(1);
-        }
+        const FreeBallCase *row =
+            firstFitting(freeBallCases, [&](const FreeBallCase &free) { return fits(free.on, on[at]); });
+        if (!row)
+            qFatal("no free-ball case for a ball on of '%s'", qPrintable(on[at]));
+        gain(row->points);
+        on[at] = row->next;
     }
 
     void turnPasses()
     {
+        const TurnCase *row = firstFitting(turnCases, [&](const TurnCase &turn) {
+            return fits(turn.reds, reds) && fits(turn.leaving, on[at]) && fits(turn.incoming, on[1 - at]);
+        });
+        if (row->bothOn != stays)
+            on[0] = on[1] = row->bothOn;
         at = 1 - at;
-        const auto redOrColour = [](const QString &ball) { return ball == red || ball == colourOn; };
-        if (reds > 0)
-            bothOn(red);
-        else if (reds == 0 && (redOrColour(on[0]) || redOrColour(on[1])))
-            bothOn(colourNames[0]);
     }
 
     void endOfBreak()
@@ -186,6 +309,7 @@ struct Model {
         frameFoulPoints[fouler] = clamp16(frameFoulPoints[fouler] + points);
         gameFouls[fouler] = clamp16(gameFouls[fouler] + 1);
         gameFoulPoints[fouler] = clamp16(gameFoulPoints[fouler] + points);
+        // The break before the foul counts towards the records.
         refresh();
         brk[fouler] = 0;
         turnPasses();
@@ -203,7 +327,7 @@ struct Model {
     // or left to the operator on level scores.
     void endFrame()
     {
-        open = Window::frame;
+        stage = Stage::frameOver;
         drawn = score[0] == score[1];
         if (!drawn)
             award(score[0] > score[1] ? 0 : 1);
@@ -224,10 +348,9 @@ struct Model {
         frameRecord[0] = frameRecord[1] = 0;
         frameFouls[0] = frameFouls[1] = frameFoulPoints[0] = frameFoulPoints[1] = 0;
         reds = 15;
-        redsShown = true;
         std::fill(std::begin(colourShown), std::end(colourShown), true);
-        bothOn(red);
-        open = frames[0] >= firstTo || frames[1] >= firstTo ? Window::gameOver : Window::none;
+        on[0] = on[1] = red;
+        stage = frames[0] >= firstTo || frames[1] >= firstTo ? Stage::gameOver : Stage::playing;
     }
 
     // The refresh that follows every change raises the records to the breaks.
@@ -239,25 +362,16 @@ struct Model {
         }
     }
 
-    // What a press at a point of the main screen hits: -1 for a red, 0 to 5
-    // for a colour, nothing for the bare table.
-    std::optional<int> ballAt(QPoint where) const
+    // The ball a press at a point of the main screen hits: "Red" or a
+    // colour's name; nothing for the bare table.
+    std::optional<QString> ballAt(QPoint where) const
     {
-        if (redsShown && packArea.contains(where))
-            return -1;
+        if (packShown() && packArea.contains(where))
+            return red;
         for (int colour = 5; colour >= 0; --colour)
             if (colourShown[colour] && colourPlaces[colour].contains(where))
-                return colour;
+                return colourNames[colour];
         return std::nullopt;
-    }
-
-    void press(QPoint where)
-    {
-        if (open != Window::none)
-            return; // the main screen is disabled
-        if (const std::optional<int> ball = ballAt(where))
-            *ball < 0 ? potRed() : potColour(*ball);
-        refresh();
     }
 };
 
@@ -307,7 +421,10 @@ private:
     void act();
     void playMain();
     void intoDisabledMain();
+    void waitForTicks();
     void pressBall();
+    QPoint onColour(int colour);
+    QPoint onThePack();
     void pressMainButton(const QString &button);
     void mainButtonPressed(const QString &button);
     void mainKey();
@@ -317,6 +434,24 @@ private:
     void answerEndOfGame();
     void endGame();
 
+    // The dialog of play open in front of the main screen.
+    enum class Dialog { none, foul, scores };
+    bool mainTakesInput() const { return m_game.stage == Model::Stage::playing && m_dialog == Dialog::none; }
+    // The window that takes the keys while no dialog of play is open.
+    QString windowInFront() const;
+    void pressedAt(QPoint where);
+    // A step of play, named as the Edit menu names it: the model changes as
+    // the game should, and a step that changes it can be taken back.
+    template <typename Change>
+    void step(const QString &what, Change change);
+
+    // Steps taken back and put back, by the keys or the Edit menu.
+    void undoOrRedo(const QString &window);
+    void undoKey(const QString &window, bool back);
+    void chooseFromEditMenu(bool back);
+    void takeBack();
+    void putBack();
+
     // Typing into a dialog and pressing its "OK" by a click or by Enter.
     void type(const QString &window, const QString &box, const QString &text);
     void confirm(const QString &window, const QString &button);
@@ -324,10 +459,27 @@ private:
 
     void log(const QString &action);
     QStringList problems();
+    QStringList takenBackAndPutBack(const scoring::GameState &before, std::size_t stepsBefore);
+    QStringList journalReplayed();
+    void fail(const QString &when, const QStringList &found);
 
+    quint64 m_seed = 0;
+    qint64 m_clockSeconds = 0;
     std::mt19937_64 m_random;
     std::optional<Scoreboard> m_board;
     Model m_game;
+    // A step and the model on the other side of it: before it, for a step
+    // that can be taken back (the last one last); after it, for one that can
+    // be put back (the next one last).
+    struct Taken {
+        Model model;
+        QString what;
+    };
+    std::vector<Taken> m_undoable;
+    std::vector<Taken> m_redoable;
+    bool m_undoing = false; // the last action was an undo or a redo
+    Dialog m_dialog = Dialog::none;
+    bool m_exited = false; // "Exit" pressed
     int m_gameActions = 0;
     int m_gameLength = 0;
     int m_lastFrames[2] = {0, 0};
@@ -338,7 +490,10 @@ private:
     int m_frames = 0;
     int m_drawnFrames = 0;
     int m_gamesWon = 0;
+    bool m_won = false; // the game in play has reached its end, if only for a while
     int m_refusals = 0;
+    int m_takenBack = 0;
+    int m_putBack = 0;
 };
 
 Typed Stress::typedNumber(int value)
@@ -458,7 +613,16 @@ void Stress::confirm(const QString &window, const QString &button)
 void Stress::newGame()
 {
     m_board.emplace();
+    // The clock moves on with each action, never by itself: the steps'
+    // times, on which undo, redo and the disk must not go wrong, differ.
+    wallclock::setNowForTesting([this] { return Scoreboard::fixedMoment.addSecs(m_clockSeconds); });
     m_game = Model{};
+    m_won = false;
+    m_undoable.clear();
+    m_redoable.clear();
+    m_undoing = false;
+    m_dialog = Dialog::none;
+    m_exited = false;
     m_gameActions = 0;
     m_gameLength = between(60, 900);
     ++m_games;
@@ -519,10 +683,10 @@ void Stress::setUp()
             QFAIL(qPrintable(QStringLiteral("a refused setup: ") + found.join(QLatin1String("; "))));
     }
 
-    QElapsedTimer waited;
-    waited.start();
-    while (!MainScreen->isEnabled() && waited.elapsed() < 2000)
-        QTest::qWait(2);
+    // The hand-off to the main screen comes with the start-up poll; checked
+    // at every turn of the event loop (QTRY_ looks only every 50 ms, which a
+    // hundred games a run would feel).
+    QVERIFY(QTest::qWaitFor([] { return MainScreen->isEnabled(); }, 2000));
     m_game.start(name1, name2, values);
     m_game.refresh();
     m_lastFrames[0] = values[3];
@@ -533,25 +697,116 @@ void Stress::setUp()
 
 void Stress::act()
 {
-    switch (m_game.open) {
-    case Model::Window::none:
-        playMain();
-        break;
-    case Model::Window::foul:
+    // Steps are often taken back a few at a time.
+    const bool undoing = std::exchange(m_undoing, false);
+    if (m_dialog == Dialog::foul)
         chance(0.1) ? intoDisabledMain() : answerFoul();
-        break;
-    case Model::Window::scores:
+    else if (m_dialog == Dialog::scores)
         chance(0.1) ? intoDisabledMain() : answerScores();
-        break;
-    case Model::Window::frame:
-        chance(0.1) ? intoDisabledMain() : answerFrame();
-        break;
-    case Model::Window::gameOver:
-        chance(0.3) ? intoDisabledMain() : answerEndOfGame();
-        break;
-    case Model::Window::setup:
-        break;
+    else if (undoing && chance(0.5))
+        undoOrRedo(windowInFront());
+    else if (m_game.stage == Model::Stage::playing)
+        playMain();
+    else if (m_game.stage == Model::Stage::frameOver)
+        chance(0.1) ? intoDisabledMain() : chance(0.1) ? undoOrRedo(frameDialog) : answerFrame();
+    else if (m_game.stage == Model::Stage::gameOver)
+        chance(0.25) ? intoDisabledMain() : chance(0.3) ? undoOrRedo(gameDialog) : answerEndOfGame();
+}
+
+QString Stress::windowInFront() const
+{
+    switch (m_game.stage) {
+    case Model::Stage::frameOver:
+        return frameDialog;
+    case Model::Stage::gameOver:
+        return gameDialog;
+    default:
+        return mainScreen;
     }
+}
+
+template <typename Change>
+void Stress::step(const QString &what, Change change)
+{
+    Model before = m_game;
+    change(m_game);
+    m_game.refresh();
+    if (m_game == before)
+        return; // refused, or nothing to change: not a step
+    m_undoable.push_back({std::move(before), what});
+    m_redoable.clear();
+}
+
+void Stress::undoOrRedo(const QString &window)
+{
+    m_undoing = true;
+    const bool back = chance(0.6);
+    // The operator picks from the menu only what it offers.
+    const bool offered = !(back ? m_undoable : m_redoable).empty();
+    if (window == mainScreen && offered && chance(0.3))
+        chooseFromEditMenu(back);
+    else
+        undoKey(window, back);
+    if (QTest::currentTestFailed())
+        return;
+    back ? takeBack() : putBack();
+}
+
+void Stress::undoKey(const QString &window, bool back)
+{
+    const QKeySequence keys = back        ? QKeySequence(Qt::CTRL | Qt::Key_Z)
+                              : chance(0.5) ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)
+                                            : QKeySequence(Qt::CTRL | Qt::Key_Y);
+    log(QStringLiteral("%1 in %2").arg(keys.toString(), window));
+    Scoreboard::key(window, keys[0].key(), keys[0].keyboardModifiers());
+}
+
+// Edit > Undo or Redo, by Alt+E and the item's letter, or by two clicks.
+void Stress::chooseFromEditMenu(bool back)
+{
+    auto *bar = MainScreen->findChild<QMenuBar *>(QStringLiteral("menuBar"));
+    auto *item = MainScreen->findChild<QAction *>(back ? QStringLiteral("actionUndo") : QStringLiteral("actionRedo"));
+    auto *edit = qobject_cast<QMenu *>(item->parent());
+    if (chance(0.5)) {
+        log(QStringLiteral("Alt+E, %1").arg(back ? "U" : "R"));
+        Scoreboard::key(mainScreen, Qt::Key_E, Qt::AltModifier);
+        if (!QTest::qWaitFor([edit] { return edit->isVisible(); }, 2000))
+            QFAIL("Alt+E does not open the Edit menu");
+        QTest::keyClick(edit->windowHandle(), back ? Qt::Key_U : Qt::Key_R);
+    } else {
+        log(QStringLiteral("click Edit, then %1").arg(item->text()));
+        const QPoint title = bar->mapTo(MainScreen, bar->actionGeometry(edit->menuAction()).center());
+        QTest::mouseClick(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, title);
+        if (!QTest::qWaitFor([edit] { return edit->isVisible(); }, 2000))
+            QFAIL("a click on Edit does not open its menu");
+        QTest::mouseClick(edit->windowHandle(), Qt::LeftButton, Qt::NoModifier, edit->actionGeometry(item).center());
+    }
+    if (!QTest::qWaitFor([edit] { return !edit->isVisible(); }, 2000))
+        QFAIL("the Edit menu stays open after its item was chosen");
+}
+
+// The game's start is never taken back: with nothing to take back, or to
+// put back, nothing happens.
+void Stress::takeBack()
+{
+    if (m_undoable.empty())
+        return;
+    m_redoable.push_back({m_game, m_undoable.back().what});
+    m_game = std::move(m_undoable.back().model);
+    m_undoable.pop_back();
+    ++m_takenBack;
+    // A closed frame taken back is no longer won.
+    std::copy(std::begin(m_game.frames), std::end(m_game.frames), std::begin(m_lastFrames));
+}
+
+void Stress::putBack()
+{
+    if (m_redoable.empty())
+        return;
+    m_undoable.push_back({m_game, m_redoable.back().what});
+    m_game = std::move(m_redoable.back().model);
+    m_redoable.pop_back();
+    ++m_putBack;
 }
 
 // Presses, clicks and keys on the main screen while another window is open:
@@ -584,12 +839,40 @@ void Stress::playMain()
         pressMainButton(QStringLiteral("changescoresbutton"));
     else if (roll < 82)
         pressMainButton(QStringLiteral("endframebutton"));
-    else if (roll < 99)
+    else if (roll < 93)
         mainKey();
+    else if (roll < 99)
+        undoOrRedo(mainScreen);
     else if (chance(0.2))
         pressMainButton(QStringLiteral("exitbutton"));
     else
-        QTest::qWait(between(0, 120)); // the refresh and the blink tick on
+        waitForTicks();
+}
+
+// The operator waits: the refresh, and now and then the blink, tick on.
+void Stress::waitForTicks()
+{
+    const bool blink = chance(0.15);
+    log(QStringLiteral("wait for a tick of the %1").arg(blink ? "blink" : "refresh"));
+    if (!play::ticksPassed(blink ? "Timer3" : "Timer2", 1))
+        QFAIL("the main screen's timers do not tick");
+}
+
+QPoint Stress::onColour(int colour)
+{
+    const QRect place = colourPlaces[colour];
+    return chance(0.6) ? place.center() : pointIn(place);
+}
+
+QPoint Stress::onThePack()
+{
+    if (chance(0.5))
+        return redPlaces[upTo(6)].center();
+    QPoint where;
+    do
+        where = pointIn(packArea);
+    while (redsCount.contains(where));
+    return where;
 }
 
 void Stress::pressBall()
@@ -599,16 +882,17 @@ void Stress::pressBall()
     const Qt::MouseButton button = buttons[upTo(std::size(buttons))];
     QPoint where;
     const int kind = upTo(10);
-    if (kind < 4) {
-        const QRect place = colourPlaces[upTo(6)];
-        where = chance(0.6) ? place.center() : pointIn(place);
+    const QString &on = m_game.on[m_game.at];
+    if (kind < 5 && on != colourOn && on != red) {
+        // Half the presses are on the ball on, as at a real table, where the
+        // ball on is what goes down most: clearances are played out.
+        where = onColour(colourNames.indexOf(on));
+    } else if (kind < 5 && on == red) {
+        where = onThePack();
     } else if (kind < 7) {
-        if (chance(0.5))
-            where = redPlaces[upTo(6)].center();
-        else
-            do
-                where = pointIn(packArea);
-            while (redsCount.contains(where));
+        where = onColour(upTo(6));
+    } else if (kind < 9) {
+        where = onThePack();
     } else {
         // Anywhere on the table, between the balls too.
         do
@@ -619,13 +903,23 @@ void Stress::pressBall()
     if (chance(0.08)) {
         log(QStringLiteral("double-click at %1,%2").arg(where.x()).arg(where.y()));
         Scoreboard::doubleClickAt(where, button);
-        m_game.press(where);
-        m_game.press(where);
+        pressedAt(where);
+        pressedAt(where);
     } else {
         log(QStringLiteral("press %1 at %2,%3").arg(int(button)).arg(where.x()).arg(where.y()));
         Scoreboard::pressAt(where, button);
-        m_game.press(where);
+        pressedAt(where);
     }
+}
+
+// What a press at a point of the main screen does: it pots the ball there,
+// if that ball is on.
+void Stress::pressedAt(QPoint where)
+{
+    if (!mainTakesInput())
+        return;
+    if (const std::optional<QString> ball = m_game.ballAt(where))
+        step(*ball + " potted", [&](Model &game) { game.pot(*ball); });
 }
 
 void Stress::pressMainButton(const QString &button)
@@ -638,21 +932,20 @@ void Stress::pressMainButton(const QString &button)
 // What a button of the main screen does, pressed by a click or by a key.
 void Stress::mainButtonPressed(const QString &button)
 {
-    if (m_game.open != Model::Window::none)
-        return; // the main screen takes no input
+    if (!mainTakesInput())
+        return;
     if (button == QLatin1String("endofbreakbutton"))
-        m_game.endOfBreak();
+        step(QStringLiteral("End of Break"), [](Model &game) { game.endOfBreak(); });
     else if (button == QLatin1String("freeballbutton"))
-        m_game.freeBall();
+        step(QStringLiteral("Free ball"), [](Model &game) { game.freeBall(); });
     else if (button == QLatin1String("foulbutton"))
-        m_game.open = Model::Window::foul;
+        m_dialog = Dialog::foul;
     else if (button == QLatin1String("changescoresbutton"))
-        m_game.open = Model::Window::scores;
+        m_dialog = Dialog::scores;
     else if (button == QLatin1String("endframebutton"))
-        m_game.endFrame();
+        step(QStringLiteral("End Frame"), [](Model &game) { game.endFrame(); });
     else if (button == QLatin1String("exitbutton"))
-        m_game.ended = true;
-    m_game.refresh();
+        m_exited = true;
 }
 
 void Stress::mainKey()
@@ -692,9 +985,9 @@ void Stress::answerFoul()
         ++m_refusals;
         return;
     }
-    m_game.open = Model::Window::none;
-    m_game.foul(typed ? *typed->value : 0);
-    m_game.refresh();
+    m_dialog = Dialog::none;
+    const int points = typed ? *typed->value : 0;
+    step(QStringLiteral("Foul of %1").arg(points), [points](Model &game) { game.foul(points); });
 }
 
 void Stress::answerScores()
@@ -718,7 +1011,9 @@ void Stress::answerScores()
         return kind < 3 ? kept : kind < 8 ? between(0, 150) : kind < 9 ? between(32700, 32767) : between(-32768, 0);
     };
     const int newScores[2] = {scoreValue(m_game.score[0]), scoreValue(m_game.score[1])};
-    const int reds = chance(0.5) ? m_game.reds : chance(0.8) ? between(1, 20) : between(-2, 0);
+    // Corrected reds are often few, which brings the clearance on.
+    const int fewOrAny = chance(0.5) ? between(1, 3) : between(1, 20);
+    const int reds = chance(0.5) ? m_game.reds : chance(0.8) ? fewOrAny : between(-2, 0);
 
     std::optional<QString> failure;
     int accepted[3] = {m_game.score[0], m_game.score[1], m_game.reds};
@@ -743,9 +1038,9 @@ void Stress::answerScores()
         ++m_refusals;
         return;
     }
-    m_game.open = Model::Window::none;
-    m_game.changeScores(accepted[0], accepted[1], accepted[2]);
-    m_game.refresh();
+    m_dialog = Dialog::none;
+    step(QStringLiteral("Change Scores"),
+         [&](Model &game) { game.changeScores(accepted[0], accepted[1], accepted[2]); });
 }
 
 void Stress::answerFrame()
@@ -779,7 +1074,7 @@ void Stress::answerFrame()
             log(QStringLiteral("click player %1 of a drawn frame").arg(*chosen + 1));
             Scoreboard::click(frameDialog, *chosen == 0 ? QStringLiteral("Button1") : QStringLiteral("Button2"));
         }
-        m_game.closeFrame(chosen);
+        step(QStringLiteral("End of Frame"), [chosen](Model &game) { game.closeFrame(chosen); });
         ++m_drawnFrames;
     } else {
         const QString winner = cut(m_game.name[m_game.at] + " wins the frame.");
@@ -792,11 +1087,10 @@ void Stress::answerFrame()
             log(QStringLiteral("click the frame's OK"));
             Scoreboard::click(frameDialog, QStringLiteral("Button3"));
         }
-        m_game.closeFrame(std::nullopt);
+        step(QStringLiteral("End of Frame"), [](Model &game) { game.closeFrame(std::nullopt); });
     }
     ++m_frames;
-    m_gamesWon += m_game.open == Model::Window::gameOver;
-    m_game.refresh();
+    m_won = m_won || m_game.stage == Model::Stage::gameOver;
 }
 
 void Stress::answerEndOfGame()
@@ -808,13 +1102,95 @@ void Stress::answerEndOfGame()
         log(QStringLiteral("click Exit of End of Game"));
         Scoreboard::click(gameDialog, QStringLiteral("Button1"));
     }
-    m_game.ended = true;
+    m_exited = true;
 }
 
 void Stress::endGame()
 {
+    m_gamesWon += std::exchange(m_won, false);
     m_retrying = false;
     m_board.reset();
+}
+
+// Two states of the game, field by field, when they differ.
+QString differs(const QString &what, const scoring::GameState &found, const scoring::GameState &expected)
+{
+    return QStringLiteral("%1:\n    is        %2\n    should be %3")
+        .arg(what, QString::fromStdString(statetext::of(found)), QString::fromStdString(statetext::of(expected)));
+}
+
+// Whatever an action did to the game, the game takes it back and puts it
+// back again exactly, every field of it: an action, or a step put back, is
+// taken back to the state before it and put back to the state after; a step
+// taken back is put back and taken back again. An action that took no step
+// changed nothing. Asked of the game directly; the journal keeps these steps
+// too, and is read back at the checkpoints.
+QStringList Stress::takenBackAndPutBack(const scoring::GameState &before, std::size_t stepsBefore)
+{
+    Game &game = Scoreboard::game();
+    const scoring::GameState after = game.state();
+    const std::size_t stepsAfter = game.history().doneCount();
+    if (stepsAfter == stepsBefore) {
+        if (after == before)
+            return {};
+        return {differs(QStringLiteral("an action that took no step changed the game"), after, before)};
+    }
+    const std::vector<history::Step> toPutBack = game.history().undone();
+    const bool forward = stepsAfter > stepsBefore;
+    const std::size_t steps = forward ? stepsAfter - stepsBefore : stepsBefore - stepsAfter;
+    // The windows are kept out of it: they would refresh twice an action,
+    // and show and hide windows with no turn of the event loop between, as
+    // no operator can. They are left showing the state after the action,
+    // which is what the game comes back to; the operator's own undo and redo
+    // check them.
+    const QSignalBlocker quiet(game);
+    const auto move = [&](bool back) {
+        for (std::size_t i = 0; i < steps; ++i)
+            if (!(back ? game.undo() : game.redo()))
+                return false;
+        return true;
+    };
+    const QString action = forward ? QStringLiteral("the action") : QStringLiteral("the step taken back");
+    if (!move(forward))
+        return {action + (forward ? " cannot be taken back" : " cannot be put back")};
+    if (!(game.state() == before))
+        return {differs(action + (forward ? " taken back" : " put back"), game.state(), before)};
+    if (!move(!forward))
+        return {action + " cannot be done again"};
+    if (!(game.state() == after))
+        return {differs(action + " done again", game.state(), after)};
+    if (game.history().undone() != toPutBack)
+        return {action + " done again leaves other steps to put back"};
+    return {};
+}
+
+// The game in play read back from the disk, by a journal of its own as
+// another program would, and played from its first event: it is the game
+// on the screen, its state, the steps that stand and those to put back.
+QStringList Stress::journalReplayed()
+{
+    const Game &game = Scoreboard::game();
+    std::string error;
+    const std::unique_ptr<journal::Journal> reader = journal::Journal::open(m_board->dataFolder().toStdString(), error);
+    std::vector<history::Event> events;
+    if (!reader || !reader->readGame(game.journal()->currentGame(), events, error))
+        return {QStringLiteral("the journal cannot be read back: ") + QString::fromStdString(error)};
+    history::History replayed;
+    QStringList found;
+    for (std::size_t i = 0; i < events.size(); ++i)
+        if (!replayed.play(events[i]))
+            found << QStringLiteral("event %1 of %2 on disk does nothing").arg(i + 1).arg(events.size());
+    if (!(replayed.state() == game.state()))
+        found << differs(QStringLiteral("the game read back from the disk"), replayed.state(), game.state());
+    if (replayed.done() != game.history().done())
+        found << QStringLiteral("the game read back from the disk has %1 steps standing, not %2")
+                     .arg(replayed.doneCount())
+                     .arg(game.history().doneCount());
+    if (replayed.undone() != game.history().undone())
+        found << QStringLiteral("the game read back from the disk has %1 steps to put back, not %2")
+                     .arg(replayed.undone().size())
+                     .arg(game.history().undone().size());
+    return found;
 }
 
 // Everything the operator relies on after an action, as differences between
@@ -839,7 +1215,7 @@ QStringList Stress::problems()
     const QLatin1String bar(" | ");
     same(QStringLiteral("messages"), failures.join(bar), m_expectedFailures.join(bar));
     m_expectedFailures.clear();
-    if (m_game.ended) {
+    if (m_exited) {
         expect(m_board->exitCode() == 0, QStringLiteral("Exit did not end the program with 0"));
         return found;
     }
@@ -857,15 +1233,28 @@ QStringList Stress::problems()
     expect(MainScreen->isEnabled() == !anotherOpen,
            QStringLiteral("the main screen is %1 with %2 open")
                .arg(MainScreen->isEnabled() ? "enabled" : "disabled", anotherOpen ? "a window" : "no window"));
-    const std::pair<Model::Window, QString> windows[] = {{Model::Window::setup, setupForm},
-                                                        {Model::Window::foul, foulDialog},
-                                                        {Model::Window::scores, scoresDialog},
-                                                        {Model::Window::frame, frameDialog},
-                                                        {Model::Window::gameOver, gameDialog}};
-    for (const auto &[state, window] : windows)
-        expect(shown(window) == (m_game.open == state), window + (shown(window) ? " is open" : " is not open"));
-    if (m_game.open == Model::Window::setup)
+    // The windows of the game's stages follow it, whatever brought it there.
+    const std::pair<bool, QString> windows[] = {{m_game.stage == Model::Stage::setup, setupForm},
+                                                {m_dialog == Dialog::foul, foulDialog},
+                                                {m_dialog == Dialog::scores, scoresDialog},
+                                                {m_game.stage == Model::Stage::frameOver, frameDialog},
+                                                {m_game.stage == Model::Stage::gameOver, gameDialog}};
+    for (const auto &[open, window] : windows)
+        expect(shown(window) == open, window + (shown(window) ? " is open" : " is not open"));
+    if (m_game.stage == Model::Stage::setup)
         return found;
+
+    // The Edit menu offers to take back, and to put back, what the model
+    // says, by name.
+    const auto offers = [&](const char *name, const QString &verb, const std::vector<Taken> &steps) {
+        const QAction *item = MainScreen->findChild<QAction *>(QString::fromLatin1(name));
+        same(QString::fromLatin1(name), item->text(),
+             QStringLiteral("&") + verb + (steps.empty() ? QString() : QStringLiteral(" ") + steps.back().what));
+        expect(item->isEnabled() == !steps.empty(),
+               QString::fromLatin1(name) + (item->isEnabled() ? " is enabled" : " is disabled"));
+    };
+    offers("actionUndo", QStringLiteral("Undo"), m_undoable);
+    offers("actionRedo", QStringLiteral("Redo"), m_redoable);
 
     // The scores, as shown and as kept (a long name leaves no room for the
     // second player's score on the screen).
@@ -880,9 +1269,10 @@ QStringList Stress::problems()
     same(QStringLiteral("RedsLabel"), text("RedsLabel"), number(g.reds));
 
     // The table: the pack while reds are left, the colours until cleared.
-    expect(visible(QStringLiteral("redball")) == g.redsShown && visible(QStringLiteral("Shape11")) == g.redsShown
-               && visible(QStringLiteral("RedsLabel")) == g.redsShown,
-           QStringLiteral("the reds are %1").arg(g.redsShown ? "off the table" : "on the table"));
+    const bool pack = g.packShown();
+    expect(visible(QStringLiteral("redball")) == pack && visible(QStringLiteral("Shape11")) == pack
+               && visible(QStringLiteral("RedsLabel")) == pack,
+           QStringLiteral("the reds are %1").arg(pack ? "off the table" : "on the table"));
     for (int colour = 0; colour < 6; ++colour)
         expect(visible(colourBalls[colour]) == g.colourShown[colour],
                colourBalls[colour] + (g.colourShown[colour] ? " is off the table" : " is on the table"));
@@ -893,6 +1283,12 @@ QStringList Stress::problems()
                && visible(QStringLiteral("GroupBox7")) == one && visible(QStringLiteral("GroupBox8")) == !one,
            QStringLiteral("the screen does not show player %1 at the table").arg(g.at + 1));
     same(QStringLiteral("Panel2"), text("Panel2"), g.on[g.at]);
+    // The ball on of the player away from the table shows only on return:
+    // as kept, both must be right all along.
+    const QString kept[2] = {QString::fromStdString(match().p1ballon), QString::fromStdString(match().p2ballon)};
+    expect(kept[0] == g.on[0] && kept[1] == g.on[1],
+           QStringLiteral("the balls on are kept as %1 and %2, expected %3 and %4")
+               .arg(kept[0], kept[1], g.on[0], g.on[1]));
     same(QStringLiteral("ocurrentbreak"), text("ocurrentbreak"), one ? number(g.brk[0]) : QStringLiteral("-"));
     same(QStringLiteral("tcurrentbreak"), text("tcurrentbreak"), one ? QStringLiteral("-") : number(g.brk[1]));
     const QString prefixes[2] = {QStringLiteral("o"), QStringLiteral("t")};
@@ -937,6 +1333,7 @@ void Stress::randomPlayKeepsTheScoreboardRight()
     std::printf("stress: seed %llu, %d actions (replay with CUETALLY_STRESS_SEED=%llu)\n",
                 static_cast<unsigned long long>(seed), actions, static_cast<unsigned long long>(seed));
     std::fflush(stdout);
+    m_seed = seed;
     m_random.seed(seed);
 
     for (int done = 0; done < actions; ++done) {
@@ -948,26 +1345,40 @@ void Stress::randomPlayKeepsTheScoreboardRight()
                 return;
             found += problems();
             if (!found.isEmpty())
-                QFAIL(qPrintable(QStringLiteral("seed %1, at the start of game %2: %3\nlast actions:\n  %4")
-                                     .arg(seed).arg(m_games).arg(found.join(QLatin1String("; ")),
-                                                                 m_recent.join(QLatin1String("\n  ")))));
+                return fail(QStringLiteral("at the start of game %1").arg(m_games), found);
             continue;
         }
+        m_clockSeconds += 7;
+        const scoring::GameState before = Scoreboard::game().state();
+        const std::size_t stepsBefore = Scoreboard::game().history().doneCount();
         act();
         if (QTest::currentTestFailed())
             return;
         QCoreApplication::processEvents();
-        const QStringList found = problems();
+        QStringList found = problems();
+        if (!m_exited)
+            found += takenBackAndPutBack(before, stepsBefore);
+        // The game on disk, now and then, and as each game and the run end.
+        const bool gameEnds = m_exited || ++m_gameActions >= m_gameLength;
+        if (gameEnds || done % 200 == 199 || done == actions - 1)
+            found += journalReplayed();
         if (!found.isEmpty())
-            QFAIL(qPrintable(QStringLiteral("seed %1, action %2: %3\nlast actions:\n  %4")
-                                 .arg(seed).arg(done).arg(found.join(QLatin1String("; ")),
-                                                          m_recent.join(QLatin1String("\n  ")))));
-        if (m_game.ended || ++m_gameActions >= m_gameLength)
+            return fail(QStringLiteral("action %1").arg(done), found);
+        if (gameEnds)
             endGame();
     }
     endGame();
-    std::printf("stress: %d games (%d played to the end), %d frames (%d drawn), %d refused entries\n", m_games,
-                m_gamesWon, m_frames, m_drawnFrames, m_refusals);
+    std::printf("stress: %d games (%d played to the end), %d frames (%d drawn), %d refused entries, "
+                "%d steps taken back, %d put back\n",
+                m_games, m_gamesWon, m_frames, m_drawnFrames, m_refusals, m_takenBack, m_putBack);
+}
+
+void Stress::fail(const QString &when, const QStringList &found)
+{
+    QTest::qFail(qPrintable(QStringLiteral("seed %1, %2: %3\nlast actions:\n  %4")
+                                .arg(m_seed)
+                                .arg(when, found.join(QLatin1String("; ")), m_recent.join(QLatin1String("\n  ")))),
+                 __FILE__, __LINE__);
 }
 
 QTEST_MAIN(Stress)

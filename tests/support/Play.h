@@ -3,8 +3,10 @@
 // in a window, and a game played from a list of the operator's actions.
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 #include "Scoreboard.h"
 
@@ -45,6 +47,19 @@ inline QString focused(const QString &window)
 {
     QWidget *focus = Scoreboard::window(window)->focusWidget();
     return focus ? focus->objectName() : QString();
+}
+
+// Waits until a timer of the main screen has ticked the given number of
+// times: "Timer1", the start-up poll (20 ms), "Timer2", the refresh (100 ms),
+// or "Timer3", the blink (400 ms). For checks that some ticks change nothing.
+[[nodiscard]] inline bool ticksPassed(const char *timerName, int ticks)
+{
+    auto *timer = Scoreboard::window(mainScreen)->findChild<QTimer *>(QString::fromLatin1(timerName));
+    if (!timer || !timer->isActive())
+        return false;
+    QSignalSpy ticked(timer, &QTimer::timeout);
+    // Generous: a loaded machine, or the sanitizers, hold timers up.
+    return QTest::qWaitFor([&] { return ticked.count() >= ticks; }, timer->interval() * ticks + 5000);
 }
 
 // Plays the operator's actions on the main screen, in order:
