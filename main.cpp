@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <future>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <QApplication>
 #include <QByteArray>
@@ -17,6 +18,7 @@
 #include "Clock.h"
 #include "Game.h"
 #include "Main.h"
+#include "Publisher.h"
 #include "Windows.h"
 
 namespace {
@@ -45,34 +47,88 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     std::_Exit(1);
 }
 
-const char *const usage = "usage: cuetally [--data-dir DIR] [--resume]\n"
-                          "  --data-dir DIR  keep the games in DIR (default: $XDG_DATA_HOME/cuetally)\n"
-                          "  --resume        take up the latest unfinished game at once\n";
+const char *const usage =
+    "usage: cuetally [--data-dir DIR] [--resume] [--mqtt HOST[:PORT] --table NAME]\n"
+    "  --data-dir DIR      keep the games in DIR (default: $XDG_DATA_HOME/cuetally)\n"
+    "  --resume            take up the latest unfinished game at once\n"
+    "  --mqtt HOST[:PORT]  publish the game to the MQTT broker at HOST (port 1883 by default)\n"
+    "  --table NAME        as table NAME, on cuetally/NAME/state; goes with --mqtt\n";
 
 struct Options {
     std::string dataDir;
     bool resume = false;
+    std::optional<mqtt::Settings> venue;
 };
+
+bool refuse(const std::string &message)
+{
+    std::fprintf(stderr, "cuetally: %s\n%s", message.c_str(), usage);
+    return false;
+}
+
+// An option with a value, as "--name VALUE" or "--name=VALUE", at argv[i].
+bool takeValue(int argc, char *argv[], int &i, std::string_view name, std::string &value)
+{
+    const std::string_view given = argv[i];
+    if (given == name && i + 1 < argc) {
+        value = argv[++i];
+        return true;
+    }
+    if (given.size() > name.size() && given.starts_with(name) && given[name.size()] == '=') {
+        value = given.substr(name.size() + 1);
+        return true;
+    }
+    return false;
+}
+
+// The broker and the table name are checked here, before anything starts:
+// the name becomes a level of every topic.
+bool readVenue(const std::optional<std::string> &broker, const std::optional<std::string> &table,
+               std::optional<mqtt::Settings> &venue)
+{
+    if (!broker && !table)
+        return true;
+    if (!table)
+        return refuse("--mqtt needs --table NAME as well");
+    if (!broker)
+        return refuse("--table needs --mqtt HOST[:PORT] as well");
+    std::string error;
+    const std::optional<mqtt::Broker> address = mqtt::readBroker(*broker, error);
+    if (!address)
+        return refuse("--mqtt: " + error);
+    const std::string problem = mqtt::tableNameProblem(*table);
+    if (!problem.empty())
+        return refuse("--table: " + problem);
+    venue = mqtt::Settings{*address, *table};
+    return true;
+}
 
 // The program's own options; anything else is refused with the usage.
 bool readOptions(int argc, char *argv[], Options &options)
 {
+    std::optional<std::string> broker;
+    std::optional<std::string> table;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--resume") == 0) {
+        std::string value;
+        const std::string_view given = argv[i];
+        if (given == "--resume") {
             options.resume = true;
-        } else if (std::strcmp(argv[i], "--data-dir") == 0 && i + 1 < argc) {
-            options.dataDir = argv[++i];
-        } else if (std::strncmp(argv[i], "--data-dir=", 11) == 0) {
-            options.dataDir = argv[i] + 11;
-        } else if (std::strcmp(argv[i], "--help") == 0) {
+        } else if (takeValue(argc, argv, i, "--data-dir", value)) {
+            options.dataDir = value;
+        } else if (takeValue(argc, argv, i, "--mqtt", value)) {
+            broker = value;
+        } else if (takeValue(argc, argv, i, "--table", value)) {
+            table = value;
+        } else if (given == "--help") {
             std::fputs(usage, stdout);
             std::exit(0);
+        } else if (i + 1 == argc && (given == "--data-dir" || given == "--mqtt" || given == "--table")) {
+            return refuse("option '" + std::string(given) + "' needs a value");
         } else {
-            std::fprintf(stderr, "cuetally: unknown option '%s'\n%s", argv[i], usage);
-            return false;
+            return refuse("unknown option '" + std::string(given) + "'");
         }
     }
-    return true;
+    return readVenue(broker, table, options.venue);
 }
 
 } // namespace
@@ -110,6 +166,12 @@ int main(int argc, char *argv[])
     std::unique_ptr<journal::Journal> journal = opening.get();
     Game game(std::move(journal), QString::fromStdString(error),
               [] { return wallclock::now().toMSecsSinceEpoch(); });
+
+    // The venue's broker is reached in the background; scoring never waits
+    // for it, and it says nothing when it cannot be reached.
+    std::unique_ptr<mqtt::Publisher> publisher;
+    if (options.venue)
+        publisher = std::make_unique<mqtt::Publisher>(*options.venue, game);
 
     std::int64_t resumeAtOnce = 0;
     if (options.resume) {
