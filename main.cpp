@@ -163,13 +163,15 @@ int main(int argc, char *argv[])
         icon.addFile(QStringLiteral(":/icons/cuetally-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 
+    // Declared before the game, so it goes after it: leaving the broker may
+    // wait for a connection under way, and the games must not wait with it.
+    std::unique_ptr<mqtt::Publisher> publisher;
     std::unique_ptr<journal::Journal> journal = opening.get();
     Game game(std::move(journal), QString::fromStdString(error),
               [] { return wallclock::now().toMSecsSinceEpoch(); });
 
     // The venue's broker is reached in the background; scoring never waits
     // for it, and it says nothing when it cannot be reached.
-    std::unique_ptr<mqtt::Publisher> publisher;
     if (options.venue)
         publisher = std::make_unique<mqtt::Publisher>(*options.venue, game);
 

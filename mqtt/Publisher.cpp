@@ -146,6 +146,10 @@ void Publisher::connected(mosquitto *, void *self, int result)
     auto *publisher = static_cast<Publisher *>(self);
     std::lock_guard lock(publisher->m_mutex);
     publisher->m_connected = true;
+    // Leaving: a "true" now could come after the "false", or after the
+    // decision to send none, and outlast the program.
+    if (publisher->m_stopped)
+        return;
     // A broker that was restarted may have lost what it held.
     publisher->m_brokerBehind = true;
     publisher->publishOnline(true);
