@@ -51,8 +51,10 @@ public:
 private:
     void gameChanged();
     // The first connection, on a thread of its own: looking up the broker's
-    // name may take long. Once one is under way, libmosquitto's thread keeps
-    // the connection up.
+    // name may take long. libmosquitto's thread does not try again after a
+    // first attempt that fails at once (a name that cannot be looked up), so
+    // this does, with pauses that grow as the library's do. Once one is
+    // under way, the library's thread keeps the connection up.
     void reachBroker();
     std::chrono::seconds pauseAfter(unsigned failures) const;
     // With m_mutex held.
