@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <optional>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <future>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <QApplication>
 #include <QHostAddress>
@@ -22,6 +21,7 @@
 #include "Game.h"
 #include "Main.h"
 #include "Server.h"
+#include "Publisher.h"
 #include "Windows.h"
 
 namespace {
@@ -52,61 +52,111 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 const char *const usage =
     "usage: cuetally [--data-dir DIR] [--resume] [--feed PORT [--feed-address ADDRESS]]\n"
+    "                [--mqtt HOST[:PORT] --table NAME]\n"
     "  --data-dir DIR          keep the games in DIR (default: $XDG_DATA_HOME/cuetally)\n"
     "  --resume                take up the latest unfinished game at once\n"
     "  --feed PORT             serve the live feed on PORT (0: any free port)\n"
-    "  --feed-address ADDRESS  serve it on ADDRESS instead of 127.0.0.1\n";
+    "  --feed-address ADDRESS  serve it on ADDRESS instead of 127.0.0.1\n"
+    "  --mqtt HOST[:PORT]      publish the game to the MQTT broker at HOST (port 1883 by default)\n"
+    "  --table NAME            as table NAME, on cuetally/NAME/state; goes with --mqtt\n";
 
 struct Options {
     std::string dataDir;
     bool resume = false;
     std::optional<quint16> feedPort;
     std::string feedAddress = "127.0.0.1";
+    std::optional<mqtt::Settings> venue;
 };
 
 // A port number as typed: digits only, 0 to 65535.
-std::optional<quint16> portNumber(const char *text)
+std::optional<quint16> portNumber(const std::string &text)
 {
-    char *end = nullptr;
-    errno = 0;
-    const long value = std::strtol(text, &end, 10);
-    if (errno != 0 || end == text || *end != '\0' || !std::isdigit(static_cast<unsigned char>(*text)) || value < 0
-        || value > 65535)
+    if (text.empty() || text.size() > 5
+        || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
         return std::nullopt;
-    return static_cast<quint16>(value);
+    const long value = std::stol(text);
+    return value <= 65535 ? std::optional<quint16>(static_cast<quint16>(value)) : std::nullopt;
+}
+
+bool refuse(const std::string &message)
+{
+    std::fprintf(stderr, "cuetally: %s\n%s", message.c_str(), usage);
+    return false;
+}
+
+// An option with a value, as "--name VALUE" or "--name=VALUE", at argv[i].
+bool takeValue(int argc, char *argv[], int &i, std::string_view name, std::string &value)
+{
+    const std::string_view given = argv[i];
+    if (given == name && i + 1 < argc) {
+        value = argv[++i];
+        return true;
+    }
+    if (given.size() > name.size() && given.starts_with(name) && given[name.size()] == '=') {
+        value = given.substr(name.size() + 1);
+        return true;
+    }
+    return false;
+}
+
+// The broker and the table name are checked here, before anything starts:
+// the name becomes a level of every topic.
+bool readVenue(const std::optional<std::string> &broker, const std::optional<std::string> &table,
+               std::optional<mqtt::Settings> &venue)
+{
+    if (!broker && !table)
+        return true;
+    if (!table)
+        return refuse("--mqtt needs --table NAME as well");
+    if (!broker)
+        return refuse("--table needs --mqtt HOST[:PORT] as well");
+    std::string error;
+    const std::optional<mqtt::Broker> address = mqtt::readBroker(*broker, error);
+    if (!address)
+        return refuse("--mqtt: " + error);
+    const std::string problem = mqtt::tableNameProblem(*table);
+    if (!problem.empty())
+        return refuse("--table: " + problem);
+    venue = mqtt::Settings{*address, *table};
+    return true;
 }
 
 // The program's own options; anything else is refused with the usage.
 bool readOptions(int argc, char *argv[], Options &options)
 {
+    std::optional<std::string> broker;
+    std::optional<std::string> table;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--resume") == 0) {
+        std::string value;
+        const std::string_view given = argv[i];
+        if (given == "--resume") {
             options.resume = true;
-        } else if (std::strcmp(argv[i], "--data-dir") == 0 && i + 1 < argc) {
-            options.dataDir = argv[++i];
-        } else if (std::strncmp(argv[i], "--data-dir=", 11) == 0) {
-            options.dataDir = argv[i] + 11;
-        } else if (std::strcmp(argv[i], "--feed") == 0 && i + 1 < argc) {
-            options.feedPort = portNumber(argv[++i]);
-            if (!options.feedPort) {
-                std::fprintf(stderr, "cuetally: '%s' is not a port (0 to 65535)\n", argv[i]);
-                return false;
-            }
-        } else if (std::strcmp(argv[i], "--feed-address") == 0 && i + 1 < argc) {
-            options.feedAddress = argv[++i];
-            if (QHostAddress(QString::fromLocal8Bit(argv[i])).isNull()) {
-                std::fprintf(stderr, "cuetally: '%s' is not an address to listen on\n", argv[i]);
-                return false;
-            }
-        } else if (std::strcmp(argv[i], "--help") == 0) {
+        } else if (takeValue(argc, argv, i, "--data-dir", value)) {
+            options.dataDir = value;
+        } else if (takeValue(argc, argv, i, "--feed", value)) {
+            options.feedPort = portNumber(value);
+            if (!options.feedPort)
+                return refuse("--feed: '" + value + "' is not a port (0 to 65535)");
+        } else if (takeValue(argc, argv, i, "--feed-address", value)) {
+            if (QHostAddress(QString::fromStdString(value)).isNull())
+                return refuse("--feed-address: '" + value + "' is not an address to listen on");
+            options.feedAddress = value;
+        } else if (takeValue(argc, argv, i, "--mqtt", value)) {
+            broker = value;
+        } else if (takeValue(argc, argv, i, "--table", value)) {
+            table = value;
+        } else if (given == "--help") {
             std::fputs(usage, stdout);
             std::exit(0);
+        } else if (i + 1 == argc
+                   && (given == "--data-dir" || given == "--feed" || given == "--feed-address" || given == "--mqtt"
+                       || given == "--table")) {
+            return refuse("option '" + std::string(given) + "' needs a value");
         } else {
-            std::fprintf(stderr, "cuetally: unknown option '%s'\n%s", argv[i], usage);
-            return false;
+            return refuse("unknown option '" + std::string(given) + "'");
         }
     }
-    return true;
+    return readVenue(broker, table, options.venue);
 }
 
 } // namespace
@@ -141,9 +191,17 @@ int main(int argc, char *argv[])
         icon.addFile(QStringLiteral(":/icons/cuetally-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 
+    // Declared before the game, so it goes after it: leaving the broker may
+    // wait for a connection under way, and the games must not wait with it.
+    std::unique_ptr<mqtt::Publisher> publisher;
     std::unique_ptr<journal::Journal> journal = opening.get();
     Game game(std::move(journal), QString::fromStdString(error),
               [] { return wallclock::now().toMSecsSinceEpoch(); });
+
+    // The venue's broker is reached in the background; scoring never waits
+    // for it, and it says nothing when it cannot be reached.
+    if (options.venue)
+        publisher = std::make_unique<mqtt::Publisher>(*options.venue, game);
 
     std::int64_t resumeAtOnce = 0;
     if (options.resume) {

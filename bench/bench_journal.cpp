@@ -116,7 +116,7 @@ void BenchJournal::undoAndRedoWithLongAndShortHistory()
         std::string error;
         QVERIFY2(longgame::write(folder.path().toStdString(), actions, 10, error), error.c_str());
         Scoreboard board(Scoreboard::Start{folder.path(), true, {}, true});
-        QTRY_VERIFY(MainScreen->isEnabled());
+        Scoreboard::waitForTheMainScreen();
         holdTimers();
         settle();
         std::vector<double> steps;

@@ -109,7 +109,7 @@ void TestResume::aGameComesBackExactlyAsItWasLeft()
     QCOMPARE(Scoreboard::control(setup, "resumebutton")->geometry().top(), 108 + 4);
 
     Scoreboard::click(setup, "resumebutton");
-    QTRY_VERIFY(enabled(mainScreen));
+    Scoreboard::waitForTheMainScreen();
     QCOMPARE(figures(), left);
     QCOMPARE(menuAction("actionRedo")->text(), QStringLiteral("&Redo Red potted"));
     QCOMPARE(menuAction("actionUndo")->text(), QStringLiteral("&Undo Black potted"));
@@ -156,7 +156,7 @@ void TestResume::aNewGameLeavesTheOldOneOnRecord()
     QCOMPARE(entry(setup, "firsttoeditbox")->text(), QStringLiteral("3"));
     QVERIFY(Scoreboard::text(setup, "resumelabel").startsWith(QStringLiteral("Ann v Bea")));
     Scoreboard::click(setup, "resumebutton");
-    QTRY_VERIFY(enabled(mainScreen));
+    Scoreboard::waitForTheMainScreen();
     QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("8 - Ann"));
 
     // And Cy and Di's game is there to take up in turn.
@@ -172,7 +172,7 @@ void TestResume::cancelGoesBackToTheGameInPlay()
     menuAction("actionNewGame")->trigger();
     QVERIFY(shown(setup, "cancelbutton"));
     Scoreboard::click(setup, "cancelbutton");
-    QTRY_VERIFY(enabled(mainScreen));
+    Scoreboard::waitForTheMainScreen();
     QVERIFY(!shown(setup));
     QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("1 - Ann"));
     actions({"pinkball"});
@@ -223,7 +223,7 @@ void TestResume::aFailingDiskHoldsNothingUp()
     QCOMPARE(savingNote(), QString());
     const QStringList left = figures();
     open(true);
-    QTRY_VERIFY(enabled(mainScreen));
+    Scoreboard::waitForTheMainScreen();
     QCOMPARE(figures(), left);
 }
 

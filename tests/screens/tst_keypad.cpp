@@ -60,9 +60,9 @@ void TestKeypad::aFrameFromKeysAlone()
     Scoreboard::key(setup, Qt::Key_Tab);
     Scoreboard::type(setup, "redsontableeditbox", "2");
     Scoreboard::key(setup, Qt::Key_Return);
-    QTRY_VERIFY(enabled(mainScreen));
+    Scoreboard::waitForTheMainScreen();
     Scoreboard::key(mainScreen, Qt::Key_F2);
-    QVERIFY(AudienceScreen->isVisible());
+    QVERIFY(AudienceScreen && AudienceScreen->isVisible());
 
     // Whatever has the focus: "Change Scores" here.
     Scoreboard::key(mainScreen, Qt::Key_Tab);

@@ -194,6 +194,12 @@ void Scoreboard::keyOnKeyboard(Qt::Key key)
     QTest::keyClick(QGuiApplication::focusWindow(), key);
 }
 
+void Scoreboard::waitForTheMainScreen()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(MainScreen->isEnabled() && QGuiApplication::focusWindow() == MainScreen->windowHandle(),
+                             2000);
+}
+
 void Scoreboard::startGame()
 {
     startGame({});
@@ -204,8 +210,7 @@ void Scoreboard::startGame(const QList<QPair<QString, QString>> &entries)
     for (const auto &[box, text] : entries)
         type(QStringLiteral("SetupForm"), box, text);
     key(QStringLiteral("SetupForm"), Qt::Key_Return);
-    // The hand-off gives the main screen the keys.
-    QTRY_VERIFY_WITH_TIMEOUT(MainScreen->isEnabled() && QGuiApplication::focusWindow() == MainScreen->windowHandle(), 2000);
+    waitForTheMainScreen();
 }
 
 QStringList Scoreboard::takeFailures()

@@ -73,6 +73,9 @@ public:
     static void typeOnKeyboard(const QString &text);
     static void keyOnKeyboard(Qt::Key key);
 
+    // Waits for the hand-off: the main screen takes input, and has the keys.
+    static void waitForTheMainScreen();
+
     // The setup window's "OK" by Enter, and the hand-off after it.
     void startGame();
     // The same, after typing the given texts into the named setup boxes.

@@ -1,0 +1,118 @@
+#include "Options.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringDecoder>
+
+#include <mosquitto.h>
+
+namespace mqtt {
+
+namespace {
+
+std::string quoted(std::string_view text)
+{
+    return "'" + std::string(text) + "'";
+}
+
+bool isControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f);
+}
+
+std::optional<int> readPort(std::string_view text)
+{
+    int port = 0;
+    const char *end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, port);
+    if (text.empty() || failure != std::errc() || stop != end || port < 1 || port > 65535)
+        return std::nullopt;
+    return port;
+}
+
+} // namespace
+
+std::optional<Broker> readBroker(std::string_view text, std::string &error)
+{
+    std::string_view host = text;
+    std::optional<std::string_view> port;
+    if (text.starts_with('[')) {
+        const std::size_t close = text.find(']');
+        if (close == std::string_view::npos) {
+            error = "the IPv6 address in " + quoted(text) + " has no closing ']'";
+            return std::nullopt;
+        }
+        host = text.substr(1, close - 1);
+        const std::string_view rest = text.substr(close + 1);
+        if (!rest.empty() && !rest.starts_with(':')) {
+            error = "the broker address " + quoted(text) + " has something other than ':PORT' after its ']'";
+            return std::nullopt;
+        }
+        if (!rest.empty())
+            port = rest.substr(1);
+    } else if (std::count(text.begin(), text.end(), ':') == 1) {
+        // With more colons, and no brackets, it is an IPv6 address alone.
+        const std::size_t colon = text.find(':');
+        host = text.substr(0, colon);
+        port = text.substr(colon + 1);
+    }
+    if (host.empty()) {
+        error = "the broker address " + quoted(text) + " names no host";
+        return std::nullopt;
+    }
+    if (std::any_of(host.begin(), host.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; })) {
+        error = "the broker host has blanks or control characters in it";
+        return std::nullopt;
+    }
+    Broker broker{std::string(host), defaultPort};
+    if (port) {
+        const std::optional<int> number = readPort(*port);
+        if (!number) {
+            error = "the broker's port must be a number from 1 to 65535, not " + quoted(*port);
+            return std::nullopt;
+        }
+        broker.port = *number;
+    }
+    return broker;
+}
+
+std::string tableNameProblem(std::string_view name)
+{
+    if (name.empty())
+        return "the table name is empty";
+    QStringDecoder fromUtf8(QStringDecoder::Utf8);
+    const QString decoded = fromUtf8(QByteArrayView(name.data(), qsizetype(name.size())));
+    if (fromUtf8.hasError())
+        return "the table name is not valid UTF-8";
+    const QList<uint> characters = decoded.toUcs4();
+    if (std::any_of(characters.cbegin(), characters.cend(), [](uint c) { return isControl(c); }))
+        return "the table name has control characters in it";
+    // Each is a wildcard or a level separator in a topic.
+    if (name.find_first_of("+#/") != std::string_view::npos)
+        return "the table name " + quoted(name) + " has '+', '#' or '/' in it";
+    if (characters.size() > longestTableName)
+        return "the table name is longer than " + std::to_string(longestTableName) + " characters";
+    // The rest of what a topic may not hold, such as non-characters, as the
+    // library that publishes it sees it.
+    const std::string topic = stateTopic(name);
+    if (mosquitto_validate_utf8(topic.c_str(), int(topic.size())) != MOSQ_ERR_SUCCESS
+        || mosquitto_pub_topic_check(topic.c_str()) != MOSQ_ERR_SUCCESS)
+        return "the table name " + quoted(name) + " cannot be used in an MQTT topic";
+    return {};
+}
+
+std::string stateTopic(std::string_view table)
+{
+    return "cuetally/" + std::string(table) + "/state";
+}
+
+std::string onlineTopic(std::string_view table)
+{
+    return "cuetally/" + std::string(table) + "/online";
+}
+
+} // namespace mqtt

@@ -1,0 +1,170 @@
+// --mqtt HOST[:PORT] and --table NAME: what the program refuses before it
+// starts, what it takes, and the built program on a broker that comes up
+// after it, until it is killed and the broker's last will speaks for it.
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Broker.h"
+#include "Options.h"
+
+namespace {
+
+const QString program = QStringLiteral(CUETALLY_PROGRAM);
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void refused_data();
+    void refused();
+    void brokerAddresses_data();
+    void brokerAddresses();
+    void tableNames_data();
+    void tableNames();
+    void theProgramPublishesUntilItIsLost();
+};
+
+void TestCommandLine::refused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const auto onTable3 = [](const QString &address) { return QStringList{"--mqtt", address, "--table", "3"}; };
+    const auto onBroker = [](const QString &table) { return QStringList{"--mqtt", "broker.local", "--table", table}; };
+
+    QTest::newRow("--mqtt alone") << QStringList{"--mqtt", "broker.local"} << "--mqtt needs --table NAME as well";
+    QTest::newRow("--table alone") << QStringList{"--table=3"} << "--table needs --mqtt HOST[:PORT] as well";
+    QTest::newRow("--mqtt last, with no value")
+        << QStringList{"--table", "3", "--mqtt"} << "option '--mqtt' needs a value";
+
+    QTest::newRow("no host") << onTable3(":1883") << "--mqtt: the broker address ':1883' names no host";
+    QTest::newRow("empty address") << QStringList{"--mqtt=", "--table=3"} << "--mqtt: the broker address '' names no host";
+    QTest::newRow("blank in the host") << onTable3("broker local") << "--mqtt: the broker host has blanks";
+    QTest::newRow("port 0") << onTable3("broker.local:0") << "from 1 to 65535, not '0'";
+    QTest::newRow("port 65536") << onTable3("broker.local:65536") << "from 1 to 65535, not '65536'";
+    QTest::newRow("port far out of range") << onTable3("h:99999999999999999999") << "not '99999999999999999999'";
+    QTest::newRow("port not a number") << onTable3("broker.local:18a3") << "from 1 to 65535, not '18a3'";
+    QTest::newRow("negative port") << onTable3("broker.local:-1") << "from 1 to 65535, not '-1'";
+    QTest::newRow("empty port") << onTable3("broker.local:") << "from 1 to 65535, not ''";
+    QTest::newRow("IPv6 address unclosed") << onTable3("[::1:1883") << "has no closing ']'";
+    QTest::newRow("after the IPv6 address") << onTable3("[::1]1883") << "other than ':PORT' after its ']'";
+
+    QTest::newRow("empty table name") << onBroker("") << "--table: the table name is empty";
+    QTest::newRow("'+' in the name") << onBroker("3+4") << "--table: the table name '3+4' has '+', '#' or '/' in it";
+    QTest::newRow("'#' in the name") << onBroker("#") << "has '+', '#' or '/' in it";
+    QTest::newRow("'/' in the name") << onBroker("3/state") << "has '+', '#' or '/' in it";
+    QTest::newRow("a tab") << onBroker("3\t4") << "--table: the table name has control characters in it";
+    QTest::newRow("a line break") << onBroker("3\n") << "has control characters in it";
+    QTest::newRow("delete") << onBroker("3\x7f") << "has control characters in it";
+    QTest::newRow("a C1 control") << onBroker(QStringLiteral("3\u0085")) << "has control characters in it";
+    QTest::newRow("65 characters") << onBroker(QString(65, QChar(0xe9)))
+                                   << "--table: the table name is longer than 64 characters";
+    QTest::newRow("a non-character") << onBroker(QStringLiteral("3\uffff")) << "cannot be used in an MQTT topic";
+}
+
+void TestCommandLine::refused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QProcess run;
+    run.start(program, arguments);
+    QVERIFY(run.waitForFinished(30000));
+    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.exitCode(), 2);
+    const QString said = QString::fromUtf8(run.readAllStandardError());
+    QVERIFY2(said.startsWith(QStringLiteral("cuetally: ")) && said.contains(message), qPrintable(said));
+    // The usage follows, naming both options.
+    QVERIFY2(said.contains(QStringLiteral("--mqtt HOST[:PORT] --table NAME")), qPrintable(said));
+}
+
+void TestCommandLine::brokerAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::newRow("a name") << "broker.local" << "broker.local" << mqtt::defaultPort;
+    QTest::newRow("a name and port") << "broker.local:8883" << "broker.local" << 8883;
+    QTest::newRow("the highest port") << "10.0.0.2:65535" << "10.0.0.2" << 65535;
+    QTest::newRow("IPv6 alone") << "fe80::1" << "fe80::1" << mqtt::defaultPort;
+    QTest::newRow("IPv6 in brackets") << "[::1]" << "::1" << mqtt::defaultPort;
+    QTest::newRow("IPv6 and port") << "[::1]:1884" << "::1" << 1884;
+}
+
+void TestCommandLine::brokerAddresses()
+{
+    QFETCH(QString, address);
+    std::string error;
+    const std::optional<mqtt::Broker> broker = mqtt::readBroker(address.toStdString(), error);
+    QVERIFY2(broker, error.c_str());
+    QTEST(QString::fromStdString(broker->host), "host");
+    QTEST(broker->port, "port");
+}
+
+// The names the command line cannot carry are checked here.
+void TestCommandLine::tableNames_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a number") << QByteArray("3") << "";
+    QTest::newRow("words and blanks") << QByteArray("Table 3 (by the bar)") << "";
+    QTest::newRow("64 characters beyond ASCII") << QString(64, QChar(0xe9)).toUtf8() << "";
+    QTest::newRow("NUL") << QByteArray("3\0" "4", 3) << "control characters";
+    QTest::newRow("not UTF-8") << QByteArray("Tisch \xfc") << "not valid UTF-8";
+    QTest::newRow("a UTF-16 surrogate") << QByteArray("\xed\xa0\x80") << "not valid UTF-8";
+}
+
+void TestCommandLine::tableNames()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, problem);
+    const QString found = QString::fromStdString(mqtt::tableNameProblem(std::string_view(name.data(), name.size())));
+    if (problem.isEmpty())
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+    else
+        QVERIFY2(found.contains(problem), qPrintable(found));
+}
+
+void TestCommandLine::theProgramPublishesUntilItIsLost()
+{
+    // The broker is down as the program starts.
+    Broker broker;
+    QVERIFY(broker.start());
+    broker.stop();
+    QTemporaryDir games;
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    run.setProcessEnvironment(environment);
+    run.start(program, {"--data-dir", games.path(), "--mqtt", broker.address(), "--table", "Table 5"});
+    QVERIFY(run.waitForStarted());
+
+    QVERIFY(broker.start());
+    const QString online = QStringLiteral("cuetally/Table 5/online");
+    const auto says = [&](const QByteArray &word) {
+        return broker.retainedOnce(online, [&](const QByteArray &held) { return held == word; }, 30000).value_or("");
+    };
+    QCOMPARE(says("true"), QByteArray("true"));
+    const QJsonObject state = QJsonDocument::fromJson(broker.retained("cuetally/Table 5/state").value_or("")).object();
+    QCOMPARE(state.value(QStringLiteral("state")).toString(), QStringLiteral("no game"));
+
+    QCOMPARE(run.state(), QProcess::Running);
+    run.kill();
+    QVERIFY(run.waitForFinished(10000));
+    // The broker's last will.
+    QCOMPARE(says("false"), QByteArray("false"));
+    // It said nothing of the broker it could not reach at first.
+    const QString said = QString::fromLocal8Bit(run.readAllStandardOutput() + run.readAllStandardError());
+    static const QRegularExpression aboutTheBroker(QStringLiteral("mqtt|mosquitto|broker|connect|refused"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    QVERIFY2(!said.contains(aboutTheBroker), qPrintable(said));
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

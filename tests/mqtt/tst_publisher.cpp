@@ -1,0 +1,185 @@
+// The game on a real broker: the latest state retained after every change,
+// scoring that never waits for a broker that is away, the latest state there
+// again once it is back, and whether the program is online.
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include "Broker.h"
+#include "Document.h"
+#include "Game.h"
+#include "Play.h"
+#include "Publisher.h"
+
+using namespace play;
+
+namespace {
+
+using Entries = QList<QPair<QString, QString>>;
+const Entries annAndBea{{"p1nameeditbox", "Ann"}, {"p2nameeditbox", "Bea"}};
+
+const std::string table = "Table 3";
+const QString stateTopic = QString::fromStdString(mqtt::stateTopic(table));
+const QString onlineTopic = QString::fromStdString(mqtt::onlineTopic(table));
+
+// Attempts come a second apart: time for many, even under the sanitizers.
+constexpr int reachedWithin = 15000; // ms
+
+QJsonObject json(const std::optional<QByteArray> &document)
+{
+    return document ? QJsonDocument::fromJson(*document).object() : QJsonObject();
+}
+
+// The document of the game as the windows show it now.
+QJsonObject live()
+{
+    return json(feed::document(Scoreboard::game().state()));
+}
+
+// The state the broker holds, once it is the live one or the time is up.
+QJsonObject stateOn(const Broker &broker)
+{
+    return json(broker.retainedOnce(
+        stateTopic, [](const QByteArray &held) { return json(held) == live(); }, reachedWithin));
+}
+
+// What the broker says of the program being online, once it is `expected`
+// or the time is up.
+QByteArray onlineOn(const Broker &broker, const QByteArray &expected)
+{
+    return broker.retainedOnce(onlineTopic, [&](const QByteArray &held) { return held == expected; }, reachedWithin)
+        .value_or(QByteArray());
+}
+
+QString scoreOfAnn()
+{
+    return Scoreboard::mainText(QStringLiteral("p1name"));
+}
+
+// The lines a subscriber has printed in full so far.
+QList<QByteArray> completeLines(QByteArray &heard, QProcess &subscriber)
+{
+    heard += subscriber.readAllStandardOutput();
+    QList<QByteArray> lines = heard.split('\n');
+    lines.removeLast(); // what follows the last line break
+    return lines;
+}
+
+} // namespace
+
+class TestPublisher : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_broker.emplace();
+        QVERIFY(m_broker->start());
+        m_board.emplace();
+    }
+    void cleanup()
+    {
+        m_publisher.reset();
+        m_board.reset();
+        m_broker.reset();
+    }
+
+    void theBrokerHoldsTheLatestState();
+    void scoringGoesOnWhileTheBrokerHangsOrIsAway();
+    void aRestartedBrokerIsGivenTheStateAgain();
+    void aBrokerDownAtTheStartIsReachedLater();
+    void leavingSaysOffline();
+
+private:
+    void attachPublisher()
+    {
+        // Attempts a second apart, so that a broker started again is found soon.
+        const mqtt::Settings settings{{"127.0.0.1", m_broker->port()}, table, 1, 1};
+        m_publisher = std::make_unique<mqtt::Publisher>(settings, Scoreboard::game());
+    }
+
+    std::optional<Broker> m_broker;
+    std::optional<Scoreboard> m_board;
+    std::unique_ptr<mqtt::Publisher> m_publisher;
+};
+
+void TestPublisher::theBrokerHoldsTheLatestState()
+{
+    attachPublisher();
+    QCOMPARE(onlineOn(*m_broker, "true"), QByteArray("true"));
+    QCOMPARE(stateOn(*m_broker), live());
+    QCOMPARE(live().value(QStringLiteral("state")).toString(), QStringLiteral("no game"));
+
+    m_board->startGame(annAndBea);
+    actions({"red", "blackball", "red", "pinkball", "endofbreakbutton", "red"});
+    QCOMPARE(stateOn(*m_broker), live());
+}
+
+void TestPublisher::scoringGoesOnWhileTheBrokerHangsOrIsAway()
+{
+    attachPublisher();
+    m_board->startGame(annAndBea);
+    actions({"red", "blackball"});
+    QCOMPARE(stateOn(*m_broker), live());
+
+    // Each pot shows as it is made: while the broker hangs, with the state
+    // sent to it never acknowledged, and once it has gone.
+    const auto potsShowAtOnce = [](const QList<QPair<QString, QString>> &pots) {
+        for (const auto &[pot, shown] : pots) {
+            actions({pot});
+            QCOMPARE(scoreOfAnn(), shown);
+        }
+    };
+    QVERIFY(m_broker->freeze());
+    potsShowAtOnce({{"red", "9 - Ann"}, {"pinkball", "15 - Ann"}});
+    m_broker->crash();
+    potsShowAtOnce({{"red", "16 - Ann"}, {"blackball", "23 - Ann"}, {"red", "24 - Ann"}});
+
+    QVERIFY(m_broker->start());
+    const Subscriber subscriber = m_broker->listen(stateTopic, 3, 30);
+    QCOMPARE(stateOn(*m_broker), live());
+    QCOMPARE(onlineOn(*m_broker, "true"), QByteArray("true"));
+
+    // The pots were not queued up for the broker: besides the latest state,
+    // at most the one it never acknowledged came, and before it.
+    QByteArray heard;
+    QTRY_VERIFY_WITH_TIMEOUT(!completeLines(heard, *subscriber).isEmpty()
+                                 && json(completeLines(heard, *subscriber).last()) == live(),
+                             reachedWithin);
+    QVERIFY2(completeLines(heard, *subscriber).size() <= 2, heard.constData());
+}
+
+void TestPublisher::aRestartedBrokerIsGivenTheStateAgain()
+{
+    attachPublisher();
+    QCOMPARE(stateOn(*m_broker), live());
+    // It keeps nothing on disk: it comes back empty.
+    m_broker->stop();
+    QVERIFY(m_broker->start());
+    QCOMPARE(stateOn(*m_broker), live());
+}
+
+void TestPublisher::aBrokerDownAtTheStartIsReachedLater()
+{
+    m_broker->stop();
+    attachPublisher();
+    m_board->startGame(annAndBea);
+    actions({"red", "blackball"});
+    QCOMPARE(scoreOfAnn(), QStringLiteral("8 - Ann"));
+
+    QVERIFY(m_broker->start());
+    QCOMPARE(stateOn(*m_broker), live());
+    QCOMPARE(m_broker->retained(onlineTopic), QByteArray("true"));
+}
+
+void TestPublisher::leavingSaysOffline()
+{
+    attachPublisher();
+    QCOMPARE(onlineOn(*m_broker, "true"), QByteArray("true"));
+    m_publisher.reset();
+    QCOMPARE(onlineOn(*m_broker, "false"), QByteArray("false"));
+}
+
+QTEST_MAIN(TestPublisher)
+#include "tst_publisher.moc"
