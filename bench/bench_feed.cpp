@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWebSocket>
 
+#include "BenchSupport.h"
 #include "Clock.h"
 #include "ColourLabel.h"
 #include "Main.h"
@@ -25,11 +26,7 @@
 
 namespace {
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
+using bench::median;
 
 QPoint onScreen(QPoint onBoard)
 {
@@ -53,8 +50,7 @@ private slots:
         wallclock::setNowForTesting([] { return QDateTime(QDate(2026, 12, 12), QTime(12, 0, 0)); });
         m_board.emplace();
         m_board->startGame();
-        for (QTimer *timer : MainScreen->findChildren<QTimer *>())
-            timer->stop();
+        bench::holdTimers();
         QString error;
         QVERIFY2(MainScreen->startFeed(QHostAddress::LocalHost, 0, error), qPrintable(error));
     }

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "BenchSupport.h"
 #include "Clock.h"
 #include "ColourLabel.h"
 #include "Game.h"
@@ -25,23 +26,15 @@
 
 namespace {
 
+using bench::holdTimers;
+using bench::median;
+using bench::settle;
+
 ColourLabel *scoreLabel()
 {
     return qobject_cast<ColourLabel *>(Scoreboard::control(QStringLiteral("MainScreen"), QStringLiteral("p1name")));
 }
 
-// The timers of the screen held, so that only what the bench does runs.
-void holdTimers()
-{
-    for (QTimer *timer : MainScreen->findChildren<QTimer *>())
-        timer->stop();
-}
-
-void settle()
-{
-    for (int turn = 0; turn < 20; ++turn)
-        QCoreApplication::processEvents();
-}
 
 // Milliseconds from the input until the score has been painted anew.
 double untilScorePainted(const std::function<void()> &input)
@@ -58,11 +51,6 @@ double untilScorePainted(const std::function<void()> &input)
     return milliseconds;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
 void pressOnBoard(QPoint onBoard)
 {

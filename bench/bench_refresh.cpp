@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include "Audience.h"
+#include "BenchSupport.h"
 #include "Clock.h"
 #include "ColourLabel.h"
 #include "FitLabel.h"
@@ -41,18 +42,15 @@ int allPaints()
     return paints;
 }
 
-// The timers of the screen held, so that only what a test does runs.
 void holdTimers()
 {
-    for (QTimer *timer : MainScreen->findChildren<QTimer *>())
-        timer->stop();
+    bench::holdTimers();
 }
 
+// The paints of the window system land too.
 void settle()
 {
-    for (int turn = 0; turn < 20; ++turn)
-        QCoreApplication::processEvents();
-    QTest::qWait(50);
+    bench::settle(50);
 }
 
 } // namespace

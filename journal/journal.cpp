@@ -358,49 +358,16 @@ bool claimedElsewhere(const fs::path &claims, std::int64_t game)
 
 } // namespace
 
-std::vector<GameSummary> Journal::unfinishedGames(std::string &error)
-{
-    std::vector<GameSummary> games;
-    // Where a game stands is where its last event left it.
-    Statement query(m_db, "SELECT g.id, g.player1, g.player2, g.first_to, e.p1_frames, e.p2_frames, e.p1_score, "
-                          "e.p2_score, g.started, e.time FROM games AS g JOIN events AS e ON e.game = g.id "
-                          "AND e.seq = (SELECT max(seq) FROM events WHERE game = g.id) "
-                          "WHERE g.finished = 0 AND g.id != ? ORDER BY e.time DESC, g.id DESC");
-    if (!query.ok()) {
-        error = lastError(m_db);
-        return games;
-    }
-    query.bind(1, m_game);
-    const fs::path claims = fs::path(m_path).parent_path() / "claims";
-    int result;
-    while ((result = query.step()) == SQLITE_ROW) {
-        GameSummary game;
-        game.id = query.integer(0);
-        game.player1 = query.text(1);
-        game.player2 = query.text(2);
-        game.firstto = static_cast<std::int16_t>(query.integer(3));
-        game.p1frames = static_cast<std::int16_t>(query.integer(4));
-        game.p2frames = static_cast<std::int16_t>(query.integer(5));
-        game.p1score = static_cast<std::int16_t>(query.integer(6));
-        game.p2score = static_cast<std::int16_t>(query.integer(7));
-        game.started = query.integer(8);
-        game.lastPlayed = query.integer(9);
-        // A game another program keeps is not offered: its claim is held.
-        if (!claimedElsewhere(claims, game.id))
-            games.push_back(game);
-    }
-    if (result != SQLITE_DONE)
-        error = lastError(m_db);
-    return games;
-}
-
-std::vector<Journal::Listed> Journal::allGames(std::string &error)
+std::vector<Journal::Listed> Journal::listed(bool unfinishedOnly, std::string &error)
 {
     std::vector<Listed> games;
-    Statement query(m_db, "SELECT g.id, g.player1, g.player2, g.first_to, e.p1_frames, e.p2_frames, e.p1_score, "
-                          "e.p2_score, g.started, e.time, g.finished FROM games AS g JOIN events AS e ON e.game = g.id "
-                          "AND e.seq = (SELECT max(seq) FROM events WHERE game = g.id) "
-                          "ORDER BY e.time DESC, g.id DESC");
+    // Where a game stands is where its last event left it.
+    const std::string sql =
+        std::string("SELECT g.id, g.player1, g.player2, g.first_to, e.p1_frames, e.p2_frames, e.p1_score, "
+                    "e.p2_score, g.started, e.time, g.finished FROM games AS g JOIN events AS e ON e.game = g.id "
+                    "AND e.seq = (SELECT max(seq) FROM events WHERE game = g.id) ")
+        + (unfinishedOnly ? "WHERE g.finished = 0 " : "") + "ORDER BY e.time DESC, g.id DESC";
+    Statement query(m_db, sql);
     if (!query.ok()) {
         error = lastError(m_db);
         return games;
@@ -408,8 +375,8 @@ std::vector<Journal::Listed> Journal::allGames(std::string &error)
     const fs::path claims = fs::path(m_path).parent_path() / "claims";
     int result;
     while ((result = query.step()) == SQLITE_ROW) {
-        Listed listed;
-        GameSummary &game = listed.summary;
+        Listed each;
+        GameSummary &game = each.summary;
         game.id = query.integer(0);
         game.player1 = query.text(1);
         game.player2 = query.text(2);
@@ -421,12 +388,27 @@ std::vector<Journal::Listed> Journal::allGames(std::string &error)
         game.started = query.integer(8);
         game.lastPlayed = query.integer(9);
         game.finished = query.integer(10) != 0;
-        listed.keptInPlay = game.id == m_game || claimedElsewhere(claims, game.id);
-        games.push_back(listed);
+        each.keptInPlay = game.id == m_game || claimedElsewhere(claims, game.id);
+        games.push_back(each);
     }
     if (result != SQLITE_DONE)
         error = lastError(m_db);
     return games;
+}
+
+std::vector<GameSummary> Journal::unfinishedGames(std::string &error)
+{
+    // A game another program keeps, or this one, is not offered.
+    std::vector<GameSummary> games;
+    for (const Listed &each : listed(true, error))
+        if (!each.keptInPlay)
+            games.push_back(each.summary);
+    return games;
+}
+
+std::vector<Journal::Listed> Journal::allGames(std::string &error)
+{
+    return listed(false, error);
 }
 
 bool Journal::deleteGame(std::int64_t game, std::string &error)

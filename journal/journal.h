@@ -109,6 +109,7 @@ public:
 private:
     Journal(sqlite3 *db, std::string path, const std::string &vfs);
     bool flush(std::string &error);
+    std::vector<Listed> listed(bool unfinishedOnly, std::string &error);
     void releaseClaim();
     bool claim(std::int64_t game);
 
