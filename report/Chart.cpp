@@ -20,7 +20,7 @@ void drawFrameChart(QPainter &painter, const QRectF &area, const record::Frame &
         return;
     }
     const qint64 from = frame.course.front().time;
-    const qint64 to = std::max(frame.course.back().time, from + 1);
+    const qint64 to = std::max<qint64>(frame.course.back().time, from + 1);
     int top = 1;
     for (const record::ScoreAt &at : frame.course)
         top = std::max({top, int(at.p1score), int(at.p2score)});
