@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -10,6 +11,7 @@ namespace {
 std::function<void(const QString &)> failureHook;
 std::function<void(const QString &)> noticeHook;
 std::function<std::optional<int>(const QString &)> questionHook;
+std::function<std::optional<QString>(const QString &)> fileHook;
 std::function<void(int)> endHook;
 } // namespace
 
@@ -55,6 +57,14 @@ std::optional<int> askNumber(QWidget *over, const QString &heading, const QStrin
     return answered ? std::optional<int>(number) : std::nullopt;
 }
 
+std::optional<QString> askFileToOpen(QWidget *over, const QString &caption, const QString &filter)
+{
+    if (fileHook)
+        return fileHook(caption);
+    const QString file = QFileDialog::getOpenFileName(over, caption, QString(), filter);
+    return file.isEmpty() ? std::nullopt : std::optional<QString>(file);
+}
+
 void end(int exitCode)
 {
     if (endHook) {
@@ -77,6 +87,11 @@ void setNoticeHook(std::function<void(const QString &)> hook)
 void setQuestionHook(std::function<std::optional<int>(const QString &)> hook)
 {
     questionHook = std::move(hook);
+}
+
+void setFileHook(std::function<std::optional<QString>(const QString &)> hook)
+{
+    fileHook = std::move(hook);
 }
 
 void setEndHook(std::function<void(int)> hook)
