@@ -121,6 +121,17 @@ struct Refusal {
     throw Refusal{why};
 }
 
+// A piece of the file quoted in a message: short, and on one line.
+QString quoted(const QString &text)
+{
+    constexpr qsizetype longest = 40;
+    QString shown = text.left(longest);
+    for (QChar &c : shown)
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    return u'"' + shown + (text.size() > longest ? QStringLiteral("\u2026\"") : QStringLiteral("\""));
+}
+
 // An object holding exactly the named fields.
 using Names = QStringList;
 
@@ -131,7 +142,8 @@ QJsonObject fieldsOf(const QJsonValue &value, const QString &where, const Names 
     const QJsonObject object = value.toObject();
     for (auto field = object.begin(); field != object.end(); ++field)
         if (!names.contains(field.key()))
-            refuse(QStringLiteral("%1 holds a field this program does not write (\"%2\")").arg(where, field.key()));
+            refuse(QStringLiteral("%1 holds a field this program does not write (%2)")
+                       .arg(where, quoted(field.key())));
     for (const QString &name : names)
         if (!object.contains(name))
             refuse(QStringLiteral("%1 lacks its \"%2\"").arg(where, name));
@@ -232,7 +244,7 @@ history::Event readEvent(const QJsonValue &value, std::size_t number, const scor
     }
     const std::optional<history::Event> event = journal::fromRow(row, setup);
     if (!event)
-        refuse(QStringLiteral("%1 is of a kind this program does not write (\"%2\")").arg(where, kind));
+        refuse(QStringLiteral("%1 is of a kind this program does not write (%2)").arg(where, quoted(kind)));
     return *event;
 }
 
@@ -248,7 +260,8 @@ std::vector<history::Event> readDocument(const QByteArray &bytes)
         refuse(QStringLiteral("it is not a game's record"));
     if (!root["version"].isDouble() || root["version"].toDouble() != jsonVersion)
         refuse(QStringLiteral("it is of another version of the record (%1; this program reads %2)")
-                   .arg(QString::fromUtf8(compact(root["version"])))
+                   .arg(root["version"].isDouble() ? QString::number(root["version"].toDouble())
+                                                   : QStringLiteral("not a number"))
                    .arg(jsonVersion));
     fieldsOf(root, QStringLiteral("the record"), {"format", "version", "setup", "result", "frames", "events"});
     const scoring::GameSetup setup = readSetup(root["setup"]);

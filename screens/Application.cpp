@@ -24,6 +24,8 @@ void reportFailure(QWidget *over, const QString &message)
     }
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, over);
     box.setObjectName(QStringLiteral("FailureMessage"));
+    // Names and files come into messages as they are: never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
     // The keys go back to the window that was refused, with or without a
     // window manager to hand them back.
@@ -40,6 +42,7 @@ void notify(QWidget *over, const QString &message)
     }
     auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, over);
     box->setObjectName(QStringLiteral("NoticeMessage"));
+    box->setTextFormat(Qt::PlainText);
     box->setModal(false);
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -150,7 +150,7 @@ void TestJsonRecord::refused_data()
     QTest::newRow("version 2") << replaced(R"("version": 1)", R"("version": 2)")
                                << "it is of another version of the record (2; this program reads 1)";
     QTest::newRow("version as text") << replaced(R"("version": 1)", R"("version": "1")")
-                                     << "another version of the record (\"1\"";
+                                     << "another version of the record (not a number;";
     QTest::newRow("a field more") << replaced(R"("version": 1,)", R"("version": 1, "comment": "",)")
                                   << "the record holds a field this program does not write (\"comment\")";
     QTest::newRow("no setup") << changed([](QJsonObject &root) { root.remove("setup"); })
@@ -172,6 +172,9 @@ void TestJsonRecord::refused_data()
                                           << "event 2 is not an object";
     QTest::newRow("an unknown kind") << replaced(R"("kind":"red")", R"("kind":"miss")")
                                      << "event 2 is of a kind this program does not write (\"miss\")";
+    QTest::newRow("a long unknown kind") << replaced(R"("kind":"red")", "\"kind\":\"" + QByteArray(100'000, 'x') + '"')
+                                          << "event 2 is of a kind this program does not write (\""
+                                                 + QString(40, u'x') + "\u2026\")";
     QTest::newRow("a field of another kind") << replaced(R"("kind":"red")", R"("kind":"red","points":4)")
                                              << "event 2 holds a field this program does not write (\"points\")";
     QTest::newRow("an unknown colour") << replaced(R"("colour":"black")", R"("colour":"purple")")
