@@ -132,9 +132,9 @@ QString quoted(const QString &text)
     return u'"' + shown + (text.size() > longest ? QStringLiteral("\u2026\"") : QStringLiteral("\""));
 }
 
-// An object holding exactly the named fields.
 using Names = QStringList;
 
+// An object holding exactly the named fields.
 QJsonObject fieldsOf(const QJsonValue &value, const QString &where, const Names &names)
 {
     if (!value.isObject())
