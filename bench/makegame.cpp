@@ -1,7 +1,8 @@
-// Writes a long game to a journal, for the benchmark's start-up with a game
-// to resume.
+// Writes a long game to a journal: for the benchmark's start-up with a game
+// to resume, or, given a number of frames, a finished match of that many
+// long frames, for its exports.
 //
-// Usage: bench_makegame FOLDER ACTIONS
+// Usage: bench_makegame FOLDER ACTIONS [FRAMES]
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,12 +11,14 @@
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fputs("usage: bench_makegame FOLDER ACTIONS\n", stderr);
+    if (argc != 3 && argc != 4) {
+        std::fputs("usage: bench_makegame FOLDER ACTIONS [FRAMES]\n", stderr);
         return 2;
     }
     std::string error;
-    if (!longgame::write(argv[1], std::atoi(argv[2]), 10, error)) {
+    const bool written = argc == 4 ? longgame::writeLongFrames(argv[1], std::atoi(argv[3]), std::atoi(argv[2]), error)
+                                   : longgame::write(argv[1], std::atoi(argv[2]), 10, error);
+    if (!written) {
         std::fprintf(stderr, "bench_makegame: %s\n", error.c_str());
         return 1;
     }

@@ -13,7 +13,9 @@
 #   - a press on a ball until the new score has been painted;
 #   - what the journal costs: a pot with the journal and without it, undo
 #     and redo after 20,000 actions and after 20, resuming a game of 20,000
-#     actions, and the start-up with such a game on record to resume.
+#     actions, and the start-up with such a game on record to resume;
+#   - the PDF of a 35-frame match of about 20,000 actions, in the program
+#     and by `cuetally --export GAME --pdf FILE` with no display.
 # The goals are printed beside the figures; a figure over its goal is marked
 # but never fails the run. Only a bench that cannot run fails.
 #
@@ -33,8 +35,9 @@ probe=$build/bench/bench_probe
 refresh=$build/bench/bench_refresh
 journalBench=$build/bench/bench_journal
 feedBench=$build/bench/bench_feed
+exportBench=$build/bench/bench_export
 makegame=$build/bench/bench_makegame
-for needed in "$program" "$floor" "$probe" "$refresh" "$journalBench" "$makegame" "$feedBench"; do
+for needed in "$program" "$floor" "$probe" "$refresh" "$journalBench" "$makegame" "$feedBench" "$exportBench"; do
     [ -x "$needed" ] || { echo "bench: $needed is missing; build first (scripts/build.sh $build)" >&2; exit 1; }
 done
 for tool in Xvfb xdotool; do
@@ -105,6 +108,17 @@ done
 QT_QPA_PLATFORM=xcb "$refresh" > "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_refresh failed" >&2; exit 1; }
 QT_QPA_PLATFORM=xcb "$journalBench" >> "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_journal failed" >&2; exit 1; }
 QT_QPA_PLATFORM=xcb "$feedBench" >> "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_feed failed" >&2; exit 1; }
+"$exportBench" >> "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_export failed" >&2; exit 1; }
+
+# The same PDF from the command line, as a league's script writes it: the
+# whole process, with no display.
+"$makegame" "$work/longframes" 20000 35
+for run in $(seq "$runs"); do
+    started=$(date +%s%N)
+    env -u DISPLAY "$program" --data-dir "$work/longframes" --export 1 --pdf "$work/long.pdf" \
+        || { echo "bench: the export failed" >&2; exit 1; }
+    echo "export_process_ms=$((($(date +%s%N) - started) / 1000000))" >> "$work/export"
+done
 
 # The median of one figure over the runs of one program.
 median() {
@@ -120,6 +134,7 @@ cpuP=$(median program idle_cpu_ms) cpuF=$(median floor idle_cpu_ms)
 startupT=$(median text startup_ms) rssT=$(median text rss_kb) cpuT=$(median text idle_cpu_ms)
 startupR=$(median resume startup_ms)
 startupFeed=$(median feed startup_ms) rssFeed=$(median feed rss_kb)
+exportProcess=$(median export export_process_ms)
 
 awk -v runs="$runs" -v idle="$idle" \
     -v sp="$startupP" -v sf="$startupF" -v rp="$rssP" -v rf="$rssF" -v cp="$cpuP" -v cf="$cpuF" \
@@ -136,7 +151,10 @@ awk -v runs="$runs" -v idle="$idle" \
     -v feed50max="$(figure feed_50_clients_max_ms)" -v rps="$(figure state_requests_per_s)" \
     -v potLoad="$(figure pot_under_load_ms)" \
     -v aus="$(figure audience_refresh_us)" -v arepaints="$(figure audience_repaints)" \
-    -v apress="$(figure audience_press_ms_median)" -v apressmax="$(figure audience_press_ms_max)" '
+    -v apress="$(figure audience_press_ms_median)" -v apressmax="$(figure audience_press_ms_max)" \
+    -v pdf="$(figure pdf_35_frames_ms)" -v pdfmax="$(figure pdf_35_frames_max_ms)" \
+    -v pdfread="$(figure pdf_35_frames_read_ms)" -v pdfactions="$(figure pdf_actions)" \
+    -v pdfprocess="$exportProcess" '
 function verdict(ok) { return ok ? "met" : "**over**" }
 BEGIN {
     per10 = 10 / idle
@@ -164,4 +182,6 @@ BEGIN {
     printf "| Live feed on: a pot to its paint meanwhile | %.2f ms median | | | <= 2 ms | %s | |\n", potLoad, verdict(potLoad <= 2)
     printf "| Live feed on: peak RSS (off: %.1f MiB) | %.1f MiB | | +%.1f MiB | <= +8 MiB | %s | |\n", rp / 1024, rfeed / 1024, (rfeed - rp) / 1024, verdict(rfeed - rp <= 8 * 1024)
     printf "| Live feed on: start-up (off: %.1f ms) | %.1f ms | | %.2f of off | | | |\n", sp, sfeed, sfeed / sp
+    printf "| PDF of a 35-frame match of %d actions, from the games on record to the file closed (reading the record: %.1f ms) | %.1f ms median, %.1f ms worst | | | < 1 s | %s | |\n", pdfactions, pdfread, pdf, pdfmax, verdict(pdfmax < 1000)
+    printf "| The same by cuetally --export 1 --pdf FILE, the whole process, no display | %.1f ms | | | | | |\n", pdfprocess
 }'

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -10,6 +11,7 @@ namespace {
 std::function<void(const QString &)> failureHook;
 std::function<void(const QString &)> noticeHook;
 std::function<std::optional<int>(const QString &)> questionHook;
+std::function<std::optional<QString>(const QString &)> fileHook;
 std::function<void(int)> endHook;
 } // namespace
 
@@ -22,6 +24,8 @@ void reportFailure(QWidget *over, const QString &message)
     }
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, over);
     box.setObjectName(QStringLiteral("FailureMessage"));
+    // Names and files come into messages as they are: never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
     // The keys go back to the window that was refused, with or without a
     // window manager to hand them back.
@@ -38,6 +42,7 @@ void notify(QWidget *over, const QString &message)
     }
     auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, over);
     box->setObjectName(QStringLiteral("NoticeMessage"));
+    box->setTextFormat(Qt::PlainText);
     box->setModal(false);
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -53,6 +58,14 @@ std::optional<int> askNumber(QWidget *over, const QString &heading, const QStrin
     bool answered = false;
     const int number = QInputDialog::getInt(over, heading, question, offered, lowest, highest, 1, &answered);
     return answered ? std::optional<int>(number) : std::nullopt;
+}
+
+std::optional<QString> askFileToOpen(QWidget *over, const QString &caption, const QString &filter)
+{
+    if (fileHook)
+        return fileHook(caption);
+    const QString file = QFileDialog::getOpenFileName(over, caption, QString(), filter);
+    return file.isEmpty() ? std::nullopt : std::optional<QString>(file);
 }
 
 void end(int exitCode)
@@ -77,6 +90,11 @@ void setNoticeHook(std::function<void(const QString &)> hook)
 void setQuestionHook(std::function<std::optional<int>(const QString &)> hook)
 {
     questionHook = std::move(hook);
+}
+
+void setFileHook(std::function<std::optional<QString>(const QString &)> hook)
+{
+    fileHook = std::move(hook);
 }
 
 void setEndHook(std::function<void(int)> hook)

@@ -29,14 +29,19 @@ void notify(QWidget *over, const QString &message);
 std::optional<int> askNumber(QWidget *over, const QString &title, const QString &question, int offered, int lowest,
                              int highest);
 
+// Asks for a file to open, showing the files the filter names ("Game
+// records (*.json)"); none when the question is cancelled.
+std::optional<QString> askFileToOpen(QWidget *over, const QString &caption, const QString &filter);
+
 // Ends the program at once with the given exit code.
 void end(int exitCode);
 
-// For tests: take the report or the end instead of showing or exiting. An
-// empty function restores the real behaviour.
+// For tests: take the report, the question, the file or the end instead of
+// showing or exiting. An empty function restores the real behaviour.
 void setFailureHook(std::function<void(const QString &text)> hook);
 void setNoticeHook(std::function<void(const QString &text)> hook);
 void setQuestionHook(std::function<std::optional<int>(const QString &question)> hook);
+void setFileHook(std::function<std::optional<QString>(const QString &caption)> hook);
 void setEndHook(std::function<void(int exitCode)> hook);
 
 } // namespace application

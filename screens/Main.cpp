@@ -21,6 +21,7 @@
 #include "Game.h"
 #include "GroupBox.h"
 #include "Help.h"
+#include "OpenRecord.h"
 #include "Server.h"
 #include "Panel.h"
 #include "Setup.h"
@@ -230,6 +231,7 @@ void TMainScreen::buildMenus()
 
     QMenu *gameMenu = m_menuBar->addMenu(QStringLiteral("&Game"));
     action(gameMenu, "actionNewGame", QStringLiteral("&New Game..."), [this] { newGame(); });
+    action(gameMenu, "actionOpenRecord", QStringLiteral("&Open Record..."), [this] { openRecord(this, m_game); });
     gameMenu->addSeparator();
     action(gameMenu, "actionExit", QStringLiteral("E&xit"), [this] { exitbuttonClick(); });
 

@@ -12,6 +12,7 @@ packages=(
     openbox wmctrl
     clang libclang-rt-dev
     chromium python3-websocket
+    poppler-utils
 )
 
 missing=()

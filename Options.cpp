@@ -1,0 +1,180 @@
+#include "Options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include <QHostAddress>
+#include <QStandardPaths>
+
+namespace {
+
+const char *const usage =
+    "usage: cuetally [--data-dir DIR] [--resume] [--feed PORT [--feed-address ADDRESS]]\n"
+    "                [--mqtt HOST[:PORT] --table NAME]\n"
+    "       cuetally [--data-dir DIR] --list-games\n"
+    "       cuetally [--data-dir DIR] --export GAME [--pdf FILE] [--csv DIR] [--json FILE]\n"
+    "  --data-dir DIR          keep the games in DIR (default: $XDG_DATA_HOME/cuetally)\n"
+    "  --resume                take up the latest unfinished game at once\n"
+    "  --feed PORT             serve the live feed on PORT (0: any free port)\n"
+    "  --feed-address ADDRESS  serve it on ADDRESS instead of 127.0.0.1\n"
+    "  --mqtt HOST[:PORT]      publish the game to the MQTT broker at HOST (port 1883 by default)\n"
+    "  --table NAME            as table NAME, on cuetally/NAME/state; goes with --mqtt\n"
+    "  --list-games            list the games on record, one a line, and end\n"
+    "  --export GAME           export the game of that number (see --list-games), and end:\n"
+    "    --pdf FILE            its record as a PDF\n"
+    "    --csv DIR             its frames and breaks as DIR/frames.csv and DIR/breaks.csv\n"
+    "    --json FILE           the whole game as JSON, to be opened again with Game > Open Record...\n";
+
+bool refuse(const std::string &message)
+{
+    std::fprintf(stderr, "cuetally: %s\n%s", message.c_str(), usage);
+    return false;
+}
+
+// An option with a value, as "--name VALUE" or "--name=VALUE", at argv[i].
+bool takeValue(int argc, char *argv[], int &i, std::string_view name, std::string &value)
+{
+    const std::string_view given = argv[i];
+    if (given == name && i + 1 < argc) {
+        value = argv[++i];
+        return true;
+    }
+    if (given.size() > name.size() && given.starts_with(name) && given[name.size()] == '=') {
+        value = given.substr(name.size() + 1);
+        return true;
+    }
+    return false;
+}
+
+bool allDigits(const std::string &text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// A port number as typed: digits only, 0 to 65535.
+std::optional<quint16> portNumber(const std::string &text)
+{
+    if (!allDigits(text) || text.size() > 5)
+        return std::nullopt;
+    const long value = std::stol(text);
+    return value <= 65535 ? std::optional<quint16>(static_cast<quint16>(value)) : std::nullopt;
+}
+
+// A game's number as the list of games gives it: digits only, from 1.
+std::optional<std::int64_t> gameNumber(const std::string &text)
+{
+    if (!allDigits(text) || text.size() > 18)
+        return std::nullopt;
+    const long long value = std::stoll(text);
+    return value >= 1 ? std::optional<std::int64_t>(value) : std::nullopt;
+}
+
+// The broker and the table name are checked here, before anything starts:
+// the name becomes a level of every topic.
+bool readVenue(const std::optional<std::string> &broker, const std::optional<std::string> &table,
+               std::optional<mqtt::Settings> &venue)
+{
+    if (!broker && !table)
+        return true;
+    if (!table)
+        return refuse("--mqtt needs --table NAME as well");
+    if (!broker)
+        return refuse("--table needs --mqtt HOST[:PORT] as well");
+    std::string error;
+    const std::optional<mqtt::Broker> address = mqtt::readBroker(*broker, error);
+    if (!address)
+        return refuse("--mqtt: " + error);
+    const std::string problem = mqtt::tableNameProblem(*table);
+    if (!problem.empty())
+        return refuse("--table: " + problem);
+    venue = mqtt::Settings{*address, *table};
+    return true;
+}
+
+// The options that list or export go only with the data folder, and with
+// each other as the usage shows.
+bool optionsGoTogether(const Options &options)
+{
+    const report::ExportFiles &files = options.exportFiles;
+    const bool anyFile = !files.pdf.empty() || !files.csvFolder.empty() || !files.json.empty();
+    const bool windows = options.resume || options.feedPort || options.venue;
+    if (options.listGames && (windows || options.exportGame || anyFile))
+        return refuse("--list-games goes with --data-dir alone");
+    if (options.exportGame && windows)
+        return refuse("--export goes with --data-dir, --pdf, --csv and --json alone");
+    if (options.exportGame && !anyFile)
+        return refuse("--export needs at least one of --pdf FILE, --csv DIR and --json FILE");
+    if (!options.exportGame && anyFile)
+        return refuse("--pdf, --csv and --json go with --export GAME");
+    return true;
+}
+
+} // namespace
+
+bool readOptions(int argc, char *argv[], Options &options)
+{
+    const std::string_view withValues[] = {"--data-dir", "--feed", "--feed-address", "--mqtt",
+                                           "--table",    "--export", "--pdf",        "--csv", "--json"};
+    std::optional<std::string> broker;
+    std::optional<std::string> table;
+    for (int i = 1; i < argc; ++i) {
+        std::string value;
+        const std::string_view given = argv[i];
+        // A file to export to, named with its option.
+        const auto exportFile = [&](std::string &file) {
+            file = value;
+            return !file.empty() || refuse(std::string(given.substr(0, given.find('='))) + " needs a name");
+        };
+        if (given == "--resume") {
+            options.resume = true;
+        } else if (given == "--list-games") {
+            options.listGames = true;
+        } else if (takeValue(argc, argv, i, "--data-dir", value)) {
+            options.dataDir = value;
+        } else if (takeValue(argc, argv, i, "--feed", value)) {
+            options.feedPort = portNumber(value);
+            if (!options.feedPort)
+                return refuse("--feed: '" + value + "' is not a port (0 to 65535)");
+        } else if (takeValue(argc, argv, i, "--feed-address", value)) {
+            if (QHostAddress(QString::fromStdString(value)).isNull())
+                return refuse("--feed-address: '" + value + "' is not an address to listen on");
+            options.feedAddress = value;
+        } else if (takeValue(argc, argv, i, "--mqtt", value)) {
+            broker = value;
+        } else if (takeValue(argc, argv, i, "--table", value)) {
+            table = value;
+        } else if (takeValue(argc, argv, i, "--export", value)) {
+            options.exportGame = gameNumber(value);
+            if (!options.exportGame)
+                return refuse("'" + value + "' is not a game's number (see --list-games)");
+        } else if (takeValue(argc, argv, i, "--pdf", value)) {
+            if (!exportFile(options.exportFiles.pdf))
+                return false;
+        } else if (takeValue(argc, argv, i, "--csv", value)) {
+            if (!exportFile(options.exportFiles.csvFolder))
+                return false;
+        } else if (takeValue(argc, argv, i, "--json", value)) {
+            if (!exportFile(options.exportFiles.json))
+                return false;
+        } else if (given == "--help") {
+            std::fputs(usage, stdout);
+            std::exit(0);
+        } else if (i + 1 == argc && std::find(std::begin(withValues), std::end(withValues), given) != std::end(withValues)) {
+            return refuse("option '" + std::string(given) + "' needs a value");
+        } else {
+            return refuse("unknown option '" + std::string(given) + "'");
+        }
+    }
+    return readVenue(broker, table, options.venue) && optionsGoTogether(options);
+}
+
+std::string dataFolder(const Options &options)
+{
+    if (!options.dataDir.empty())
+        return options.dataDir;
+    return (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/cuetally"))
+        .toStdString();
+}

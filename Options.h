@@ -1,0 +1,31 @@
+#pragma once
+// The program's options, read and checked before anything starts: the
+// folder of games, the game to take up, the live feed, the venue's broker,
+// and the listing and exports that end the program without a window.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <QtGlobal>
+
+#include "CommandLine.h"
+#include "Publisher.h"
+
+struct Options {
+    std::string dataDir;
+    bool resume = false;
+    std::optional<quint16> feedPort;
+    std::string feedAddress = "127.0.0.1";
+    std::optional<mqtt::Settings> venue;
+    bool listGames = false;
+    std::optional<std::int64_t> exportGame;
+    report::ExportFiles exportFiles;
+};
+
+// Reads the options; false when one is refused, which it says on standard
+// error with the usage. "--help" prints the usage and ends the program.
+bool readOptions(int argc, char *argv[], Options &options);
+
+// Where the games are kept: --data-dir, or $XDG_DATA_HOME/cuetally.
+std::string dataFolder(const Options &options);

@@ -1,0 +1,275 @@
+#include "PdfRecord.h"
+
+#include <QDateTime>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "Chart.h"
+#include "Pages.h"
+
+namespace report {
+
+namespace {
+
+// The page is laid out in the screen's pixels, which the chart is drawn for.
+constexpr int resolution = 96;
+constexpr qreal margin = 15; // millimetres
+constexpr qreal chartHeight = 190;
+
+const QString dash = QStringLiteral("\u2013");
+const QString dot = QStringLiteral(" \u00b7 ");
+
+QString number(qint64 value)
+{
+    return QString::number(value);
+}
+
+QString name(const record::Game &game, int player)
+{
+    return QString::fromStdString(game.names[std::size_t(player - 1)]);
+}
+
+QDateTime local(std::int64_t time)
+{
+    return QDateTime::fromMSecsSinceEpoch(time);
+}
+
+QString day(std::int64_t time)
+{
+    return local(time).toString(QStringLiteral("ddd d MMM yyyy"));
+}
+
+QString clock(std::int64_t time)
+{
+    return local(time).toString(QStringLiteral("HH:mm"));
+}
+
+// "18:32", or "1:02:05" from an hour up.
+QString duration(std::int64_t milliseconds)
+{
+    const qint64 seconds = milliseconds / 1000;
+    const auto twoDigits = [](qint64 value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
+    if (seconds < 3600)
+        return QStringLiteral("%1:%2").arg(seconds / 60).arg(twoDigits(seconds % 60));
+    return QStringLiteral("%1:%2:%3").arg(seconds / 3600).arg(twoDigits(seconds / 60 % 60), twoDigits(seconds % 60));
+}
+
+// From one time to another, the day given again only when it changed.
+QString span(std::int64_t from, std::int64_t to)
+{
+    const QString end = day(from) == day(to) ? clock(to) : day(to) + QLatin1Char(' ') + clock(to);
+    return QStringLiteral("%1 %2 to %3").arg(day(from), clock(from), end);
+}
+
+struct Fonts {
+    QFont body;
+    QFont small;
+    QFont title;
+    QFont result;
+    QFont heading;
+};
+
+Fonts fonts()
+{
+    QFont body(QStringLiteral("Liberation Sans"));
+    body.setStyleHint(QFont::SansSerif);
+    body.setPointSizeF(10);
+    const auto sized = [&body](qreal points, bool bold) {
+        QFont font = body;
+        font.setPointSizeF(points);
+        font.setBold(bold);
+        return font;
+    };
+    return {body, sized(8.5, false), sized(20, true), sized(14, false), sized(12, true)};
+}
+
+QString frameWinner(const record::Game &game, const record::Frame &frame)
+{
+    if (frame.finished)
+        return name(game, frame.winner);
+    return frame.ended != 0 ? QStringLiteral("over, not yet closed") : QStringLiteral("in play");
+}
+
+QString resultLine(const record::Game &game)
+{
+    // The winner's frames first.
+    const std::size_t lead = game.finished && game.winner == 2 ? 1 : 0;
+    const QString frames = number(game.framesWon[lead]) + dash + number(game.framesWon[1 - lead]);
+    if (game.finished)
+        return QStringLiteral("%1 won %2").arg(name(game, game.winner), frames);
+    QString line = QStringLiteral("Unfinished at %1 in frames").arg(frames);
+    if (!game.frames.empty() && game.frames.back().ended == 0) {
+        const record::Frame &inPlay = game.frames.back();
+        line += QStringLiteral(", frame %1 in play at %2%3%4")
+                    .arg(number(inPlay.number), number(inPlay.players[0].score), dash,
+                         number(inPlay.players[1].score));
+    }
+    return line;
+}
+
+void header(Pages &pages, const record::Game &game, const Fonts &font)
+{
+    pages.paragraph(QStringLiteral("Game record"), font.small, Qt::darkGray);
+    pages.paragraph(QStringLiteral("%1 v %2").arg(name(game, 1), name(game, 2)), font.title);
+    pages.space(4);
+    pages.paragraph(resultLine(game), font.result);
+    pages.space(6);
+    QString details = QStringLiteral("First to %1 (best of %2)").arg(game.firstto).arg(game.bestof);
+    if (!game.frames.empty())
+        details += dot + span(game.started, game.lastPlayed);
+    const std::size_t frames = game.frames.size();
+    details += dot + (frames == 1 ? QStringLiteral("1 frame") : QStringLiteral("%1 frames").arg(frames));
+    if (const std::int64_t average = game.averageFrameLength())
+        details += QStringLiteral(", %1 on average").arg(duration(average));
+    pages.paragraph(details, font.body);
+    pages.space(10);
+
+    const auto both = [&game](const QString &what, auto figure) {
+        return QStringList{what, figure(0), figure(1)};
+    };
+    pages.table({{0.3, Qt::AlignLeft}, {0.35, Qt::AlignLeft}, {0.35, Qt::AlignLeft}},
+                {QString(), name(game, 1), name(game, 2)},
+                {both(QStringLiteral("Frames won"), [&](int side) { return number(game.framesWon[side]); }),
+                 both(QStringLiteral("Points"), [&](int side) { return number(game.totalPoints[side]); }),
+                 both(QStringLiteral("Highest break"), [&](int side) { return number(game.highestBreak[side]); }),
+                 both(QStringLiteral("Fouls"),
+                      [&](int side) {
+                          return QStringLiteral("%1 (%2 points given)")
+                              .arg(game.fouls[side])
+                              .arg(game.foulPoints[side]);
+                      })},
+                font.body);
+}
+
+void framesTable(Pages &pages, const record::Game &game, const Fonts &font)
+{
+    pages.space(18, 80);
+    pages.paragraph(QStringLiteral("Frames"), font.heading);
+    pages.space(4);
+    std::vector<QStringList> rows;
+    for (const record::Frame &frame : game.frames)
+        rows.push_back({number(frame.number), clock(frame.started),
+                        frame.ended != 0 ? duration(frame.length()) : QString(), number(frame.players[0].score),
+                        number(frame.players[1].score), frameWinner(game, frame),
+                        number(frame.players[0].highestBreak) + QStringLiteral(" / ")
+                            + number(frame.players[1].highestBreak)});
+    pages.table({{0.08, Qt::AlignRight},
+                 {0.09, Qt::AlignRight},
+                 {0.1, Qt::AlignRight},
+                 {0.17, Qt::AlignHCenter},
+                 {0.17, Qt::AlignHCenter},
+                 {0.26, Qt::AlignLeft},
+                 {0.13, Qt::AlignRight}},
+                {QStringLiteral("Frame"), QStringLiteral("Started"), QStringLiteral("Length"), name(game, 1),
+                 name(game, 2), QStringLiteral("Winner"), QStringLiteral("High breaks")},
+                rows, font.body);
+}
+
+void breaksOfNote(Pages &pages, const record::Game &game, const Fonts &font)
+{
+    pages.space(18, 80);
+    pages.paragraph(QStringLiteral("Breaks of %1 or more").arg(breakOfNote), font.heading);
+    pages.space(4);
+    const std::vector<record::Break> breaks = game.breaksOf(breakOfNote);
+    if (breaks.empty()) {
+        pages.paragraph(QStringLiteral("None."), font.body);
+        return;
+    }
+    std::vector<QStringList> rows;
+    for (const record::Break &made : breaks)
+        rows.push_back({number(made.points), name(game, made.player), number(made.frame), clock(made.started)});
+    pages.table({{0.12, Qt::AlignRight}, {0.52, Qt::AlignLeft}, {0.12, Qt::AlignRight}, {0.24, Qt::AlignRight}},
+                {QStringLiteral("Points"), QStringLiteral("Player"), QStringLiteral("Frame"), QStringLiteral("At")},
+                rows, font.body);
+}
+
+// "Ann Carter 45, 17; Bea Lindqvist 33": each player's breaks in the order made.
+QString breaksLine(const record::Game &game, const record::Frame &frame)
+{
+    QStringList players;
+    for (int player : {1, 2}) {
+        QStringList points;
+        for (const record::Break &made : frame.breaks)
+            if (made.player == player)
+                points << number(made.points);
+        if (!points.isEmpty())
+            players << name(game, player) + QLatin1Char(' ') + points.join(QStringLiteral(", "));
+    }
+    const QString listed = players.isEmpty() ? QStringLiteral("none") : players.join(QStringLiteral("; "));
+    return QStringLiteral("Breaks: ") + listed;
+}
+
+void frameSection(Pages &pages, const record::Game &game, const record::Frame &frame, const Fonts &font)
+{
+    // The heading, its chart and the first line of its breaks stay together.
+    pages.space(16, 16 + 60 + chartHeight);
+    const QString score = QStringLiteral("%1 %2%3%4 %5")
+                              .arg(name(game, 1), number(frame.players[0].score), dash,
+                                   number(frame.players[1].score), name(game, 2));
+    pages.paragraph(QStringLiteral("Frame %1: %2").arg(frame.number).arg(score), font.heading);
+    const QString outcome = frame.finished ? QStringLiteral("Won by ") + name(game, frame.winner)
+                                           : QStringLiteral("Winner: ") + frameWinner(game, frame);
+    const QString when = frame.ended != 0
+        ? span(frame.started, frame.ended) + QStringLiteral(", ") + duration(frame.length())
+        : QStringLiteral("from %1 %2").arg(day(frame.started), clock(frame.started));
+    pages.paragraph(outcome + dot + when, font.small, Qt::darkGray);
+    pages.space(4);
+    pages.drawing(
+        chartHeight, [&](QPainter &painter, const QRectF &area) { drawFrameChart(painter, area, frame, game.names); },
+        20);
+    pages.space(4);
+    pages.paragraph(breaksLine(game, frame), font.small);
+}
+
+void layOut(Pages &pages, const record::Game &game)
+{
+    const Fonts font = fonts();
+    header(pages, game, font);
+    framesTable(pages, game, font);
+    breaksOfNote(pages, game, font);
+    for (const record::Frame &frame : game.frames)
+        frameSection(pages, game, frame, font);
+    pages.finish();
+}
+
+} // namespace
+
+bool writePdf(const record::Game &game, const QString &file, QString &error)
+{
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) {
+        error = QStringLiteral("%1 cannot be written: %2").arg(file, out.errorString());
+        return false;
+    }
+    const QString players = QStringLiteral("%1 v %2").arg(name(game, 1), name(game, 2));
+    {
+        QPdfWriter writer(&out);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter));
+        writer.setResolution(resolution);
+        writer.setTitle(QStringLiteral("Game record: ") + players);
+        writer.setCreator(QStringLiteral("The Cuetally"));
+        const QString footer = game.frames.empty() ? players : players + dot + day(game.started);
+        // Measured first, to number the pages "of" how many.
+        Pages measured(writer, nullptr, 0, footer, fonts().small);
+        layOut(measured, game);
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            error = QStringLiteral("%1 cannot be written: the PDF cannot be started").arg(file);
+            return false;
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        Pages drawn(writer, &painter, measured.pages(), footer, fonts().small);
+        layOut(drawn, game);
+        painter.end();
+    }
+    if (!out.commit()) {
+        error = QStringLiteral("%1 cannot be written: %2").arg(file, out.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace report

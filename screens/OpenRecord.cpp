@@ -1,0 +1,40 @@
+#include "OpenRecord.h"
+
+#include <QFileInfo>
+
+#include "Application.h"
+#include "Game.h"
+#include "JsonRecord.h"
+
+void openRecord(QWidget *over, Game &game)
+{
+    const std::optional<QString> file = application::askFileToOpen(
+        over, QStringLiteral("Open Record"), QStringLiteral("Game records (*.json);;All files (*)"));
+    if (!file)
+        return;
+    const QString shown = QFileInfo(*file).fileName();
+    QString error;
+    const std::optional<std::vector<history::Event>> events = report::readJson(*file, error);
+    if (!events) {
+        application::reportFailure(over, QStringLiteral("%1 is not a game's record: %2").arg(shown, error));
+        return;
+    }
+    if (!game.journal()) {
+        application::reportFailure(over, QStringLiteral("The game in %1 cannot be put on record: games are not "
+                                                        "being saved (%2)")
+                                             .arg(shown, game.notSavedBecause()));
+        return;
+    }
+    std::string why;
+    const std::optional<std::int64_t> added = game.journal()->addGame(*events, why);
+    if (!added) {
+        application::reportFailure(over, QStringLiteral("The game in %1 cannot be put on record: %2")
+                                             .arg(shown, QString::fromStdString(why)));
+        return;
+    }
+    const scoring::GameSetup &setup = std::get<scoring::action::StartGame>(events->front().step.action).setup;
+    application::notify(over, QStringLiteral("%1 v %2 is on record as game %3")
+                                  .arg(QString::fromStdString(setup.player1name),
+                                       QString::fromStdString(setup.player2name))
+                                  .arg(*added));
+}

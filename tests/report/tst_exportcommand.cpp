@@ -1,0 +1,393 @@
+// The exports as a league's script sees them: the built program run on its
+// own with no display, `--list-games`, and `--export GAME` to a PDF, CSV
+// files and JSON, each read back as its readers read it: the PDF through
+// pdftotext and pdftoppm, the CSV by Python's csv module, and the JSON by the
+// program's own import, which must put the same game on record. Nothing but
+// the files named is written, and bad options or a failed export end the
+// program with their exit codes.
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDirIterator>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "JsonRecord.h"
+#include "RandomPlay.h"
+#include "journal.h"
+#include "record.h"
+
+using history::Event;
+
+namespace {
+
+const QString dash = QStringLiteral("\u2013");
+const std::string annName = "Carter, Ann \"Ace\"";
+const std::string beaName = "Bea Lindqvist";
+// The second game on record begins at midnight, 1 January 2026 (UTC).
+constexpr std::int64_t newYear = 1'767'225'600'000;
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// A program run to its end, with no display of any kind to reach.
+Run run(const QString &program, const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60'000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    const int code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return {code, process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// Every file under a folder, by its path there, with a digest of its bytes.
+QMap<QString, QByteArray> filesUnder(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator each(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (each.hasNext()) {
+        QFile file(each.next());
+        file.open(QIODevice::ReadOnly);
+        files.insert(QDir(folder).relativeFilePath(file.fileName()),
+                     QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
+    }
+    return files;
+}
+
+// A finished game of several frames, played at random, with the steps
+// taken back and put back that the operator made.
+std::vector<Event> finishedGame()
+{
+    randomplay::Operator player(7);
+    history::History game;
+    std::vector<Event> events;
+    while (game.state().phase != scoring::Phase::gameover && events.size() < 20'000) {
+        Event event = player.next(game);
+        if (auto *start = std::get_if<scoring::action::StartGame>(&event.step.action)) {
+            start->setup.player1name = annName;
+            start->setup.player2name = beaName;
+            start->setup.firstto = 3;
+        }
+        if (game.play(event))
+            events.push_back(event);
+    }
+    return events;
+}
+
+std::vector<Event> unfinishedGame()
+{
+    using namespace scoring::action;
+    scoring::GameSetup setup;
+    setup.player1name = "Cy Dunn";
+    setup.player2name = "Di Evans";
+    return {{Event::Kind::action, {StartGame{setup}, newYear}},
+            {Event::Kind::action, {PotRed{}, newYear + 60'000}}};
+}
+
+record::Game recordOf(const std::vector<Event> &events)
+{
+    history::History game;
+    for (const Event &event : events)
+        game.play(event);
+    return record::read(game.done());
+}
+
+bool putOnRecord(const QString &folder, const std::vector<std::vector<Event>> &games)
+{
+    std::string error;
+    const auto journal = journal::Journal::open(folder.toStdString(), error);
+    if (!journal)
+        return false;
+    for (const std::vector<Event> &events : games) {
+        journal->beginGame();
+        history::History game;
+        for (const Event &event : events)
+            if (!game.play(event) || !journal->write(event, game.state(), error))
+                return false;
+    }
+    return true;
+}
+
+QString utc(std::int64_t time)
+{
+    return QDateTime::fromMSecsSinceEpoch(time, Qt::UTC).toString(Qt::ISODate);
+}
+
+} // namespace
+
+class TestExportCommand : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void listsTheGamesOnRecord();
+    void writesTheNamedFilesAndNothingElse();
+    void thePdfShowsTheNamesTheResultAndEachFrame();
+    void theCsvReadsBackAsTheRecord();
+    void theJsonPutsTheSameGameOnRecord();
+    void refusedOptions_data();
+    void refusedOptions();
+    void failedExports_data();
+    void failedExports();
+
+private:
+    QString out(const QString &name) const { return m_root.filePath(QStringLiteral("out/") + name); }
+    QStringList withData(QStringList arguments) const { return QStringList{"--data-dir", m_games} + arguments; }
+
+    QString m_program = QStringLiteral(CUETALLY_PROGRAM);
+    QTemporaryDir m_root;
+    QString m_games;
+    std::vector<Event> m_events;
+    record::Game m_record;
+    QMap<QString, QByteArray> m_gamesBefore;
+    Run m_export;
+};
+
+void TestExportCommand::initTestCase()
+{
+    for (const char *tool : {"pdftotext", "pdftoppm", "python3"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is missing (scripts/setup.sh installs it)").arg(tool)));
+    m_games = m_root.filePath(QStringLiteral("games"));
+    m_events = finishedGame();
+    m_record = recordOf(m_events);
+    QVERIFY(m_record.finished);
+    QVERIFY(m_record.frames.size() >= 3);
+    QVERIFY(putOnRecord(m_games, {m_events, unfinishedGame()}));
+    m_gamesBefore = filesUnder(m_games);
+
+    QVERIFY(QDir().mkpath(out(QString())));
+    m_export = run(m_program, withData({"--export", "1", "--pdf", out("game.pdf"), "--csv", out("csv"), "--json",
+                                        out("game.json")}));
+}
+
+void TestExportCommand::listsTheGamesOnRecord()
+{
+    const Run listed = run(m_program, withData({"--list-games"}));
+    QCOMPARE(listed.exitCode, 0);
+    QCOMPARE(listed.err, QByteArray());
+    const QString started =
+        QDateTime::fromMSecsSinceEpoch(m_record.started).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QStringList expected{
+        QStringLiteral("1\t%1\t%2\t%3\t%4\t%5\tfinished")
+            .arg(started, QString::fromStdString(annName), QString::fromStdString(beaName))
+            .arg(m_record.framesWon[0])
+            .arg(m_record.framesWon[1]),
+        QStringLiteral("2\t2026-01-01 00:00\tCy Dunn\tDi Evans\t0\t0\tunfinished"), QString()};
+    QCOMPARE(QString::fromUtf8(listed.out).split(u'\n'), expected);
+
+    // A folder with no games lists none, and is left without any.
+    QTemporaryDir empty;
+    const Run none = run(m_program, {"--data-dir", empty.path(), "--list-games"});
+    QCOMPARE(none.exitCode, 0);
+    QCOMPARE(none.out, QByteArray());
+    QCOMPARE(QDir(empty.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void TestExportCommand::writesTheNamedFilesAndNothingElse()
+{
+    QCOMPARE(m_export.exitCode, 0);
+    QCOMPARE(m_export.err, QByteArray());
+    QCOMPARE(m_export.out, QByteArray());
+    QCOMPARE(filesUnder(out(QString())).keys(),
+             (QStringList{"csv/breaks.csv", "csv/frames.csv", "game.json", "game.pdf"}));
+    QCOMPARE(filesUnder(m_games), m_gamesBefore);
+}
+
+void TestExportCommand::thePdfShowsTheNamesTheResultAndEachFrame()
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {out("game.pdf"), QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(30'000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString ann = QString::fromStdString(annName);
+    const QString bea = QString::fromStdString(beaName);
+    QVERIFY2(text.contains(ann + QStringLiteral(" v ") + bea), qPrintable(text));
+    const int winner = m_record.winner - 1;
+    QVERIFY2(text.contains(QStringLiteral("%1 won %2%3%4")
+                               .arg(winner == 0 ? ann : bea)
+                               .arg(m_record.framesWon[std::size_t(winner)])
+                               .arg(dash)
+                               .arg(m_record.framesWon[std::size_t(1 - winner)])),
+             qPrintable(text));
+    for (const record::Frame &frame : m_record.frames) {
+        const QString heading = QStringLiteral("Frame %1: %2 %3%4%5 %6")
+                                    .arg(frame.number)
+                                    .arg(ann)
+                                    .arg(frame.players[0].score)
+                                    .arg(dash)
+                                    .arg(frame.players[1].score)
+                                    .arg(bea);
+        QVERIFY2(text.contains(heading), qPrintable(heading));
+    }
+    const qsizetype pages = text.count(u'\f');
+    QVERIFY(pages >= 1);
+    QVERIFY(text.contains(QStringLiteral("Page %1 of %1").arg(pages)));
+
+    // The first page as a picture: A4, upright, with the record on it; kept
+    // for the README.
+    const QString picture = QStringLiteral(SCREENSHOTS) + QStringLiteral("/record-page-1");
+    QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOTS)));
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {"-png", "-r", "90", "-f", "1", "-l", "1", "-singlefile",
+                                                out("game.pdf"), picture});
+    QVERIFY(pdftoppm.waitForFinished(30'000));
+    QCOMPARE(pdftoppm.exitCode(), 0);
+    const QImage page(picture + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+    QVERIFY(qAbs(double(page.width()) / page.height() - 210.0 / 297.0) < 0.01);
+    int dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            dark += qGray(page.pixel(x, y)) < 128;
+    QVERIFY2(dark > page.width() * page.height() / 100, "the page is nearly blank");
+}
+
+void TestExportCommand::theCsvReadsBackAsTheRecord()
+{
+    // Each file's rows as lists of fields, as Python's csv module reads them.
+    const char *script = "import csv, json, sys\n"
+                         "rows = {}\n"
+                         "for name in ('frames', 'breaks'):\n"
+                         "    with open(sys.argv[1] + '/' + name + '.csv', newline='', encoding='utf-8') as f:\n"
+                         "        rows[name] = list(csv.reader(f, strict=True))\n"
+                         "json.dump(rows, sys.stdout)\n";
+    QProcess python;
+    python.start(QStringLiteral("python3"), {"-c", script, out("csv")});
+    QVERIFY(python.waitForFinished(30'000));
+    QCOMPARE(python.exitCode(), 0);
+    const QJsonObject read = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    const auto rowsOf = [&read](const char *name) {
+        std::vector<QStringList> rows;
+        for (const QJsonValue &row : read[name].toArray())
+            rows.push_back(row.toVariant().toStringList());
+        return rows;
+    };
+
+    const QString ann = QString::fromStdString(annName);
+    const QString bea = QString::fromStdString(beaName);
+    const auto text = [](qint64 value) { return QString::number(value); };
+    const auto nameOf = [&](int player) { return player == 1 ? ann : bea; };
+    std::vector<QStringList> frames{{"frame", "started", "ended", "length_s", "player1", "player1_score", "player2",
+                                     "player2_score", "winner", "winner_name", "player1_highest_break",
+                                     "player2_highest_break", "player1_fouls", "player2_fouls",
+                                     "player1_foul_points", "player2_foul_points"}};
+    for (const record::Frame &frame : m_record.frames) {
+        const auto &[one, two] = frame.players;
+        frames.push_back({text(frame.number), utc(frame.started), utc(frame.ended), text(frame.length() / 1000), ann,
+                          text(one.score), bea, text(two.score), text(frame.winner), nameOf(frame.winner),
+                          text(one.highestBreak), text(two.highestBreak), text(one.fouls), text(two.fouls),
+                          text(one.foulPoints), text(two.foulPoints)});
+    }
+    QCOMPARE(rowsOf("frames"), frames);
+
+    std::vector<QStringList> breaks{{"frame", "player", "name", "points", "started", "ended"}};
+    for (const record::Break &made : m_record.breaks())
+        breaks.push_back({text(made.frame), text(made.player), nameOf(made.player), text(made.points),
+                          utc(made.started), utc(made.ended)});
+    QVERIFY(breaks.size() > 5);
+    QCOMPARE(rowsOf("breaks"), breaks);
+}
+
+void TestExportCommand::theJsonPutsTheSameGameOnRecord()
+{
+    QString error;
+    const std::optional<std::vector<Event>> read = report::readJson(out("game.json"), error);
+    QVERIFY2(read, qPrintable(error));
+    QVERIFY(*read == m_events);
+
+    // Put on record elsewhere, it is the same game, and its record the same.
+    QTemporaryDir elsewhere;
+    std::string why;
+    const auto journal = journal::Journal::open(elsewhere.path().toStdString(), why);
+    QVERIFY2(journal, why.c_str());
+    const std::optional<std::int64_t> added = journal->addGame(*read, why);
+    QVERIFY2(added, why.c_str());
+    std::vector<Event> onRecord;
+    QVERIFY2(journal->readGame(*added, onRecord, why), why.c_str());
+    QVERIFY(onRecord == m_events);
+    QVERIFY(recordOf(onRecord) == m_record);
+}
+
+void TestExportCommand::refusedOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("--export with no file") << QStringList{"--export", "1"} << "--export needs at least one of";
+    QTest::newRow("--export of no number") << QStringList{"--export", "first", "--json", "OUT/a.json"}
+                                           << "'first' is not a game's number";
+    QTest::newRow("--export 0") << QStringList{"--export", "0", "--json", "OUT/a.json"}
+                                << "'0' is not a game's number";
+    QTest::newRow("--export with no game") << QStringList{"--export"} << "option '--export' needs a value";
+    QTest::newRow("--pdf alone") << QStringList{"--pdf", "OUT/a.pdf"} << "--pdf, --csv and --json go with --export";
+    QTest::newRow("--json with no name") << QStringList{"--export", "1", "--json", ""} << "--json needs a name";
+    QTest::newRow("--export and --resume") << QStringList{"--export", "1", "--csv", "OUT/csv", "--resume"}
+                                           << "--export goes with --data-dir, --pdf, --csv and --json alone";
+    QTest::newRow("--list-games and --export") << QStringList{"--list-games", "--export", "1", "--json", "OUT/a"}
+                                               << "--list-games goes with --data-dir alone";
+    QTest::newRow("--list-games and --feed") << QStringList{"--list-games", "--feed", "0"}
+                                             << "--list-games goes with --data-dir alone";
+}
+
+void TestExportCommand::refusedOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    arguments.replaceInStrings(QStringLiteral("OUT/"), folder.path() + QLatin1Char('/'));
+    const Run refused = run(m_program, withData(arguments));
+    QCOMPARE(refused.exitCode, 2);
+    const QString said = QString::fromUtf8(refused.err);
+    QVERIFY2(said.contains(reason), qPrintable(said));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void TestExportCommand::failedExports_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a game not on record") << QStringList{"--export", "3", "--json", "OUT/a.json"}
+                                          << "cuetally: game 3 cannot be read: the game is not on record";
+    QTest::newRow("a folder with no games")
+        << QStringList{"--data-dir", "OUT/nothing", "--export", "1", "--json", "OUT/a.json"}
+        << "cuetally: game 1 is not on record: there are no games in ";
+    QTest::newRow("a JSON file in a folder that is not there")
+        << QStringList{"--export", "1", "--json", "OUT/missing/a.json"} << "OUT/missing/a.json cannot be written";
+    QTest::newRow("a PDF over a folder") << QStringList{"--export", "1", "--pdf", "OUT"} << "cannot be written";
+}
+
+void TestExportCommand::failedExports()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString prefix = folder.path() + QLatin1Char('/');
+    arguments.replaceInStrings(QStringLiteral("OUT/"), prefix);
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^OUT$")), folder.path());
+    const Run failed = run(m_program, withData(arguments));
+    QCOMPARE(failed.exitCode, 1);
+    const QString said = QString::fromUtf8(failed.err);
+    QVERIFY2(said.contains(reason.replace(QStringLiteral("OUT/"), prefix)), qPrintable(said));
+    QCOMPARE(said.count(u'\n'), 1);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestExportCommand)
+#include "tst_exportcommand.moc"

@@ -1,0 +1,229 @@
+// A game written as JSON and read back is the same game, event for event,
+// steps taken back and put back included. A file that is not a record this
+// program wrote is refused with what is wrong with it, whatever field it is.
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "JsonRecord.h"
+#include "RandomPlay.h"
+
+using namespace scoring::action;
+using history::Event;
+
+namespace {
+
+constexpr std::int64_t start = 1'765'540'800'000;
+
+// A random game of the given number of steps that take, under names that
+// JSON must escape.
+std::vector<Event> randomGame(std::uint64_t seed, std::size_t steps)
+{
+    randomplay::Operator player(seed);
+    history::History game;
+    std::vector<Event> events;
+    for (std::size_t tries = 0; events.size() < steps && tries < 20 * steps; ++tries) {
+        Event event = player.next(game);
+        if (auto *begin = std::get_if<StartGame>(&event.step.action)) {
+            begin->setup.player1name = "Carter, Ann \"Ace\" \\ Åsa";
+            begin->setup.player2name = "Bea Lindqvist 李";
+        }
+        if (game.play(event))
+            events.push_back(event);
+    }
+    return events;
+}
+
+// A short game with one of each kind of event: a frame won by Ann, and a
+// second in play.
+std::vector<Event> shortGame()
+{
+    scoring::GameSetup setup;
+    setup.player1name = "Ann Carter";
+    setup.player2name = "Bea Lindqvist";
+    const std::vector<scoring::Action> actions{
+        PotRed{},   PotColour{scoring::Colour::black}, Foul{4},     FreeBall{}, EndOfBreak{},
+        EndFrame{}, CloseFrame{},                      PotRed{},    ChangeScores{20, 3, 9}};
+    std::vector<Event> events{{Event::Kind::action, {StartGame{setup}, start}}};
+    std::int64_t time = start;
+    for (const scoring::Action &action : actions)
+        events.push_back({Event::Kind::action, {action, time += 60'000}});
+    events.push_back({Event::Kind::undo, {{}, time += 60'000}});
+    events.push_back({Event::Kind::redo, {{}, time += 60'000}});
+    return events;
+}
+
+QByteArray shortDocument()
+{
+    QString error;
+    return report::toJson(shortGame(), error);
+}
+
+QByteArray replaced(const char *before, const QByteArray &after)
+{
+    return shortDocument().replace(before, after);
+}
+
+// The short game's document with its root object changed.
+template <typename Change>
+QByteArray changed(Change change)
+{
+    QJsonObject root = QJsonDocument::fromJson(shortDocument()).object();
+    change(root);
+    return QJsonDocument(root).toJson();
+}
+
+} // namespace
+
+class TestJsonRecord : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readBackIsTheSameGame_data();
+    void readBackIsTheSameGame();
+    void aFileReadBack();
+    void refused_data();
+    void refused();
+    void onlyAPlainFileOfARecordsSizeIsRead();
+};
+
+void TestJsonRecord::readBackIsTheSameGame_data()
+{
+    QTest::addColumn<std::vector<Event>>("events");
+    QTest::newRow("one of each kind") << shortGame();
+    for (std::uint64_t seed : {1, 2, 3})
+        QTest::addRow("random game %llu", static_cast<unsigned long long>(seed)) << randomGame(seed, 800);
+}
+
+void TestJsonRecord::readBackIsTheSameGame()
+{
+    QFETCH(std::vector<Event>, events);
+    QString error;
+    const QByteArray document = report::toJson(events, error);
+    QVERIFY2(!document.isEmpty(), qPrintable(error));
+    const std::optional<std::vector<Event>> read = report::fromJson(document, error);
+    QVERIFY2(read, qPrintable(error));
+    QVERIFY(*read == events);
+}
+
+void TestJsonRecord::aFileReadBack()
+{
+    // As a reader sees it: the setup, the result and each frame, then every
+    // event on a line of its own.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("game.json"));
+    QString error;
+    QVERIFY2(report::writeJson(shortGame(), file, error), qPrintable(error));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().split('\n');
+    QVERIFY(lines.contains(R"(  "version": 1,)"));
+    QVERIFY(lines.contains(R"(  "result": {"finished":false,"framesWon":[1,0],"winner":null},)"));
+    QVERIFY(lines.contains(R"(    {"frame":1,"scores":[8,5],"winner":1},)"));
+    QVERIFY(lines.contains(R"(    {"colour":"black","kind":"colour","time":1765540920000},)"));
+    QVERIFY(lines.contains(R"(    {"kind":"scores","reds":9,"scores":[20,3],"time":1765541340000},)"));
+    const std::optional<std::vector<Event>> read = report::readJson(file, error);
+    QVERIFY2(read, qPrintable(error));
+    QVERIFY(*read == shortGame());
+
+    // Events that are not a game's are never written.
+    std::vector<Event> noStart = shortGame();
+    noStart.erase(noStart.begin());
+    QVERIFY(!report::writeJson(noStart, folder.filePath(QStringLiteral("none.json")), error));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("none.json"))));
+}
+
+void TestJsonRecord::refused_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("cut short") << shortDocument().left(200) << "it is not JSON";
+    QTest::newRow("empty") << QByteArray() << "it is not JSON";
+    QTest::newRow("a list") << QByteArray("[]") << "it is not a game's record";
+    QTest::newRow("another format") << replaced(R"("cuetally-game")", R"("cuetally-feed")")
+                                    << "it is not a game's record";
+    QTest::newRow("version 2") << replaced(R"("version": 1)", R"("version": 2)")
+                               << "it is of another version of the record (2; this program reads 1)";
+    QTest::newRow("version as text") << replaced(R"("version": 1)", R"("version": "1")")
+                                     << "another version of the record (not a number;";
+    QTest::newRow("a field more") << replaced(R"("version": 1,)", R"("version": 1, "comment": "",)")
+                                  << "the record holds a field this program does not write (\"comment\")";
+    QTest::newRow("no setup") << changed([](QJsonObject &root) { root.remove("setup"); })
+                              << "the record lacks its \"setup\"";
+    QTest::newRow("three players") << replaced(R"("Bea Lindqvist"])", R"("Bea Lindqvist","Cy"])")
+                                   << "the setup's players are not two names";
+    QTest::newRow("a name too long") << replaced("Ann Carter", QByteArray(256, 'A'))
+                                     << "the first player's name is not a name of at most 255 characters";
+    QTest::newRow("a name on two lines") << replaced("Bea Lindqvist", R"(Bea\nLindqvist)")
+                                         << "the second player's name is not a name";
+    QTest::newRow("frames to win too high") << replaced(R"("firstTo":3)", R"("firstTo":32768)")
+                                            << "the setup's frames to win is not a whole number from -32768 to 32767";
+    QTest::newRow("a time with a fraction") << replaced("1765540860000", "1765540860000.5")
+                                            << "event 2's time is not a whole number";
+    QTest::newRow("a time before 1970") << replaced("1765540860000", "-1") << "event 2's time is not a whole number";
+    QTest::newRow("no time") << replaced(R"("kind":"red","time":1765540860000)", R"("kind":"red")")
+                             << "event 2 lacks its \"time\"";
+    QTest::newRow("an event as a number") << replaced(R"({"kind":"red","time":1765540860000})", "7")
+                                          << "event 2 is not an object";
+    QTest::newRow("an unknown kind") << replaced(R"("kind":"red")", R"("kind":"miss")")
+                                     << "event 2 is of a kind this program does not write (\"miss\")";
+    QTest::newRow("a long unknown kind") << replaced(R"("kind":"red")", "\"kind\":\"" + QByteArray(100'000, 'x') + '"')
+                                          << "event 2 is of a kind this program does not write (\""
+                                                 + QString(40, u'x') + "\u2026\")";
+    QTest::newRow("a field of another kind") << replaced(R"("kind":"red")", R"("kind":"red","points":4)")
+                                             << "event 2 holds a field this program does not write (\"points\")";
+    QTest::newRow("an unknown colour") << replaced(R"("colour":"black")", R"("colour":"purple")")
+                                       << "event 3's colour is not a colour ball";
+    QTest::newRow("a foul's points as text") << replaced(R"("points":4)", R"("points":"4")")
+                                             << "event 4's points is not a whole number";
+    QTest::newRow("a winner of a frame beyond 2") << replaced(R"("winner":0)", R"("winner":3)")
+                                                  << "event 8's winner is not a whole number from 0 to 2";
+    QTest::newRow("a foul of nothing") << replaced(R"("points":4)", R"("points":0)")
+                                       << "event 4 (foul) cannot be taken where the game stands";
+    QTest::newRow("a second start") << replaced(R"("kind":"red")", R"("kind":"start")")
+                                    << "event 2 (start) cannot be taken where the game stands";
+    QTest::newRow("no start first") << replaced(R"("kind":"start")", R"("kind":"red")")
+                                    << "its first event is not the game's start";
+    QTest::newRow("no events") << changed([](QJsonObject &root) { root["events"] = QJsonArray(); })
+                               << "its events are not a list of 1 to 500000";
+    QTest::newRow("a result not the events'") << replaced(R"("finished":false)", R"("finished":true)")
+                                              << "its result is not the one its events come to";
+    QTest::newRow("a frame's score not the events'") << replaced(R"("scores":[8,5])", R"("scores":[8,6])")
+                                                     << "its result is not the one its events come to";
+}
+
+void TestJsonRecord::refused()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QString, reason);
+    QVERIFY2(document != shortDocument(), "the change was not made");
+    QString error;
+    QVERIFY(!report::fromJson(document, error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+}
+
+void TestJsonRecord::onlyAPlainFileOfARecordsSizeIsRead()
+{
+    QTemporaryDir folder;
+    QString error;
+    QVERIFY(!report::readJson(folder.filePath(QStringLiteral("missing.json")), error));
+    QCOMPARE(error, QStringLiteral("there is no such file"));
+    QVERIFY(!report::readJson(folder.path(), error));
+    QCOMPARE(error, QStringLiteral("it is not a plain file"));
+    // A file one byte over the bound, however it begins, is not read.
+    QFile large(folder.filePath(QStringLiteral("large.json")));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    large.write(shortDocument());
+    QVERIFY(large.resize(report::largestJsonFile + 1));
+    large.close();
+    QVERIFY(!report::readJson(large.fileName(), error));
+    QCOMPARE(error, QStringLiteral("it is larger than any game's record (over 32 MiB)"));
+}
+
+QTEST_GUILESS_MAIN(TestJsonRecord)
+#include "tst_jsonrecord.moc"
