@@ -20,9 +20,10 @@ xvfb=
 wm=
 spy=
 app=
+others=() # what a test starts besides, stopped before the window manager and the display
 finish() {
     local pid
-    for pid in "$app" "$spy" "$wm" "$xvfb"; do
+    for pid in "$app" "${others[@]}" "$spy" "$wm" "$xvfb"; do
         [ -z "$pid" ] || kill "$pid" 2> /dev/null || true
     done
     wait 2> /dev/null || true
