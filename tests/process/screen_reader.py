@@ -20,6 +20,7 @@ MAIN_TITLE = "The Cuetally"
 EVENTS = [
     "object:property-change",
     "object:text-changed",
+    "object:value-changed",
     "object:state-changed",
     "object:children-changed",
     "window:activate",
@@ -160,8 +161,8 @@ def expect_cache_follows(node, what, read, want):
     expect(f"{what} read afresh", fresh(node, read), want)
 
 
-def heard_about(node, kind):
-    return any(event == kind and source == node for event, source in heard)
+def heard_about(node, kind, since=0):
+    return sum(1 for event, source in heard[since:] if event == kind and source == node)
 
 
 def name(node):
@@ -195,12 +196,16 @@ def play(app):
     press(red)
     black = wait_shown(main, "push button", "Black ball, on")
     expect_cache_follows(red, "the red after a red", name, "Red ball, on")
+    wait_equal("player 1's score", lambda: text_of(score), "1 - Ann")
+    pump()
+    after_the_red = len(heard)
     press(black)
     wait_equal("player 1's score", lambda: text_of(score), "8 - Ann")
     expect("player 1's score as a number", score.queryValue().currentValue, 8.0)
     expect_cache_follows(black, "the black after the black", name, "Black ball")
-    if not heard_about(score, "object:text-changed:insert"):
-        raise Failure("no text-changed event came from player 1's score")
+    for kind in ("object:text-changed:insert", "object:property-change:accessible-value"):
+        if not heard_about(score, kind, after_the_red):
+            raise Failure(f"no {kind} event came from player 1's score")
 
     ball_on = find(main, "label", "Ball on")
     expect("the ball on", text_of(ball_on), "Red")
@@ -240,6 +245,10 @@ def play(app):
     type_into(points, "0")
     press(find(foul, "push button", "OK"))
     wait_for("the Foul dialog to close", lambda: not showing(foul))
+    # Through both fouls the refresh ran many times and Ann's score stayed:
+    # it was announced once, for the black.
+    expect("the changes of player 1's score announced since the red",
+           heard_about(score, "object:text-changed:insert", after_the_red), 1)
 
     # Level scores: the End of Frame window asks which player won, by name.
     press(find(main, "push button", "Change Scores"))
