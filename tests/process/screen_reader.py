@@ -177,6 +177,11 @@ def play(app):
     main = wait_shown(app, "frame", MAIN_TITLE)
     setup = wait_shown(app, "dialog", MAIN_TITLE)
     check_the_screen(app, "the setup window in front of the main screen")
+    # Everything read once, the windows not yet opened too, as a screen
+    # reader that has been round the program: from now on only the events
+    # keep what it has read up to date.
+    for node in walk(app):
+        node.name, node.description
 
     names = {"Player 1 name": "Ann", "Player 2 name": "Bea"}
     for entry_name, typed in names.items():
