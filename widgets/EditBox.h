@@ -18,8 +18,8 @@ public:
     // text is what the box shows.
     void blankControlCharacters();
 
-    // The label beside the box, which names it for screen readers when it
-    // has no name of its own.
+    // The label beside the box: screen readers hear the box labelled by it,
+    // and named by it when the box has no name of its own.
     void setLabel(QWidget *label) { m_label = label; }
     QWidget *label() const { return m_label; }
 
