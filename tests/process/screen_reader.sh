@@ -29,6 +29,8 @@ owned() {
 # the registry on that; each stopped by the test, and the accessibility bus
 # with its launcher.
 start_accessibility() {
+    # Nothing of a desktop the test runs in may be reached instead.
+    unset AT_SPI_BUS_ADDRESS QT_ACCESSIBILITY
     eval "$(dbus-launch --sh-syntax)"
     others+=("$DBUS_SESSION_BUS_PID")
     "$launcher" --launch-immediately > "$work/launcher.log" 2>&1 &
