@@ -220,10 +220,10 @@ def play(app):
         expect(f"{highest}'s text", text_of(node), "Highest Break: 8")
 
     # A ball that is not on can be pressed, as it can be clicked, and does
-    # nothing.
+    # nothing. (An action is done before its call returns.)
     press(pink)
     press(black)
-    wait_for("the pink and the black refused", lambda: text_of(score) == "8 - Ann")
+    expect("player 1's score after the pink and the black", text_of(score), "8 - Ann")
 
     # The Foul question names the player at the table; a reader that cached
     # it for Ann hears that it now names Bea.
