@@ -632,12 +632,20 @@ void TMainScreen::showBallsOnTable()
     for (Colour colour : scoring::allColours)
         m_colourBalls[static_cast<std::size_t>(colour)]->setVisible(balls.colour(colour));
 
+    // The balls' names say which are on; named again only when that changes.
     const scoring::MatchState &match = m_game.match();
     const bool playing = m_game.state().phase == scoring::Phase::playing;
-    accessibility::rename(m_redball, ballName("Red ball", playing && scoring::redison(match)));
+    BallsOn on;
+    on[0] = playing && scoring::redison(match);
+    for (Colour colour : scoring::allColours)
+        on[static_cast<std::size_t>(colour) + 1] = playing && scoring::colourison(match, colour);
+    if (on == m_ballsOn)
+        return;
+    m_ballsOn = on;
+    accessibility::rename(m_redball, ballName("Red ball", on[0]));
     for (const BallSpot &spot : colourSpots)
         accessibility::rename(m_colourBalls[static_cast<std::size_t>(spot.colour)],
-                              ballName(spot.spoken, playing && scoring::colourison(match, spot.colour)));
+                              ballName(spot.spoken, on[static_cast<std::size_t>(spot.colour) + 1]));
 }
 
 void TMainScreen::endframe()

@@ -1,7 +1,10 @@
 #include "Accessibility.h"
 
+#include <utility>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QMenu>
 
 #include "AccessibleControls.h"
@@ -12,14 +15,40 @@ namespace accessibility {
 
 namespace {
 
-// Kept on the controls themselves, so that any control can carry them.
-constexpr char numberProperty[] = "accessibleNumber";
-constexpr char leftOutProperty[] = "accessibleLeftOut";
-constexpr char pictureProperty[] = "accessiblePicture";
+// How a control is read, beyond what Qt keeps of it: looked up at every
+// refresh, so kept where a lookup costs little, and dropped with the control.
+struct Reading {
+    std::optional<int> number;
+    bool leftOut = false;
+    bool picture = false;
+};
+
+QHash<const QObject *, Reading> &readings()
+{
+    static QHash<const QObject *, Reading> kept;
+    return kept;
+}
+
+Reading &readingOf(QWidget *control)
+{
+    auto found = readings().find(control);
+    if (found == readings().end()) {
+        found = readings().insert(control, {});
+        QObject::connect(control, &QObject::destroyed, [](QObject *gone) { readings().remove(gone); });
+    }
+    return *found;
+}
+
+const Reading *findReading(const QWidget *control)
+{
+    const auto found = readings().constFind(control);
+    return found == readings().cend() ? nullptr : &*found;
+}
 
 bool isLeftOut(const QWidget *widget)
 {
-    return widget->property(leftOutProperty).toBool();
+    const Reading *reading = findReading(widget);
+    return reading && reading->leftOut;
 }
 
 class PressableShape : public QAccessibleWidget {
@@ -119,8 +148,8 @@ void announce(QWidget *control, QAccessible::Event change)
 
 std::optional<int> numberOf(const QWidget *figure)
 {
-    const QVariant number = figure->property(numberProperty);
-    return number.isValid() ? std::optional<int>(number.toInt()) : std::nullopt;
+    const Reading *reading = findReading(figure);
+    return reading ? reading->number : std::nullopt;
 }
 
 void install()
@@ -145,10 +174,10 @@ void textChanged(QWidget *control, const QString &before, const QString &after)
 
 void setNumber(QWidget *figure, int number)
 {
-    const std::optional<int> before = numberOf(figure);
-    if (before == number)
+    std::optional<int> &kept = readingOf(figure).number;
+    if (kept == number)
         return;
-    figure->setProperty(numberProperty, number);
+    const std::optional<int> before = std::exchange(kept, number);
     if (!before || !QAccessible::isActive())
         return;
     QAccessibleValueChangeEvent changed(figure, number);
@@ -169,17 +198,18 @@ void describe(QWidget *control, const QString &description)
 
 void leaveOut(QWidget *decoration)
 {
-    decoration->setProperty(leftOutProperty, true);
+    readingOf(decoration).leftOut = true;
 }
 
 void readAsPicture(QWidget *label)
 {
-    label->setProperty(pictureProperty, true);
+    readingOf(label).picture = true;
 }
 
 bool isReadAsPicture(const QWidget *label)
 {
-    return label->property(pictureProperty).toBool();
+    const Reading *reading = findReading(label);
+    return reading && reading->picture;
 }
 
 } // namespace accessibility
