@@ -25,8 +25,9 @@ struct Reading {
 
 QHash<const QObject *, Reading> &readings()
 {
-    static QHash<const QObject *, Reading> kept;
-    return kept;
+    // Never destroyed: a control may go after the program's statics have.
+    static auto *const kept = new QHash<const QObject *, Reading>;
+    return *kept;
 }
 
 Reading &readingOf(QWidget *control)
