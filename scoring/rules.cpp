@@ -48,28 +48,40 @@ void settleBallOnForIncomingPlayer(MatchState &state)
 
 } // namespace
 
+bool redison(const MatchState &state)
+{
+    if (!someoneAtTheTable(state) || state.redsontable <= 0)
+        return false;
+    const std::string &on = side(state, state.atthetable).ballon;
+    return on == ballon::red || on == ballon::colour;
+}
+
+bool colourison(const MatchState &state, Colour colour)
+{
+    if (!someoneAtTheTable(state))
+        return false;
+    const std::string &on = side(state, state.atthetable).ballon;
+    return on == ballon::colour || on == colourball(colour).ballontext;
+}
+
 void potred(MatchState &state)
 {
-    if (someoneAtTheTable(state) && state.redsontable > 0) {
-        Side player = side(state, state.atthetable);
-        if (player.ballon == ballon::red || player.ballon == ballon::colour) {
-            score(player, 1);
-            state.redsontable = add16(state.redsontable, -1);
-            player.ballon = ballon::colour;
-        }
-    }
+    if (!redison(state))
+        return;
+    Side player = side(state, state.atthetable);
+    score(player, 1);
+    state.redsontable = add16(state.redsontable, -1);
+    player.ballon = ballon::colour;
 }
 
 bool potcolour(MatchState &state, Colour colour)
 {
-    if (!someoneAtTheTable(state))
+    if (!colourison(state, colour))
         return false;
 
     const ColourBall &ball = colourball(colour);
     Side player = side(state, state.atthetable);
     const bool inClearance = player.ballon == ball.ballontext;
-    if (!inClearance && player.ballon != ballon::colour)
-        return false;
 
     score(player, ball.value);
     if (inClearance) {

@@ -10,6 +10,14 @@
 
 namespace scoring {
 
+// Whether a pot of a red would score now: somebody is at the table, reds are
+// left, and that player is on a red or on a colour after one.
+bool redison(const MatchState &state);
+
+// Whether a pot of the colour would score now: any colour after a red, or the
+// colour on in the clearance.
+bool colourison(const MatchState &state, Colour colour);
+
 // A red potted. Accepted while reds are left and the player is on the red or a
 // colour; the player is then on a colour.
 void potred(MatchState &state);

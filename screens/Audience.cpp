@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "Accessibility.h"
 #include "Clock.h"
 #include "FitLabel.h"
 #include "Game.h"
@@ -44,6 +45,8 @@ public:
     {
         setObjectName(QStringLiteral("audienceballdisc"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The ball on is read from its label beside it.
+        accessibility::leaveOut(this);
     }
 
     void setColour(const QColor &colour)
@@ -102,13 +105,22 @@ TAudienceScreen::TAudienceScreen(Game &game) : m_game(game)
     setAutoFillBackground(true);
 
     const char *const prefixes[] = {"audiencep1", "audiencep2"};
+    // Screen readers call each figure by what it is: its text may be empty.
+    const auto named = [](FitLabel *figure, const QString &name) {
+        figure->setAccessibleName(name);
+        return figure;
+    };
     for (std::size_t player = 0; player < m_sides.size(); ++player) {
         const QString prefix = QString::fromLatin1(prefixes[player]);
+        const QString spoken = QStringLiteral("Player %1 ").arg(player + 1);
         const Qt::Alignment towardsItsEdge = player == 0 ? Qt::AlignLeft : Qt::AlignRight;
         Side &side = m_sides[player];
-        side.name = new FitLabel(this, prefix + QStringLiteral("name"), towardsItsEdge);
-        side.score = new FitLabel(this, prefix + QStringLiteral("score"), Qt::AlignHCenter);
-        side.highestBreak = new FitLabel(this, prefix + QStringLiteral("highestbreak"), towardsItsEdge, false);
+        side.name = named(new FitLabel(this, prefix + QStringLiteral("name"), towardsItsEdge), spoken + "name");
+        side.score = named(new FitLabel(this, prefix + QStringLiteral("score"), Qt::AlignHCenter), spoken + "score");
+        side.highestBreak = named(new FitLabel(this, prefix + QStringLiteral("highestbreak"), towardsItsEdge, false),
+                                  spoken + "highest break");
+        accessibility::setNumber(side.score, 0);
+        accessibility::setNumber(side.highestBreak, 0);
         side.highestBreak->setColour(quietColour);
         side.atTheTable = new QWidget(this);
         side.atTheTable->setObjectName(prefix + QStringLiteral("atthetable"));
@@ -117,18 +129,23 @@ TAudienceScreen::TAudienceScreen(Game &game) : m_game(game)
         bar.setColor(QPalette::Window, atTheTableColour);
         side.atTheTable->setPalette(bar);
         side.atTheTable->hide();
+        // Who is at the table is read with the names.
+        accessibility::leaveOut(side.atTheTable);
     }
-    m_frames = new FitLabel(this, QStringLiteral("audienceframes"), Qt::AlignHCenter);
-    m_bestOf = new FitLabel(this, QStringLiteral("audiencebestof"), Qt::AlignHCenter, false);
+    m_frames = named(new FitLabel(this, QStringLiteral("audienceframes"), Qt::AlignHCenter), "Frames won");
+    m_bestOf = named(new FitLabel(this, QStringLiteral("audiencebestof"), Qt::AlignHCenter, false), "Length of the game");
     m_bestOf->setColour(quietColour);
-    m_break = new FitLabel(this, QStringLiteral("audiencebreak"), Qt::AlignHCenter);
+    m_break = named(new FitLabel(this, QStringLiteral("audiencebreak"), Qt::AlignHCenter), "Current break");
     m_break->setColour(atTheTableColour);
     m_ballOnDisc = new BallDisc(this);
-    m_ballOn = new FitLabel(this, QStringLiteral("audienceballon"), Qt::AlignLeft);
-    m_remaining = new FitLabel(this, QStringLiteral("audienceremaining"), Qt::AlignHCenter, false);
-    m_snookers = new FitLabel(this, QStringLiteral("audiencesnookers"), Qt::AlignHCenter);
+    m_ballOn = named(new FitLabel(this, QStringLiteral("audienceballon"), Qt::AlignLeft), "Ball on");
+    m_remaining = named(new FitLabel(this, QStringLiteral("audienceremaining"), Qt::AlignHCenter, false),
+                        "Points remaining");
+    m_snookers = named(new FitLabel(this, QStringLiteral("audiencesnookers"), Qt::AlignHCenter), "Snookers required");
     m_snookers->setColour(warningColour);
-    m_frame = new FitLabel(this, QStringLiteral("audienceframe"), Qt::AlignHCenter, false);
+    m_frame = named(new FitLabel(this, QStringLiteral("audienceframe"), Qt::AlignHCenter, false), "Frame");
+    accessibility::setNumber(m_break, 0);
+    accessibility::setNumber(m_remaining, 0);
     m_frame->setColour(quietColour);
     resize(960, 540);
     refresh();
@@ -185,10 +202,13 @@ void TAudienceScreen::refresh()
         const bool atTheTable = board.atthetable == int(player) + 1;
         side.name->setText(QString::fromStdString(shown.name));
         side.name->setColour(atTheTable ? atTheTableColour : awayColour);
+        accessibility::describe(side.name, atTheTable ? QStringLiteral("At the table") : QString());
         side.score->setText(playing ? number(shown.score) : QString());
+        accessibility::setNumber(side.score, shown.score);
         side.score->setColour(figureColour);
         side.highestBreak->setText(playing ? QStringLiteral("Highest break %1").arg(shown.gamehighestbreak)
                                            : QString());
+        accessibility::setNumber(side.highestBreak, shown.gamehighestbreak);
         side.atTheTable->setVisible(atTheTable);
     }
     m_frames->setText(playing ? QStringLiteral("%1 \u2013 %2")
@@ -197,6 +217,7 @@ void TAudienceScreen::refresh()
                               : QString());
     m_bestOf->setText(playing ? QStringLiteral("Best of %1").arg(board.bestof) : QString());
     m_break->setText(playing ? QStringLiteral("Break %1").arg(board.currentbreak) : QString());
+    accessibility::setNumber(m_break, board.currentbreak);
     m_ballOn->setText(QString::fromStdString(board.ballon));
     QColor ballColour;
     for (const BallOnColour &each : ballOnColours)
@@ -204,6 +225,7 @@ void TAudienceScreen::refresh()
             ballColour = each.colour;
     static_cast<BallDisc *>(m_ballOnDisc)->setColour(ballColour);
     m_remaining->setText(playing ? QStringLiteral("%1 remaining").arg(board.remaining) : QString());
+    accessibility::setNumber(m_remaining, board.remaining);
     m_snookers->setText(board.snookersrequired > 0
                             ? QStringLiteral("Snookers required: %1").arg(board.snookersrequired)
                             : QString());

@@ -17,16 +17,21 @@ TForm2::TForm2(Game &game)
     const ColourLabel::Look look{fonts::system(13), palette().color(QPalette::WindowText), QColor(), Qt::AlignLeft,
                                  false, true};
     new ColourLabel(this, QStringLiteral("Label1"), {18, 17, 112, 16}, look, QStringLiteral("Enter new scores"));
-    m_player1 = new ColourLabel(this, QStringLiteral("Label2"), {18, 44, 44, 16}, look, QStringLiteral("Label2"));
-    m_player2 = new ColourLabel(this, QStringLiteral("Label3"), {18, 71, 44, 16}, look, QStringLiteral("Label3"));
+    // The names and the entries are the game's, written as the window opens.
+    m_player1 = new ColourLabel(this, QStringLiteral("Label2"), {18, 44, 44, 16}, look, QString());
+    m_player2 = new ColourLabel(this, QStringLiteral("Label3"), {18, 71, 44, 16}, look, QString());
     m_redsCaption = new ColourLabel(this, QStringLiteral("Label4"), {19, 98, 94, 16}, look,
                                     QStringLiteral("Reds on Table"));
-    m_p1score = new EditBox(this, QStringLiteral("Edit1"), {120, 41, 44, 24}, QStringLiteral("Edit1"));
-    m_p2score = new EditBox(this, QStringLiteral("Edit2"), {120, 67, 44, 24}, QStringLiteral("Edit2"));
-    m_reds = new EditBox(this, QStringLiteral("Edit3"), {120, 93, 45, 24}, QStringLiteral("Edit3"));
+    m_p1score = new EditBox(this, QStringLiteral("Edit1"), {120, 41, 44, 24}, QString());
+    m_p2score = new EditBox(this, QStringLiteral("Edit2"), {120, 67, 44, 24}, QString());
+    m_reds = new EditBox(this, QStringLiteral("Edit3"), {120, 93, 45, 24}, QString());
     m_p1score->setAccessibleName(QStringLiteral("Player 1 score"));
     m_p2score->setAccessibleName(QStringLiteral("Player 2 score"));
     m_reds->setAccessibleName(QStringLiteral("Reds on table"));
+    m_p1score->setLabel(m_player1);
+    m_p2score->setLabel(m_player2);
+    m_reds->setLabel(m_redsCaption);
+    setAccessibleDescription(QStringLiteral("Enter new scores"));
     auto *ok = new Button(this, QStringLiteral("Button1"), {77, 120, 89, 33}, QStringLiteral("OK"));
     connect(ok, &QPushButton::clicked, this, &Form::closeForm);
     setDefaultButton(ok);

@@ -2,6 +2,7 @@
 
 #include <QHideEvent>
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Button.h"
 #include "ColourLabel.h"
@@ -18,9 +19,10 @@ TForm1::TForm1(Game &game)
     m_message = new ColourLabel(this, QStringLiteral("Label1"), {2, 0, 233, 50},
                                 {fonts::system(13), palette().color(QPalette::WindowText), QColor(), Qt::AlignHCenter,
                                  true, false},
-                                QStringLiteral("Label1"));
-    m_player1 = new Button(this, QStringLiteral("Button1"), {9, 85, 216, 33}, QStringLiteral("Button1"));
-    m_player2 = new Button(this, QStringLiteral("Button2"), {9, 119, 216, 33}, QStringLiteral("Button2"));
+                                QString());
+    // The message and the names are the game's, written as the window opens.
+    m_player1 = new Button(this, QStringLiteral("Button1"), {9, 85, 216, 33}, QStringLiteral("Player 1"));
+    m_player2 = new Button(this, QStringLiteral("Button2"), {9, 119, 216, 33}, QStringLiteral("Player 2"));
     m_ok = new Button(this, QStringLiteral("Button3"), {9, 51, 216, 33}, QStringLiteral("OK"));
     m_player1->hide();
     m_player2->hide();
@@ -59,6 +61,8 @@ void TForm1::FormShow()
         setFocus(Qt::OtherFocusReason);
         break;
     }
+    // Read out as the window opens.
+    accessibility::describe(this, m_message->text());
 }
 
 void TForm1::hideEvent(QHideEvent *event)

@@ -18,6 +18,7 @@ TForm4::TForm4()
     connect(exit, &QPushButton::clicked, this, &TForm4::Button1Click);
     setDefaultButton(exit);
     exit->setFocus();
+    setAccessibleDescription(QStringLiteral("End of Game"));
 }
 
 void TForm4::Button1Click()

@@ -1,5 +1,6 @@
 #include "Foul.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Button.h"
 #include "ColourLabel.h"
@@ -16,12 +17,15 @@ TForm3::TForm3(Game &game)
     const QColor ink = palette().color(QPalette::WindowText);
     m_question = new ColourLabel(this, QStringLiteral("Label1"), {3, 2, 268, 51},
                                  {fonts::system(13), ink, QColor(), Qt::AlignHCenter, true, false},
-                                 QStringLiteral("Label1"));
+                                 QString());
     new ColourLabel(this, QStringLiteral("Label2"), {61, 89, 144, 16},
                     {fonts::system(11), ink, QColor(), Qt::AlignLeft, false, true},
                     QStringLiteral("(Enter 0 to cancel foul)"));
-    m_points = new EditBox(this, QStringLiteral("Edit1"), {55, 61, 60, 24}, QStringLiteral("Edit1"));
+    // The question and the points are written as the window opens.
+    m_points = new EditBox(this, QStringLiteral("Edit1"), {55, 61, 60, 24}, QString());
     m_points->setAccessibleName(QStringLiteral("Foul points"));
+    m_points->setAccessibleDescription(QStringLiteral("Enter 0 to cancel foul"));
+    m_points->setLabel(m_question);
     auto *ok = new Button(this, QStringLiteral("Button1"), {176, 56, 89, 33}, QStringLiteral("OK"));
     connect(ok, &QPushButton::clicked, this, &Form::closeForm);
     setDefaultButton(ok);
@@ -34,6 +38,8 @@ void TForm3::FormShow()
     const std::string &fouler = match.atthetable == 1 ? match.player1name : match.player2name;
     m_question->setText(
         QString::fromStdString(scoring::cut255(fouler + " has fouled. How many points is this foul worth?")));
+    // Read out as the window opens.
+    accessibility::describe(this, m_question->text());
     m_points->setText(QStringLiteral("0"));
     if (m_points->hasFocus())
         m_points->selectAll();

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Audience.h"
 #include "Button.h"
@@ -30,6 +31,7 @@
 #include "figures.h"
 #include "fonts.h"
 #include "numbers.h"
+#include "rules.h"
 
 TMainScreen *MainScreen = nullptr;
 
@@ -170,6 +172,21 @@ QString spoken(int player, const char *figure)
     return QStringLiteral("Player %1 %2").arg(player).arg(QLatin1String(figure));
 }
 
+// What a screen reader calls a ball: its name, and whether a press would
+// take it now.
+QString ballName(const char *ball, bool on)
+{
+    const QString name = QString::fromLatin1(ball);
+    return on ? name + QStringLiteral(", on") : name;
+}
+
+// A figure that shows a number among its words: the number is its value too.
+void showNumber(ColourLabel *figure, const std::string &before, std::int16_t value, const std::string &after = {})
+{
+    figure->setText(text(before + number(value) + after));
+    accessibility::setNumber(figure, value);
+}
+
 QString arrowColumn(char16_t arrow, bool spaceAfterLast)
 {
     QStringList arrows(17, QString(QChar(arrow)));
@@ -216,6 +233,7 @@ void TMainScreen::buildMenus()
 {
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
+    m_menuBar->setAccessibleName(QStringLiteral("Menus"));
     m_menuBar->setNativeMenuBar(false);
     // The bar is the desktop's, in its colours and face, not the board's.
     const QFont desktopFont = QGuiApplication::font();
@@ -296,6 +314,7 @@ void TMainScreen::buildMenus()
     m_menuBar->setGeometry(0, 0, width(), barHeight);
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("clientArea"));
+    m_client->setAccessibleName(QStringLiteral("Scoreboard"));
     m_client->setGeometry(0, barHeight, 625, 420);
     setFixedSize(625, 420 + barHeight);
     showUndoAndRedo();
@@ -429,11 +448,17 @@ void TMainScreen::showUndoAndRedo()
 void TMainScreen::buildTable()
 {
     using Kind = Shape::Kind;
-    new Shape(m_client, QStringLiteral("Shape1"), {200, 52, 217, 277}, Kind::rectangle, colours::green);
-    new Shape(m_client, QStringLiteral("Shape3"), {270, 72, 81, 77}, Kind::ellipse, QColor());
+    auto *table = new Shape(m_client, QStringLiteral("Shape1"), {200, 52, 217, 277}, Kind::rectangle, colours::green);
+    table->setAccessibleName(QStringLiteral("Snooker table"));
+    // The marks of the table, and the reds drawn for the pack below, are
+    // the picture of the table; screen readers hear of the table once.
+    const auto mark = [this](const char *name, QRect place, Kind kind, QColor fill, QColor outline = Qt::black) {
+        accessibility::leaveOut(new Shape(m_client, QString::fromLatin1(name), place, kind, fill, outline));
+    };
+    mark("Shape3", {270, 72, 81, 77}, Kind::ellipse, QColor());
     // Covers the lower half of the circle, leaving the D above the baulk line.
-    new Shape(m_client, QStringLiteral("Shape4"), {266, 112, 89, 37}, Kind::rectangle, colours::green, colours::green);
-    new Shape(m_client, QStringLiteral("Shape2"), {202, 112, 217, 1}, Kind::rectangle, colours::white);
+    mark("Shape4", {266, 112, 89, 37}, Kind::rectangle, colours::green, colours::green);
+    mark("Shape2", {202, 112, 217, 1}, Kind::rectangle, colours::white);
 
     for (const BallSpot &spot : colourSpots) {
         auto *ball = new Shape(m_client, QString::fromLatin1(spot.name), spot.place, Kind::circle, spot.fill);
@@ -444,8 +469,10 @@ void TMainScreen::buildTable()
         connect(ball, &Shape::mouseDown, this, [this, colour = spot.colour] { colourballMouseDown(colour); });
         m_colourBalls[static_cast<std::size_t>(spot.colour)] = ball;
     }
-    for (std::size_t i = 0; i < m_redShapes.size(); ++i)
+    for (std::size_t i = 0; i < m_redShapes.size(); ++i) {
         m_redShapes[i] = new Shape(m_client, QStringLiteral("Shape1%1").arg(i + 1), redSpots[i], Kind::circle, colours::red);
+        accessibility::leaveOut(m_redShapes[i]);
+    }
 
     const ColourLabel::Look arrowLook{fonts::arrows(13), colours::white, colours::black, Qt::AlignLeft, true, false};
     m_one.arrows = new ColourLabel(m_client, QStringLiteral("Label13"), {182, 52, 18, 277}, arrowLook,
@@ -454,6 +481,8 @@ void TMainScreen::buildTable()
                                    arrowColumn(fonts::rightArrow, true));
     m_one.arrows->setAccessibleName(spoken(1, "at the table"));
     m_two.arrows->setAccessibleName(spoken(2, "at the table"));
+    accessibility::readAsPicture(m_one.arrows);
+    accessibility::readAsPicture(m_two.arrows);
 
     // An invisible area over the whole pack: a press anywhere on it is a red.
     m_redball = new Shape(m_client, QStringLiteral("redball"), {284, 248, 51, 42}, Kind::rectangle, QColor(), QColor());
@@ -464,6 +493,7 @@ void TMainScreen::buildTable()
                                   {fonts::tahoma(15), colours::black, colours::green, Qt::AlignLeft, false, true},
                                   QStringLiteral("15"));
     m_redsLabel->setAccessibleName(QStringLiteral("Reds left"));
+    accessibility::setNumber(m_redsLabel, 15);
 }
 
 void TMainScreen::buildPlayerColumns()
@@ -483,6 +513,8 @@ void TMainScreen::buildPlayerColumns()
     m_topPanel->setAccessibleName(QStringLiteral("Frames won"));
     m_one.name->setAccessibleName(spoken(1, "score"));
     m_two.name->setAccessibleName(spoken(2, "score"));
+    accessibility::setNumber(m_one.name, 0);
+    accessibility::setNumber(m_two.name, 0);
 
     PlayerColumn *columns[] = {&m_one, &m_two};
     for (int side = 0; side < 2; ++side) {
@@ -513,6 +545,9 @@ void TMainScreen::buildPlayerColumns()
         column.framefouls->setAccessibleName(spoken(player, "frame fouls"));
         column.gamehighestbreak->setAccessibleName(spoken(player, "game highest break"));
         column.gamefouls->setAccessibleName(spoken(player, "game fouls"));
+        // Numbers from the first game on; until then they read 0.
+        for (ColourLabel *figure : {column.currentbreak, column.framehighestbreak, column.gamehighestbreak})
+            accessibility::setNumber(figure, 0);
     }
 
     m_bottomPanel = new Panel(m_client, QStringLiteral("bottompanel"), {1, 397, 623, 20},
@@ -544,6 +579,8 @@ void TMainScreen::buildPlayerColumns()
         column.lead->setAccessibleName(spoken(player, "lead"));
         column.remaining->setAccessibleName(spoken(player, "points remaining"));
         column.possiblebreak->setAccessibleName(spoken(player, "possible break"));
+        accessibility::setNumber(column.remaining, 0);
+        accessibility::setNumber(column.possiblebreak, 0);
     }
 }
 
@@ -596,6 +633,21 @@ void TMainScreen::showBallsOnTable()
         red->setVisible(balls.reds);
     for (Colour colour : scoring::allColours)
         m_colourBalls[static_cast<std::size_t>(colour)]->setVisible(balls.colour(colour));
+
+    // The balls' names say which are on; named again only when that changes.
+    const scoring::MatchState &match = m_game.match();
+    const bool playing = m_game.state().phase == scoring::Phase::playing;
+    BallsOn on;
+    on[0] = playing && scoring::redison(match);
+    for (Colour colour : scoring::allColours)
+        on[static_cast<std::size_t>(colour) + 1] = playing && scoring::colourison(match, colour);
+    if (on == m_ballsOn)
+        return;
+    m_ballsOn = on;
+    accessibility::rename(m_redball, ballName("Red ball", on[0]));
+    for (const BallSpot &spot : colourSpots)
+        accessibility::rename(m_colourBalls[static_cast<std::size_t>(spot.colour)],
+                              ballName(spot.spoken, on[static_cast<std::size_t>(spot.colour) + 1]));
 }
 
 void TMainScreen::endframe()
@@ -726,17 +778,19 @@ void TMainScreen::Timer2Timer()
     const Named two = named("", match.player2name, " - " + number(match.p2score));
     m_one.name->setText(one.text, one.name);
     m_two.name->setText(two.text, two.name);
-    m_redsLabel->setText(text(number(match.redsontable)));
+    accessibility::setNumber(m_one.name, match.p1score);
+    accessibility::setNumber(m_two.name, match.p2score);
+    showNumber(m_redsLabel, "", match.redsontable);
 
     const auto fouls = [](std::int16_t count, std::int16_t points) {
         return text("Fouls: " + number(count) + " (" + number(points) + ")");
     };
-    m_one.framehighestbreak->setText(text("Highest Break: " + number(match.p1framehighestbreak)));
-    m_two.framehighestbreak->setText(text("Highest Break: " + number(match.p2framehighestbreak)));
+    showNumber(m_one.framehighestbreak, "Highest Break: ", match.p1framehighestbreak);
+    showNumber(m_two.framehighestbreak, "Highest Break: ", match.p2framehighestbreak);
     m_one.framefouls->setText(fouls(match.p1framefouls, match.p1framefoulpoints));
     m_two.framefouls->setText(fouls(match.p2framefouls, match.p2framefoulpoints));
-    m_one.gamehighestbreak->setText(text("Highest Break: " + number(match.p1gamehighestbreak)));
-    m_two.gamehighestbreak->setText(text("Highest Break: " + number(match.p2gamehighestbreak)));
+    showNumber(m_one.gamehighestbreak, "Highest Break: ", match.p1gamehighestbreak);
+    showNumber(m_two.gamehighestbreak, "Highest Break: ", match.p2gamehighestbreak);
     m_one.gamefouls->setText(fouls(match.p1gamefouls, match.p1gamefoulpoints));
     m_two.gamefouls->setText(fouls(match.p2gamefouls, match.p2gamefoulpoints));
 
@@ -752,8 +806,9 @@ void TMainScreen::showPlayerAtTheTable(const PlayerColumn &at, const PlayerColum
     const scoring::ConstSide opponent = scoring::side(m_game.match(), player == 1 ? 2 : 1);
     at.arrows->show();
     away.arrows->hide();
-    at.currentbreak->setText(text(number(playing.brk)));
+    showNumber(at.currentbreak, "", playing.brk);
     away.currentbreak->setText(QStringLiteral("-"));
+    accessibility::setNumber(away.currentbreak, 0);
     away.scoringInformation->hide();
     at.scoringInformation->show();
     const QString lead = text(scoring::leadtext(playing.name, playing.score, opponent.score));
@@ -784,11 +839,10 @@ void TMainScreen::calcremaining()
     if (match.atthetable != 1 && match.atthetable != 2)
         return;
     const std::int16_t remaining = scoring::pointsremaining(match);
-    const QString remainingText = text(number(remaining) + " remaining");
-    m_one.remaining->setText(remainingText);
-    m_two.remaining->setText(remainingText);
-    m_one.possiblebreak->setText(text("Possible Break: " + number(scoring::possiblebreak(match.p1break, remaining))));
-    m_two.possiblebreak->setText(text("Possible Break: " + number(scoring::possiblebreak(match.p2break, remaining))));
+    showNumber(m_one.remaining, "", remaining, " remaining");
+    showNumber(m_two.remaining, "", remaining, " remaining");
+    showNumber(m_one.possiblebreak, "Possible Break: ", scoring::possiblebreak(match.p1break, remaining));
+    showNumber(m_two.possiblebreak, "Possible Break: ", scoring::possiblebreak(match.p2break, remaining));
 }
 
 void TMainScreen::Timer3Timer()

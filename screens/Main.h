@@ -109,6 +109,10 @@ private:
     std::array<Shape *, 6> m_colourBalls{};
     std::array<Shape *, 6> m_redShapes{};
     Shape *m_redball = nullptr;
+    // Which balls a press would take, as their names last said: the red,
+    // then the colours from the yellow.
+    using BallsOn = std::array<bool, 7>;
+    BallsOn m_ballsOn{};
     ColourLabel *m_redsLabel = nullptr;
 
     struct PlayerColumn {

@@ -56,38 +56,39 @@ TSetupForm::TSetupForm()
     const GroupBox::Look groupLook{QColor(), fonts::tahoma(15), colours::blue};
     const ColourLabel::Look labelLook{fonts::tahoma(15), colours::black, QColor(), Qt::AlignLeft, false, true};
     const auto label = [&](QWidget *box, const char *name, QRect place, const char *caption) {
-        new ColourLabel(box, QString::fromLatin1(name), place, labelLook, QString::fromLatin1(caption));
+        return new ColourLabel(box, QString::fromLatin1(name), place, labelLook, QString::fromLatin1(caption));
     };
-    const auto edit = [](QWidget *box, const char *name, QRect place, const char *initial, const char *spoken) {
-        auto *entry = new EditBox(box, QString::fromLatin1(name), place, QString::fromLatin1(initial));
+    const auto edit = [](QWidget *label, const char *name, QRect place, const char *initial, const char *spoken) {
+        auto *entry = new EditBox(label->parentWidget(), QString::fromLatin1(name), place, QString::fromLatin1(initial));
         entry->setAccessibleName(QString::fromLatin1(spoken));
+        entry->setLabel(label);
         entry->setTextMargins(0, -2, 0, -2);
         return entry;
     };
 
     auto *setup = new GroupBox(this, QStringLiteral("GroupBox1"), {4, 0, 409, 105}, groupLook, QStringLiteral("Setup"));
-    label(setup, "Label1", {12, 24, 96, 18}, "Player 1 Name");
-    label(setup, "Label2", {12, 52, 96, 18}, "Player 2 Name");
-    label(setup, "Label3", {12, 80, 45, 18}, "First to");
+    auto *p1name = label(setup, "Label1", {12, 24, 96, 18}, "Player 1 Name");
+    auto *p2name = label(setup, "Label2", {12, 52, 96, 18}, "Player 2 Name");
+    auto *firstto = label(setup, "Label3", {12, 80, 45, 18}, "First to");
     label(setup, "Label4", {100, 80, 78, 18}, "frames wins");
-    m_p1nameeditbox = edit(setup, "p1nameeditbox", {111, 24, 261, 18}, "Player 1", "Player 1 name");
-    m_p2nameeditbox = edit(setup, "p2nameeditbox", {112, 52, 261, 18}, "Player 2", "Player 2 name");
-    m_firsttoeditbox = edit(setup, "firsttoeditbox", {60, 80, 37, 18}, "3", "Frames to win");
+    m_p1nameeditbox = edit(p1name, "p1nameeditbox", {111, 24, 261, 18}, "Player 1", "Player 1 name");
+    m_p2nameeditbox = edit(p2name, "p2nameeditbox", {112, 52, 261, 18}, "Player 2", "Player 2 name");
+    m_firsttoeditbox = edit(firstto, "firsttoeditbox", {60, 80, 37, 18}, "3", "Frames to win");
     m_p1nameeditbox->blankControlCharacters();
     m_p2nameeditbox->blankControlCharacters();
 
     m_moreSettings = new GroupBox(this, QStringLiteral("GroupBox2"), {4, 108, 409, 165}, groupLook,
                                   QStringLiteral("More Settings"));
-    label(m_moreSettings, "Label5", {8, 24, 93, 18}, "Player 1 Score");
-    label(m_moreSettings, "Label6", {8, 52, 93, 18}, "Player 2 Score");
-    label(m_moreSettings, "Label7", {8, 80, 141, 18}, "Player 1 Frames Won");
-    label(m_moreSettings, "Label8", {8, 108, 141, 18}, "Player 2 Frames Won");
-    label(m_moreSettings, "Label9", {8, 136, 94, 18}, "Reds on Table");
-    m_p1scoreeditbox = edit(m_moreSettings, "p1scoreeditbox", {104, 24, 37, 18}, "0", "Player 1 score");
-    m_p2scoreeditbox = edit(m_moreSettings, "p2scoreeditbox", {104, 52, 37, 18}, "0", "Player 2 score");
-    m_p1frameswoneditbox = edit(m_moreSettings, "p1frameswoneditbox", {152, 80, 37, 18}, "0", "Player 1 frames won");
-    m_p2frameswoneditbox = edit(m_moreSettings, "p2frameswoneditbox", {152, 108, 37, 18}, "0", "Player 2 frames won");
-    m_redsontableeditbox = edit(m_moreSettings, "redsontableeditbox", {104, 136, 37, 18}, "15", "Reds on table");
+    auto *p1score = label(m_moreSettings, "Label5", {8, 24, 93, 18}, "Player 1 Score");
+    auto *p2score = label(m_moreSettings, "Label6", {8, 52, 93, 18}, "Player 2 Score");
+    auto *p1frames = label(m_moreSettings, "Label7", {8, 80, 141, 18}, "Player 1 Frames Won");
+    auto *p2frames = label(m_moreSettings, "Label8", {8, 108, 141, 18}, "Player 2 Frames Won");
+    auto *reds = label(m_moreSettings, "Label9", {8, 136, 94, 18}, "Reds on Table");
+    m_p1scoreeditbox = edit(p1score, "p1scoreeditbox", {104, 24, 37, 18}, "0", "Player 1 score");
+    m_p2scoreeditbox = edit(p2score, "p2scoreeditbox", {104, 52, 37, 18}, "0", "Player 2 score");
+    m_p1frameswoneditbox = edit(p1frames, "p1frameswoneditbox", {152, 80, 37, 18}, "0", "Player 1 frames won");
+    m_p2frameswoneditbox = edit(p2frames, "p2frameswoneditbox", {152, 108, 37, 18}, "0", "Player 2 frames won");
+    m_redsontableeditbox = edit(reds, "redsontableeditbox", {104, 136, 37, 18}, "15", "Reds on table");
 
     auto *ok = new Button(this, QStringLiteral("BitBtn1"), {416, 8, 81, 37}, QStringLiteral("OK"));
     ok->setIcon(tick());

@@ -10,6 +10,7 @@ packages=(
     fonts-wine fonts-liberation fonts-dejavu-core fonts-wqy-microhei
     xvfb xauth xdotool x11-apps x11-utils imagemagick libxcb1-dev wrk
     openbox wmctrl
+    dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     clang libclang-rt-dev
     chromium python3-websocket
     poppler-utils

@@ -1,6 +1,7 @@
 #include "ColourLabel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -56,10 +57,12 @@ void ColourLabel::setText(const QString &text, Span givesWay)
     givesWay.length = std::clamp<qsizetype>(givesWay.length, 0, text.size() - givesWay.from);
     if (text == m_text && givesWay == m_givesWay)
         return;
-    m_text = text;
+    const QString before = std::exchange(m_text, text);
     m_givesWay = givesWay;
     relayout();
     update();
+    if (before != m_text)
+        accessibility::textChanged(this, before, m_text);
 }
 
 void ColourLabel::setWidthLimit(int width)

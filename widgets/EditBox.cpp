@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QValidator>
 
+#include "Accessibility.h"
 #include "numbers.h"
 
 namespace {
@@ -45,6 +46,21 @@ EditBox::EditBox(QWidget *parent, const QString &name, const QRect &geometry, co
 {
     setObjectName(name);
     setGeometry(geometry);
+    accessibility::install();
+}
+
+QRect EditBox::characterRect(int offset) const
+{
+    const QString whole = text();
+    if (offset < 0 || offset >= whole.size())
+        return {};
+    // One line, scrolled as the cursor needs: a character stands as far
+    // from the cursor as the text between them is wide.
+    const QFontMetrics metrics(font());
+    const QRect cursor = cursorRect();
+    const int left = cursor.center().x() + metrics.horizontalAdvance(whole.left(offset))
+                   - metrics.horizontalAdvance(whole.left(cursorPosition()));
+    return {left, cursor.top(), metrics.horizontalAdvance(whole.at(offset)), cursor.height()};
 }
 
 std::string EditBox::typed() const

@@ -3,6 +3,7 @@
 // other than by a click in it, so a typed number replaces the one shown.
 
 #include <QLineEdit>
+#include <QPointer>
 
 class EditBox : public QLineEdit {
     Q_OBJECT
@@ -17,6 +18,17 @@ public:
     // text is what the box shows.
     void blankControlCharacters();
 
+    // The label beside the box: screen readers hear the box labelled by it,
+    // and named by it when the box has no name of its own.
+    void setLabel(QWidget *label) { m_label = label; }
+    QWidget *label() const { return m_label; }
+
+    // Where a character of the text stands, in the box's coordinates.
+    QRect characterRect(int offset) const;
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
+
+private:
+    QPointer<QWidget> m_label;
 };

@@ -1,5 +1,7 @@
 #include "FitLabel.h"
 
+#include <utility>
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -42,9 +44,10 @@ void FitLabel::setText(const QString &text)
 {
     if (text == m_text)
         return;
-    m_text = text;
+    const QString before = std::exchange(m_text, text);
     fit();
     update();
+    accessibility::textChanged(this, before, m_text);
 }
 
 void FitLabel::setColour(const QColor &colour)

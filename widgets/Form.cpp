@@ -8,6 +8,8 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include "Accessibility.h"
+
 void keepLookWhileDisabled(QWidget *control)
 {
     QPalette colours = control->palette();
@@ -31,6 +33,9 @@ QPalette fullySet(const QPalette &palette)
 Form::Form(const QString &name, const QString &caption, const QSize &clientSize, const QFont &font,
            const QColor &colour)
 {
+    // Before the window makes any control: a screen reader may already be
+    // asking about them.
+    accessibility::install();
     setObjectName(name);
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -1,5 +1,7 @@
 #include "Panel.h"
 
+#include <utility>
+
 #include <QPainter>
 
 #include "Accessibility.h"
@@ -34,8 +36,9 @@ void Panel::setText(const QString &text)
 {
     if (text == m_text)
         return;
-    m_text = text;
+    const QString before = std::exchange(m_text, text);
     update();
+    accessibility::textChanged(this, before, m_text);
 }
 
 void Panel::setColour(const QColor &colour)

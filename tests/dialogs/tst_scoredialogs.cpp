@@ -267,7 +267,7 @@ void TestScoreDialogs::changeScoresWithNoRedsLeft()
     QVERIFY(!shown(changeScores, "Label4"));
     QCOMPARE(entry(changeScores, "Edit1")->text(), QStringLiteral("7"));
     // The hidden reds box, never filled, is not read.
-    QCOMPARE(entry(changeScores, "Edit3")->text(), QStringLiteral("Edit3"));
+    QCOMPARE(entry(changeScores, "Edit3")->text(), QString());
 
     Scoreboard::type(changeScores, "Edit2", "12");
     Scoreboard::key(changeScores, Qt::Key_Return);

@@ -21,9 +21,10 @@ wm=
 spy=
 app=
 browser=
+others=() # what a test starts besides, stopped before the window manager and the display
 finish() {
     local pid
-    for pid in "$app" "$browser" "$spy" "$wm" "$xvfb"; do
+    for pid in "$app" "$browser" "${others[@]}" "$spy" "$wm" "$xvfb"; do
         [ -z "$pid" ] || kill "$pid" 2> /dev/null || true
     done
     wait 2> /dev/null || true

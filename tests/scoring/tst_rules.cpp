@@ -180,6 +180,9 @@ void TestRules::pots()
     MatchState s = player == 1 ? midframe(1, reds, on.toStdString(), otheron.toStdString())
                                : midframe(2, reds, otheron.toStdString(), on.toStdString());
     MatchState before = s;
+    // A ball is on exactly when its pot scores, as screen readers are told.
+    const std::optional<Colour> potted = colourNamed(ball);
+    QCOMPARE(potted ? colourison(before, *potted) : redison(before), points > 0);
 
     const bool endsFrame = pot(s, ball);
 
@@ -227,6 +230,8 @@ void TestRules::potsByNobodyAtTheTable()
     for (int atTheTable : {0, 3, -1}) {
         MatchState s = midframe(atTheTable, 15, ballon::colour, ballon::colour);
         const MatchState before = s;
+        QVERIFY(!redison(s));
+        QVERIFY(!colourison(s, Colour::yellow));
         potred(s);
         QVERIFY(ballsontable(s).reds);
         potcolour(s, Colour::yellow);
