@@ -10,6 +10,7 @@ namespace {
 std::function<void(const QString &)> failureHook;
 std::function<void(const QString &)> noticeHook;
 std::function<std::optional<int>(const QString &)> questionHook;
+std::function<bool(const QString &)> confirmHook;
 std::function<void(int)> endHook;
 } // namespace
 
@@ -55,6 +56,19 @@ std::optional<int> askNumber(QWidget *over, const QString &heading, const QStrin
     return answered ? std::optional<int>(number) : std::nullopt;
 }
 
+bool confirm(QWidget *over, const QString &question)
+{
+    if (confirmHook)
+        return confirmHook(question);
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, over);
+    box.setObjectName(QStringLiteral("ConfirmMessage"));
+    box.setDefaultButton(QMessageBox::No);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    if (over)
+        over->activateWindow();
+    return yes;
+}
+
 void end(int exitCode)
 {
     if (endHook) {
@@ -77,6 +91,11 @@ void setNoticeHook(std::function<void(const QString &)> hook)
 void setQuestionHook(std::function<std::optional<int>(const QString &)> hook)
 {
     questionHook = std::move(hook);
+}
+
+void setConfirmHook(std::function<bool(const QString &)> hook)
+{
+    confirmHook = std::move(hook);
 }
 
 void setEndHook(std::function<void(int)> hook)

@@ -29,14 +29,19 @@ void notify(QWidget *over, const QString &message);
 std::optional<int> askNumber(QWidget *over, const QString &title, const QString &question, int offered, int lowest,
                              int highest);
 
+// Asks a yes-or-no question, in a window that holds up the others until it
+// is answered; "No" is the answer Enter gives. True for "Yes".
+bool confirm(QWidget *over, const QString &question);
+
 // Ends the program at once with the given exit code.
 void end(int exitCode);
 
-// For tests: take the report or the end instead of showing or exiting. An
-// empty function restores the real behaviour.
+// For tests: take the report, the questions or the end instead of showing
+// or exiting. An empty function restores the real behaviour.
 void setFailureHook(std::function<void(const QString &text)> hook);
 void setNoticeHook(std::function<void(const QString &text)> hook);
 void setQuestionHook(std::function<std::optional<int>(const QString &question)> hook);
+void setConfirmHook(std::function<bool(const QString &question)> hook);
 void setEndHook(std::function<void(int exitCode)> hook);
 
 } // namespace application
