@@ -156,8 +156,10 @@ public:
         const qreal bottomRoom = metrics.height() + 8 * m_unit;
         const qreal plotHeight = m_area.height() - keyHeight - bottomRoom;
         const int step = scoreStep(high - low, int(plotHeight / (24 * m_unit)));
+        // A step above the highest score, for the labels of the breaks
+        // that reach it.
         low = int(std::floor(double(low) / step)) * step;
-        high = int(std::ceil(double(high) / step)) * step;
+        high = (int(std::floor(double(high) / step)) + 1) * step;
         const qreal leftRoom =
             std::max(metrics.horizontalAdvance(QString::number(low)), metrics.horizontalAdvance(QString::number(high)))
             + 10 * m_unit;
@@ -311,7 +313,10 @@ private:
                                       {end.x() + gap, end.y() - size.height() / 2}};
             QRectF label;
             for (const QPointF &place : places) {
-                const QRectF candidate(place, size);
+                // Kept inside the chart, a dot in a corner included.
+                QRectF candidate(place, size);
+                candidate.moveLeft(std::clamp(candidate.left(), room.left(), room.right() - size.width()));
+                candidate.moveTop(std::clamp(candidate.top(), room.top(), room.bottom() - size.height()));
                 const bool covers = std::any_of(taken.begin(), taken.end(),
                                                 [&](const QRectF &other) { return other.intersects(candidate); });
                 if (!covers && room.contains(candidate)) {
