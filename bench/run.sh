@@ -13,7 +13,9 @@
 #   - a press on a ball until the new score has been painted;
 #   - what the journal costs: a pot with the journal and without it, undo
 #     and redo after 20,000 actions and after 20, resuming a game of 20,000
-#     actions, and the start-up with such a game on record to resume.
+#     actions, and the start-up with such a game on record to resume;
+#   - the report of a game of 35 frames and Past Games with 1,000 games,
+#     each beside a small one, and a pot with the report open.
 # The goals are printed beside the figures; a figure over its goal is marked
 # but never fails the run. Only a bench that cannot run fails.
 #
@@ -33,8 +35,9 @@ probe=$build/bench/bench_probe
 refresh=$build/bench/bench_refresh
 journalBench=$build/bench/bench_journal
 feedBench=$build/bench/bench_feed
+reportBench=$build/bench/bench_report
 makegame=$build/bench/bench_makegame
-for needed in "$program" "$floor" "$probe" "$refresh" "$journalBench" "$makegame" "$feedBench"; do
+for needed in "$program" "$floor" "$probe" "$refresh" "$journalBench" "$makegame" "$feedBench" "$reportBench"; do
     [ -x "$needed" ] || { echo "bench: $needed is missing; build first (scripts/build.sh $build)" >&2; exit 1; }
 done
 for tool in Xvfb xdotool; do
@@ -105,6 +108,7 @@ done
 QT_QPA_PLATFORM=xcb "$refresh" > "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_refresh failed" >&2; exit 1; }
 QT_QPA_PLATFORM=xcb "$journalBench" >> "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_journal failed" >&2; exit 1; }
 QT_QPA_PLATFORM=xcb "$feedBench" >> "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_feed failed" >&2; exit 1; }
+QT_QPA_PLATFORM=xcb "$reportBench" >> "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_report failed" >&2; exit 1; }
 
 # The median of one figure over the runs of one program.
 median() {
@@ -136,7 +140,13 @@ awk -v runs="$runs" -v idle="$idle" \
     -v feed50max="$(figure feed_50_clients_max_ms)" -v rps="$(figure state_requests_per_s)" \
     -v potLoad="$(figure pot_under_load_ms)" \
     -v aus="$(figure audience_refresh_us)" -v arepaints="$(figure audience_repaints)" \
-    -v apress="$(figure audience_press_ms_median)" -v apressmax="$(figure audience_press_ms_max)" '
+    -v apress="$(figure audience_press_ms_median)" -v apressmax="$(figure audience_press_ms_max)" \
+    -v report="$(figure report_open_ms)" -v reportMax="$(figure report_open_max_ms)" \
+    -v reportOne="$(figure report_open_one_frame_ms)" -v reportPlay="$(figure report_in_play_ms)" \
+    -v potOpen="$(figure pot_report_open_ms)" -v potClosed="$(figure pot_report_closed_ms)" \
+    -v readAgain="$(figure report_read_again_ms)" \
+    -v past="$(figure past_games_1000_ms)" -v pastMax="$(figure past_games_1000_max_ms)" \
+    -v pastFew="$(figure past_games_10_ms)" '
 function verdict(ok) { return ok ? "met" : "**over**" }
 BEGIN {
     per10 = 10 / idle
@@ -164,4 +174,9 @@ BEGIN {
     printf "| Live feed on: a pot to its paint meanwhile | %.2f ms median | | | <= 2 ms | %s | |\n", potLoad, verdict(potLoad <= 2)
     printf "| Live feed on: peak RSS (off: %.1f MiB) | %.1f MiB | | +%.1f MiB | <= +8 MiB | %s | |\n", rp / 1024, rfeed / 1024, (rfeed - rp) / 1024, verdict(rfeed - rp <= 8 * 1024)
     printf "| Live feed on: start-up (off: %.1f ms) | %.1f ms | | %.2f of off | | | |\n", sp, sfeed, sfeed / sp
+    printf "| Report of a game of 35 frames (20,000 actions) from Past Games, press to chart painted | %.1f ms median, %.1f ms worst | %.1f ms (one frame) | %.2f | < 150 ms | %s | |\n", report, reportMax, reportOne, report / reportOne, verdict(reportMax < 150)
+    printf "| Report of such a game in play, Ctrl+R to chart painted | %.1f ms | | | < 150 ms | %s | |\n", reportPlay, verdict(reportPlay < 150)
+    printf "| Report open on such a game: a pot to its paint (closed: %.2f ms) | %.2f ms | | %.2f of closed | <= 2 ms | %s | |\n", potClosed, potOpen, potOpen / potClosed, verdict(potOpen <= 2)
+    printf "| Report open: the game read again a moment after each step | %.2f ms | | | | | |\n", readAgain
+    printf "| Past Games with 1,000 games on record, menu to list painted | %.1f ms median, %.1f ms worst | %.1f ms (10 games) | %.2f | < 100 ms | %s | |\n", past, pastMax, pastFew, past / pastFew, verdict(pastMax < 100)
 }'
