@@ -132,9 +132,10 @@ void TPastGamesScreen::reload()
     m_note->setText(note);
     m_model->setGames(std::move(games), journal ? journal->currentGame() : 0);
     m_list->resizeColumnsToContents();
-    // The same game stays chosen; a deleted one gives way to the next.
+    // The same game stays chosen, a deleted one giving way to the next; at
+    // first, the newest.
     const int again = m_model->rowOf(chosenId);
-    choose(again >= 0 ? again : std::min(chosenAt, m_model->rowCount() - 1));
+    choose(again >= 0 ? again : std::min(std::max(chosenAt, 0), m_model->rowCount() - 1));
 }
 
 void TPastGamesScreen::followTheGameInPlay()
