@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     QTemporaryDir folder;
     std::string error;
-    if (!longgame::writeLongFrames(folder.path().toStdString(), 35, 20000, error)) {
+    if (!longgame::writeFrames(folder.path().toStdString(), 35, 20000, true, error)) {
         std::fprintf(stderr, "bench_export: %s\n", error.c_str());
         return 1;
     }

@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     std::string error;
-    const bool written = argc == 4 ? longgame::writeLongFrames(argv[1], std::atoi(argv[3]), std::atoi(argv[2]), error)
+    const bool written = argc == 4 ? longgame::writeFrames(argv[1], std::atoi(argv[3]), std::atoi(argv[2]), true, error)
                                    : longgame::write(argv[1], std::atoi(argv[2]), 10, error);
     if (!written) {
         std::fprintf(stderr, "bench_makegame: %s\n", error.c_str());

@@ -16,6 +16,8 @@
 #     actions, and the start-up with such a game on record to resume;
 #   - the PDF of a 35-frame match of about 20,000 actions, in the program
 #     and by `cuetally --export GAME --pdf FILE` with no display.
+#   - the report of a game of 35 frames and Past Games with 1,000 games,
+#     each beside a small one, and a pot with the report open.
 # The goals are printed beside the figures; a figure over its goal is marked
 # but never fails the run. Only a bench that cannot run fails.
 #
@@ -36,8 +38,10 @@ refresh=$build/bench/bench_refresh
 journalBench=$build/bench/bench_journal
 feedBench=$build/bench/bench_feed
 exportBench=$build/bench/bench_export
+reportBench=$build/bench/bench_report
 makegame=$build/bench/bench_makegame
-for needed in "$program" "$floor" "$probe" "$refresh" "$journalBench" "$makegame" "$feedBench" "$exportBench"; do
+for needed in "$program" "$floor" "$probe" "$refresh" "$journalBench" "$makegame" "$feedBench" "$exportBench" \
+    "$reportBench"; do
     [ -x "$needed" ] || { echo "bench: $needed is missing; build first (scripts/build.sh $build)" >&2; exit 1; }
 done
 for tool in Xvfb xdotool; do
@@ -108,6 +112,7 @@ done
 QT_QPA_PLATFORM=xcb "$refresh" > "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_refresh failed" >&2; exit 1; }
 QT_QPA_PLATFORM=xcb "$journalBench" >> "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_journal failed" >&2; exit 1; }
 QT_QPA_PLATFORM=xcb "$feedBench" >> "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_feed failed" >&2; exit 1; }
+QT_QPA_PLATFORM=xcb "$reportBench" >> "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_report failed" >&2; exit 1; }
 "$exportBench" >> "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_export failed" >&2; exit 1; }
 
 # The same PDF from the command line, as a league's script writes it: the
@@ -154,7 +159,13 @@ awk -v runs="$runs" -v idle="$idle" \
     -v apress="$(figure audience_press_ms_median)" -v apressmax="$(figure audience_press_ms_max)" \
     -v pdf="$(figure pdf_35_frames_ms)" -v pdfmax="$(figure pdf_35_frames_max_ms)" \
     -v pdfread="$(figure pdf_35_frames_read_ms)" -v pdfactions="$(figure pdf_actions)" \
-    -v pdfprocess="$exportProcess" '
+    -v pdfprocess="$exportProcess" \
+    -v report="$(figure report_open_ms)" -v reportMax="$(figure report_open_max_ms)" \
+    -v reportOne="$(figure report_open_one_frame_ms)" -v reportPlay="$(figure report_in_play_ms)" \
+    -v potOpen="$(figure pot_report_open_ms)" -v potClosed="$(figure pot_report_closed_ms)" \
+    -v readAgain="$(figure report_read_again_ms)" \
+    -v past="$(figure past_games_1000_ms)" -v pastMax="$(figure past_games_1000_max_ms)" \
+    -v pastFew="$(figure past_games_10_ms)" '
 function verdict(ok) { return ok ? "met" : "**over**" }
 BEGIN {
     per10 = 10 / idle
@@ -184,4 +195,9 @@ BEGIN {
     printf "| Live feed on: start-up (off: %.1f ms) | %.1f ms | | %.2f of off | | | |\n", sp, sfeed, sfeed / sp
     printf "| PDF of a 35-frame match of %d actions, from the games on record to the file closed (reading the record: %.1f ms) | %.1f ms median, %.1f ms worst | | | < 1 s | %s | |\n", pdfactions, pdfread, pdf, pdfmax, verdict(pdfmax < 1000)
     printf "| The same by cuetally --export 1 --pdf FILE, the whole process, no display | %.1f ms | | | | | |\n", pdfprocess
+    printf "| Report of a game of 35 frames (20,000 actions) from Past Games, press to chart painted | %.1f ms median, %.1f ms worst | %.1f ms (one frame) | %.2f | < 150 ms | %s | |\n", report, reportMax, reportOne, report / reportOne, verdict(reportMax < 150)
+    printf "| Report of such a game in play, Ctrl+R to chart painted | %.1f ms | | | < 150 ms | %s | |\n", reportPlay, verdict(reportPlay < 150)
+    printf "| Report open on such a game: a pot to its paint (closed: %.2f ms) | %.2f ms | | %.2f of closed | <= 2 ms | %s | |\n", potClosed, potOpen, potOpen / potClosed, verdict(potOpen <= 2)
+    printf "| Report open: the game read again a moment after each step | %.2f ms | | | | | |\n", readAgain
+    printf "| Past Games with 1,000 games on record, menu to list painted | %.1f ms median, %.1f ms worst | %.1f ms (10 games) | %.2f | < 100 ms | %s | |\n", past, pastMax, pastFew, past / pastFew, verdict(pastMax < 100)
 }'

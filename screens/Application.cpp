@@ -12,6 +12,7 @@ std::function<void(const QString &)> failureHook;
 std::function<void(const QString &)> noticeHook;
 std::function<std::optional<int>(const QString &)> questionHook;
 std::function<std::optional<QString>(const QString &)> fileHook;
+std::function<bool(const QString &)> confirmHook;
 std::function<void(int)> endHook;
 } // namespace
 
@@ -68,6 +69,19 @@ std::optional<QString> askFileToOpen(QWidget *over, const QString &caption, cons
     return file.isEmpty() ? std::nullopt : std::optional<QString>(file);
 }
 
+bool confirm(QWidget *over, const QString &question)
+{
+    if (confirmHook)
+        return confirmHook(question);
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, over);
+    box.setObjectName(QStringLiteral("ConfirmMessage"));
+    box.setDefaultButton(QMessageBox::No);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    if (over)
+        over->activateWindow();
+    return yes;
+}
+
 void end(int exitCode)
 {
     if (endHook) {
@@ -95,6 +109,11 @@ void setQuestionHook(std::function<std::optional<int>(const QString &)> hook)
 void setFileHook(std::function<std::optional<QString>(const QString &)> hook)
 {
     fileHook = std::move(hook);
+}
+
+void setConfirmHook(std::function<bool(const QString &)> hook)
+{
+    confirmHook = std::move(hook);
 }
 
 void setEndHook(std::function<void(int)> hook)

@@ -33,15 +33,20 @@ std::optional<int> askNumber(QWidget *over, const QString &title, const QString 
 // records (*.json)"); none when the question is cancelled.
 std::optional<QString> askFileToOpen(QWidget *over, const QString &caption, const QString &filter);
 
+// Asks a yes-or-no question, in a window that holds up the others until it
+// is answered; "No" is the answer Enter gives. True for "Yes".
+bool confirm(QWidget *over, const QString &question);
+
 // Ends the program at once with the given exit code.
 void end(int exitCode);
 
-// For tests: take the report, the question, the file or the end instead of
+// For tests: take the report, the questions, the file or the end instead of
 // showing or exiting. An empty function restores the real behaviour.
 void setFailureHook(std::function<void(const QString &text)> hook);
 void setNoticeHook(std::function<void(const QString &text)> hook);
 void setQuestionHook(std::function<std::optional<int>(const QString &question)> hook);
 void setFileHook(std::function<std::optional<QString>(const QString &caption)> hook);
+void setConfirmHook(std::function<bool(const QString &question)> hook);
 void setEndHook(std::function<void(int exitCode)> hook);
 
 } // namespace application

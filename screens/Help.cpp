@@ -40,6 +40,7 @@ void showKeys(QWidget *over)
                             "<tr><td>Ctrl+Shift+Z, Ctrl+Y</td><td>puts back the step taken back</td></tr>"
                             "<tr><td>Escape</td><td>does nothing: windows close through their own "
                             "buttons</td></tr>"
+                            "<tr><td>Ctrl+R</td><td>opens the report of the game in play</td></tr>"
                             "<tr><td>F2</td><td>opens and closes the audience display; F11 or a double-click "
                             "on it puts it full screen and back</td></tr>"
                             "</table>"

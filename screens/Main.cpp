@@ -25,6 +25,8 @@
 #include "OpenRecord.h"
 #include "Server.h"
 #include "Panel.h"
+#include "PastGames.h"
+#include "Report.h"
 #include "Setup.h"
 #include "Shape.h"
 #include "colours.h"
@@ -249,6 +251,11 @@ void TMainScreen::buildMenus()
 
     QMenu *gameMenu = m_menuBar->addMenu(QStringLiteral("&Game"));
     action(gameMenu, "actionNewGame", QStringLiteral("&New Game..."), [this] { newGame(); });
+    action(gameMenu, "actionReport", QStringLiteral("&Report..."),
+           [this] { reportScreen(m_game).showGameInPlay(this); })
+        ->setShortcut(Qt::CTRL | Qt::Key_R);
+    action(gameMenu, "actionPastGames", QStringLiteral("&Past Games..."),
+           [this] { pastGamesScreen(m_game).open(this); });
     action(gameMenu, "actionOpenRecord", QStringLiteral("&Open Record..."), [this] { openRecord(this, m_game); });
     gameMenu->addSeparator();
     action(gameMenu, "actionExit", QStringLiteral("E&xit"), [this] { exitbuttonClick(); });

@@ -10,6 +10,8 @@
 #include "Foul.h"
 #include "Game.h"
 #include "Main.h"
+#include "PastGames.h"
+#include "Report.h"
 #include "Setup.h"
 
 void createWindows(Game &game, std::int64_t resumeAtOnce)
@@ -27,7 +29,7 @@ void createWindows(Game &game, std::int64_t resumeAtOnce)
     Form1 = new TForm1(game);
     Form2 = new TForm2(game);
     Form3 = new TForm3(game);
-    Form4 = new TForm4;
+    Form4 = new TForm4(game);
     for (Form *dialog : {static_cast<Form *>(Form1), static_cast<Form *>(Form2), static_cast<Form *>(Form3),
                          static_cast<Form *>(Form4)}) {
         dialog->stayInFrontOf(MainScreen);
@@ -46,6 +48,10 @@ void createWindows(Game &game, std::int64_t resumeAtOnce)
 
 void destroyWindows()
 {
+    delete PastGamesScreen;
+    PastGamesScreen = nullptr;
+    delete ReportScreen;
+    ReportScreen = nullptr;
     delete AudienceScreen;
     AudienceScreen = nullptr;
     delete Form4;

@@ -2,7 +2,8 @@
 // The six windows of the program, created once, in their order: the main
 // screen shown disabled, the setup window in front of it (offering the latest
 // unfinished game on record, if any), the four dialogs hidden. All show the
-// one game they are given.
+// one game they are given. The audience display, the report and Past Games
+// are made when they are first asked for.
 
 #include <cstdint>
 
@@ -11,5 +12,5 @@ class Game;
 // With `resumeAtOnce`, the game on record is taken up without the setup
 // window. A game that is not being saved says why, once.
 void createWindows(Game &game, std::int64_t resumeAtOnce = 0);
-// Destroys the six windows; for tests, which start every case afresh.
+// Destroys every window; for tests, which start every case afresh.
 void destroyWindows();

@@ -2,7 +2,10 @@
 // Small helpers for the window tests: the entries, what is shown and focused
 // in a window, and a game played from a list of the operator's actions.
 
+#include <QAction>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
@@ -60,6 +63,23 @@ inline QString focused(const QString &window)
     QSignalSpy ticked(timer, &QTimer::timeout);
     // Generous: a loaded machine, or the sanitizers, hold timers up.
     return QTest::qWaitFor([&] { return ticked.count() >= ticks; }, timer->interval() * ticks + 5000);
+}
+
+// An item of the main screen's Game menu chosen by the keys: Alt+G, then
+// the item's letter; the main screen is made the active window first, as
+// the operator's click on it does.
+inline void fromGameMenu(const char *item, Qt::Key letter)
+{
+    QWidget *main = Scoreboard::window(mainScreen);
+    QAction *action = main->findChild<QAction *>(QString::fromLatin1(item));
+    QVERIFY(action);
+    auto *menu = qobject_cast<QMenu *>(action->parent());
+    if (QGuiApplication::focusWindow() != main->windowHandle())
+        Scoreboard::activateByWindowSystem(mainScreen);
+    Scoreboard::key(mainScreen, Qt::Key_G, Qt::AltModifier);
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu->windowHandle(), letter);
+    QTRY_VERIFY(!menu->isVisible());
 }
 
 // Plays the operator's actions on the main screen, in order:

@@ -18,6 +18,8 @@
 #include "Foul.h"
 #include "Game.h"
 #include "Main.h"
+#include "PastGames.h"
+#include "Report.h"
 #include "Setup.h"
 #include "Windows.h"
 
@@ -43,6 +45,10 @@ Scoreboard::Scoreboard(const Start &start)
     application::setFailureHook([this](const QString &text) { m_failures << text; });
     application::setNoticeHook([this](const QString &text) { m_notices << text; });
     application::setEndHook([this](int code) { m_exitCode = code; });
+    application::setConfirmHook([this](const QString &question) {
+        m_confirmations << question;
+        return m_confirmAnswer;
+    });
     // The clock stands still unless a test moves it: a second turning over
     // would otherwise repaint the bottom panel in the middle of a test.
     wallclock::setNowForTesting([] { return fixedMoment; });
@@ -90,6 +96,7 @@ Scoreboard::~Scoreboard()
     application::setNoticeHook({});
     application::setFailureHook({});
     application::setEndHook({});
+    application::setConfirmHook({});
     wallclock::setNowForTesting({});
 }
 
@@ -97,7 +104,8 @@ QWidget *Scoreboard::window(const QString &name)
 {
     for (QWidget *candidate : {static_cast<QWidget *>(MainScreen), static_cast<QWidget *>(SetupForm),
                                static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form2),
-                               static_cast<QWidget *>(Form3), static_cast<QWidget *>(Form4)})
+                               static_cast<QWidget *>(Form3), static_cast<QWidget *>(Form4),
+                               static_cast<QWidget *>(ReportScreen), static_cast<QWidget *>(PastGamesScreen)})
         if (candidate && candidate->objectName() == name)
             return candidate;
     qFatal("no window named %s", qPrintable(name));
@@ -216,6 +224,11 @@ void Scoreboard::startGame(const QList<QPair<QString, QString>> &entries)
 QStringList Scoreboard::takeFailures()
 {
     return std::exchange(m_failures, {});
+}
+
+QStringList Scoreboard::takeConfirmations()
+{
+    return std::exchange(m_confirmations, {});
 }
 
 QStringList Scoreboard::takeNotices()

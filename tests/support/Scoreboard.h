@@ -43,7 +43,8 @@ public:
     Scoreboard(const Scoreboard &) = delete;
     Scoreboard &operator=(const Scoreboard &) = delete;
 
-    // The windows, by object name: "MainScreen", "SetupForm", "Form1" to "Form4".
+    // The windows, by object name: "MainScreen", "SetupForm", "Form1" to
+    // "Form4", and once opened "ReportScreen" and "PastGamesScreen".
     static QWidget *window(const QString &name);
     // A control of a window, by object name; fails the test when missing.
     static QWidget *control(const QString &windowName, const QString &controlName);
@@ -85,6 +86,10 @@ public:
     QStringList takeFailures();
     // Notices shown since the last call, such as a disk that refused a step.
     QStringList takeNotices();
+    // Yes-or-no questions asked since the last call, each answered with
+    // the answer set (no, unless a test says yes).
+    QStringList takeConfirmations();
+    void answerConfirmations(bool yes) { m_confirmAnswer = yes; }
     std::optional<int> exitCode() const { return m_exitCode; }
 
 private:
@@ -93,6 +98,8 @@ private:
     std::unique_ptr<Game> m_game;
     QStringList m_failures;
     QStringList m_notices;
+    QStringList m_confirmations;
+    bool m_confirmAnswer = false;
     std::optional<int> m_exitCode;
 };
 

@@ -1,0 +1,256 @@
+#include "PastGames.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "Application.h"
+#include "Chngesco.h"
+#include "Clock.h"
+#include "Endframe.h"
+#include "Foul.h"
+#include "Game.h"
+#include "GameTexts.h"
+#include "Main.h"
+#include "PastGamesModel.h"
+#include "Report.h"
+#include "Setup.h"
+
+TPastGamesScreen *PastGamesScreen = nullptr;
+
+namespace {
+
+// Column widths are taken from this many rows at most, so that a long
+// record lists as fast as a short one.
+constexpr int rowsMeasured = 100;
+
+QPushButton *button(QWidget *parent, const char *objectName, const QString &caption)
+{
+    auto *made = new QPushButton(caption, parent);
+    made->setObjectName(QString::fromLatin1(objectName));
+    made->setAutoDefault(false);
+    return made;
+}
+
+// A game on record taken up now would pull the game from under a window
+// that is asking something of the operator.
+bool aWindowAsksSomething()
+{
+    return SetupForm->isVisible() || Form1->isVisible() || Form2->isVisible() || Form3->isVisible();
+}
+
+} // namespace
+
+TPastGamesScreen::TPastGamesScreen(Game &game) : m_play(game)
+{
+    setObjectName(QStringLiteral("PastGamesScreen"));
+    setWindowFlag(Qt::Window);
+    setWindowTitle(QStringLiteral("The Cuetally - Past Games"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("pastgamesnote"));
+    m_model = new PastGamesModel(this);
+    m_list = new QTableView(this);
+    m_list->setObjectName(QStringLiteral("pastgameslist"));
+    m_list->setModel(m_model);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setAlternatingRowColors(true);
+    m_list->setWordWrap(false);
+    m_list->verticalHeader()->hide();
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->horizontalHeader()->setResizeContentsPrecision(rowsMeasured);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TPastGamesScreen::showChoice);
+    // A double-click, or Enter, on a game opens its report.
+    connect(m_list, &QTableView::activated, this, &TPastGamesScreen::reportOfChosen);
+
+    m_report = button(this, "reportbutton", QStringLiteral("&Report..."));
+    m_resume = button(this, "resumebutton", QStringLiteral("Re&sume"));
+    m_delete = button(this, "deletebutton", QStringLiteral("&Delete..."));
+    QPushButton *close = button(this, "closebutton", QStringLiteral("&Close"));
+    connect(m_report, &QPushButton::clicked, this, &TPastGamesScreen::reportOfChosen);
+    connect(m_resume, &QPushButton::clicked, this, &TPastGamesScreen::resumeChosen);
+    connect(m_delete, &QPushButton::clicked, this, &TPastGamesScreen::deleteChosen);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // The Delete key asks as "Delete..." does.
+    auto *deleteKey = new QAction(this);
+    deleteKey->setShortcut(QKeySequence::Delete);
+    connect(deleteKey, &QAction::triggered, this, &TPastGamesScreen::deleteChosen);
+    addAction(deleteKey);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_report);
+    buttons->addWidget(m_resume);
+    buttons->addWidget(m_delete);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_note);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(buttons);
+    resize(760, 460);
+
+    connect(&m_play, &Game::changed, this, &TPastGamesScreen::followTheGameInPlay);
+}
+
+void TPastGamesScreen::open(QWidget *over)
+{
+    m_over = over;
+    reload();
+    show();
+    raise();
+    activateWindow();
+    m_list->setFocus();
+}
+
+void TPastGamesScreen::reload()
+{
+    const journal::Journal::Listed *before = m_model->game(chosenRow());
+    const std::int64_t chosenId = before ? before->summary.id : 0;
+    const int chosenAt = chosenRow();
+    journal::Journal *journal = m_play.journal();
+    std::vector<journal::Journal::Listed> games;
+    QString note;
+    if (!journal) {
+        note = QStringLiteral("Games are not being saved: ") + m_play.notSavedBecause();
+    } else {
+        std::string error;
+        games = journal->allGames(error);
+        if (!error.empty())
+            note = QStringLiteral("The games on record cannot be read: ") + QString::fromStdString(error);
+    }
+    if (note.isEmpty())
+        note = games.size() == 1 ? QStringLiteral("1 game on record")
+                                 : QStringLiteral("%1 games on record").arg(games.size());
+    m_note->setText(note);
+    m_model->setGames(std::move(games), journal ? journal->currentGame() : 0);
+    m_list->resizeColumnsToContents();
+    // The same game stays chosen, a deleted one giving way to the next; at
+    // first, the newest.
+    const int again = m_model->rowOf(chosenId);
+    choose(again >= 0 ? again : std::min(std::max(chosenAt, 0), m_model->rowCount() - 1));
+}
+
+void TPastGamesScreen::followTheGameInPlay()
+{
+    if (!isVisible())
+        return;
+    journal::Journal *journal = m_play.journal();
+    if (!journal)
+        return;
+    // Another game taken up, or a new one: the list is read again.
+    if (journal->currentGame() != m_model->gameInPlay()) {
+        reload();
+        return;
+    }
+    // Otherwise only the row of the game in play moves on.
+    const scoring::MatchState &match = m_play.match();
+    journal::GameSummary now;
+    now.id = journal->currentGame();
+    now.player1 = match.player1name;
+    now.player2 = match.player2name;
+    now.firstto = match.firstto;
+    now.p1frames = match.p1frameswon;
+    now.p2frames = match.p2frameswon;
+    now.p1score = match.p1score;
+    now.p2score = match.p2score;
+    now.lastPlayed = wallclock::now().toMSecsSinceEpoch();
+    now.finished = m_play.state().phase == scoring::Phase::gameover;
+    m_model->updateGameInPlay(now);
+}
+
+int TPastGamesScreen::chosenRow() const
+{
+    const QModelIndex current = m_list->selectionModel()->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void TPastGamesScreen::choose(int row)
+{
+    if (row >= 0)
+        m_list->selectionModel()->setCurrentIndex(m_model->index(row, 0),
+                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    showChoice();
+}
+
+void TPastGamesScreen::showChoice()
+{
+    const journal::Journal::Listed *chosen = m_model->game(chosenRow());
+    m_report->setEnabled(chosen != nullptr);
+    m_resume->setEnabled(chosen && !chosen->keptInPlay && !chosen->summary.finished);
+    m_delete->setEnabled(chosen && !chosen->keptInPlay);
+}
+
+void TPastGamesScreen::reportOfChosen()
+{
+    const journal::Journal::Listed *chosen = m_model->game(chosenRow());
+    if (!chosen)
+        return;
+    QString error;
+    if (!reportScreen(m_play).showGameOnRecord(chosen->summary.id, this, error))
+        application::reportFailure(this, QStringLiteral("The game's report cannot be shown: ") + error);
+}
+
+void TPastGamesScreen::resumeChosen()
+{
+    const journal::Journal::Listed *chosen = m_model->game(chosenRow());
+    if (!chosen || !m_resume->isEnabled())
+        return;
+    if (aWindowAsksSomething()) {
+        application::reportFailure(this, QStringLiteral("The scoreboard is waiting for an answer in another "
+                                                        "window: answer it, then take up the game"));
+        return;
+    }
+    QString error;
+    if (!m_play.resume(chosen->summary.id, error)) {
+        application::reportFailure(this, QStringLiteral("The game cannot be taken up: ") + error);
+        reload();
+        return;
+    }
+    // Taken up, the game is played on the main screen.
+    close();
+    MainScreen->raise();
+    MainScreen->activateWindow();
+}
+
+void TPastGamesScreen::deleteChosen()
+{
+    const journal::Journal::Listed *chosen = m_model->game(chosenRow());
+    if (!chosen || !m_delete->isEnabled())
+        return;
+    const journal::GameSummary game = chosen->summary;
+    const QString question = QStringLiteral("Delete the game %1, last played %2 (%3)? It cannot be brought back.")
+                                 .arg(gametexts::players(game.player1, game.player2),
+                                      gametexts::dateAndTime(game.lastPlayed), gametexts::result(game));
+    if (!application::confirm(this, question))
+        return;
+    std::string error;
+    if (!m_play.journal()->deleteGame(game.id, error))
+        application::reportFailure(this,
+                                   QStringLiteral("The game cannot be deleted: ") + QString::fromStdString(error));
+    // A report of the game deleted goes with it.
+    if (ReportScreen && ReportScreen->gameOnRecord() == game.id)
+        ReportScreen->close();
+    reload();
+}
+
+void TPastGamesScreen::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (m_over && m_over->isVisible())
+        m_over->activateWindow();
+}
+
+TPastGamesScreen &pastGamesScreen(Game &game)
+{
+    if (!PastGamesScreen)
+        PastGamesScreen = new TPastGamesScreen(game);
+    return *PastGamesScreen;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Past Games: every game on record, last played first, with when it was
+// played, the players, the result and whether it is finished. From it a
+// game's report opens, an unfinished game is taken up as the game in play
+// (the one in play stays on record), and a game is deleted after a
+// confirmation that names it: the one way a game leaves the record. It
+// holds up no other window.
+
+#include <QPointer>
+#include <QWidget>
+
+class Game;
+class PastGamesModel;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+class TPastGamesScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPastGamesScreen(Game &game);
+
+    // Lists the games afresh and shows the window in front of the one it
+    // was asked from, which has the keys again when it closes.
+    void open(QWidget *over);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void reload();
+    void followTheGameInPlay();
+    void showChoice();
+    int chosenRow() const;
+    void choose(int row);
+
+    void reportOfChosen();
+    void resumeChosen();
+    void deleteChosen();
+
+    Game &m_play;
+    PastGamesModel *m_model = nullptr;
+    QTableView *m_list = nullptr;
+    QLabel *m_note = nullptr;
+    QPushButton *m_report = nullptr;
+    QPushButton *m_resume = nullptr;
+    QPushButton *m_delete = nullptr;
+    QPointer<QWidget> m_over;
+};
+
+extern TPastGamesScreen *PastGamesScreen;
+
+// The Past Games window, made the first time it is asked for.
+TPastGamesScreen &pastGamesScreen(Game &game);

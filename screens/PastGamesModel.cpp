@@ -1,0 +1,98 @@
+#include "PastGamesModel.h"
+
+#include "GameTexts.h"
+#include "figures.h"
+
+void PastGamesModel::setGames(std::vector<journal::Journal::Listed> games, std::int64_t inPlay)
+{
+    beginResetModel();
+    m_games = std::move(games);
+    m_inPlay = inPlay;
+    endResetModel();
+}
+
+void PastGamesModel::updateGameInPlay(const journal::GameSummary &now)
+{
+    const int row = rowOf(now.id);
+    if (row < 0)
+        return;
+    journal::GameSummary &shown = m_games[std::size_t(row)].summary;
+    const std::int64_t started = shown.started;
+    shown = now;
+    shown.started = started;
+    emit dataChanged(index(row, 0), index(row, columnCount_ - 1));
+}
+
+const journal::Journal::Listed *PastGamesModel::game(int row) const
+{
+    return row >= 0 && std::size_t(row) < m_games.size() ? &m_games[std::size_t(row)] : nullptr;
+}
+
+int PastGamesModel::rowOf(std::int64_t id) const
+{
+    for (std::size_t row = 0; row < m_games.size(); ++row)
+        if (m_games[row].summary.id == id)
+            return int(row);
+    return -1;
+}
+
+bool PastGamesModel::inPlay(int row) const
+{
+    const journal::Journal::Listed *listed = game(row);
+    return listed && listed->keptInPlay;
+}
+
+int PastGamesModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_games.size());
+}
+
+int PastGamesModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : columnCount_;
+}
+
+QString PastGamesModel::state(const journal::Journal::Listed &listed) const
+{
+    if (listed.keptInPlay)
+        return listed.summary.id == m_inPlay ? QStringLiteral("In play") : QStringLiteral("In play elsewhere");
+    return listed.summary.finished ? QStringLiteral("Finished") : QStringLiteral("Unfinished");
+}
+
+QVariant PastGamesModel::data(const QModelIndex &index, int role) const
+{
+    const journal::Journal::Listed *listed = game(index.row());
+    if (!listed || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+        return {};
+    const journal::GameSummary &summary = listed->summary;
+    switch (index.column()) {
+    case playedColumn:
+        return gametexts::dateAndTime(summary.lastPlayed);
+    case playersColumn:
+        return gametexts::players(summary.player1, summary.player2);
+    case resultColumn:
+        return gametexts::result(summary) + QStringLiteral(" (best of %1)").arg(scoring::bestof(summary.firstto));
+    case stateColumn:
+        return state(*listed);
+    default:
+        return {};
+    }
+}
+
+QVariant PastGamesModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case playedColumn:
+        return QStringLiteral("Last played");
+    case playersColumn:
+        return QStringLiteral("Players");
+    case resultColumn:
+        return QStringLiteral("Result");
+    case stateColumn:
+        return QStringLiteral("State");
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The games on record as the Past Games window lists them, one row each,
+// last played first: when, who, the result and whether it is finished.
+// Texts are made for the rows on the screen only, so a long record lists
+// at once.
+
+#include <cstdint>
+#include <vector>
+
+#include <QAbstractTableModel>
+
+#include "journal.h"
+
+class PastGamesModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { playedColumn, playersColumn, resultColumn, stateColumn, columnCount_ };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // The games, and the number of the one in play here (0 for none).
+    void setGames(std::vector<journal::Journal::Listed> games, std::int64_t inPlay);
+    // The game in play has moved on: its row shows where it stands now.
+    void updateGameInPlay(const journal::GameSummary &now);
+
+    const journal::Journal::Listed *game(int row) const;
+    int rowOf(std::int64_t id) const;
+    std::int64_t gameInPlay() const { return m_inPlay; }
+    // Whether the game is kept in play by this program or another.
+    bool inPlay(int row) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QString state(const journal::Journal::Listed &listed) const;
+
+    std::vector<journal::Journal::Listed> m_games;
+    std::int64_t m_inPlay = 0;
+};

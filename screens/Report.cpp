@@ -1,0 +1,380 @@
+#include "Report.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "FrameChart.h"
+#include "Game.h"
+#include "GameTexts.h"
+
+TReportScreen *ReportScreen = nullptr;
+
+namespace {
+
+// The breaks the report lists.
+constexpr int listedBreak = 20;
+
+// A burst of steps is read once, this long after the last of them.
+constexpr int readAgainAfterMs = 100;
+
+QString name(const record::Game &game, int player)
+{
+    return QString::fromStdString(game.names[std::size_t(player - 1)]);
+}
+
+QLabel *label(QWidget *parent, const char *objectName)
+{
+    auto *made = new QLabel(parent);
+    made->setObjectName(QString::fromLatin1(objectName));
+    made->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return made;
+}
+
+QTableWidget *table(QWidget *parent, const char *objectName, const QStringList &columns)
+{
+    auto *made = new QTableWidget(0, int(columns.size()), parent);
+    made->setObjectName(QString::fromLatin1(objectName));
+    made->setHorizontalHeaderLabels(columns);
+    made->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    made->setSelectionBehavior(QAbstractItemView::SelectRows);
+    made->setSelectionMode(QAbstractItemView::SingleSelection);
+    made->setAlternatingRowColors(true);
+    made->verticalHeader()->hide();
+    made->verticalHeader()->setDefaultSectionSize(made->fontMetrics().height() + 8);
+    made->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    made->horizontalHeader()->setMaximumSectionSize(180);
+    made->horizontalHeader()->setStretchLastSection(true);
+    return made;
+}
+
+// Sets a cell's text, leaving a cell that already shows it alone: a game
+// in play changes a row or two a step, and only those are drawn again.
+void setCell(QTableWidget *table, int row, int column, const QString &text, Qt::Alignment alignment)
+{
+    QTableWidgetItem *item = table->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setTextAlignment(alignment | Qt::AlignVCenter);
+        table->setItem(row, column, item);
+    }
+    if (item->text() != text)
+        item->setText(text);
+}
+
+void setText(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+record::Game readOnRecord(journal::Journal &journal, std::int64_t id, QString &error)
+{
+    std::vector<history::Event> events;
+    std::string why;
+    if (!journal.readGame(id, events, why)) {
+        error = QString::fromStdString(why);
+        return {};
+    }
+    history::History played;
+    for (const history::Event &event : events)
+        played.play(event);
+    return record::read(played.done());
+}
+
+} // namespace
+
+TReportScreen::TReportScreen(Game &game) : m_play(game)
+{
+    setObjectName(QStringLiteral("ReportScreen"));
+    setWindowFlag(Qt::Window);
+    setWindowTitle(QStringLiteral("The Cuetally - Report"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(buildTables());
+    splitter->addWidget(buildChart());
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(buildHeader());
+    layout->addWidget(splitter, 1);
+    // Every column of the frames at once beside a chart as wide.
+    resize(1200, 680);
+    splitter->setSizes({580, 620});
+
+    m_readAgain.setSingleShot(true);
+    m_readAgain.setInterval(readAgainAfterMs);
+    connect(&m_readAgain, &QTimer::timeout, this, &TReportScreen::readGameInPlay);
+    connect(&m_play, &Game::changed, this, &TReportScreen::gameChanged);
+}
+
+QWidget *TReportScreen::buildHeader()
+{
+    auto *header = new QWidget(this);
+    header->setObjectName(QStringLiteral("reportheader"));
+    auto *lines = new QVBoxLayout(header);
+    lines->setContentsMargins(0, 0, 0, 4);
+    m_names = label(header, "reportnames");
+    QFont large = m_names->font();
+    large.setPointSizeF(large.pointSizeF() * 1.6);
+    large.setBold(true);
+    m_names->setFont(large);
+    m_result = label(header, "reportresult");
+    QFont bold = m_result->font();
+    bold.setBold(true);
+    m_result->setFont(bold);
+    m_when = label(header, "reportwhen");
+    m_totals = label(header, "reporttotals");
+    for (QLabel *line : {m_names, m_result, m_when, m_totals})
+        lines->addWidget(line);
+    return header;
+}
+
+QWidget *TReportScreen::buildTables()
+{
+    auto *side = new QWidget(this);
+    auto *column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_frames = table(side, "reportframes", {});
+    connect(m_frames, &QTableWidget::currentCellChanged, this, [this] { showChosenFrame(); });
+    m_breaksTitle = label(side, "reportbreakstitle");
+    m_breaks = table(side, "reportbreaks",
+                     {QStringLiteral("Frame"), QStringLiteral("Player"), QStringLiteral("Break"),
+                      QStringLiteral("Made at")});
+    // A break chosen shows its frame.
+    connect(m_breaks, &QTableWidget::currentCellChanged, this, [this](int row) {
+        const std::vector<record::Break> listed = m_game.breaksOf(listedBreak);
+        if (row >= 0 && std::size_t(row) < listed.size())
+            chooseFrame(listed[std::size_t(row)].frame);
+    });
+    column->addWidget(m_frames, 3);
+    column->addWidget(m_breaksTitle);
+    column->addWidget(m_breaks, 2);
+    return side;
+}
+
+QWidget *TReportScreen::buildChart()
+{
+    auto *side = new QWidget(this);
+    auto *column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_chartTitle = label(side, "reportcharttitle");
+    m_chart = new FrameChart(side);
+    column->addWidget(m_chartTitle);
+    column->addWidget(m_chart, 1);
+    return side;
+}
+
+void TReportScreen::showGameInPlay(QWidget *over)
+{
+    m_followsPlay = true;
+    m_onRecord = 0;
+    m_readAgain.stop();
+    m_game = {};
+    readGameInPlay();
+    present(over);
+}
+
+bool TReportScreen::showGameOnRecord(std::int64_t id, QWidget *over, QString &error)
+{
+    journal::Journal *journal = m_play.journal();
+    if (!journal) {
+        error = m_play.notSavedBecause();
+        return false;
+    }
+    if (id == journal->currentGame()) {
+        showGameInPlay(over);
+        return true;
+    }
+    record::Game read = readOnRecord(*journal, id, error);
+    if (!error.isEmpty())
+        return false;
+    m_followsPlay = false;
+    m_onRecord = id;
+    m_readAgain.stop();
+    m_game = {};
+    display(std::move(read));
+    present(over);
+    return true;
+}
+
+void TReportScreen::present(QWidget *over)
+{
+    m_over = over;
+    show();
+    raise();
+    activateWindow();
+    // The frame charted is in view, the last of a long game included.
+    if (m_frames->currentItem())
+        m_frames->scrollToItem(m_frames->currentItem());
+}
+
+void TReportScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_followsPlay && m_stale)
+        readGameInPlay();
+}
+
+void TReportScreen::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    m_readAgain.stop();
+    // The keys go back to the window the report was asked from.
+    if (m_over && m_over->isVisible())
+        m_over->activateWindow();
+}
+
+void TReportScreen::gameChanged()
+{
+    if (!m_followsPlay)
+        return;
+    if (isVisible())
+        m_readAgain.start();
+    else
+        m_stale = true;
+}
+
+void TReportScreen::readGameInPlay()
+{
+    m_stale = false;
+    display(record::read(m_play.history().done()));
+}
+
+void TReportScreen::display(record::Game game)
+{
+    // The frame chosen stays chosen; the last one, while it is the last.
+    const int rows = m_frames->rowCount();
+    const int chosen = m_frames->currentRow();
+    const bool onLast = chosen < 0 || chosen == rows - 1 || m_game.names != game.names
+                     || m_game.started != game.started;
+    m_game = std::move(game);
+    showHeader();
+    showFrames();
+    showBreaks();
+    const int last = m_frames->rowCount() - 1;
+    const int row = onLast ? last : std::min(chosen, last);
+    if (row != m_frames->currentRow())
+        m_frames->setCurrentCell(row, 0);
+    showChosenFrame();
+}
+
+void TReportScreen::showHeader()
+{
+    const record::Game &game = m_game;
+    if (game.frames.empty()) {
+        setText(m_names, m_followsPlay ? QStringLiteral("No game in play") : QStringLiteral("No frame played"));
+        for (QLabel *line : {m_result, m_when, m_totals})
+            setText(line, {});
+        return;
+    }
+    setText(m_names, gametexts::players(game.names[0], game.names[1]));
+    const QString state = game.finished ? QString()
+                        : m_followsPlay  ? QStringLiteral("In play: ")
+                                         : QStringLiteral("Unfinished: ");
+    setText(m_result, state + gametexts::result(game) + QStringLiteral(" \u00b7 best of %1").arg(game.bestof));
+    QString when = gametexts::longDateAndTime(game.started) + QStringLiteral(" \u00b7 ")
+                 + gametexts::length(game.lastPlayed - game.started);
+    if (const std::int64_t average = game.averageFrameLength(); average > 0)
+        when += QStringLiteral(" \u00b7 average frame ") + gametexts::length(average);
+    setText(m_when, when);
+    setText(m_totals, QStringLiteral("Points %1 \u00b7 highest breaks %2 \u00b7 fouls %3 (%4 points)")
+                          .arg(gametexts::pair(game.totalPoints[0], game.totalPoints[1]),
+                               gametexts::pair(game.highestBreak[0], game.highestBreak[1]),
+                               gametexts::pair(game.fouls[0], game.fouls[1]),
+                               gametexts::pair(game.foulPoints[0], game.foulPoints[1])));
+}
+
+void TReportScreen::showFrames()
+{
+    const record::Game &game = m_game;
+    const QStringList columns{QStringLiteral("Frame"),  name(game, 1),         name(game, 2),
+                              QStringLiteral("Winner"), QStringLiteral("Highest breaks"),
+                              QStringLiteral("Fouls"),  QStringLiteral("Started"),
+                              QStringLiteral("Length")};
+    m_frames->setColumnCount(int(columns.size()));
+    for (int column = 0; column < int(columns.size()); ++column) {
+        QTableWidgetItem *header = m_frames->horizontalHeaderItem(column);
+        if (!header || header->text() != columns[column])
+            m_frames->setHorizontalHeaderItem(column, new QTableWidgetItem(columns[column]));
+    }
+    m_frames->setRowCount(int(game.frames.size()));
+    for (std::size_t index = 0; index < game.frames.size(); ++index) {
+        const record::Frame &frame = game.frames[index];
+        const int row = int(index);
+        const auto &[one, two] = frame.players;
+        QString winner;
+        std::int64_t length = frame.length();
+        if (frame.winner != 0)
+            winner = name(game, frame.winner);
+        else if (frame.ended != 0)
+            winner = QStringLiteral("on the black");
+        else
+            winner = m_followsPlay ? QStringLiteral("in play") : QStringLiteral("unfinished");
+        if (frame.ended == 0)
+            length = game.lastPlayed - frame.started;
+        setCell(m_frames, row, 0, QString::number(frame.number), Qt::AlignRight);
+        setCell(m_frames, row, 1, QString::number(one.score), Qt::AlignRight);
+        setCell(m_frames, row, 2, QString::number(two.score), Qt::AlignRight);
+        setCell(m_frames, row, 3, winner, Qt::AlignLeft);
+        setCell(m_frames, row, 4, gametexts::pair(one.highestBreak, two.highestBreak), Qt::AlignHCenter);
+        setCell(m_frames, row, 5, gametexts::pair(one.fouls, two.fouls), Qt::AlignHCenter);
+        setCell(m_frames, row, 6, gametexts::timeOfDay(frame.started), Qt::AlignHCenter);
+        setCell(m_frames, row, 7, gametexts::length(length), Qt::AlignRight);
+    }
+}
+
+void TReportScreen::showBreaks()
+{
+    const std::vector<record::Break> listed = m_game.breaksOf(listedBreak);
+    setText(m_breaksTitle, listed.empty() ? QStringLiteral("No breaks of %1 and over").arg(listedBreak)
+                                          : QStringLiteral("Breaks of %1 and over").arg(listedBreak));
+    m_breaks->setRowCount(int(listed.size()));
+    for (std::size_t index = 0; index < listed.size(); ++index) {
+        const record::Break &made = listed[index];
+        const int row = int(index);
+        setCell(m_breaks, row, 0, QString::number(made.frame), Qt::AlignRight);
+        setCell(m_breaks, row, 1, name(m_game, made.player), Qt::AlignLeft);
+        setCell(m_breaks, row, 2, QString::number(made.points), Qt::AlignRight);
+        setCell(m_breaks, row, 3, gametexts::timeOfDay(made.started), Qt::AlignHCenter);
+    }
+}
+
+void TReportScreen::chooseFrame(int number)
+{
+    for (std::size_t index = 0; index < m_game.frames.size(); ++index)
+        if (m_game.frames[index].number == number)
+            m_frames->setCurrentCell(int(index), m_frames->currentColumn() < 0 ? 0 : m_frames->currentColumn());
+}
+
+void TReportScreen::showChosenFrame()
+{
+    const int row = m_frames->currentRow();
+    if (row < 0 || std::size_t(row) >= m_game.frames.size()) {
+        setText(m_chartTitle, {});
+        m_chart->setFrame({}, m_game.names);
+        return;
+    }
+    const record::Frame &frame = m_game.frames[std::size_t(row)];
+    QString state;
+    if (frame.winner != 0)
+        state = QStringLiteral("won by %1 in %2").arg(name(m_game, frame.winner), gametexts::length(frame.length()));
+    else if (frame.ended != 0)
+        state = QStringLiteral("level, to be settled on the black");
+    else
+        state = m_followsPlay ? QStringLiteral("in play") : QStringLiteral("unfinished");
+    setText(m_chartTitle, QStringLiteral("Frame %1: %2").arg(frame.number).arg(state));
+    m_chart->setFrame(frame, m_game.names);
+}
+
+TReportScreen &reportScreen(Game &game)
+{
+    if (!ReportScreen)
+        ReportScreen = new TReportScreen(game);
+    return *ReportScreen;
+}

@@ -1,0 +1,104 @@
+#pragma once
+// Games put on record for the report and Past Games tests, with the times
+// their steps were taken: a game of three frames whose every figure is
+// known, an unfinished one, and games of any number of short frames.
+
+#include <QDateTime>
+#include <QTest>
+
+#include "Game.h"
+#include "Scoreboard.h"
+
+namespace seeded {
+
+using namespace scoring::action;
+
+// The steps of a game, from its start at the given moment: each run of
+// actions the given minutes apart, one run after another.
+class Steps {
+public:
+    Steps(const scoring::GameSetup &setup, const QDateTime &start)
+        : m_time(start.toMSecsSinceEpoch())
+    {
+        m_events.push_back({history::Event::Kind::action, {StartGame{setup}, m_time}});
+    }
+
+    Steps &then(int minutesApart, const std::vector<scoring::Action> &actions)
+    {
+        for (const scoring::Action &action : actions)
+            m_events.push_back({history::Event::Kind::action, {action, m_time += minutesApart * 60'000}});
+        return *this;
+    }
+
+    const std::vector<history::Event> &events() const { return m_events; }
+
+private:
+    std::int64_t m_time;
+    std::vector<history::Event> m_events;
+};
+
+inline scoring::GameSetup setup(const char *one, const char *two, std::int16_t firstto)
+{
+    scoring::GameSetup made;
+    made.player1name = one;
+    made.player2name = two;
+    made.firstto = firstto;
+    return made;
+}
+
+// Puts the game on record in the journal of the game in play.
+inline std::int64_t onRecord(const Steps &steps)
+{
+    std::string error;
+    const std::optional<std::int64_t> id = Scoreboard::game().journal()->addGame(steps.events(), error);
+    if (!id)
+        QTest::qFail(error.c_str(), __FILE__, __LINE__);
+    return id.value_or(0);
+}
+
+inline const scoring::Action red = PotRed{};
+inline const scoring::Action pink = PotColour{scoring::Colour::pink};
+inline const scoring::Action blue = PotColour{scoring::Colour::blue};
+inline const scoring::Action black = PotColour{scoring::Colour::black};
+inline const scoring::Action miss = EndOfBreak{};
+inline const scoring::Action endFrame = EndFrame{};
+inline const scoring::Action closeFrame = CloseFrame{};
+
+// Saturday 5 December 2026, from 19:00: Ann Carter beats Bea Lindqvist 2-1.
+//   Frame 1, a minute a step: Ann 24 (three reds and blacks), Bea 7;
+//     End Frame at 19:11, 24-7 to Ann, closed at 19:12.
+//   Frame 2, two minutes a step: Ann fouls (4), Bea makes 32 (four reds and
+//     blacks); End Frame at 19:34, 0-36 to Bea, closed at 19:36.
+//   Frame 3, three minutes a step: Bea 6 (a red and the blue), Ann 40 (five
+//     reds and blacks); End Frame at 20:18, 40-6 to Ann, closed at 20:21.
+inline Steps threeFrames()
+{
+    Steps steps(setup("Ann Carter", "Bea Lindqvist", 2), QDateTime(QDate(2026, 12, 5), QTime(19, 0)));
+    steps.then(1, {red, black, red, black, red, black, miss, red, pink, miss, endFrame, closeFrame});
+    steps.then(2, {Foul{4}, red, black, red, black, red, black, red, black, miss, endFrame, closeFrame});
+    steps.then(3, {red, blue, miss, red, black, red, black, red, black, red, black, red, black, endFrame,
+                   closeFrame});
+    return steps;
+}
+
+// Tuesday 8 December 2026, from 18:00: Cara Dunne and Dee Moss, 1-0 in a
+// first to 2, the second frame left at 8-0.
+inline Steps unfinished()
+{
+    Steps steps(setup("Cara Dunne", "Dee Moss", 2), QDateTime(QDate(2026, 12, 8), QTime(18, 0)));
+    steps.then(1, {red, black, endFrame, closeFrame, red, black});
+    return steps;
+}
+
+// A finished game of so many frames, each a red and the black to player 1
+// and End Frame, five minutes a step, from 1 December 2026.
+inline Steps framesOf(int frames)
+{
+    Steps steps(setup("Ann Carter", "Bea Lindqvist", std::int16_t(frames)),
+                QDateTime(QDate(2026, 12, 1), QTime(10, 0)));
+    for (int frame = 0; frame < frames; ++frame)
+        steps.then(5, {red, black, endFrame, closeFrame});
+    return steps;
+}
+
+} // namespace seeded
