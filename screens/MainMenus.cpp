@@ -1,0 +1,245 @@
+// The main screen's menus and what they open: undo and redo, the audience
+// display, the live feed, the report and past games, the keys of a keypad,
+// and the notes at the right of the menu bar.
+
+#include "Main.h"
+
+#include <functional>
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+
+#include "Application.h"
+#include "Audience.h"
+#include "Game.h"
+#include "Help.h"
+#include "OpenRecord.h"
+#include "PastGames.h"
+#include "Report.h"
+#include "Server.h"
+
+using scoring::Colour;
+
+void TMainScreen::buildMenus()
+{
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("menuBar"));
+    m_menuBar->setAccessibleName(QStringLiteral("Menus"));
+    m_menuBar->setNativeMenuBar(false);
+    // The bar is the desktop's, in its colours and face, not the board's.
+    const QFont desktopFont = QGuiApplication::font();
+    m_menuBar->setFont(QFont(desktopFont.family(), desktopFont.pointSize()));
+    m_menuBar->setPalette(fullySet(QGuiApplication::palette()));
+    m_menuBar->setAutoFillBackground(true);
+    const auto action = [this](QMenu *menu, const char *name, const QString &text, auto slot) {
+        QAction *item = menu->addAction(text);
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this, slot);
+        return item;
+    };
+
+    QMenu *gameMenu = m_menuBar->addMenu(QStringLiteral("&Game"));
+    action(gameMenu, "actionNewGame", QStringLiteral("&New Game..."), [this] { newGame(); });
+    action(gameMenu, "actionReport", QStringLiteral("&Report..."),
+           [this] { reportScreen(m_game).showGameInPlay(this); })
+        ->setShortcut(Qt::CTRL | Qt::Key_R);
+    action(gameMenu, "actionPastGames", QStringLiteral("&Past Games..."),
+           [this] { pastGamesScreen(m_game).open(this); });
+    action(gameMenu, "actionOpenRecord", QStringLiteral("&Open Record..."), [this] { openRecord(this, m_game); });
+    gameMenu->addSeparator();
+    action(gameMenu, "actionExit", QStringLiteral("E&xit"), [this] { exitbuttonClick(); });
+
+    QMenu *editMenu = m_menuBar->addMenu(QStringLiteral("&Edit"));
+    m_undo = action(editMenu, "actionUndo", QStringLiteral("&Undo"), [this] { m_game.undo(); });
+    m_undo->setShortcut(QKeySequence::Undo);
+    m_redo = action(editMenu, "actionRedo", QStringLiteral("&Redo"), [this] { m_game.redo(); });
+    m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+
+    QMenu *viewMenu = m_menuBar->addMenu(QStringLiteral("&View"));
+    m_audienceAction = action(viewMenu, "actionAudienceDisplay", QStringLiteral("&Audience Display"),
+                              [this](bool open) { showAudience(open); });
+    m_audienceAction->setCheckable(true);
+    m_audienceAction->setShortcut(Qt::Key_F2);
+    m_audienceFullScreen = action(viewMenu, "actionAudienceFullScreen", QStringLiteral("Audience &Full Screen"),
+                                  [] { AudienceScreen->toggleFullScreen(); });
+    m_audienceFullScreen->setShortcut(Qt::Key_F11);
+    m_audienceFullScreen->setEnabled(false);
+    viewMenu->addSeparator();
+    m_feedAction = action(viewMenu, "actionLiveFeed", QStringLiteral("&Live Feed"),
+                          [this](bool on) { on ? askAndStartFeed() : stopFeed(); });
+    m_feedAction->setCheckable(true);
+
+    QMenu *helpMenu = m_menuBar->addMenu(QStringLiteral("&Help"));
+    action(helpMenu, "actionKeys", QStringLiteral("&Keys"), [this] { help::showKeys(this); });
+    action(helpMenu, "actionAbout", QStringLiteral("&About"), [this] { help::showAbout(this); });
+
+    // Whether the games are kept on disk shows at the right of the bar.
+    // Whether the live feed is on, and reachable from other machines, too.
+    auto *notes = new QWidget(m_menuBar);
+    auto *noteRow = new QHBoxLayout(notes);
+    noteRow->setContentsMargins(0, 0, 0, 0);
+    m_feedNote = new QLabel(notes);
+    m_feedNote->setObjectName(QStringLiteral("feednote"));
+    m_feedNote->setStyleSheet(QStringLiteral("padding: 0 6px;"));
+    m_savingNote = new QLabel(notes);
+    m_savingNote->setObjectName(QStringLiteral("savingnote"));
+    m_savingNote->setStyleSheet(QStringLiteral("color: #b00000; padding: 0 6px;"));
+    noteRow->addWidget(m_feedNote);
+    noteRow->addWidget(m_savingNote);
+    m_menuBar->setCornerWidget(notes);
+    const auto noteNotSaved = [this](const QString &why) {
+        m_savingNote->setText(QStringLiteral("Not saved"));
+        m_savingNote->setToolTip(why);
+    };
+    if (!m_game.saved())
+        noteNotSaved(QStringLiteral("Games are not being saved: ") + m_game.notSavedBecause());
+    connect(&m_game, &Game::notWritten, this, [this, noteNotSaved](const QString &why) {
+        noteNotSaved(QStringLiteral("The last steps are not on disk yet: ") + why);
+        application::notify(this, QStringLiteral("The game cannot be written to disk: %1. Scoring goes on; "
+                                                 "every step is kept and written as soon as the disk takes it")
+                                      .arg(why));
+    });
+    connect(&m_game, &Game::writtenAgain, this, [this] {
+        m_savingNote->clear();
+        m_savingNote->setToolTip(QString());
+    });
+    keepLookWhileDisabled(m_menuBar);
+
+    // The scoreboard keeps its layout under the bar; the window grows by it.
+    const int barHeight = m_menuBar->sizeHint().height();
+    m_menuBar->setGeometry(0, 0, width(), barHeight);
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("clientArea"));
+    m_client->setAccessibleName(QStringLiteral("Scoreboard"));
+    m_client->setGeometry(0, barHeight, 625, 420);
+    setFixedSize(625, 420 + barHeight);
+    showUndoAndRedo();
+}
+
+void TMainScreen::buildKeypad()
+{
+    // The keys of a numeric keypad, on the main keys too: each ball by its
+    // value, and the buttons of play. They work whatever control has the
+    // focus, while the screen takes input.
+    struct Key {
+        const char *name;
+        Qt::Key key;
+        std::function<void()> press;
+    };
+    const Key keys[] = {
+        {"keyRed", Qt::Key_1, [this] { redballMouseDown(); }},
+        {"keyYellow", Qt::Key_2, [this] { colourballMouseDown(Colour::yellow); }},
+        {"keyGreen", Qt::Key_3, [this] { colourballMouseDown(Colour::green); }},
+        {"keyBrown", Qt::Key_4, [this] { colourballMouseDown(Colour::brown); }},
+        {"keyBlue", Qt::Key_5, [this] { colourballMouseDown(Colour::blue); }},
+        {"keyPink", Qt::Key_6, [this] { colourballMouseDown(Colour::pink); }},
+        {"keyBlack", Qt::Key_7, [this] { colourballMouseDown(Colour::black); }},
+        {"keyEndOfBreak", Qt::Key_0, [this] { endofbreakbuttonClick(); }},
+        {"keyFoul", Qt::Key_Slash, [this] { foulbuttonClick(); }},
+        {"keyFreeBall", Qt::Key_Asterisk, [this] { freeballbuttonClick(); }},
+        {"keyUndo", Qt::Key_Minus, [this] { m_game.undo(); }},
+        {"keyRedo", Qt::Key_Plus, [this] { m_game.redo(); }},
+    };
+    for (const Key &key : keys) {
+        auto *action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(key.name));
+        action->setShortcuts({QKeySequence(key.key), QKeySequence(Qt::KeypadModifier | key.key)});
+        connect(action, &QAction::triggered, this, key.press);
+        addAction(action);
+    }
+}
+
+void TMainScreen::showAudience(bool open)
+{
+    if (!open) {
+        if (AudienceScreen)
+            AudienceScreen->hide();
+        m_audienceFullScreen->setEnabled(false);
+        return;
+    }
+    // Made when first asked for, so that a program that never shows it
+    // starts as quickly as one without it.
+    if (!AudienceScreen) {
+        AudienceScreen = new TAudienceScreen(m_game);
+        connect(AudienceScreen, &TAudienceScreen::closed, this, [this] {
+            m_audienceAction->setChecked(false);
+            m_audienceFullScreen->setEnabled(false);
+        });
+    }
+    AudienceScreen->refresh();
+    AudienceScreen->open(this);
+    m_audienceAction->setChecked(true);
+    m_audienceFullScreen->setEnabled(true);
+}
+
+bool TMainScreen::startFeed(const QHostAddress &address, quint16 port, QString &error)
+{
+    if (!m_feed)
+        m_feed = new feed::Server(m_game, this);
+    const bool started = m_feed->start(address, port, error);
+    m_feedAction->setChecked(started);
+    if (started)
+        m_feedPort = m_feed->port();
+    showFeed();
+    return started;
+}
+
+void TMainScreen::askAndStartFeed()
+{
+    // The port is asked the first time; after that the feed comes back on it.
+    if (m_feedPort == 0) {
+        const std::optional<int> port = application::askNumber(this, QStringLiteral("Live Feed"),
+                                                               QStringLiteral("The port to serve the live feed on:"),
+                                                               8080, 1, 65535);
+        if (!port) {
+            m_feedAction->setChecked(false);
+            return;
+        }
+        m_feedPort = static_cast<quint16>(*port);
+    }
+    const QHostAddress address = m_feed ? m_feed->address() : QHostAddress(QHostAddress::LocalHost);
+    QString error;
+    if (!startFeed(address.isNull() ? QHostAddress(QHostAddress::LocalHost) : address, m_feedPort, error)) {
+        application::notify(this, QStringLiteral("The live feed cannot start on port %1: %2").arg(m_feedPort).arg(error));
+        m_feedPort = 0;
+    }
+}
+
+void TMainScreen::stopFeed()
+{
+    if (m_feed)
+        m_feed->stop();
+    m_feedAction->setChecked(false);
+    showFeed();
+}
+
+void TMainScreen::showFeed()
+{
+    if (!m_feed || !m_feed->listening()) {
+        m_feedNote->clear();
+        m_feedNote->setToolTip(QString());
+        return;
+    }
+    const QString where = QStringLiteral("%1:%2").arg(m_feed->address().toString()).arg(m_feed->port());
+    if (m_feed->openBeyondThisMachine()) {
+        m_feedNote->setText(QStringLiteral("Live feed open to the network at %1").arg(where));
+        m_feedNote->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold; padding: 0 6px;"));
+    } else {
+        m_feedNote->setText(QStringLiteral("Live feed at %1").arg(where));
+        m_feedNote->setStyleSheet(QStringLiteral("padding: 0 6px;"));
+    }
+    m_feedNote->setToolTip(QStringLiteral("http://%1/").arg(where));
+}
+
+void TMainScreen::showUndoAndRedo()
+{
+    const QString undo = m_game.undoText();
+    const QString redo = m_game.redoText();
+    m_undo->setEnabled(!undo.isEmpty());
+    m_undo->setText(undo.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&") + undo);
+    m_redo->setEnabled(!redo.isEmpty());
+    m_redo->setText(redo.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&") + redo);
+}
