@@ -47,6 +47,11 @@ QDateTime now()
     return fixedNow ? fixedNow() : QDateTime::currentDateTime();
 }
 
+qint64 secondsNow()
+{
+    return fixedNow ? fixedNow().toSecsSinceEpoch() : QDateTime::currentSecsSinceEpoch();
+}
+
 void setNowForTesting(std::function<QDateTime()> now)
 {
     fixedNow = std::move(now);

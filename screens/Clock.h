@@ -27,6 +27,9 @@ const Formats &systemFormats();
 QString timeAndDate(const QDateTime &moment, const Formats &formats);
 
 QDateTime now();
+// The seconds since 1970 of now(), without working out the local time: what
+// a refresh asks first, to find the clock as it was.
+qint64 secondsNow();
 void setNowForTesting(std::function<QDateTime()> now);
 
 } // namespace wallclock

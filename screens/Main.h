@@ -5,6 +5,7 @@
 // it changes nothing of the game itself.
 
 #include <array>
+#include <optional>
 
 #include "Form.h"
 #include "actions.h"
@@ -137,6 +138,13 @@ private:
     Button *m_endofbreakbutton = nullptr;
 
     QTimer *m_timer1 = nullptr; // the start-up poll, stopped at each hand-off
+    // What the screen last showed: the game as it stood and the clock's
+    // second. A refresh that finds both the same has nothing to draw.
+    struct Shown {
+        scoring::GameState game;
+        qint64 second = 0;
+    };
+    std::optional<Shown> m_shown;
     // The blink's phases: one for both frame labels, one for both game labels.
     std::int16_t m_frameblinkphase = 0;
     std::int16_t m_gameblinkphase = 0;

@@ -1,5 +1,6 @@
 #include "GroupBox.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 GroupBox::GroupBox(QWidget *parent, const QString &name, const QRect &geometry, const Look &look,
@@ -16,7 +17,7 @@ GroupBox::GroupBox(QWidget *parent, const QString &name, const QRect &geometry, 
     setPalette(colours);
 }
 
-void GroupBox::paintEvent(QPaintEvent *)
+void GroupBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     if (m_look.colour.isValid())
@@ -32,10 +33,18 @@ void GroupBox::paintEvent(QPaintEvent *)
     painter.setPen(QColor(255, 255, 255));
     painter.drawRect(frame.adjusted(1, 1, 0, 0));
 
+    // The caption is set only where it is to be painted: a figure inside
+    // the box that changes paints the box behind it, not its caption.
     if (title().isEmpty())
         return;
+    if (title() != m_captionTitle) {
+        m_captionTitle = title();
+        m_captionWidth = metrics.horizontalAdvance(m_captionTitle);
+    }
     const int captionLeft = 8;
-    const QRect caption(captionLeft, captionTop, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    const QRect caption(captionLeft, captionTop, m_captionWidth + 4, metrics.height());
+    if (!event->region().intersects(caption))
+        return;
     const QColor behindCaption = m_look.colour.isValid() ? m_look.colour : palette().color(QPalette::Window);
     painter.fillRect(caption, behindCaption);
     painter.setFont(m_look.font);

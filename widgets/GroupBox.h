@@ -20,4 +20,7 @@ protected:
 
 private:
     Look m_look;
+    // The caption's width, measured again only when the caption changes.
+    QString m_captionTitle;
+    int m_captionWidth = 0;
 };

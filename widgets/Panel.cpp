@@ -29,6 +29,7 @@ Panel::Panel(QWidget *parent, const QString &name, const QRect &geometry, const 
     setObjectName(name);
     setGeometry(geometry);
     setFont(m_look.font);
+    m_captionRect = measureCaption();
     accessibility::install();
 }
 
@@ -36,8 +37,14 @@ void Panel::setText(const QString &text)
 {
     if (text == m_text)
         return;
+    const QRect was = m_captionRect;
     const QString before = std::exchange(m_text, text);
-    update();
+    m_captionRect = measureCaption();
+    // Only the caption is painted again, so that the controls the panel
+    // holds beside it (the credits beside the clock) are left alone. A
+    // letter's ink may reach a little beyond its box.
+    const int reach = QFontMetrics(m_look.font).height() / 2;
+    update((was | m_captionRect).adjusted(-reach, -reach, reach, reach) & rect());
     accessibility::textChanged(this, before, m_text);
 }
 
@@ -64,6 +71,11 @@ void Panel::paintEvent(QPaintEvent *)
     painter.drawText(captionArea(), Qt::AlignCenter, m_text);
 }
 
+void Panel::resizeEvent(QResizeEvent *)
+{
+    m_captionRect = measureCaption();
+}
+
 QRect Panel::captionArea() const
 {
     const int border = m_look.singleBorder ? 1 : 0;
@@ -72,7 +84,7 @@ QRect Panel::captionArea() const
     return rect().adjusted(inset, inset, -inset, -inset);
 }
 
-QRect Panel::captionRect() const
+QRect Panel::measureCaption() const
 {
     return QFontMetrics(m_look.font).boundingRect(captionArea(), Qt::AlignCenter, m_text);
 }

@@ -31,16 +31,19 @@ public:
     int paints() const { return m_paints; }
 
     // Where the caption's letters stand, in the panel's coordinates.
-    QRect captionRect() const;
+    QRect captionRect() const { return m_captionRect; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // The area inside the border and bevels, in which the caption is centred.
     QRect captionArea() const;
+    QRect measureCaption() const;
 
     Look m_look;
     QString m_text;
+    QRect m_captionRect; // measured when the caption changes
     int m_paints = 0;
 };

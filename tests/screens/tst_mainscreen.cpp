@@ -1,6 +1,7 @@
 // The main screen driven as the operator drives it: presses on the drawn
 // table and the buttons, keys, and the texts and colours it shows back.
 
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -58,6 +59,7 @@ private slots:
     void keysWorkTheButtons();
     void aDisabledScreenTakesNoInputAndLooksTheSame();
     void anUnchangedScreenIsNotRepainted();
+    void theClockRepaintsOnlyItsCaption();
     void exitEndsTheProgram();
 
 private:
@@ -411,6 +413,36 @@ void TestMainScreen::anUnchangedScreenIsNotRepainted()
     for (int i = 0; i < labels.size(); ++i)
         QVERIFY2(labels[i]->paints() == before[i], qPrintable(labels[i]->objectName()));
     QCOMPARE(ballOnPanel()->paints(), panelPaints);
+}
+
+void TestMainScreen::theClockRepaintsOnlyItsCaption()
+{
+    m_board->startGame();
+    MainScreen->findChild<QTimer *>(QStringLiteral("Timer3"))->stop();
+    wallclock::setNowForTesting([] { return QDateTime(QDate(2026, 12, 22), QTime(22, 58, 59)); });
+    MainScreen->Timer2Timer();
+    QCoreApplication::processEvents();
+    const QList<ColourLabel *> labels = MainScreen->findChildren<ColourLabel *>();
+    QList<int> before;
+    for (ColourLabel *each : labels)
+        before << each->paints();
+    auto *clock = qobject_cast<Panel *>(Scoreboard::control(mainScreen, QStringLiteral("bottompanel")));
+    const int clockPaints = clock->paints();
+
+    // A shorter time: what the longer one left must go too.
+    wallclock::setNowForTesting([] { return QDateTime(QDate(2027, 1, 1), QTime(1, 0, 0)); });
+    MainScreen->Timer2Timer();
+    QCoreApplication::processEvents();
+    QCOMPARE(clock->text(), QStringLiteral("1:00:00 am   1/1/27"));
+    QVERIFY(clock->paints() > clockPaints);
+    // The credits beside the clock, and every other label, stay as painted.
+    for (int i = 0; i < labels.size(); ++i)
+        QVERIFY2(labels[i]->paints() == before[i], qPrintable(labels[i]->objectName()));
+    const QRect place(clock->mapTo(MainScreen, QPoint(0, 0)), clock->size());
+    const QImage onScreen =
+        MainScreen->screen()->grabWindow(MainScreen->winId(), place.x(), place.y(), place.width(), place.height())
+            .toImage();
+    QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32), clock->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 void TestMainScreen::exitEndsTheProgram()
