@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include <QHostAddress>
+#include <arpa/inet.h>
+
 #include <QStandardPaths>
 
 namespace {
@@ -27,6 +28,19 @@ const char *const usage =
     "    --pdf FILE            its record as a PDF\n"
     "    --csv DIR             its frames and breaks as DIR/frames.csv and DIR/breaks.csv\n"
     "    --json FILE           the whole game as JSON, to be opened again with Game > Open Record...\n";
+
+// A numeric IPv4 or IPv6 address, the latter with or without its scope
+// ("fe80::1%eth0"): what the feed can listen on.
+bool isNumericAddress(const std::string &text)
+{
+    in_addr four{};
+    in6_addr six{};
+    const std::string withoutScope = text.substr(0, text.find('%'));
+    if (withoutScope.size() != text.size() && withoutScope.size() + 1 == text.size())
+        return false; // a '%' with no scope after it
+    return (withoutScope.size() == text.size() && inet_pton(AF_INET, text.c_str(), &four) == 1)
+        || inet_pton(AF_INET6, withoutScope.c_str(), &six) == 1;
+}
 
 bool refuse(const std::string &message)
 {
@@ -139,7 +153,7 @@ bool readOptions(int argc, char *argv[], Options &options)
             if (!options.feedPort)
                 return refuse("--feed: '" + value + "' is not a port (0 to 65535)");
         } else if (takeValue(argc, argv, i, "--feed-address", value)) {
-            if (QHostAddress(QString::fromStdString(value)).isNull())
+            if (!isNumericAddress(value))
                 return refuse("--feed-address: '" + value + "' is not an address to listen on");
             options.feedAddress = value;
         } else if (takeValue(argc, argv, i, "--mqtt", value)) {

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QHostAddress>
 #include <QIcon>
 #include <QList>
 
@@ -15,10 +14,9 @@
 #include "Clock.h"
 #include "CommandLine.h"
 #include "Game.h"
+#include "Loader.h"
 #include "Main.h"
 #include "Options.h"
-#include "Publisher.h"
-#include "Server.h"
 #include "Windows.h"
 
 namespace {
@@ -50,9 +48,8 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 void startFeed(const Options &options)
 {
     QString why;
-    const QHostAddress address(QString::fromStdString(options.feedAddress));
-    if (MainScreen->startFeed(address, *options.feedPort, why)) {
-        std::printf("cuetally: live feed at http://%s:%u/\n", qPrintable(address.toString()),
+    if (MainScreen->startFeed(QString::fromStdString(options.feedAddress), *options.feedPort, why)) {
+        std::printf("cuetally: live feed at http://%s:%u/\n", qPrintable(MainScreen->feedServer()->address()),
                     unsigned(MainScreen->feedServer()->port()));
         std::fflush(stdout);
     } else {
@@ -100,15 +97,20 @@ int main(int argc, char *argv[])
 
     // Declared before the game, so it goes after it: leaving the broker may
     // wait for a connection under way, and the games must not wait with it.
-    std::unique_ptr<mqtt::Publisher> publisher;
+    std::unique_ptr<QObject> publisher;
     std::unique_ptr<journal::Journal> journal = opening.get();
     Game game(std::move(journal), QString::fromStdString(error),
               [] { return wallclock::now().toMSecsSinceEpoch(); });
 
     // The venue's broker is reached in the background; scoring never waits
     // for it, and it says nothing when it cannot be reached.
-    if (options.venue)
-        publisher = std::make_unique<mqtt::Publisher>(*options.venue, game);
+    if (options.venue) {
+        QString why;
+        if (outlets::Outlets *outlets = outlets::find(why))
+            publisher = outlets->newPublisher(*options.venue, game.asSource());
+        else
+            std::fprintf(stderr, "cuetally: the venue's broker cannot be reached: %s\n", qPrintable(why));
+    }
 
     std::int64_t resumeAtOnce = 0;
     if (options.resume) {

@@ -52,7 +52,7 @@ private slots:
         m_board->startGame();
         bench::holdTimers();
         QString error;
-        QVERIFY2(MainScreen->startFeed(QHostAddress::LocalHost, 0, error), qPrintable(error));
+        QVERIFY2(MainScreen->startFeed(QStringLiteral("127.0.0.1"), 0, error), qPrintable(error));
     }
     void cleanup() { m_board.reset(); }
 

@@ -10,7 +10,6 @@
 #include <QWebSocket>
 
 #include "Document.h"
-#include "Game.h"
 
 // The pages are built into the program; a library's resources are brought in
 // by name.
@@ -94,11 +93,11 @@ private:
     std::shared_ptr<int> m_open = std::make_shared<int>(0);
 };
 
-Server::Server(Game &game, QObject *parent) : QAbstractHttpServer(parent), m_game(game)
+Server::Server(const outlets::Source &game, QObject *parent) : QAbstractHttpServer(parent), m_game(game)
 {
     bringInPages();
     connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &Server::takeWebSockets);
-    connect(&m_game, &Game::changed, this, &Server::sendToAll);
+    connect(m_game.game, SIGNAL(changed()), this, SLOT(sendToAll()));
 }
 
 Server::~Server()
@@ -106,9 +105,14 @@ Server::~Server()
     stop();
 }
 
-bool Server::start(const QHostAddress &address, quint16 port, QString &error)
+bool Server::start(const QString &addressText, quint16 port, QString &error)
 {
     stop();
+    const QHostAddress address(addressText);
+    if (address.isNull()) {
+        error = QStringLiteral("'%1' is not an address to listen on").arg(addressText);
+        return false;
+    }
     m_tcp = new LimitedTcpServer(this);
     if (!m_tcp->listen(address, port)) {
         error = m_tcp->errorString();

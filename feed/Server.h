@@ -20,14 +20,16 @@
 #include <QList>
 #include <QPointer>
 
-class Game;
+#include "Feed.h"
+#include "Source.h"
+
 class QWebSocket;
 
 namespace feed {
 
 class LimitedTcpServer;
 
-class Server : public QAbstractHttpServer {
+class Server : public QAbstractHttpServer, public outlets::Feed {
     Q_OBJECT
 public:
     static constexpr int maxConnections = 64;
@@ -35,33 +37,34 @@ public:
     // What a WebSocket client may leave unread before it is dropped.
     static constexpr qint64 maxUnreadBytes = 256 * 1024;
 
-    explicit Server(Game &game, QObject *parent = nullptr);
+    explicit Server(const outlets::Source &game, QObject *parent = nullptr);
     ~Server() override;
 
-    // Starts listening; false, with the reason, when the address or port
-    // cannot be had.
-    bool start(const QHostAddress &address, quint16 port, QString &error);
-    void stop();
-    bool listening() const;
+    bool start(const QString &address, quint16 port, QString &error) override;
+    void stop() override;
+    bool listening() const override;
 
-    QHostAddress address() const { return m_address; }
-    quint16 port() const;
-    // Whether other machines can reach it.
-    bool openBeyondThisMachine() const { return listening() && !m_address.isLoopback(); }
+    QString address() const override { return m_address.toString(); }
+    quint16 port() const override;
+    bool openBeyondThisMachine() const override { return listening() && !m_address.isLoopback(); }
 
-    int openConnections() const;
-    int webSocketClients() const { return int(m_clients.size()); }
+    int openConnections() const override;
+    int webSocketClients() const override { return int(m_clients.size()); }
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
 
+private slots:
+    // Connected by name: the game may come from the program, the feed from
+    // a module loaded into it.
+    void sendToAll();
+
 private:
     void takeWebSockets();
-    void sendToAll();
     void send(QWebSocket *client, const QByteArray &document);
 
-    Game &m_game;
+    const outlets::Source m_game;
     LimitedTcpServer *m_tcp = nullptr;
     QHostAddress m_address;
     QList<QPointer<QWebSocket>> m_clients;

@@ -12,6 +12,7 @@
 
 #include "history.h"
 #include "journal.h"
+#include "Source.h"
 
 class Game : public QObject {
     Q_OBJECT
@@ -25,6 +26,11 @@ public:
     ~Game() override;
 
     const scoring::GameState &state() const { return m_history.state(); }
+    // The game as the live feed and the venue's broker see it.
+    outlets::Source asSource() const
+    {
+        return {this, [this]() -> const scoring::GameState & { return state(); }};
+    }
     const scoring::MatchState &match() const { return m_history.state().match; }
     const history::History &history() const { return m_history; }
 

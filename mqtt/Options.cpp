@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringDecoder>
 
-#include <mosquitto.h>
-
 namespace mqtt {
 
 namespace {
@@ -22,6 +20,12 @@ std::string quoted(std::string_view text)
 bool isControl(char32_t c)
 {
     return c < 0x20 || (c >= 0x7f && c <= 0x9f);
+}
+
+// Code points that are not characters, which MQTT does not allow in a topic.
+bool isNonCharacter(char32_t c)
+{
+    return (c >= 0xfdd0 && c <= 0xfdef) || (c & 0xfffe) == 0xfffe;
 }
 
 std::optional<int> readPort(std::string_view text)
@@ -96,11 +100,7 @@ std::string tableNameProblem(std::string_view name)
         return "the table name " + quoted(name) + " has '+', '#' or '/' in it";
     if (characters.size() > longestTableName)
         return "the table name is longer than " + std::to_string(longestTableName) + " characters";
-    // The rest of what a topic may not hold, such as non-characters, as the
-    // library that publishes it sees it.
-    const std::string topic = stateTopic(name);
-    if (mosquitto_validate_utf8(topic.c_str(), int(topic.size())) != MOSQ_ERR_SUCCESS
-        || mosquitto_pub_topic_check(topic.c_str()) != MOSQ_ERR_SUCCESS)
+    if (std::any_of(characters.cbegin(), characters.cend(), [](uint c) { return isNonCharacter(c); }))
         return "the table name " + quoted(name) + " cannot be used in an MQTT topic";
     return {};
 }

@@ -30,4 +30,14 @@ std::string stateTopic(std::string_view table);
 // it has left or been lost; retained.
 std::string onlineTopic(std::string_view table);
 
+// Where and as what the program publishes, with --mqtt and --table.
+struct Settings {
+    Broker broker;
+    std::string table; // checked by tableNameProblem()
+    // The pauses between attempts to reach the broker grow from the first
+    // to the longest, in whole seconds.
+    unsigned firstPause = 1;
+    unsigned longestPause = 30;
+};
+
 } // namespace mqtt

@@ -6,7 +6,6 @@
 #include <mosquitto.h>
 
 #include "Document.h"
-#include "Game.h"
 
 namespace mqtt {
 
@@ -34,7 +33,7 @@ void initialiseLibraryOnce()
 
 } // namespace
 
-Publisher::Publisher(const Settings &settings, const Game &game, QObject *parent)
+Publisher::Publisher(const Settings &settings, const outlets::Source &game, QObject *parent)
     : QObject(parent),
       m_settings(settings),
       m_stateTopic(stateTopic(settings.table)),
@@ -55,7 +54,7 @@ Publisher::Publisher(const Settings &settings, const Game &game, QObject *parent
     mosquitto_connect_callback_set(m_client, &Publisher::connected);
     mosquitto_disconnect_callback_set(m_client, &Publisher::disconnected);
     mosquitto_publish_callback_set(m_client, &Publisher::acknowledged);
-    connect(&game, &Game::changed, this, &Publisher::gameChanged);
+    connect(game.game, SIGNAL(changed()), this, SLOT(gameChanged()));
 
     // The network thread waits until a first connection is under way, and
     // from then on reconnects by itself. It must be running before that

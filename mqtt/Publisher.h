@@ -22,34 +22,29 @@
 #include <QObject>
 
 #include "Options.h"
+#include "Source.h"
 
-class Game;
 struct mosquitto;
 
 namespace mqtt {
-
-struct Settings {
-    Broker broker;
-    std::string table; // checked by tableNameProblem()
-    // The pauses between attempts to reach the broker grow from the first
-    // to the longest, in whole seconds.
-    unsigned firstPause = 1;
-    unsigned longestPause = 30;
-};
 
 class Publisher : public QObject {
     Q_OBJECT
 public:
     // Starts reaching for the broker at once, without waiting for it.
-    Publisher(const Settings &settings, const Game &game, QObject *parent = nullptr);
+    Publisher(const Settings &settings, const outlets::Source &game, QObject *parent = nullptr);
     // Says "false" on the online topic, when connected, and leaves cleanly.
     ~Publisher() override;
 
     Publisher(const Publisher &) = delete;
     Publisher &operator=(const Publisher &) = delete;
 
-private:
+private slots:
+    // Connected by name, as the game and the publisher may come from
+    // different modules.
     void gameChanged();
+
+private:
     // The first connection, on a thread of its own: looking up the broker's
     // name may take long. libmosquitto's thread does not try again after a
     // first attempt that fails at once (a name that cannot be looked up), so
@@ -68,7 +63,7 @@ private:
     const Settings m_settings;
     const std::string m_stateTopic;
     const std::string m_onlineTopic;
-    const Game &m_game;
+    const outlets::Source m_game;
     mosquitto *m_client = nullptr;
     std::thread m_reaching;
 

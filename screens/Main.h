@@ -11,9 +11,8 @@
 #include "actions.h"
 
 class Button;
-class QHostAddress;
-namespace feed {
-class Server;
+namespace outlets {
+class Feed;
 }
 class ColourLabel;
 class Game;
@@ -57,8 +56,8 @@ public:
 
     // The live feed on the address and port (0: any free port); false, with
     // the reason, when it cannot listen there.
-    bool startFeed(const QHostAddress &address, quint16 port, QString &error);
-    feed::Server *feedServer() const { return m_feed; }
+    bool startFeed(const QString &address, quint16 port, QString &error);
+    outlets::Feed *feedServer() const { return m_feed; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -104,7 +103,7 @@ private:
     QAction *m_audienceFullScreen = nullptr;
     QAction *m_feedAction = nullptr;
     QLabel *m_feedNote = nullptr;
-    feed::Server *m_feed = nullptr;
+    outlets::Feed *m_feed = nullptr;
     quint16 m_feedPort = 0;
 
     std::array<Shape *, 6> m_colourBalls{};

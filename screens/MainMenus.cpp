@@ -16,10 +16,10 @@
 #include "Audience.h"
 #include "Game.h"
 #include "Help.h"
+#include "Loader.h"
 #include "OpenRecord.h"
 #include "PastGames.h"
 #include "Report.h"
-#include "Server.h"
 
 using scoring::Colour;
 
@@ -175,10 +175,16 @@ void TMainScreen::showAudience(bool open)
     m_audienceFullScreen->setEnabled(true);
 }
 
-bool TMainScreen::startFeed(const QHostAddress &address, quint16 port, QString &error)
+bool TMainScreen::startFeed(const QString &address, quint16 port, QString &error)
 {
-    if (!m_feed)
-        m_feed = new feed::Server(m_game, this);
+    if (!m_feed) {
+        outlets::Outlets *outlets = outlets::find(error);
+        if (!outlets) {
+            m_feedAction->setChecked(false);
+            return false;
+        }
+        m_feed = outlets->newFeed(m_game.asSource(), this);
+    }
     const bool started = m_feed->start(address, port, error);
     m_feedAction->setChecked(started);
     if (started)
@@ -200,9 +206,10 @@ void TMainScreen::askAndStartFeed()
         }
         m_feedPort = static_cast<quint16>(*port);
     }
-    const QHostAddress address = m_feed ? m_feed->address() : QHostAddress(QHostAddress::LocalHost);
+    const QString localHost = QStringLiteral("127.0.0.1");
+    const QString address = m_feed && !m_feed->address().isEmpty() ? m_feed->address() : localHost;
     QString error;
-    if (!startFeed(address.isNull() ? QHostAddress(QHostAddress::LocalHost) : address, m_feedPort, error)) {
+    if (!startFeed(address, m_feedPort, error)) {
         application::notify(this, QStringLiteral("The live feed cannot start on port %1: %2").arg(m_feedPort).arg(error));
         m_feedPort = 0;
     }
@@ -223,7 +230,7 @@ void TMainScreen::showFeed()
         m_feedNote->setToolTip(QString());
         return;
     }
-    const QString where = QStringLiteral("%1:%2").arg(m_feed->address().toString()).arg(m_feed->port());
+    const QString where = QStringLiteral("%1:%2").arg(m_feed->address()).arg(m_feed->port());
     if (m_feed->openBeyondThisMachine()) {
         m_feedNote->setText(QStringLiteral("Live feed open to the network at %1").arg(where));
         m_feedNote->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold; padding: 0 6px;"));

@@ -5,7 +5,9 @@
 # - ./run.sh must bring the program up under Xvfb and keep it running;
 # - sudo is dropped when already root;
 # - the package commands must install a program that runs, a launcher and
-#   icons, and remove them again; the home install goes to a scratch $HOME.
+#   icons, and remove them again; the home install goes to a scratch $HOME;
+# - either installed program must find the module of its outlets: its live
+#   feed comes up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +20,15 @@ fail() { echo "README check failed: $*"; exit 1; }
 echo 'APT::Get::Assume-Yes "true";' > "$scratch/apt.conf"
 export APT_CONFIG="$scratch/apt.conf"
 
+check_feed() {
+    local program=$1 status=0
+    XDG_DATA_HOME="$scratch/feed-data" xvfb-run -a timeout 5 "$program" --feed 0 < /dev/null > "$scratch/feed.log" 2>&1 \
+        || status=$?
+    [ "$status" -eq 124 ] || { cat "$scratch/feed.log"; fail "$program --feed 0 ended by itself with $status"; }
+    grep -q "live feed at http://127.0.0.1:" "$scratch/feed.log" \
+        || { cat "$scratch/feed.log"; fail "$program --feed 0 served no live feed"; }
+}
+
 check_installed() {
     local status=0 message
     message=$(env -u DISPLAY -u WAYLAND_DISPLAY cuetally 2>&1) || status=$?
@@ -28,6 +39,7 @@ check_installed() {
         [ -f "$file" ] || fail "missing $file"
     done
     grep -q '^Categories=Game;SportsGame;' /usr/share/applications/cuetally.desktop || fail "launcher category"
+    check_feed /usr/bin/cuetally
 }
 
 commands=$(awk '/^```sh$/ { inside = 1; next } /^```$/ { inside = 0 } inside' README.md)
@@ -48,7 +60,8 @@ while IFS= read -r command; do
         *'$HOME'*)
             HOME="$scratch" bash -c "$command" < /dev/null > /dev/null
             [ -x "$scratch/.local/bin/cuetally" ] || fail "no program under the scratch home"
-            [ -f "$scratch/.local/share/applications/cuetally.desktop" ] || fail "no launcher under the scratch home" ;;
+            [ -f "$scratch/.local/share/applications/cuetally.desktop" ] || fail "no launcher under the scratch home"
+            check_feed "$scratch/.local/bin/cuetally" ;;
         *)
             if [ "$(id -u)" -eq 0 ]; then command=${command#sudo }; fi
             DEBIAN_FRONTEND=noninteractive bash -c "$command" < /dev/null > /dev/null

@@ -1,7 +1,9 @@
 // --mqtt HOST[:PORT] and --table NAME: what the program refuses before it
 // starts, what it takes, and the built program on a broker that comes up
-// after it, until it is killed and the broker's last will speaks for it.
+// after it, until it is killed and the broker's last will speaks for it. A
+// program installed without the module of its outlets says so and scores on.
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -29,6 +31,8 @@ private slots:
     void tableNames_data();
     void tableNames();
     void theProgramPublishesUntilItIsLost();
+    void withoutItsOutletsTheProgramSaysSoAndGoesOn_data();
+    void withoutItsOutletsTheProgramSaysSoAndGoesOn();
 };
 
 void TestCommandLine::refused_data()
@@ -67,6 +71,17 @@ void TestCommandLine::refused_data()
     QTest::newRow("65 characters") << onBroker(QString(65, QChar(0xe9)))
                                    << "--table: the table name is longer than 64 characters";
     QTest::newRow("a non-character") << onBroker(QStringLiteral("3\uffff")) << "cannot be used in an MQTT topic";
+    QTest::newRow("a non-character in the Arabic block")
+        << onBroker(QStringLiteral("3\ufdd0")) << "cannot be used in an MQTT topic";
+    QTest::newRow("a non-character beyond the first plane")
+        << onBroker(QString::fromUcs4(U"3\U0001fffe")) << "cannot be used in an MQTT topic";
+
+    // The feed listens on a numeric address only.
+    const auto feedOn = [](const QString &address) { return QStringList{"--feed", "0", "--feed-address", address}; };
+    QTest::newRow("feed on a name") << feedOn("localhost") << "--feed-address: 'localhost' is not an address to listen on";
+    QTest::newRow("feed on a short IPv4 address") << feedOn("127.1") << "is not an address to listen on";
+    QTest::newRow("feed on an IPv6 scope left empty") << feedOn("fe80::1%") << "is not an address to listen on";
+    QTest::newRow("feed on an IPv4 address with a scope") << feedOn("127.0.0.1%lo") << "is not an address";
 }
 
 void TestCommandLine::refused()
@@ -80,7 +95,7 @@ void TestCommandLine::refused()
     QCOMPARE(run.exitCode(), 2);
     const QString said = QString::fromUtf8(run.readAllStandardError());
     QVERIFY2(said.startsWith(QStringLiteral("cuetally: ")) && said.contains(message), qPrintable(said));
-    // The usage follows, naming both options.
+    // The usage follows, naming the options.
     QVERIFY2(said.contains(QStringLiteral("--mqtt HOST[:PORT] --table NAME")), qPrintable(said));
 }
 
@@ -164,6 +179,40 @@ void TestCommandLine::theProgramPublishesUntilItIsLost()
     static const QRegularExpression aboutTheBroker(QStringLiteral("mqtt|mosquitto|broker|connect|refused"),
                                                    QRegularExpression::CaseInsensitiveOption);
     QVERIFY2(!said.contains(aboutTheBroker), qPrintable(said));
+}
+
+void TestCommandLine::withoutItsOutletsTheProgramSaysSoAndGoesOn_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("feed") << QStringList{"--feed", "0"} << "cuetally: the live feed cannot start: ";
+    QTest::newRow("broker") << QStringList{"--mqtt", "127.0.0.1:1", "--table", "3"}
+                            << "cuetally: the venue's broker cannot be reached: ";
+}
+
+void TestCommandLine::withoutItsOutletsTheProgramSaysSoAndGoesOn()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    // The program alone in a folder, its module left behind.
+    QTemporaryDir installed;
+    const QString alone = installed.filePath(QStringLiteral("cuetally"));
+    QVERIFY(QFile::copy(program, alone));
+    QVERIFY(QFile::setPermissions(alone, QFile::permissions(program)));
+
+    QTemporaryDir games;
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    run.setProcessEnvironment(environment);
+    run.start(alone, QStringList{"--data-dir", games.path()} + arguments);
+    QVERIFY(run.waitForStarted());
+    QString said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += QString::fromLocal8Bit(run.readAllStandardError())).contains(message), 20000);
+    QVERIFY2(said.contains(QStringLiteral("not installed beside the program")), qPrintable(said));
+    QCOMPARE(run.state(), QProcess::Running);
+    run.kill();
+    QVERIFY(run.waitForFinished(10000));
 }
 
 QTEST_MAIN(TestCommandLine)

@@ -96,7 +96,7 @@ private:
     {
         // Attempts a second apart, so that a broker started again is found soon.
         const mqtt::Settings settings{{"127.0.0.1", m_broker->port()}, table, 1, 1};
-        m_publisher = std::make_unique<mqtt::Publisher>(settings, Scoreboard::game());
+        m_publisher = std::make_unique<mqtt::Publisher>(settings, Scoreboard::game().asSource());
     }
 
     std::optional<Broker> m_broker;

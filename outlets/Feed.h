@@ -1,0 +1,27 @@
+#pragma once
+// The live feed's server as the windows drive it: started on an address and
+// a port, stopped, and asked where it listens and whom it serves.
+
+#include <QString>
+
+namespace outlets {
+
+class Feed {
+public:
+    virtual ~Feed() = default;
+
+    // Starts listening on a numeric address (IPv4 or IPv6) and a port, 0 for
+    // any free one; false, with the reason, when they cannot be had.
+    virtual bool start(const QString &address, quint16 port, QString &error) = 0;
+    virtual void stop() = 0;
+    virtual bool listening() const = 0;
+    // The address it was last started on, as text.
+    virtual QString address() const = 0;
+    virtual quint16 port() const = 0;
+    // Whether other machines can reach it.
+    virtual bool openBeyondThisMachine() const = 0;
+    virtual int openConnections() const = 0;
+    virtual int webSocketClients() const = 0;
+};
+
+} // namespace outlets

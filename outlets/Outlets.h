@@ -1,0 +1,34 @@
+#pragma once
+// What shows the game outside the program: the live feed's server and the
+// publisher to a venue's broker. They bring in Qt's HTTP server, WebSockets
+// and networking, and libmosquitto with its TLS libraries, which a program
+// that uses neither need not load; so they are built into a module of their
+// own, loaded when one of them is first asked for (see Loader.h).
+
+#include <memory>
+
+#include <QObject>
+#include <QtPlugin>
+
+#include "Feed.h"
+#include "Options.h"
+#include "Source.h"
+
+namespace outlets {
+
+class Outlets {
+public:
+    virtual ~Outlets() = default;
+
+    // The live feed's server for the game, not yet listening; it is a QObject
+    // owned by the parent.
+    virtual Feed *newFeed(const Source &game, QObject *parent) = 0;
+    // The game on the venue's broker, reached for at once in the background;
+    // it says it has gone when it is deleted.
+    virtual std::unique_ptr<QObject> newPublisher(const mqtt::Settings &settings, const Source &game) = 0;
+};
+
+} // namespace outlets
+
+#define CuetallyOutlets_iid "org.cuetally.Outlets/1"
+Q_DECLARE_INTERFACE(outlets::Outlets, CuetallyOutlets_iid)
