@@ -98,9 +98,12 @@ int main(int argc, char *argv[])
     // Declared before the game, so it goes after it: leaving the broker may
     // wait for a connection under way, and the games must not wait with it.
     std::unique_ptr<QObject> publisher;
+    // The windows are made while the journal opens; the first start, which
+    // makes its file and waits for the disk, takes no longer for it.
+    Game game([] { return wallclock::now().toMSecsSinceEpoch(); });
+    makeWindows(game);
     std::unique_ptr<journal::Journal> journal = opening.get();
-    Game game(std::move(journal), QString::fromStdString(error),
-              [] { return wallclock::now().toMSecsSinceEpoch(); });
+    game.keepIn(std::move(journal), QString::fromStdString(error));
 
     // The venue's broker is reached in the background; scoring never waits
     // for it, and it says nothing when it cannot be reached.
@@ -118,7 +121,7 @@ int main(int argc, char *argv[])
         if (!unfinished.empty())
             resumeAtOnce = unfinished.front().id;
     }
-    createWindows(game, resumeAtOnce);
+    openTheGame(game, resumeAtOnce);
     if (options.feedPort)
         startFeed(options);
     const int code = QApplication::exec();

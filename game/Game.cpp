@@ -1,11 +1,21 @@
 #include "Game.h"
 
-Game::Game(std::unique_ptr<journal::Journal> journal, const QString &notSavedBecause, Clock clock, QObject *parent)
-    : QObject(parent), m_journal(std::move(journal)), m_notSavedBecause(notSavedBecause), m_clock(std::move(clock))
+Game::Game(Clock clock, QObject *parent) : QObject(parent), m_clock(std::move(clock))
 {
 }
 
 Game::~Game() = default;
+
+void Game::keepIn(std::unique_ptr<journal::Journal> journal, const QString &notSavedBecause)
+{
+    // Handed over once, at the start: the games on record and the game in
+    // play live in one journal for the whole run.
+    Q_ASSERT(!m_journalSettled);
+    m_journal = std::move(journal);
+    m_notSavedBecause = notSavedBecause;
+    m_journalSettled = true;
+    emit journalKept();
+}
 
 bool Game::take(const scoring::Action &action)
 {

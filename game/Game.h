@@ -19,10 +19,10 @@ class Game : public QObject {
 public:
     using Clock = std::function<qint64()>; // milliseconds since 1970
 
-    // A game kept in the journal; with no journal, a game that is not
-    // saved, for the reason given.
-    Game(std::unique_ptr<journal::Journal> journal, const QString &notSavedBecause, Clock clock,
-         QObject *parent = nullptr);
+    // A game whose journal is still being opened, to be handed over by
+    // keepIn() before the operator can take a step: the windows are made
+    // meanwhile.
+    explicit Game(Clock clock, QObject *parent = nullptr);
     ~Game() override;
 
     const scoring::GameState &state() const { return m_history.state(); }
@@ -51,6 +51,13 @@ public:
     // reason, when it cannot be read or another program keeps it.
     bool resume(std::int64_t game, QString &error);
 
+    // The journal once opened; with none, the game is not saved, for the
+    // reason given.
+    void keepIn(std::unique_ptr<journal::Journal> journal, const QString &notSavedBecause);
+    // Whether the journal has been handed over, and so whether saved() says
+    // how the games are kept.
+    bool journalSettled() const { return m_journalSettled; }
+
     // Whether the games are kept on disk, and why not.
     bool saved() const { return m_journal != nullptr; }
     QString notSavedBecause() const { return m_notSavedBecause; }
@@ -60,6 +67,8 @@ public:
 
 signals:
     void changed();
+    // The journal, or the reason there is none, has been handed over.
+    void journalKept();
     // The disk refused a step, after taking the ones before: said once until
     // it takes them again. The steps are kept and written with the next.
     void notWritten(const QString &reason);
@@ -71,6 +80,7 @@ private:
 
     std::unique_ptr<journal::Journal> m_journal;
     QString m_notSavedBecause;
+    bool m_journalSettled = false;
     Clock m_clock;
     history::History m_history;
     bool m_failing = false;

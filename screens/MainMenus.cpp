@@ -94,8 +94,13 @@ void TMainScreen::buildMenus()
         m_savingNote->setText(QStringLiteral("Not saved"));
         m_savingNote->setToolTip(why);
     };
-    if (!m_game.saved())
-        noteNotSaved(QStringLiteral("Games are not being saved: ") + m_game.notSavedBecause());
+    // The journal may still be opening while the windows are made.
+    const auto showWhetherSaved = [this, noteNotSaved] {
+        if (m_game.journalSettled() && !m_game.saved())
+            noteNotSaved(QStringLiteral("Games are not being saved: ") + m_game.notSavedBecause());
+    };
+    showWhetherSaved();
+    connect(&m_game, &Game::journalKept, this, showWhetherSaved);
     connect(&m_game, &Game::notWritten, this, [this, noteNotSaved](const QString &why) {
         noteNotSaved(QStringLiteral("The last steps are not on disk yet: ") + why);
         application::notify(this, QStringLiteral("The game cannot be written to disk: %1. Scoring goes on; "

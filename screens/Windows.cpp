@@ -14,18 +14,12 @@
 #include "Report.h"
 #include "Setup.h"
 
-void createWindows(Game &game, std::int64_t resumeAtOnce)
+void makeWindows(Game &game)
 {
     MainScreen = new TMainScreen(game);
     MainScreen->showForm();
     SetupForm = new TSetupForm;
     SetupForm->stayInFrontOf(MainScreen);
-    if (resumeAtOnce != 0) {
-        SetupForm->takeUpAtOnce(resumeAtOnce);
-    } else {
-        SetupForm->offerResume(game.unfinishedGames());
-        SetupForm->showForm();
-    }
     Form1 = new TForm1(game);
     Form2 = new TForm2(game);
     Form3 = new TForm3(game);
@@ -35,15 +29,25 @@ void createWindows(Game &game, std::int64_t resumeAtOnce)
         dialog->stayInFrontOf(MainScreen);
         QObject::connect(dialog, &Form::shownOrHidden, MainScreen, &TMainScreen::takeInputWhileAlone);
     }
-    // A journal that cannot be used leaves the program scoring, unsaved.
-    if (!game.saved())
-        application::notify(MainScreen, game.notSavedBecause() + QStringLiteral(". Games are not being saved"));
     // Undo and redo reach back from the end of a frame and of the game.
     for (const char *name : {"actionUndo", "actionRedo"}) {
         QAction *action = MainScreen->findChild<QAction *>(QString::fromLatin1(name));
         Form1->addAction(action);
         Form4->addAction(action);
     }
+}
+
+void openTheGame(Game &game, std::int64_t resumeAtOnce)
+{
+    if (resumeAtOnce != 0) {
+        SetupForm->takeUpAtOnce(resumeAtOnce);
+    } else {
+        SetupForm->offerResume(game.unfinishedGames());
+        SetupForm->showForm();
+    }
+    // A journal that cannot be used leaves the program scoring, unsaved.
+    if (!game.saved())
+        application::notify(MainScreen, game.notSavedBecause() + QStringLiteral(". Games are not being saved"));
 }
 
 void destroyWindows()

@@ -9,8 +9,11 @@
 
 class Game;
 
-// With `resumeAtOnce`, the game on record is taken up without the setup
-// window. A game that is not being saved says why, once.
-void createWindows(Game &game, std::int64_t resumeAtOnce = 0);
+// They are made in two steps, so that the journal opens meanwhile: first for
+// a game still waiting for its journal; then, once it has it, the setup
+// window opens, or with `resumeAtOnce` the game on record is taken up without
+// it. A game that is not being saved says why, once.
+void makeWindows(Game &game);
+void openTheGame(Game &game, std::int64_t resumeAtOnce = 0);
 // Destroys every window; for tests, which start every case afresh.
 void destroyWindows();

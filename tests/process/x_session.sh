@@ -28,7 +28,14 @@ finish() {
         [ -z "$pid" ] || kill "$pid" 2> /dev/null || true
     done
     wait 2> /dev/null || true
-    rm -rf "$work"
+    # The browser's helpers are not our children: they end a moment after it,
+    # and may write into its profile until then.
+    for _ in $(seq 50); do
+        pgrep -f -- "$work/" > /dev/null || break
+        pkill -f -- "$work/" 2> /dev/null || true
+        sleep 0.1
+    done
+    rm -rf "$work" 2> /dev/null || { sleep 0.5; rm -rf "$work"; }
 }
 trap finish EXIT
 
@@ -90,7 +97,11 @@ start_openbox() {
 start_program() {
     local program=$1
     shift
-    "$program" --data-dir "$work/games" "$@" > "$work/out" 2> "$work/err" &
+    # Emptied before the program starts, not by its own redirection in the
+    # background: what an earlier run said must be gone when this returns.
+    : > "$work/out"
+    : > "$work/err"
+    "$program" --data-dir "$work/games" "$@" >> "$work/out" 2>> "$work/err" &
     app=$!
 }
 

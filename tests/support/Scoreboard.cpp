@@ -59,15 +59,17 @@ Scoreboard::Scoreboard(const Start &start)
     } else {
         m_dataFolder = start.dataFolder;
     }
+    // As the program does: the windows made, then the journal handed over.
+    m_game = std::make_unique<Game>([] { return wallclock::now().toMSecsSinceEpoch(); });
+    current = m_game.get();
+    makeWindows(*m_game);
     std::string error = "the journal is switched off";
     auto journal = start.saved ? journal::Journal::open(m_dataFolder.toStdString(), error, start.vfs) : nullptr;
-    m_game = std::make_unique<Game>(std::move(journal), QString::fromStdString(error),
-                                    [] { return wallclock::now().toMSecsSinceEpoch(); });
-    current = m_game.get();
+    m_game->keepIn(std::move(journal), QString::fromStdString(error));
     std::int64_t resumeAtOnce = 0;
     if (start.resume && !m_game->unfinishedGames().empty())
         resumeAtOnce = m_game->unfinishedGames().front().id;
-    createWindows(*m_game, resumeAtOnce);
+    openTheGame(*m_game, resumeAtOnce);
     const bool shown = QTest::qWaitForWindowExposed(MainScreen)
                     && (resumeAtOnce != 0 || QTest::qWaitForWindowExposed(SetupForm));
     if (!shown)
