@@ -539,13 +539,13 @@ void TMainScreen::takeInputWhileAlone()
 
 void TMainScreen::Timer2Timer()
 {
-    // The audience sees what the operator sees, in the same turn.
-    if (AudienceScreen && AudienceScreen->isVisible())
-        AudienceScreen->refresh();
     if (m_shown && m_shown->second == wallclock::secondsNow() && m_shown->game == m_game.state())
         return;
     const QDateTime now = wallclock::now();
     m_shown = Shown{m_game.state(), now.toSecsSinceEpoch()};
+    // The audience sees what the operator sees, in the same turn.
+    if (AudienceScreen && AudienceScreen->isVisible())
+        AudienceScreen->refresh();
     const scoring::MatchState &match = m_game.match();
     m_bottomPanel->setText(wallclock::timeAndDate(now, wallclock::systemFormats()));
     calcremaining();
