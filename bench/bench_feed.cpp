@@ -18,7 +18,6 @@
 #include <QWebSocket>
 
 #include "BenchSupport.h"
-#include "Clock.h"
 #include "ColourLabel.h"
 #include "Main.h"
 #include "Scoreboard.h"
@@ -47,8 +46,7 @@ class BenchFeed : public QObject {
 private slots:
     void init()
     {
-        wallclock::setNowForTesting([] { return QDateTime(QDate(2026, 12, 12), QTime(12, 0, 0)); });
-        m_board.emplace();
+        m_board.emplace(); // its clock stands still
         m_board->startGame();
         bench::holdTimers();
         QString error;

@@ -20,7 +20,6 @@
 
 #include "Audience.h"
 #include "BenchSupport.h"
-#include "Clock.h"
 #include "ColourLabel.h"
 #include "FitLabel.h"
 #include "Main.h"
@@ -61,8 +60,7 @@ class BenchRefresh : public QObject {
 private slots:
     void init()
     {
-        wallclock::setNowForTesting([] { return QDateTime(QDate(2026, 12, 12), QTime(12, 0, 0)); });
-        m_board.emplace();
+        m_board.emplace(); // its clock stands still
         m_board->startGame();
         holdTimers();
         MainScreen->Timer2Timer();
@@ -71,7 +69,6 @@ private slots:
     void cleanup()
     {
         m_board.reset();
-        wallclock::setNowForTesting({});
     }
 
     void refreshWhenNothingChanged();

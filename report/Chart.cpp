@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "Duration.h"
+
 namespace report {
 
 namespace {
@@ -53,18 +55,6 @@ std::int64_t timeStep(std::int64_t span, int most)
         if (span <= step * most)
             return step;
     return steps[std::size(steps) - 1] * ((span / most) / steps[std::size(steps) - 1] + 1);
-}
-
-// The time into the frame: "5:00", or "1:05:00" past the hour.
-QString sinceStart(std::int64_t milliseconds)
-{
-    const std::int64_t seconds = milliseconds / second;
-    if (seconds >= 3600)
-        return QStringLiteral("%1:%2:%3")
-            .arg(seconds / 3600)
-            .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-            .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 int scoreOf(const record::ScoreAt &at, int player)
@@ -245,7 +235,7 @@ private:
             const QRectF label(since == 0 ? x : x - labelWidth / 2, area.bottom() + 3 * m_unit, labelWidth,
                                metrics.height());
             m_painter.drawText(label, (since == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop,
-                               sinceStart(since));
+                               duration(since));
         }
     }
 

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include "Chart.h"
+#include "Duration.h"
 #include "Pages.h"
 
 namespace report {
@@ -44,16 +45,6 @@ QString day(std::int64_t time)
 QString clock(std::int64_t time)
 {
     return local(time).toString(QStringLiteral("HH:mm"));
-}
-
-// "18:32", or "1:02:05" from an hour up.
-QString duration(std::int64_t milliseconds)
-{
-    const qint64 seconds = milliseconds / 1000;
-    const auto twoDigits = [](qint64 value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
-    if (seconds < 3600)
-        return QStringLiteral("%1:%2").arg(seconds / 60).arg(twoDigits(seconds % 60));
-    return QStringLiteral("%1:%2:%3").arg(seconds / 3600).arg(twoDigits(seconds / 60 % 60), twoDigits(seconds % 60));
 }
 
 // From one time to another, the day given again only when it changed.

@@ -8,6 +8,7 @@
 
 #include "Accessibility.h"
 #include "Clock.h"
+#include "Duration.h"
 #include "FitLabel.h"
 #include "Game.h"
 #include "board.h"
@@ -75,17 +76,6 @@ protected:
 private:
     QColor m_colour;
 };
-
-QString runningTime(qint64 milliseconds)
-{
-    const qint64 seconds = std::max<qint64>(milliseconds, 0) / 1000;
-    if (seconds >= 3600)
-        return QStringLiteral("%1:%2:%3")
-            .arg(seconds / 3600)
-            .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-            .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
 
 } // namespace
 
@@ -236,7 +226,7 @@ void TAudienceScreen::refresh()
     else if (playing)
         frame = QStringLiteral("Frame %1 \u00b7 %2")
                     .arg(board.frame)
-                    .arg(runningTime(wallclock::now().toMSecsSinceEpoch() - board.framestarted));
+                    .arg(report::duration(wallclock::now().toMSecsSinceEpoch() - board.framestarted));
     m_frame->setText(frame);
 
     // The break stands under the player at the table.

@@ -42,17 +42,6 @@ QString pair(long long first, long long second)
     return QStringLiteral("%1\u2013%2").arg(first).arg(second);
 }
 
-QString length(std::int64_t milliseconds)
-{
-    const std::int64_t seconds = std::max<std::int64_t>(milliseconds, 0) / 1000;
-    if (seconds >= 3600)
-        return QStringLiteral("%1:%2:%3")
-            .arg(seconds / 3600)
-            .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-            .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
 QString dateAndTime(std::int64_t milliseconds)
 {
     const wallclock::Formats &formats = wallclock::systemFormats();

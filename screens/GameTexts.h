@@ -17,9 +17,6 @@ QString players(const std::string &player1, const std::string &player2);
 // "3–1": two figures with an en dash between.
 QString pair(long long first, long long second);
 
-// A length of time: "14:32", or "1:05:00" from an hour on.
-QString length(std::int64_t milliseconds);
-
 // A moment, milliseconds since 1970, as a short date with the time of day,
 // and as a long one: "12/12/26 7:00 pm", "Saturday, 12 December 2026, 7:00 pm"
 // (with no regional settings).

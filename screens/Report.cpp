@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "Duration.h"
 #include "FrameChart.h"
 #include "Game.h"
 #include "GameTexts.h"
@@ -279,9 +280,9 @@ void TReportScreen::showHeader()
                                          : QStringLiteral("Unfinished: ");
     setText(m_result, state + gametexts::result(game) + QStringLiteral(" \u00b7 best of %1").arg(game.bestof));
     QString when = gametexts::longDateAndTime(game.started) + QStringLiteral(" \u00b7 ")
-                 + gametexts::length(game.lastPlayed - game.started);
+                 + report::duration(game.lastPlayed - game.started);
     if (const std::int64_t average = game.averageFrameLength(); average > 0)
-        when += QStringLiteral(" \u00b7 average frame ") + gametexts::length(average);
+        when += QStringLiteral(" \u00b7 average frame ") + report::duration(average);
     setText(m_when, when);
     setText(m_totals, QStringLiteral("Points %1 \u00b7 highest breaks %2 \u00b7 fouls %3 (%4 points)")
                           .arg(gametexts::pair(game.totalPoints[0], game.totalPoints[1]),
@@ -325,7 +326,7 @@ void TReportScreen::showFrames()
         setCell(m_frames, row, 4, gametexts::pair(one.highestBreak, two.highestBreak), Qt::AlignHCenter);
         setCell(m_frames, row, 5, gametexts::pair(one.fouls, two.fouls), Qt::AlignHCenter);
         setCell(m_frames, row, 6, gametexts::timeOfDay(frame.started), Qt::AlignHCenter);
-        setCell(m_frames, row, 7, gametexts::length(length), Qt::AlignRight);
+        setCell(m_frames, row, 7, report::duration(length), Qt::AlignRight);
     }
 }
 
@@ -363,7 +364,7 @@ void TReportScreen::showChosenFrame()
     const record::Frame &frame = m_game.frames[std::size_t(row)];
     QString state;
     if (frame.winner != 0)
-        state = QStringLiteral("won by %1 in %2").arg(name(m_game, frame.winner), gametexts::length(frame.length()));
+        state = QStringLiteral("won by %1 in %2").arg(name(m_game, frame.winner), report::duration(frame.length()));
     else if (frame.ended != 0)
         state = QStringLiteral("level, to be settled on the black");
     else
