@@ -8,6 +8,12 @@ namespace {
 
 using namespace scoring::action;
 
+scoring::GameSetup withRules(scoring::GameSetup setup, scoring::Rulebook rules)
+{
+    setup.rules = rules;
+    return setup;
+}
+
 bool fits16(std::int64_t value)
 {
     return value >= INT16_MIN && value <= INT16_MAX;
@@ -19,7 +25,7 @@ Row actionRow(const scoring::Action &action)
         [](const auto &step) -> Row {
             using Step = std::decay_t<decltype(step)>;
             if constexpr (std::is_same_v<Step, StartGame>)
-                return {"start"};
+                return {"start", static_cast<std::int64_t>(step.setup.rules)};
             else if constexpr (std::is_same_v<Step, PotRed>)
                 return {"red"};
             else if constexpr (std::is_same_v<Step, PotColour>)
@@ -29,11 +35,15 @@ Row actionRow(const scoring::Action &action)
             else if constexpr (std::is_same_v<Step, EndOfBreak>)
                 return {"endofbreak"};
             else if constexpr (std::is_same_v<Step, Foul>)
-                return {"foul", step.points};
+                return {"foul", step.points, step.miss ? 1 : 0};
             else if constexpr (std::is_same_v<Step, ChangeScores>)
                 return {"scores", step.p1score, step.p2score, step.reds};
             else if constexpr (std::is_same_v<Step, EndFrame>)
                 return {"endframe"};
+            else if constexpr (std::is_same_v<Step, PlayAgain>)
+                return {"playagain"};
+            else if constexpr (std::is_same_v<Step, AwardFrame>)
+                return {"award", step.player};
             else
                 return {"closeframe", step.winner};
         },
@@ -43,8 +53,15 @@ Row actionRow(const scoring::Action &action)
 std::optional<scoring::Action> actionOf(const Row &row, const scoring::GameSetup &setup)
 {
     const auto i16 = [](std::int64_t value) { return static_cast<std::int16_t>(value); };
-    if (row.kind == "start")
-        return StartGame{setup};
+    if (row.kind == "start") {
+        // Games started before the rules were written with the start were
+        // kept under the simplified rules.
+        if (row.a == 0 || row.a == static_cast<std::int64_t>(scoring::Rulebook::simplified))
+            return StartGame{withRules(setup, scoring::Rulebook::simplified)};
+        if (row.a == static_cast<std::int64_t>(scoring::Rulebook::referee))
+            return StartGame{withRules(setup, scoring::Rulebook::referee)};
+        return std::nullopt;
+    }
     if (row.kind == "red")
         return PotRed{};
     if (row.kind == "colour" && row.a >= 0 && row.a < 6)
@@ -53,14 +70,18 @@ std::optional<scoring::Action> actionOf(const Row &row, const scoring::GameSetup
         return FreeBall{};
     if (row.kind == "endofbreak")
         return EndOfBreak{};
-    if (row.kind == "foul" && fits16(row.a))
-        return Foul{i16(row.a)};
+    if (row.kind == "foul" && fits16(row.a) && (row.b == 0 || row.b == 1))
+        return Foul{i16(row.a), row.b == 1};
     if (row.kind == "scores" && fits16(row.a) && fits16(row.b) && fits16(row.c))
         return ChangeScores{i16(row.a), i16(row.b), i16(row.c)};
     if (row.kind == "endframe")
         return EndFrame{};
     if (row.kind == "closeframe" && row.a >= 0 && row.a <= 2)
         return CloseFrame{static_cast<int>(row.a)};
+    if (row.kind == "playagain")
+        return PlayAgain{};
+    if (row.kind == "award" && (row.a == 1 || row.a == 2))
+        return AwardFrame{static_cast<int>(row.a)};
     return std::nullopt;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // How an event of a game is kept in a row of the journal: a kind, up to
 // three numbers, and its time. A game's start keeps its setup in the row of
-// the game instead.
+// the game instead, and in its own row the rules it is kept under (0, in
+// games started before the rules were written, for the simplified rules).
 
 #include <cstdint>
 #include <optional>

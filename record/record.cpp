@@ -23,6 +23,7 @@ public:
         if (before.phase == Phase::nogame && m_state.phase != Phase::nogame)
             begin(step.time);
         followBreaks(before, step.time);
+        followFouls(before, step.action);
         if (before.phase == Phase::playing && m_state.phase == Phase::frameover)
             frameOver(step.time);
         if (before.phase == Phase::frameover && m_state.phase != Phase::frameover)
@@ -74,6 +75,7 @@ private:
     {
         Frame frame;
         frame.number = m_state.frame;
+        frame.brokeoff = m_state.brokeoff;
         frame.started = time;
         frame.course.push_back({time, m_state.match.p1score, m_state.match.p2score});
         m_game.frames.push_back(frame);
@@ -98,6 +100,20 @@ private:
         }
     }
 
+    // Misses and Play Again are counted against the player who fouled.
+    void followFouls(const GameState &before, const scoring::Action &action)
+    {
+        if (before.phase != Phase::playing || m_game.frames.empty())
+            return;
+        std::array<PlayerFrame, 2> &players = m_game.frames.back().players;
+        const auto *foul = std::get_if<scoring::action::Foul>(&action);
+        const int fouler = before.match.atthetable == 1 ? 1 : 2;
+        if (foul && foul->miss && foul->points > 0)
+            ++players[fouler - 1].misses;
+        if (std::holds_alternative<scoring::action::PlayAgain>(action) && before.fouler != 0)
+            ++players[before.fouler - 1].playedAgain;
+    }
+
     void closeBreak(int player, std::int64_t time)
     {
         std::optional<Break> &open = m_open[player - 1];
@@ -118,6 +134,7 @@ private:
             frame.winner = 1;
         else if (m_state.outcome == scoring::FrameOutcome::player2won)
             frame.winner = 2;
+        frame.awarded = m_state.lastframe && m_state.lastframe->awarded;
         takeFigures(frame);
         for (int player : {1, 2})
             closeBreak(player, time);
@@ -129,6 +146,15 @@ private:
         frame.finished = true;
         if (frame.winner == 0)
             frame.winner = m_state.match.p1frameswon > before.match.p1frameswon ? 1 : 2;
+        // A level frame's re-spotted black: its 7 count to the winner, and
+        // the frame ends with it.
+        if (m_state.lastframe && m_state.lastframe->respotted) {
+            frame.respotted = true;
+            frame.ended = time;
+            for (int side = 0; side < 2; ++side)
+                frame.players[side].score = m_state.lastframe->scores[side];
+            frame.course.push_back({time, frame.players[0].score, frame.players[1].score});
+        }
         if (m_state.phase == Phase::playing)
             newFrame(time);
     }
@@ -137,7 +163,11 @@ private:
     {
         for (int player : {1, 2}) {
             const scoring::ConstSide side = scoring::side(m_state.match, player);
-            frame.players[player - 1] = {side.score, side.framehighestbreak, side.framefouls, side.framefoulpoints};
+            PlayerFrame &figures = frame.players[player - 1];
+            figures.score = side.score;
+            figures.highestBreak = side.framehighestbreak;
+            figures.fouls = side.framefouls;
+            figures.foulPoints = side.framefoulpoints;
         }
     }
 

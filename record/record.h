@@ -39,6 +39,8 @@ struct PlayerFrame {
     std::int16_t highestBreak = 0;
     std::int16_t fouls = 0;
     std::int16_t foulPoints = 0;
+    std::int16_t misses = 0;      // fouls the referee called a miss
+    std::int16_t playedAgain = 0; // times put back in after a foul of theirs
 
     bool operator==(const PlayerFrame &) const = default;
 };
@@ -47,6 +49,9 @@ struct Frame {
     int number = 0;
     bool finished = false;    // the End of Frame window has closed on it
     int winner = 0;           // 1 or 2 once finished
+    int brokeoff = 0;         // who broke off: 1 or 2
+    bool awarded = false;     // conceded or awarded, whatever the scores
+    bool respotted = false;   // won on the re-spotted black, its 7 in the winner's score
     std::array<PlayerFrame, 2> players;
     std::int64_t started = 0;
     std::int64_t ended = 0;   // when it was over (the black, or End Frame); 0 while in play

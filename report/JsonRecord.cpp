@@ -46,13 +46,17 @@ QByteArray compact(const QJsonValue &value)
     return wrapped.mid(1, wrapped.size() - 2);
 }
 
+const QString refereeRules = QStringLiteral("referee");
+const QString simplifiedRules = QStringLiteral("simplified");
+
 QJsonObject setupObject(const scoring::GameSetup &setup)
 {
     return {{"players", QJsonArray{text(setup.player1name), text(setup.player2name)}},
             {"firstTo", setup.firstto},
             {"scores", pair(setup.p1score, setup.p2score)},
             {"framesWon", pair(setup.p1frameswon, setup.p2frameswon)},
-            {"reds", setup.redsontable}};
+            {"reds", setup.redsontable},
+            {"rules", setup.rules == scoring::Rulebook::referee ? refereeRules : simplifiedRules}};
 }
 
 // An event as the journal names it, with its numbers named.
@@ -64,6 +68,9 @@ QJsonObject eventObject(const history::Event &event)
         object.insert("colour", colourNames.at(std::size_t(row.a)));
     } else if (row.kind == "foul") {
         object.insert("points", qint64(row.a));
+        object.insert("miss", row.b != 0);
+    } else if (row.kind == "award") {
+        object.insert("player", qint64(row.a));
     } else if (row.kind == "scores") {
         object.insert("scores", pair(row.a, row.b));
         object.insert("reds", qint64(row.c));
@@ -79,7 +86,7 @@ struct Outcome {
     QJsonArray frames;
 };
 
-Outcome outcomeOf(const std::vector<history::Step> &steps)
+Outcome outcomeOf(const std::vector<history::Step> &steps, int version)
 {
     const record::Game game = record::read(steps);
     const auto winner = [](bool decided, int player) { return decided ? QJsonValue(player) : QJsonValue(); };
@@ -87,10 +94,17 @@ Outcome outcomeOf(const std::vector<history::Step> &steps)
     outcome.result = {{"framesWon", pair(game.framesWon[0], game.framesWon[1])},
                       {"finished", game.finished},
                       {"winner", winner(game.finished, game.winner)}};
-    for (const record::Frame &frame : game.frames)
-        outcome.frames.append(QJsonObject{{"frame", frame.number},
-                                          {"scores", pair(frame.players[0].score, frame.players[1].score)},
-                                          {"winner", winner(frame.finished, frame.winner)}});
+    for (const record::Frame &frame : game.frames) {
+        QJsonObject shown{{"frame", frame.number},
+                          {"scores", pair(frame.players[0].score, frame.players[1].score)},
+                          {"winner", winner(frame.finished, frame.winner)}};
+        if (version >= 2) {
+            shown.insert("brokeOff", frame.brokeoff);
+            shown.insert("awarded", frame.awarded);
+            shown.insert("respottedBlack", frame.respotted);
+        }
+        outcome.frames.append(shown);
+    }
     return outcome;
 }
 
@@ -184,10 +198,13 @@ std::string nameOf(const QJsonValue &value, const QString &what)
     return utf8;
 }
 
-scoring::GameSetup readSetup(const QJsonValue &value)
+scoring::GameSetup readSetup(const QJsonValue &value, int version)
 {
     const QString where = QStringLiteral("the setup");
-    const QJsonObject object = fieldsOf(value, where, {"players", "firstTo", "scores", "framesWon", "reds"});
+    Names fields{"players", "firstTo", "scores", "framesWon", "reds"};
+    if (version >= 2)
+        fields << QStringLiteral("rules");
+    const QJsonObject object = fieldsOf(value, where, fields);
     const QJsonArray players = object["players"].toArray();
     if (!object["players"].isArray() || players.size() != 2)
         refuse(QStringLiteral("the setup's players are not two names"));
@@ -202,16 +219,29 @@ scoring::GameSetup readSetup(const QJsonValue &value)
     setup.p1frameswon = frames[0];
     setup.p2frameswon = frames[1];
     setup.redsontable = number16(object["reds"], QStringLiteral("the setup's reds"));
+    // Games of the first layout were kept under the simplified rules.
+    setup.rules = scoring::Rulebook::simplified;
+    if (version >= 2) {
+        const QJsonValue rules = object["rules"];
+        if (rules == refereeRules)
+            setup.rules = scoring::Rulebook::referee;
+        else if (rules != simplifiedRules)
+            refuse(QStringLiteral("the setup's rules are not \"referee\" or \"simplified\""));
+    }
     return setup;
 }
 
 // The fields each kind of event holds beside its kind and time.
-Names fieldsOfKind(const QString &kind)
+Names fieldsOfKind(const QString &kind, int version)
 {
     if (kind == QLatin1String("colour"))
         return {"kind", "time", "colour"};
+    if (kind == QLatin1String("foul") && version >= 2)
+        return {"kind", "time", "points", "miss"};
     if (kind == QLatin1String("foul"))
         return {"kind", "time", "points"};
+    if (kind == QLatin1String("award"))
+        return {"kind", "time", "player"};
     if (kind == QLatin1String("scores"))
         return {"kind", "time", "scores", "reds"};
     if (kind == QLatin1String("closeframe"))
@@ -219,11 +249,17 @@ Names fieldsOfKind(const QString &kind)
     return {"kind", "time"};
 }
 
-history::Event readEvent(const QJsonValue &value, std::size_t number, const scoring::GameSetup &setup)
+// Kinds of event that the first layout did not have.
+bool newerKind(const std::string &kind)
+{
+    return kind == "playagain" || kind == "award";
+}
+
+history::Event readEvent(const QJsonValue &value, std::size_t number, const scoring::GameSetup &setup, int version)
 {
     const QString where = QStringLiteral("event %1").arg(number);
     const QString kind = value.toObject()["kind"].toString();
-    const QJsonObject object = fieldsOf(value, where, fieldsOfKind(kind));
+    const QJsonObject object = fieldsOf(value, where, fieldsOfKind(kind, version));
     journal::Row row;
     row.kind = kind.toStdString();
     row.time = integer(object["time"], where + QStringLiteral("'s time"), 0, latestTime);
@@ -234,6 +270,16 @@ history::Event readEvent(const QJsonValue &value, std::size_t number, const scor
         row.a = named - colourNames.begin();
     } else if (row.kind == "foul") {
         row.a = number16(object["points"], where + QStringLiteral("'s points"));
+        if (version >= 2) {
+            if (!object["miss"].isBool())
+                refuse(where + QStringLiteral("'s miss is not true or false"));
+            row.b = object["miss"].toBool() ? 1 : 0;
+        }
+    } else if (row.kind == "award") {
+        row.a = integer(object["player"], where + QStringLiteral("'s player"), 1, 2);
+    } else if (row.kind == "start") {
+        // The rules stand in the setup here, not in the event.
+        row.a = static_cast<std::int64_t>(setup.rules);
     } else if (row.kind == "scores") {
         const auto scores = pairOf(object["scores"], where + QStringLiteral("'s scores"));
         row.a = scores[0];
@@ -242,7 +288,8 @@ history::Event readEvent(const QJsonValue &value, std::size_t number, const scor
     } else if (row.kind == "closeframe") {
         row.a = integer(object["winner"], where + QStringLiteral("'s winner"), 0, 2);
     }
-    const std::optional<history::Event> event = journal::fromRow(row, setup);
+    const std::optional<history::Event> event =
+        version < 2 && newerKind(row.kind) ? std::nullopt : journal::fromRow(row, setup);
     if (!event)
         refuse(QStringLiteral("%1 is of a kind this program does not write (%2)").arg(where, quoted(kind)));
     return *event;
@@ -258,13 +305,16 @@ std::vector<history::Event> readDocument(const QByteArray &bytes)
     // Whose file it is, and its layout, before anything else.
     if (!document.isObject() || root["format"].toString() != formatName)
         refuse(QStringLiteral("it is not a game's record"));
-    if (!root["version"].isDouble() || root["version"].toDouble() != jsonVersion)
-        refuse(QStringLiteral("it is of another version of the record (%1; this program reads %2)")
-                   .arg(root["version"].isDouble() ? QString::number(root["version"].toDouble())
-                                                   : QStringLiteral("not a number"))
+    const double version = root["version"].toDouble();
+    if (!root["version"].isDouble() || version != std::floor(version) || version < oldestJsonVersion
+        || version > jsonVersion)
+        refuse(QStringLiteral("it is of another version of the record (%1; this program reads %2 to %3)")
+                   .arg(root["version"].isDouble() ? QString::number(version) : QStringLiteral("not a number"))
+                   .arg(oldestJsonVersion)
                    .arg(jsonVersion));
+    const int layout = int(version);
     fieldsOf(root, QStringLiteral("the record"), {"format", "version", "setup", "result", "frames", "events"});
-    const scoring::GameSetup setup = readSetup(root["setup"]);
+    const scoring::GameSetup setup = readSetup(root["setup"], layout);
 
     const QJsonArray listed = root["events"].toArray();
     if (!root["events"].isArray() || listed.isEmpty() || std::size_t(listed.size()) > mostJsonEvents)
@@ -272,7 +322,7 @@ std::vector<history::Event> readDocument(const QByteArray &bytes)
     std::vector<history::Event> events;
     events.reserve(std::size_t(listed.size()));
     for (const QJsonValue &value : listed)
-        events.push_back(readEvent(value, events.size() + 1, setup));
+        events.push_back(readEvent(value, events.size() + 1, setup, layout));
     if (!setupOf(events.front()))
         refuse(QStringLiteral("its first event is not the game's start"));
 
@@ -281,7 +331,7 @@ std::vector<history::Event> readDocument(const QByteArray &bytes)
         refuse(QStringLiteral("event %1 (%2) cannot be taken where the game stands")
                    .arg(at)
                    .arg(QString::fromStdString(journal::toRow(events[at - 1]).kind)));
-    const Outcome outcome = outcomeOf(played.done());
+    const Outcome outcome = outcomeOf(played.done(), layout);
     if (root["result"] != outcome.result || root["frames"] != outcome.frames)
         refuse(QStringLiteral("its result is not the one its events come to"));
     return events;
@@ -296,7 +346,7 @@ QByteArray toJson(const std::vector<history::Event> &events, QString &error)
         error = QStringLiteral("the events are not a game's");
         return {};
     }
-    const Outcome outcome = outcomeOf(played.done());
+    const Outcome outcome = outcomeOf(played.done(), jsonVersion);
     // One line for each frame and each event, for a reader's eye and diff.
     QByteArray json = "{\n";
     json += "  \"format\": " + compact(formatName) + ",\n";

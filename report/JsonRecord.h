@@ -16,7 +16,11 @@
 
 namespace report {
 
-inline constexpr int jsonVersion = 1;
+// The layout written. Version 1, written before the rules of a game, its
+// misses, Play Again and awarded frames were kept, is still read: its games
+// were kept under the simplified rules.
+inline constexpr int jsonVersion = 2;
+inline constexpr int oldestJsonVersion = 1;
 // No game's record comes near these: a day of 35 frames is about a
 // megabyte and 20,000 events.
 inline constexpr qint64 largestJsonFile = 32 * 1024 * 1024;

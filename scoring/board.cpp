@@ -1,8 +1,57 @@
 #include "board.h"
 
 #include "figures.h"
+#include "numbers.h"
 
 namespace scoring {
+
+namespace {
+
+// "74–67": the winner's score first.
+std::string scoreline(std::int16_t winner, std::int16_t loser)
+{
+    return inttostr(winner) + "\u2013" + inttostr(loser);
+}
+
+const std::string &nameOf(const Board &shown, int player)
+{
+    return shown.players[static_cast<std::size_t>(player - 1)].name;
+}
+
+void showResult(Board &shown, const GameState &state)
+{
+    if (state.phase == Phase::frameover && state.lastframe) {
+        const FrameResult &frame = *state.lastframe;
+        const std::int16_t one = frame.scores[0];
+        const std::int16_t two = frame.scores[1];
+        shown.resultwinner = frame.winner;
+        if (frame.winner == 0)
+            shown.result = "Frame level at " + scoreline(one, two) + ": the black is re-spotted";
+        else
+            shown.result = nameOf(shown, frame.winner) + " wins the frame "
+                         + (frame.winner == 1 ? scoreline(one, two) : scoreline(two, one));
+    } else if (state.phase == Phase::gameover) {
+        const MatchState &match = state.match;
+        const int winner = match.p1frameswon >= match.firstto ? 1 : 2;
+        shown.resultwinner = winner;
+        shown.result = nameOf(shown, winner) + " wins "
+                     + (winner == 1 ? scoreline(match.p1frameswon, match.p2frameswon)
+                                    : scoreline(match.p2frameswon, match.p1frameswon));
+    }
+}
+
+void warnOfMisses(Board &shown)
+{
+    for (int player : {1, 2}) {
+        const std::int16_t misses = shown.players[static_cast<std::size_t>(player - 1)].missesinarow;
+        if (misses == 2)
+            shown.misswarning = nameOf(shown, player) + ": 2 misses \u2014 a third loses the frame";
+        else if (misses > 2)
+            shown.misswarning = nameOf(shown, player) + ": " + inttostr(misses) + " misses";
+    }
+}
+
+} // namespace
 
 Board board(const GameState &state)
 {
@@ -12,7 +61,8 @@ Board board(const GameState &state)
         const ConstSide side = scoring::side(match, player);
         PlayerBoard &board = shown.players[static_cast<std::size_t>(player - 1)];
         board = {side.name,       side.score,           side.frameswon,  side.brk,      side.framehighestbreak,
-                 side.gamehighestbreak, side.framefouls, side.framefoulpoints, side.gamefouls, side.gamefoulpoints};
+                 side.gamehighestbreak, side.framefouls, side.framefoulpoints, side.gamefouls, side.gamefoulpoints,
+                 state.missesinarow[static_cast<std::size_t>(player - 1)]};
     }
     shown.atthetable = match.atthetable == 1 || match.atthetable == 2 ? match.atthetable : 0;
     shown.firstto = match.firstto;
@@ -22,13 +72,21 @@ Board board(const GameState &state)
     shown.frame = state.frame;
     shown.framestarted = state.framestarted;
     shown.phase = state.phase;
+    shown.brokeoff = state.brokeoff;
+    shown.freeballopen = freeballopen(state);
+    shown.playagainopen = playagainopen(state);
+    shown.lastframe = state.lastframe;
     if (shown.atthetable != 0) {
         const ConstSide at = side(match, shown.atthetable);
         shown.ballon = at.ballon;
         shown.currentbreak = at.brk;
         shown.remaining = pointsremaining(match);
-        shown.snookersrequired = snookersrequired(match.p1score, match.p2score, shown.remaining);
+        if (state.phase == Phase::playing)
+            shown.snookersrequired =
+                snookersrequired(match.p1score, match.p2score, shown.remaining, snookervalue(at.ballon));
     }
+    warnOfMisses(shown);
+    showResult(shown, state);
     return shown;
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "actions.h"
@@ -24,6 +25,7 @@ struct PlayerBoard {
     std::int16_t framefoulpoints = 0;
     std::int16_t gamefouls = 0;
     std::int16_t gamefoulpoints = 0;
+    std::int16_t missesinarow = 0;
 
     bool operator==(const PlayerBoard &) const = default;
 };
@@ -38,10 +40,23 @@ struct Board {
     std::int16_t redsontable = 0;
     BallsOnTable balls;
     std::int16_t remaining = 0;          // points remaining on the table
-    std::int16_t snookersrequired = 0;   // by the player behind; 0: none
+    std::int16_t snookersrequired = 0;   // by the player behind, while a frame is in play; 0: none
     std::int16_t frame = 0;
     std::int64_t framestarted = 0;       // milliseconds since 1970
     Phase phase = Phase::nogame;
+    int brokeoff = 0;                    // who broke off the frame: 1 or 2; 0 before the game
+    bool freeballopen = false;
+    bool playagainopen = false;
+    // "Ann Carter: 2 misses — a third loses the frame" once a player has
+    // two misses in a row; empty otherwise.
+    std::string misswarning;
+    // The frame's result while the End of Frame window is open ("Ann Carter
+    // wins the frame 74–67"), the game's once it is won ("Ann Carter wins
+    // 3–2"); empty while a frame is in play. It begins with the name of the
+    // player `resultwinner` (0 for a level frame still to be settled).
+    std::string result;
+    int resultwinner = 0;
+    std::optional<FrameResult> lastframe; // the frame over, or the last one finished
 
     bool operator==(const Board &) const = default;
 };

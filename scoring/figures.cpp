@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "numbers.h"
 #include "saturating.h"
@@ -31,12 +32,20 @@ std::int16_t bestof(std::int16_t firstto)
     return clamp16(2LL * firstto - 1);
 }
 
-std::int16_t snookersrequired(std::int16_t ownScore, std::int16_t opponentScore, std::int16_t remaining)
+std::int16_t snookervalue(const std::string &ballon)
+{
+    constexpr std::int16_t leastFoul = 4;
+    const std::optional<Colour> colour = colourforballon(ballon);
+    return colour ? std::max(leastFoul, colourball(*colour).value) : leastFoul;
+}
+
+std::int16_t snookersrequired(std::int16_t ownScore, std::int16_t opponentScore, std::int16_t remaining,
+                              std::int16_t snooker)
 {
     const long long gap = std::abs(static_cast<long long>(ownScore) - opponentScore);
     const long long beyond = gap - std::max<long long>(remaining, 0);
-    constexpr long long snooker = 4;
-    return beyond > 0 ? clamp16((beyond + snooker - 1) / snooker) : 0;
+    const long long each = std::max<long long>(snooker, 1);
+    return beyond > 0 ? clamp16((beyond + each - 1) / each) : 0;
 }
 
 std::string leadtext(const std::string &name, std::int16_t own, std::int16_t opponent)

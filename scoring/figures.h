@@ -19,9 +19,15 @@ std::int16_t possiblebreak(std::int16_t brk, std::int16_t remaining);
 // The number of frames the game is the best of.
 std::int16_t bestof(std::int16_t firstto);
 
-// The snookers the player behind needs: how many fouls of 4 close the gap
-// beyond the points remaining, rounded up; 0 while the points left suffice.
-std::int16_t snookersrequired(std::int16_t ownScore, std::int16_t opponentScore, std::int16_t remaining);
+// What a snooker is worth to the player who lays it: the foul it forces, the
+// value of the ball on and at least 4.
+std::int16_t snookervalue(const std::string &ballon);
+
+// The snookers the player behind needs: how many fouls of the given value
+// close the gap beyond the points remaining, rounded up; 0 while the points
+// left suffice.
+std::int16_t snookersrequired(std::int16_t ownScore, std::int16_t opponentScore, std::int16_t remaining,
+                              std::int16_t snooker);
 
 // "Scores Equal", or "<name> leading by <n>" / "<name> trailing by <n>".
 std::string leadtext(const std::string &name, std::int16_t own, std::int16_t opponent);

@@ -57,6 +57,19 @@ struct MatchState {
     bool operator==(const MatchState &) const = default;
 };
 
+// The rules a game is kept under. A game is replayed, resumed and reported
+// under the rules it was kept under, so a game kept before the referee's
+// rules came in comes out as it was scored.
+enum class Rulebook : std::int16_t {
+    // The winner of a frame breaks off the next; a free ball may be taken at
+    // any time; a foul on the last black leaves the frame in play.
+    simplified = 1,
+    // Break-off in turn; a free ball only as the first stroke after the
+    // opponent's foul; a foul on the last black ends the frame; a level
+    // frame's re-spotted black counts 7 to its winner.
+    referee = 2,
+};
+
 // What the operator sets up before the first frame, numbers already read.
 struct GameSetup {
     std::string player1name = "Player 1";
@@ -67,6 +80,7 @@ struct GameSetup {
     std::int16_t p1frameswon = 0;
     std::int16_t p2frameswon = 0;
     std::int16_t redsontable = 15;
+    Rulebook rules = Rulebook::referee;
 
     bool operator==(const GameSetup &) const = default;
 };

@@ -10,6 +10,7 @@
 #include "GroupBox.h"
 #include "colours.h"
 #include "fonts.h"
+#include "gamesetup.h"
 #include "numbers.h"
 
 TSetupForm *SetupForm = nullptr;
@@ -205,7 +206,9 @@ void TSetupForm::BitBtn1Click()
     setup.player1name = m_p1nameeditbox->typed();
     setup.player2name = m_p2nameeditbox->typed();
     for (const NumberBox &number : numbers) {
-        const scoring::Reading<std::int16_t> reading = scoring::readnumber(number.box->typed());
+        // A number must read, and make a game that can be played.
+        const scoring::Reading<std::int16_t> reading =
+            scoring::readsetupnumber(number.box->typed(), number.field, setup);
         if (!reading.ok()) {
             application::reportFailure(this, QString::fromStdString(reading.error));
             if (number.box->parentWidget() == m_moreSettings)

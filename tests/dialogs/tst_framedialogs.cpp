@@ -86,14 +86,15 @@ void TestFrameDialogs::aFrameWonOnTheBlack()
     QVERIFY(!shown(endOfFrame));
     QVERIFY(!shown(endOfGame));
     QVERIFY(enabled(mainScreen));
-    expectAFreshFrame(1);
+    // Ann broke off the first frame: Bea breaks off the next.
+    expectAFreshFrame(2);
     QCOMPARE(Scoreboard::mainText("TopPanel"), QStringLiteral("1 (5) 0"));
     // The game's records stay, the frame's start again.
     QCOMPARE(Scoreboard::mainText("ogamehighestbreak"), QStringLiteral("Highest Break: 27"));
     QCOMPARE(Scoreboard::mainText("oframehighestbreak"), QStringLiteral("Highest Break: 0"));
     // The new frame is played from its first red.
     actions({"red"});
-    QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("1 - Ann"));
+    QCOMPARE(Scoreboard::mainText("p2name"), QStringLiteral("Bea - 1"));
 }
 
 void TestFrameDialogs::endFrameCreditsTheHigherScore_data()
@@ -101,22 +102,19 @@ void TestFrameDialogs::endFrameCreditsTheHigherScore_data()
     QTest::addColumn<QStringList>("play");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("frames");
-    QTest::addColumn<int>("nextAtTheTable");
-    QTest::newRow("player 1 ahead") << QStringList{"red", "pinkball"} << "Ann wins the frame." << "1 (5) 0" << 1;
-    // The winner comes to the table, whoever was at it.
+    QTest::newRow("player 1 ahead") << QStringList{"red", "pinkball"} << "Ann wins the frame." << "1 (5) 0";
     QTest::newRow("player 2 ahead, player 1 at the table")
-        << QStringList{"foul 4", "endofbreakbutton"} << "Bea wins the frame." << "0 (5) 1" << 2;
-    QTest::newRow("negative scores compare as numbers")
-        << QStringList{"scores -5 -3"} << "Bea wins the frame." << "0 (5) 1" << 2;
+        << QStringList{"foul 4", "endofbreakbutton"} << "Bea wins the frame." << "0 (5) 1";
+    QTest::newRow("negative scores compare as numbers") << QStringList{"scores -5 -3"} << "Bea wins the frame."
+                                                        << "0 (5) 1";
     QTest::newRow("with balls left on the table") << QStringList{"red", "endofbreakbutton", "red", "blackball"}
-                                                  << "Bea wins the frame." << "0 (5) 1" << 2;
+                                                  << "Bea wins the frame." << "0 (5) 1";
 }
 
 void TestFrameDialogs::endFrameCreditsTheHigherScore()
 {
     QFETCH(QStringList, play);
     QFETCH(QString, message);
-    QFETCH(int, nextAtTheTable);
     m_board->startGame(annAndBea);
     actions(play);
     actions({"endframebutton"});
@@ -126,7 +124,8 @@ void TestFrameDialogs::endFrameCreditsTheHigherScore()
     Scoreboard::click(endOfFrame, "Button3");
     QVERIFY(!shown(endOfFrame));
     QVERIFY(enabled(mainScreen));
-    expectAFreshFrame(nextAtTheTable);
+    // Ann broke off; Bea breaks off the next frame, whoever won.
+    expectAFreshFrame(2);
     QTEST(Scoreboard::mainText("TopPanel"), "frames");
 }
 
@@ -135,18 +134,16 @@ void TestFrameDialogs::aDrawnFrameIsSettledByAName_data()
     QTest::addColumn<QStringList>("play");
     QTest::addColumn<QString>("pick");
     QTest::addColumn<QString>("frames");
-    QTest::addColumn<int>("nextAtTheTable");
-    QTest::newRow("at once, player 1 picked") << QStringList{} << "Button1" << "1 (5) 0" << 1;
-    QTest::newRow("at once, player 2 picked") << QStringList{} << "Button2" << "0 (5) 1" << 2;
+    QTest::newRow("at once, player 1 picked") << QStringList{} << "Button1" << "1 (5) 0";
+    QTest::newRow("at once, player 2 picked") << QStringList{} << "Button2" << "0 (5) 1";
     QTest::newRow("level at 8, player 1 picked by player 2")
-        << QStringList{"red", "blackball", "endofbreakbutton", "red", "blackball"} << "Button1" << "1 (5) 0" << 1;
+        << QStringList{"red", "blackball", "endofbreakbutton", "red", "blackball"} << "Button1" << "1 (5) 0";
 }
 
 void TestFrameDialogs::aDrawnFrameIsSettledByAName()
 {
     QFETCH(QStringList, play);
     QFETCH(QString, pick);
-    QFETCH(int, nextAtTheTable);
     m_board->startGame(annAndBea);
     actions(play);
     actions({"endframebutton"});
@@ -166,13 +163,12 @@ void TestFrameDialogs::aDrawnFrameIsSettledByAName()
     Scoreboard::click(endOfFrame, pick);
     QVERIFY(!shown(endOfFrame));
     QVERIFY(enabled(mainScreen));
-    expectAFreshFrame(nextAtTheTable);
+    expectAFreshFrame(2);
     QTEST(Scoreboard::mainText("TopPanel"), "frames");
 
     // The next frame, decided, offers "OK" again and no names.
     actions({"red", "endframebutton"});
-    expectTheWinnerNamed(nextAtTheTable == 1 ? QStringLiteral("Ann wins the frame.")
-                                             : QStringLiteral("Bea wins the frame."));
+    expectTheWinnerNamed(QStringLiteral("Bea wins the frame."));
     Scoreboard::key(endOfFrame, Qt::Key_Return);
     QVERIFY(!shown(endOfFrame));
 }
@@ -238,10 +234,6 @@ void TestFrameDialogs::theDecidingFrameEndsTheGame_data()
     QTest::newRow("2-1, player 1 wins the frame") << twoToOne << QStringList{"red"} << "3 (5) 1" << true;
     QTest::newRow("2-1, player 2 wins the frame") << twoToOne << QStringList{"foul 4"} << "2 (5) 2" << false;
     QTest::newRow("first to 1") << Entries{{"firsttoeditbox", "1"}} << QStringList{"foul 4"} << "0 (1) 1" << true;
-    QTest::newRow("first to 0, whoever wins") << Entries{{"firsttoeditbox", "0"}} << QStringList{"foul 4"}
-                                              << "0 (-1) 1" << true;
-    QTest::newRow("frames won set above the frames to win")
-        << Entries{{"p1frameswoneditbox", "4"}} << QStringList{"foul 4"} << "4 (5) 1" << true;
 }
 
 void TestFrameDialogs::theDecidingFrameEndsTheGame()

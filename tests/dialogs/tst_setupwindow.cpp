@@ -229,7 +229,7 @@ void TestSetupWindow::numbersAreReadAsTyped_data()
     QTest::newRow("negative") << "p1scoreeditbox" << "-2" << "p1name" << "-2 - Player 1";
     QTest::newRow("largest") << "p2scoreeditbox" << "32767" << "p2name" << "Player 2 - 32767";
     QTest::newRow("smallest") << "p2scoreeditbox" << "-32768" << "p2name" << "Player 2 - -32768";
-    QTest::newRow("more than fifteen reds") << "redsontableeditbox" << "21" << "RedsLabel" << "21";
+    QTest::newRow("frames won one short of the target") << "p2frameswoneditbox" << "2" << "TopPanel" << "0 (5) 2";
 }
 
 void TestSetupWindow::numbersAreReadAsTyped()
@@ -263,6 +263,18 @@ void TestSetupWindow::aRefusedNumberKeepsTheWindowOpen_data()
                                     << "redsontableeditbox" << "'70000' is out of range (-32768 to 32767).";
     QTest::newRow("just below 16 bits") << true << names + Entries{{"p2scoreeditbox", "-32769"}}
                                         << "p2scoreeditbox" << "'-32769' is out of range (-32768 to 32767).";
+    // A number must make a game that can be played.
+    QTest::newRow("first to 0") << false << names + Entries{{"firsttoeditbox", "0"}} << "firsttoeditbox"
+                                << "'0' is out of range (1 to 32767).";
+    QTest::newRow("frames won at the target") << true << names + Entries{{"p1frameswoneditbox", " 3"}}
+                                              << "p1frameswoneditbox" << "' 3' is out of range (0 to 2).";
+    QTest::newRow("frames won beyond a first to of 2")
+        << true << names + Entries{{"firsttoeditbox", "2"}, {"p2frameswoneditbox", "2"}} << "p2frameswoneditbox"
+        << "'2' is out of range (0 to 1).";
+    QTest::newRow("sixteen reds") << true << names + Entries{{"redsontableeditbox", "16"}} << "redsontableeditbox"
+                                  << "'16' is out of range (0 to 15).";
+    QTest::newRow("reds below 0, out of view") << false << names + Entries{{"redsontableeditbox", "-1"}}
+                                               << "redsontableeditbox" << "'-1' is out of range (0 to 15).";
     // The scores are read before the frames to win, whatever the screen order.
     QTest::newRow("first refused in reading order")
         << true << names + Entries{{"firsttoeditbox", "x"}, {"p2scoreeditbox", "y"}, {"redsontableeditbox", "z"}}
@@ -297,15 +309,16 @@ void TestSetupWindow::aRefusedNumberKeepsTheWindowOpen()
     QCOMPARE(shown(setup, "GroupBox2"), more || moreBoxes.contains(failing));
 
     // Put right, the entries go to the game as they stand.
+    const auto rightFor = [](const QString &box) { return box.contains(QLatin1String("frameswon")) ? 1 : 4; };
     for (const auto &[box, text] : entries)
         if (box != QLatin1String("p1nameeditbox") && box != QLatin1String("p2nameeditbox"))
-            Scoreboard::type(setup, box, QStringLiteral("4"));
+            Scoreboard::type(setup, box, QString::number(rightFor(box)));
     Scoreboard::key(setup, Qt::Key_Return);
     QVERIFY(m_board->takeFailures().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(enabled(mainScreen), 2000);
     QCOMPARE(match().player1name, std::string("Ann"));
     QCOMPARE(match().player2name, std::string("Bea"));
-    QCOMPARE(fieldOf(failing), 4);
+    QCOMPARE(fieldOf(failing), rightFor(failing));
 }
 
 QTEST_MAIN(TestSetupWindow)

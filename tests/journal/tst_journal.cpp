@@ -192,8 +192,9 @@ void TestJournal::unfinishedGamesAreListedLastPlayedFirst()
     QCOMPARE(QString::fromStdString(first.player2), QStringLiteral("Béa"));
     QCOMPARE(int(first.p1frames), 1);
     QCOMPARE(int(first.p2frames), 0);
-    QCOMPARE(int(first.p1score), 1);
-    QCOMPARE(int(first.p2score), 0);
+    // The red of the second frame, broken off by player 2.
+    QCOMPARE(int(first.p1score), 0);
+    QCOMPARE(int(first.p2score), 1);
     QCOMPARE(int(first.firstto), 2);
     QCOMPARE(first.started, at);
     QCOMPARE(first.lastPlayed, at + 4000);

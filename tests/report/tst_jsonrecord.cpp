@@ -38,16 +38,17 @@ std::vector<Event> randomGame(std::uint64_t seed, std::size_t steps)
     return events;
 }
 
-// A short game with one of each kind of event: a frame won by Ann, and a
-// second in play.
+// A short game with one of each kind of event: a frame won by Ann, a second
+// broken off by Bea and awarded to Ann after Bea's miss, and a third in play.
 std::vector<Event> shortGame()
 {
     scoring::GameSetup setup;
     setup.player1name = "Ann Carter";
     setup.player2name = "Bea Lindqvist";
     const std::vector<scoring::Action> actions{
-        PotRed{},   PotColour{scoring::Colour::black}, Foul{4},     FreeBall{}, EndOfBreak{},
-        EndFrame{}, CloseFrame{},                      PotRed{},    ChangeScores{20, 3, 9}};
+        PotRed{},     PotColour{scoring::Colour::black}, Foul{4},        FreeBall{},     EndOfBreak{},
+        EndFrame{},   CloseFrame{},                      PotRed{},       ChangeScores{20, 3, 9}, Foul{5, true},
+        PlayAgain{},  AwardFrame{1},                     CloseFrame{}};
     std::vector<Event> events{{Event::Kind::action, {StartGame{setup}, start}}};
     std::int64_t time = start;
     for (const scoring::Action &action : actions)
@@ -89,6 +90,7 @@ private slots:
     void refused_data();
     void refused();
     void onlyAPlainFileOfARecordsSizeIsRead();
+    void aRecordOfTheFirstLayoutStillOpens();
 };
 
 void TestJsonRecord::readBackIsTheSameGame_data()
@@ -121,10 +123,15 @@ void TestJsonRecord::aFileReadBack()
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = written.readAll().split('\n');
-    QVERIFY(lines.contains(R"(  "version": 1,)"));
-    QVERIFY(lines.contains(R"(  "result": {"finished":false,"framesWon":[1,0],"winner":null},)"));
-    QVERIFY(lines.contains(R"(    {"frame":1,"scores":[8,5],"winner":1},)"));
+    QVERIFY(lines.contains(R"(  "version": 2,)"));
+    QVERIFY(lines.contains(R"(  "result": {"finished":false,"framesWon":[2,0],"winner":null},)"));
+    QVERIFY(lines.contains(
+        R"(    {"awarded":false,"brokeOff":1,"frame":1,"respottedBlack":false,"scores":[8,5],"winner":1},)"));
+    QVERIFY(lines.contains(
+        R"(    {"awarded":true,"brokeOff":2,"frame":2,"respottedBlack":false,"scores":[25,3],"winner":1},)"));
     QVERIFY(lines.contains(R"(    {"colour":"black","kind":"colour","time":1765540920000},)"));
+    QVERIFY(lines.contains(R"(    {"kind":"foul","miss":true,"points":5,"time":1765541400000},)"));
+    QVERIFY(lines.contains(R"(    {"kind":"award","player":1,"time":1765541520000},)"));
     QVERIFY(lines.contains(R"(    {"kind":"scores","reds":9,"scores":[20,3],"time":1765541340000},)"));
     const std::optional<std::vector<Event>> read = report::readJson(file, error);
     QVERIFY2(read, qPrintable(error));
@@ -147,11 +154,13 @@ void TestJsonRecord::refused_data()
     QTest::newRow("a list") << QByteArray("[]") << "it is not a game's record";
     QTest::newRow("another format") << replaced(R"("cuetally-game")", R"("cuetally-feed")")
                                     << "it is not a game's record";
-    QTest::newRow("version 2") << replaced(R"("version": 1)", R"("version": 2)")
-                               << "it is of another version of the record (2; this program reads 1)";
-    QTest::newRow("version as text") << replaced(R"("version": 1)", R"("version": "1")")
+    QTest::newRow("version 3") << replaced(R"("version": 2)", R"("version": 3)")
+                               << "it is of another version of the record (3; this program reads 1 to 2)";
+    QTest::newRow("version 1.5") << replaced(R"("version": 2)", R"("version": 1.5)")
+                                 << "it is of another version of the record (1.5;";
+    QTest::newRow("version as text") << replaced(R"("version": 2)", R"("version": "2")")
                                      << "another version of the record (not a number;";
-    QTest::newRow("a field more") << replaced(R"("version": 1,)", R"("version": 1, "comment": "",)")
+    QTest::newRow("a field more") << replaced(R"("version": 2,)", R"("version": 2, "comment": "",)")
                                   << "the record holds a field this program does not write (\"comment\")";
     QTest::newRow("no setup") << changed([](QJsonObject &root) { root.remove("setup"); })
                               << "the record lacks its \"setup\"";
@@ -189,6 +198,20 @@ void TestJsonRecord::refused_data()
                                     << "event 2 (start) cannot be taken where the game stands";
     QTest::newRow("no start first") << replaced(R"("kind":"start")", R"("kind":"red")")
                                     << "its first event is not the game's start";
+    QTest::newRow("rules of another kind") << replaced(R"("rules":"referee")", R"("rules":"house")")
+                                           << "the setup's rules are not \"referee\" or \"simplified\"";
+    QTest::newRow("a miss as a number") << replaced(R"("miss":true)", R"("miss":1)")
+                                        << "event 11's miss is not true or false";
+    QTest::newRow("a foul without its miss") << replaced(R"("miss":true,)", "")
+                                             << "event 11 lacks its \"miss\"";
+    QTest::newRow("a frame awarded to nobody") << replaced(R"("player":1)", R"("player":0)")
+                                               << "event 13's player is not a whole number from 1 to 2";
+    QTest::newRow("Play Again with no foul before it")
+        << replaced(R"({"kind":"endofbreak")", R"({"kind":"playagain")") << "event 6 (playagain) cannot be taken";
+    QTest::newRow("the first layout with the second's fields")
+        << replaced(R"("version": 2)", R"("version": 1)") << "the setup holds a field this program does not write";
+    QTest::newRow("who broke off, not the events'") << replaced(R"("brokeOff":2)", R"("brokeOff":1)")
+                                                    << "its result is not the one its events come to";
     QTest::newRow("no events") << changed([](QJsonObject &root) { root["events"] = QJsonArray(); })
                                << "its events are not a list of 1 to 500000";
     QTest::newRow("a result not the events'") << replaced(R"("finished":false)", R"("finished":true)")
@@ -223,6 +246,47 @@ void TestJsonRecord::onlyAPlainFileOfARecordsSizeIsRead()
     large.close();
     QVERIFY(!report::readJson(large.fileName(), error));
     QCOMPARE(error, QStringLiteral("it is larger than any game's record (over 32 MiB)"));
+}
+
+void TestJsonRecord::aRecordOfTheFirstLayoutStillOpens()
+{
+    // Written before the rules were kept: its game was scored under the
+    // simplified rules, the winner of a frame breaking off the next (the red
+    // of frame 2 is Ann's) and a free ball taken in the middle of a break.
+    const QByteArray firstLayout = R"({
+  "format": "cuetally-game",
+  "version": 1,
+  "setup": {"firstTo":3,"framesWon":[0,0],"players":["Ann Carter","Bea Lindqvist"],"reds":15,"scores":[0,0]},
+  "result": {"finished":false,"framesWon":[1,0],"winner":null},
+  "frames": [
+    {"frame":1,"scores":[13,0],"winner":1},
+    {"frame":2,"scores":[1,0],"winner":null}
+  ],
+  "events": [
+    {"kind":"start","time":1797103800000},
+    {"kind":"red","time":1797103835000},
+    {"colour":"black","kind":"colour","time":1797103851000},
+    {"kind":"freeball","time":1797103860000},
+    {"kind":"endofbreak","time":1797103880000},
+    {"kind":"foul","points":4,"time":1797103902000},
+    {"kind":"endframe","time":1797104290000},
+    {"kind":"closeframe","time":1797104296000,"winner":0},
+    {"kind":"red","time":1797104410000}
+  ]
+})";
+    QString error;
+    const std::optional<std::vector<Event>> read = report::fromJson(firstLayout, error);
+    QVERIFY2(read, qPrintable(error));
+    const auto &start = std::get<StartGame>(read->front().step.action);
+    QCOMPARE(start.setup.rules, scoring::Rulebook::simplified);
+    QCOMPARE(std::get<Foul>(read->at(5).step.action), (Foul{4, false}));
+    // Written again, it is of the present layout, and its rules say so.
+    const QByteArray again = report::toJson(*read, error);
+    QVERIFY(again.contains(R"("version": 2,)"));
+    QVERIFY(again.contains(R"("rules":"simplified")"));
+    const std::optional<std::vector<Event>> reread = report::fromJson(again, error);
+    QVERIFY2(reread, qPrintable(error));
+    QVERIFY(*reread == *read);
 }
 
 QTEST_GUILESS_MAIN(TestJsonRecord)

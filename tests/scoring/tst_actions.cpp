@@ -76,7 +76,10 @@ void TestActions::actionsTakenAsTheGameStands_data()
     QTest::newRow("playing: a second start") << 1 << start << false;
     QTest::newRow("playing: a red on the red") << 1 << Action(PotRed{}) << true;
     QTest::newRow("playing: a colour on the red") << 1 << Action(PotColour{Colour::pink}) << false;
-    QTest::newRow("playing: a free ball") << 1 << Action(FreeBall{}) << true;
+    QTest::newRow("playing: a free ball with no foul before it") << 1 << Action(FreeBall{}) << false;
+    QTest::newRow("playing: play again with no foul before it") << 1 << Action(PlayAgain{}) << false;
+    QTest::newRow("playing: the frame awarded") << 1 << Action(AwardFrame{2}) << true;
+    QTest::newRow("playing: the frame awarded to nobody") << 1 << Action(AwardFrame{3}) << false;
     QTest::newRow("playing: end of break") << 1 << Action(EndOfBreak{}) << true;
     QTest::newRow("playing: a foul of 4") << 1 << Action(Foul{4}) << true;
     QTest::newRow("playing: a foul of 0") << 1 << Action(Foul{0}) << false;
@@ -93,6 +96,8 @@ void TestActions::actionsTakenAsTheGameStands_data()
     QTest::newRow("decided frame: a foul") << 2 << Action(Foul{4}) << false;
     QTest::newRow("decided frame: OK") << 2 << Action(CloseFrame{}) << true;
     QTest::newRow("decided frame: a name given") << 2 << Action(CloseFrame{2}) << false;
+    QTest::newRow("decided frame: awarded again") << 2 << Action(AwardFrame{1}) << false;
+    QTest::newRow("level frame: awarded") << 3 << Action(AwardFrame{1}) << false;
     QTest::newRow("level frame: OK") << 3 << Action(CloseFrame{}) << false;
     QTest::newRow("level frame: player 1") << 3 << Action(CloseFrame{1}) << true;
     QTest::newRow("level frame: player 2") << 3 << Action(CloseFrame{2}) << true;
@@ -102,6 +107,7 @@ void TestActions::actionsTakenAsTheGameStands_data()
     QTest::newRow("game over: end frame") << 4 << Action(EndFrame{}) << false;
     QTest::newRow("game over: frame closed") << 4 << Action(CloseFrame{}) << false;
     QTest::newRow("game over: a new start") << 4 << start << false;
+    QTest::newRow("game over: a frame awarded") << 4 << Action(AwardFrame{2}) << false;
 }
 
 void TestActions::actionsTakenAsTheGameStands()
@@ -212,7 +218,7 @@ void TestActions::recordsFollowTheBreaks()
     apply(state, EndOfBreak{}, started);
     QCOMPARE(int(state.match.p1framehighestbreak), 8);
     QCOMPARE(int(state.match.p1gamehighestbreak), 8);
-    apply(state, FreeBall{}, started);
+    apply(state, PotRed{}, started);
     QCOMPARE(int(state.match.p2framehighestbreak), 1);
 }
 
@@ -226,6 +232,9 @@ void TestActions::describeNamesTheStep_data()
     QTest::newRow("free ball") << Action(FreeBall{}) << "Free ball";
     QTest::newRow("end of break") << Action(EndOfBreak{}) << "End of Break";
     QTest::newRow("foul") << Action(Foul{5}) << "Foul of 5";
+    QTest::newRow("foul and a miss") << Action(Foul{4, true}) << "Foul and a miss of 4";
+    QTest::newRow("play again") << Action(PlayAgain{}) << "Play Again";
+    QTest::newRow("frame awarded") << Action(AwardFrame{2}) << "Frame awarded to player 2";
     QTest::newRow("scores") << Action(ChangeScores{}) << "Change Scores";
     QTest::newRow("end frame") << Action(EndFrame{}) << "End Frame";
     QTest::newRow("frame closed") << Action(CloseFrame{1}) << "End of Frame";

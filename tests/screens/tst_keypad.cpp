@@ -77,12 +77,11 @@ void TestKeypad::aFrameFromKeysAlone()
     QCOMPARE(Scoreboard::mainText("tcurrentbreak"), QStringLiteral("0"));
     QCOMPARE(audience("audiencebreak"), QStringLiteral("Break 0"));
 
-    // Player 2: the last red and the pink, a free ball, then a foul of 4.
+    // Player 2: the last red and the pink, then a foul of 4.
     keyOn(keypad, Qt::Key_1);
     keyOn(keypad, Qt::Key_6);
     QCOMPARE(Scoreboard::mainText("Panel2"), QStringLiteral("Yellow"));
-    keyOn(keypad, Qt::Key_Asterisk); // a free ball on the yellow is worth 2
-    QCOMPARE(Scoreboard::mainText("p2name"), QStringLiteral("Player 2 - 9"));
+    QCOMPARE(Scoreboard::mainText("p2name"), QStringLiteral("Player 2 - 7"));
     keyOn(keypad, Qt::Key_Slash);
     QVERIFY(shown(foul));
     QTest::keyClick(entry(foul, "Edit1"), Qt::Key_4, keypad ? Qt::KeypadModifier : Qt::NoModifier);
@@ -90,12 +89,15 @@ void TestKeypad::aFrameFromKeysAlone()
     QVERIFY(!shown(foul));
     QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("12 - Player 1"));
     QCOMPARE(audience("audiencep1score"), QStringLiteral("12"));
+    // Player 1: a free ball, on the yellow worth 2.
+    keyOn(keypad, Qt::Key_Asterisk);
+    QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("14 - Player 1"));
 
     // Taken back and put back with minus and plus.
     keyOn(keypad, Qt::Key_Minus);
-    QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("8 - Player 1"));
-    keyOn(keypad, Qt::Key_Plus);
     QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("12 - Player 1"));
+    keyOn(keypad, Qt::Key_Plus);
+    QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("14 - Player 1"));
 
     // Player 1 clears the colours: the black ends the frame.
     for (Qt::Key colour : {Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7})

@@ -163,9 +163,9 @@ void TestMainScreen::potsUpdateTheFigures_data()
     QTest::newRow("only the black left")
         << "0" << QStringList{"yellowball", "greenball", "brownball", "blueball", "pinkball"} << "20 - Player 1"
         << "20" << "0" << "Black" << colours::white << "7 remaining" << "Possible Break: 27";
-    QTest::newRow("a free ball on the red") << "15" << QStringList{"freeballbutton"} << "1 - Player 1" << "1"
-                                            << "15" << "Colour" << colours::white << "154 remaining"
-                                            << "Possible Break: 155";
+    QTest::newRow("a free ball with no foul before it: refused")
+        << "15" << QStringList{"freeballbutton"} << "0 - Player 1" << "0" << "15" << "Red" << colours::red
+        << "147 remaining" << "Possible Break: 147";
 }
 
 void TestMainScreen::potsUpdateTheFigures()
@@ -369,10 +369,11 @@ void TestMainScreen::keysWorkTheButtons()
     }
     // Enter presses the focused button, not the default one; Escape nothing.
     Scoreboard::key(mainScreen, Qt::Key_Tab);
-    Scoreboard::key(mainScreen, Qt::Key_Tab);
-    Scoreboard::key(mainScreen, Qt::Key_Tab); // "Freeball Potted"
-    Scoreboard::key(mainScreen, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("1 - Player 1"));
+    Scoreboard::key(mainScreen, Qt::Key_Tab); // "Foul"
+    Scoreboard::key(mainScreen, Qt::Key_Return);
+    QVERIFY(Scoreboard::window(QStringLiteral("Form3"))->isVisible());
+    Scoreboard::key(QStringLiteral("Form3"), Qt::Key_Return); // 0: no foul
+    QTRY_VERIFY(Scoreboard::window(mainScreen)->isEnabled());
     Scoreboard::key(mainScreen, Qt::Key_Escape);
     QVERIFY(Scoreboard::window(mainScreen)->isVisible());
     QVERIFY(!m_board->exitCode());

@@ -60,7 +60,7 @@ QString offered()
 
 const QString inPlayRow = QStringLiteral("12/12/26 12:00 pm|Ann v Bea|0–0, frame 1 at 0–0 (best of 5)|In play");
 const QString unfinishedRow =
-    QStringLiteral("12/8/26 6:06 pm|Cara Dunne v Dee Moss|1–0, frame 2 at 8–0 (best of 3)|Unfinished");
+    QStringLiteral("12/8/26 6:06 pm|Cara Dunne v Dee Moss|1–0, frame 2 at 0–8 (best of 3)|Unfinished");
 const QString finishedRow =
     QStringLiteral("12/5/26 8:21 pm|Ann Carter v Bea Lindqvist|Ann Carter won 2–1 (best of 3)|Finished");
 
@@ -121,7 +121,7 @@ void TestPastGames::resumeTakesUpTheGameAndKeepsTheOneInPlay()
     choose(1);
     Scoreboard::click(pastGames, QStringLiteral("resumebutton"));
     QTRY_VERIFY(!shown(pastGames));
-    QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("8 - Cara Dunne"));
+    QCOMPARE(Scoreboard::mainText("p2name"), QStringLiteral("Dee Moss - 8"));
     QCOMPARE(Scoreboard::mainText("TopPanel"), QStringLiteral("1 (3) 0"));
     QTRY_VERIFY(enabled(mainScreen));
     QVERIFY(m_board->takeFailures().isEmpty());
@@ -130,7 +130,7 @@ void TestPastGames::resumeTakesUpTheGameAndKeepsTheOneInPlay()
     openPastGames();
     QCOMPARE(listed().mid(0, 2),
              (QStringList{QStringLiteral("12/12/26 12:00 pm|Ann v Bea|0–0, frame 1 at 1–0 (best of 5)|Unfinished"),
-                          QStringLiteral("12/8/26 6:06 pm|Cara Dunne v Dee Moss|1–0, frame 2 at 8–0 (best of 3)|In play")}));
+                          QStringLiteral("12/8/26 6:06 pm|Cara Dunne v Dee Moss|1–0, frame 2 at 0–8 (best of 3)|In play")}));
 }
 
 void TestPastGames::resumeWaitsForAWindowThatAsks()
@@ -174,7 +174,7 @@ void TestPastGames::deleteAfterAConfirmation()
         Scoreboard::click(pastGames, QStringLiteral("deletebutton"));
     }
     QCOMPARE(m_board->takeConfirmations(),
-             QStringList{"Delete the game Cara Dunne v Dee Moss, last played 12/8/26 6:06 pm (1–0, frame 2 at 8–0)? "
+             QStringList{"Delete the game Cara Dunne v Dee Moss, last played 12/8/26 6:06 pm (1–0, frame 2 at 0–8)? "
                          "It cannot be brought back."});
     if (yes) {
         // Gone from the list and from the record; its report goes with it.
@@ -217,7 +217,7 @@ void TestPastGames::aGameKeptByAnotherProgram()
     QVERIFY2(elsewhere->takeUp(m_unfinished, events, error), error.c_str());
 
     openPastGames();
-    QCOMPARE(listed().at(1), QStringLiteral("12/8/26 6:06 pm|Cara Dunne v Dee Moss|1–0, frame 2 at 8–0 (best of 3)|"
+    QCOMPARE(listed().at(1), QStringLiteral("12/8/26 6:06 pm|Cara Dunne v Dee Moss|1–0, frame 2 at 0–8 (best of 3)|"
                                             "In play elsewhere"));
     choose(1);
     QCOMPARE(offered(), QStringLiteral("R--"));
@@ -226,7 +226,7 @@ void TestPastGames::aGameKeptByAnotherProgram()
     QTRY_VERIFY(shown(report));
     QCOMPARE(Scoreboard::text(report, "reportnames"), QStringLiteral("Cara Dunne v Dee Moss"));
     QCOMPARE(Scoreboard::text(report, "reportresult"),
-             QStringLiteral("Unfinished: 1–0, frame 2 at 8–0 · best of 3"));
+             QStringLiteral("Unfinished: 1–0, frame 2 at 0–8 · best of 3"));
 }
 
 void TestPastGames::withNoRecord()

@@ -121,8 +121,8 @@ void TestReport::aGameOnRecordInFull()
     QCOMPARE(reportText("reportbreakstitle"), QStringLiteral("Breaks of 20 and over"));
     QCOMPARE(rows("reportbreaks"), (QStringList{
                                        "1|Ann Carter|24|7:01 pm",
-                                       "2|Bea Lindqvist|32|7:16 pm",
-                                       "3|Ann Carter|40|7:48 pm",
+                                       "2|Bea Lindqvist|32|7:14 pm",
+                                       "3|Ann Carter|40|7:39 pm",
                                    }));
 
     // The last frame is charted first; a frame clicked, or a break, is
@@ -167,7 +167,7 @@ void TestReport::theGameInPlayIsFollowed()
     // A frame chosen stays chosen as play goes on.
     clickRow(tableOf("reportframes"), 0);
     actions({"red"});
-    QTRY_COMPARE(row("reportframes", 1).mid(0, 3), (QStringList{"2", "1", "0"}));
+    QTRY_COMPARE(row("reportframes", 1).mid(0, 3), (QStringList{"2", "0", "1"}));
     QCOMPARE(chartFrame(), 1);
 
     // Taken back to the end of frame 1: the report goes back with it.

@@ -194,6 +194,33 @@ const TurnCase turnCases[] = {
     {Reds::belowZero, anyBall, anyBall, stays},
 };
 
+// What a foul does beyond its points and the turn, by the fouler's ball on:
+// a foul on the last black ends the frame, decided on the scores it leaves;
+// any other leaves the player fouled a free ball for the first stroke.
+struct FoulCase {
+    const char *on;
+    bool endsFrame;
+    bool opensFreeBall;
+};
+
+const FoulCase foulCases[] = {
+    {"Black", true, false},
+    {anyBall, false, true},
+};
+
+// What a game can be set up with, in the order "OK" reads the numbers: the
+// two scores, the frames to win, the frames won of each player, the reds.
+// The frames won go up to one short of the frames to win.
+constexpr int oneShortOfFirstTo = -1;
+struct SetupLimit {
+    int low;
+    int high;
+};
+
+const SetupLimit setupLimits[] = {
+    {-32768, 32767}, {-32768, 32767}, {1, 32767}, {0, oneShortOfFirstTo}, {0, oneShortOfFirstTo}, {0, 15},
+};
+
 // What the operator expects to see: the game as the rules of snooker and the
 // scoreboard's own conventions make it, worked out here without the program,
 // from the tables of cases above. A value: a step taken back restores the
@@ -216,6 +243,8 @@ struct Model {
     bool colourShown[6] = {true, true, true, true, true, true};
     QString on[2];
     int at = 0; // 0 for player 1, 1 for player 2
+    int brokeOff = 0; // who broke off the frame: the other breaks off the next
+    bool freeBallOpen = false; // the last step was the opponent's foul
     Stage stage = Stage::setup;
     bool drawn = false; // the frame over was level
 
@@ -236,6 +265,7 @@ struct Model {
         reds = numbers[5];
         on[0] = on[1] = reds == 0 ? colourNames[0] : red;
         at = 0;
+        brokeOff = 0;
         stage = Stage::playing;
     }
 
@@ -254,6 +284,7 @@ struct Model {
         });
         if (!row)
             return;
+        freeBallOpen = false;
         gain(row->points);
         if (row->movesOn == MovesOn::both)
             on[0] = on[1] = row->next;
@@ -275,6 +306,9 @@ struct Model {
 
     void freeBall()
     {
+        if (!freeBallOpen)
+            return;
+        freeBallOpen = false;
         const FreeBallCase *row =
             firstFitting(freeBallCases, [&](const FreeBallCase &free) { return fits(free.on, on[at]); });
         if (!row)
@@ -295,6 +329,7 @@ struct Model {
 
     void endOfBreak()
     {
+        freeBallOpen = false;
         brk[at] = 0;
         turnPasses();
     }
@@ -304,6 +339,7 @@ struct Model {
         if (points <= 0)
             return;
         const int fouler = at;
+        const FoulCase *kind = firstFitting(foulCases, [&](const FoulCase &foul) { return fits(foul.on, on[fouler]); });
         score[1 - fouler] = clamp16(score[1 - fouler] + points);
         frameFouls[fouler] = clamp16(frameFouls[fouler] + 1);
         frameFoulPoints[fouler] = clamp16(frameFoulPoints[fouler] + points);
@@ -313,10 +349,14 @@ struct Model {
         refresh();
         brk[fouler] = 0;
         turnPasses();
+        freeBallOpen = kind->opensFreeBall;
+        if (kind->endsFrame)
+            endFrame();
     }
 
     void changeScores(int score1, int score2, int newReds)
     {
+        freeBallOpen = false;
         score[0] = score1;
         score[1] = score2;
         if (reds > 0 && newReds > 0)
@@ -327,6 +367,7 @@ struct Model {
     // or left to the operator on level scores.
     void endFrame()
     {
+        freeBallOpen = false;
         stage = Stage::frameOver;
         drawn = score[0] == score[1];
         if (!drawn)
@@ -350,6 +391,9 @@ struct Model {
         reds = 15;
         std::fill(std::begin(colourShown), std::end(colourShown), true);
         on[0] = on[1] = red;
+        // The players break off in turn, whoever won.
+        brokeOff = 1 - brokeOff;
+        at = brokeOff;
         stage = frames[0] >= firstTo || frames[1] >= firstTo ? Stage::gameOver : Stage::playing;
     }
 
@@ -387,9 +431,19 @@ QString refusal(const QString &text)
     return QStringLiteral("'%1' is not a valid integer value.").arg(text);
 }
 
-QString outOfRange(const QString &text)
+QString outOfRange(const QString &text, int low = -32768, int high = 32767)
 {
-    return QStringLiteral("'%1' is out of range (-32768 to 32767).").arg(text);
+    return QStringLiteral("'%1' is out of range (%2 to %3).").arg(text).arg(low).arg(high);
+}
+
+// The limits of the setup's number read at the place given, the frames to
+// win as read before it.
+SetupLimit setupLimit(int place, int firstTo)
+{
+    SetupLimit limit = setupLimits[place];
+    if (limit.high == oneShortOfFirstTo)
+        limit.high = std::max(0, firstTo - 1);
+    return limit;
 }
 
 } // namespace
@@ -653,6 +707,13 @@ void Stress::setUp()
     const int redsKind = upTo(20);
     const int reds = redsKind < 8 ? 15 : redsKind < 14 ? between(1, 3) : redsKind < 16 ? 0 : redsKind < 18 ? 20 : -2;
     int values[6] = {scoreValue(), scoreValue(), firstTo, framesWon(), framesWon(), reds};
+    // Refused for a number out of its limits, the operator puts it right.
+    const auto putRight = [&] {
+        for (int i = 0; i < 6; ++i) {
+            const SetupLimit limit = setupLimit(i, values[2]);
+            values[i] = std::clamp(values[i], limit.low, limit.high);
+        }
+    };
 
     // Behind "More..." the boxes keep what the window shows unless opened.
     const bool more = chance(0.6);
@@ -661,17 +722,28 @@ void Stress::setUp()
     else
         for (int i : {0, 1, 3, 4, 5})
             values[i] = shown[i].toInt();
-    for (;;) {
-        // Entries typed, some of them bad; the first bad one in reading order
-        // is refused and the window stays for another try.
+    for (bool firstTry = true;; firstTry = false) {
+        if (!firstTry)
+            putRight();
+        // Entries typed, some of them bad or out of limits; the first such
+        // in reading order is refused and the window stays for another try.
         std::optional<QString> failure;
         for (int i = 0; i < 6; ++i) {
-            if (i != 2 && !more)
+            const SetupLimit limit = setupLimit(i, values[2]);
+            const bool outOfLimits = values[i] < limit.low || values[i] > limit.high;
+            if (i != 2 && !more) {
+                if (outOfLimits && !failure)
+                    failure = outOfRange(shown[i], limit.low, limit.high);
                 continue;
+            }
             const Typed typed = numberOrBad(values[i], 0.08);
             type(setupForm, boxes[i], typed.text);
-            if (!typed.value && !failure)
+            if (failure)
+                continue;
+            if (!typed.value)
                 failure = typed.failure;
+            else if (outOfLimits)
+                failure = outOfRange(typed.text, limit.low, limit.high);
         }
         confirm(setupForm, QStringLiteral("BitBtn1"));
         if (!failure)
@@ -731,8 +803,14 @@ void Stress::step(const QString &what, Change change)
     Model before = m_game;
     change(m_game);
     m_game.refresh();
-    if (m_game == before)
-        return; // refused, or nothing to change: not a step
+    // Refused, or nothing to change: not a step, and nothing it would have
+    // closed, a free ball say, is closed.
+    Model unchanged = m_game;
+    unchanged.freeBallOpen = before.freeBallOpen;
+    if (unchanged == before) {
+        m_game = std::move(before);
+        return;
+    }
     m_undoable.push_back({std::move(before), what});
     m_redoable.clear();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Random operator steps for a game, from a seed: mostly pots and ends of
-// break, now and then a foul, a free ball, changed scores, the end of a
-// frame, and steps taken back and put back. The same seed gives the same
-// game. Plain C++, for tests that run without any window.
+// break, now and then a foul (some called a miss), a free ball, Play Again,
+// changed scores, the end of a frame or its award, and steps taken back and
+// put back; games under either rules. The same seed gives the same game.
+// Plain C++, for tests that run without any window.
 
 #include <cstdint>
 #include <random>
@@ -42,6 +43,7 @@ private:
             scoring::GameSetup setup;
             setup.firstto = std::int16_t(between(1, 3));
             setup.redsontable = std::int16_t(chance(0.8) ? 15 : between(0, 3));
+            setup.rules = chance(0.8) ? scoring::Rulebook::referee : scoring::Rulebook::simplified;
             return StartGame{setup};
         }
         case scoring::Phase::frameover:
@@ -61,14 +63,17 @@ private:
         if (pick < 85)
             return EndOfBreak{};
         if (pick < 90)
-            return Foul{std::int16_t(between(-1, 7))};
-        if (pick < 93)
-            return FreeBall{};
+            return Foul{std::int16_t(between(-1, 7)), chance(0.3)};
+        // A free ball or Play Again mostly where it is open.
+        if (pick < 93 || (state.fouler != 0 && chance(0.5)))
+            return chance(0.7) ? scoring::Action(FreeBall{}) : scoring::Action(PlayAgain{});
         if (pick < 96) {
             const scoring::MatchState &match = state.match;
             return ChangeScores{std::int16_t(match.p1score + between(-3, 3)),
                                 std::int16_t(match.p2score + between(-3, 3)), std::int16_t(between(0, 15))};
         }
+        if (chance(0.1))
+            return AwardFrame{between(1, 2)};
         return EndFrame{};
     }
 

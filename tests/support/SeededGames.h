@@ -64,25 +64,26 @@ inline const scoring::Action miss = EndOfBreak{};
 inline const scoring::Action endFrame = EndFrame{};
 inline const scoring::Action closeFrame = CloseFrame{};
 
-// Saturday 5 December 2026, from 19:00: Ann Carter beats Bea Lindqvist 2-1.
+// Saturday 5 December 2026, from 19:00: Ann Carter beats Bea Lindqvist 2-1,
+// breaking off in turn.
 //   Frame 1, a minute a step: Ann 24 (three reds and blacks), Bea 7;
 //     End Frame at 19:11, 24-7 to Ann, closed at 19:12.
-//   Frame 2, two minutes a step: Ann fouls (4), Bea makes 32 (four reds and
-//     blacks); End Frame at 19:34, 0-36 to Bea, closed at 19:36.
-//   Frame 3, three minutes a step: Bea 6 (a red and the blue), Ann 40 (five
-//     reds and blacks); End Frame at 20:18, 40-6 to Ann, closed at 20:21.
+//   Frame 2, two minutes a step: Bea makes 32 (four reds and blacks), Ann
+//     fouls (4); End Frame at 19:34, 0-36 to Bea, closed at 19:36.
+//   Frame 3, three minutes a step: Ann 40 (five reds and blacks), Bea 6 (a
+//     red and the blue); End Frame at 20:18, 40-6 to Ann, closed at 20:21.
 inline Steps threeFrames()
 {
     Steps steps(setup("Ann Carter", "Bea Lindqvist", 2), QDateTime(QDate(2026, 12, 5), QTime(19, 0)));
     steps.then(1, {red, black, red, black, red, black, miss, red, pink, miss, endFrame, closeFrame});
-    steps.then(2, {Foul{4}, red, black, red, black, red, black, red, black, miss, endFrame, closeFrame});
-    steps.then(3, {red, blue, miss, red, black, red, black, red, black, red, black, red, black, endFrame,
+    steps.then(2, {red, black, red, black, red, black, red, black, miss, Foul{4}, endFrame, closeFrame});
+    steps.then(3, {red, black, red, black, red, black, red, black, red, black, miss, red, blue, endFrame,
                    closeFrame});
     return steps;
 }
 
 // Tuesday 8 December 2026, from 18:00: Cara Dunne and Dee Moss, 1-0 in a
-// first to 2, the second frame left at 8-0.
+// first to 2, the second frame, broken off by Dee, left at 0-8.
 inline Steps unfinished()
 {
     Steps steps(setup("Cara Dunne", "Dee Moss", 2), QDateTime(QDate(2026, 12, 8), QTime(18, 0)));
@@ -91,13 +92,17 @@ inline Steps unfinished()
 }
 
 // A finished game of so many frames, each a red and the black to player 1
-// and End Frame, five minutes a step, from 1 December 2026.
+// and End Frame, five minutes a step, from 1 December 2026; player 2 misses
+// the break-off of every other frame.
 inline Steps framesOf(int frames)
 {
     Steps steps(setup("Ann Carter", "Bea Lindqvist", std::int16_t(frames)),
                 QDateTime(QDate(2026, 12, 1), QTime(10, 0)));
-    for (int frame = 0; frame < frames; ++frame)
+    for (int frame = 0; frame < frames; ++frame) {
+        if (frame % 2 == 1)
+            steps.then(5, {miss});
         steps.then(5, {red, black, endFrame, closeFrame});
+    }
     return steps;
 }
 
