@@ -21,6 +21,7 @@
 
 #include "JsonRecord.h"
 #include "RandomPlay.h"
+#include "Times.h"
 #include "journal.h"
 #include "record.h"
 
@@ -236,6 +237,10 @@ void TestExportCommand::thePdfShowsTheNamesTheResultAndEachFrame()
                                     .arg(frame.players[1].score)
                                     .arg(bea);
         QVERIFY2(text.contains(heading), qPrintable(heading));
+        // Its times as a span of the day and a length, never two clock times.
+        const QString times = report::span(frame.started, frame.ended) + QStringLiteral(", ")
+                            + report::duration(frame.length());
+        QVERIFY2(frame.ended == 0 || text.contains(times), qPrintable(times));
     }
     const qsizetype pages = text.count(u'\f');
     QVERIFY(pages >= 1);
