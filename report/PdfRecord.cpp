@@ -1,14 +1,15 @@
 #include "PdfRecord.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "Chart.h"
 #include "Pages.h"
 #include "Times.h"
+#include "WholeFile.h"
 
 namespace report {
 
@@ -223,11 +224,10 @@ void layOut(Pages &pages, const record::Game &game)
 
 bool writePdf(const record::Game &game, const QString &file, QString &error)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("%1 cannot be written: %2").arg(file, out.errorString());
-        return false;
-    }
+    // Laid out in memory, and then written whole.
+    QByteArray pdf;
+    QBuffer out(&pdf);
+    out.open(QIODevice::WriteOnly);
     const QString players = QStringLiteral("%1 v %2").arg(name(game, 1), name(game, 2));
     {
         QPdfWriter writer(&out);
@@ -250,11 +250,7 @@ bool writePdf(const record::Game &game, const QString &file, QString &error)
         layOut(drawn, game);
         painter.end();
     }
-    if (!out.commit()) {
-        error = QStringLiteral("%1 cannot be written: %2").arg(file, out.errorString());
-        return false;
-    }
-    return true;
+    return writeWholeFile(file, pdf, error);
 }
 
 } // namespace report
