@@ -194,6 +194,20 @@ scoring::GameSetup setupOf(const scoring::Action &start)
     return std::get<scoring::action::StartGame>(start).setup;
 }
 
+// The columns of a game's row, from its setup to its start, in their order.
+constexpr const char *setupColumns = "player1, player2, first_to, setup_p1_score, setup_p2_score, setup_p1_frames, "
+                                     "setup_p2_frames, setup_reds, started";
+
+// Binds a game's setup and start to the first nine values of a statement,
+// in the order of those columns.
+void bindSetup(Statement &statement, const history::Event &start)
+{
+    const scoring::GameSetup setup = setupOf(start.step.action);
+    statement.bind(1, setup.player1name).bind(2, setup.player2name).bind(3, setup.firstto);
+    statement.bind(4, setup.p1score).bind(5, setup.p2score).bind(6, setup.p1frameswon);
+    statement.bind(7, setup.p2frameswon).bind(8, setup.redsontable).bind(9, start.step.time);
+}
+
 } // namespace
 
 // Syncs the journal to the disk every couple of seconds, through a
@@ -434,8 +448,26 @@ bool Journal::deleteGame(std::int64_t game, std::string &error)
     return true;
 }
 
-std::optional<std::int64_t> Journal::addGame(const std::vector<history::Event> &events, std::string &error)
+std::int64_t Journal::sameGame(const std::vector<history::Event> &events) const
 {
+    // Games of the same setup, started at the same time, are read whole.
+    Statement candidates(m_db, std::string("SELECT id FROM games WHERE (") + setupColumns
+                                   + ") = (?, ?, ?, ?, ?, ?, ?, ?, ?) ORDER BY id");
+    bindSetup(candidates, events.front());
+    while (candidates.step() == SQLITE_ROW) {
+        std::vector<history::Event> onRecord;
+        std::string unreadable;
+        if (readGame(candidates.integer(0), onRecord, unreadable) && onRecord == events)
+            return candidates.integer(0);
+    }
+    return 0;
+}
+
+std::optional<std::int64_t> Journal::addGame(const std::vector<history::Event> &events, std::string &error,
+                                             std::int64_t *sameAs)
+{
+    if (sameAs)
+        *sameAs = 0;
     history::History played;
     for (const history::Event &event : events) {
         if (!played.play(event)) {
@@ -452,6 +484,12 @@ std::optional<std::int64_t> Journal::addGame(const std::vector<history::Event> &
     std::string ignored;
     if (!flush(ignored)) {
         error = "the steps of the game in play are not all on disk yet";
+        return std::nullopt;
+    }
+    if (const std::int64_t same = sameGame(events)) {
+        error = "it is on record already, as game " + std::to_string(same);
+        if (sameAs)
+            *sameAs = same;
         return std::nullopt;
     }
     const std::int64_t inPlay = m_game;
@@ -596,13 +634,9 @@ bool Journal::flush(std::string &error)
             error = "a game begins with its start";
             return false;
         }
-        const scoring::GameSetup setup = setupOf(first.step.action);
-        Statement insert(m_db, "INSERT INTO games (player1, player2, first_to, setup_p1_score, setup_p2_score, "
-                               "setup_p1_frames, setup_p2_frames, setup_reds, started, finished) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0)");
-        insert.bind(1, setup.player1name).bind(2, setup.player2name).bind(3, setup.firstto);
-        insert.bind(4, setup.p1score).bind(5, setup.p2score).bind(6, setup.p1frameswon);
-        insert.bind(7, setup.p2frameswon).bind(8, setup.redsontable).bind(9, first.step.time);
+        Statement insert(m_db, std::string("INSERT INTO games (") + setupColumns
+                                   + ", finished) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0)");
+        bindSetup(insert, first);
         if (!insert.run())
             return fail();
         game = sqlite3_last_insert_rowid(m_db);

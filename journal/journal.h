@@ -75,9 +75,12 @@ public:
 
     // Puts a whole game on record at once, as it was played elsewhere (a
     // record read back from a file), finished or not. Its events are played
-    // first: a game whose events do not all take is refused. Gives the new
-    // game's number.
-    std::optional<std::int64_t> addGame(const std::vector<history::Event> &events, std::string &error);
+    // first: a game whose events do not all take is refused. So is a game
+    // on record already, with the same setup and every step the same at the
+    // same time: `sameAs`, when given, is then its number (else 0). Gives
+    // the new game's number.
+    std::optional<std::int64_t> addGame(const std::vector<history::Event> &events, std::string &error,
+                                        std::int64_t *sameAs = nullptr);
 
     // Takes up a game on record as the game in play, claiming it so that no
     // other program writes to it, and reads its events, oldest first. False,
@@ -109,6 +112,7 @@ public:
 private:
     Journal(sqlite3 *db, std::string path, const std::string &vfs);
     bool flush(std::string &error);
+    std::int64_t sameGame(const std::vector<history::Event> &events) const;
     std::vector<Listed> listed(bool unfinishedOnly, std::string &error);
     void releaseClaim();
     bool claim(std::int64_t game);

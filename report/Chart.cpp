@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "Duration.h"
+#include "Times.h"
 
 namespace report {
 
@@ -55,6 +55,12 @@ std::int64_t timeStep(std::int64_t span, int most)
         if (span <= step * most)
             return step;
     return steps[std::size(steps) - 1] * ((span / most) / steps[std::size(steps) - 1] + 1);
+}
+
+// As wide as the widest label of the time's grid.
+QString widestTimeLabel()
+{
+    return duration(59 * minute + 59 * second);
 }
 
 int scoreOf(const record::ScoreAt &at, int player)
@@ -154,7 +160,7 @@ public:
             std::max(metrics.horizontalAdvance(QString::number(low)), metrics.horizontalAdvance(QString::number(high)))
             + 10 * m_unit;
         // Room on the right for half the last time's label.
-        const qreal rightRoom = metrics.horizontalAdvance(QStringLiteral("0:00:00")) / 2 + 4 * m_unit;
+        const qreal rightRoom = metrics.horizontalAdvance(widestTimeLabel()) / 2 + 4 * m_unit;
         const QRectF plotArea(m_area.left() + leftRoom, m_area.top() + keyHeight,
                               m_area.width() - leftRoom - rightRoom, plotHeight);
         if (plotArea.width() < 40 * m_unit || plotArea.height() < 30 * m_unit)
@@ -223,7 +229,7 @@ private:
     void drawTimeGrid(const Plot &plot, const QFontMetricsF &metrics, std::int64_t from, std::int64_t to)
     {
         const QRectF &area = plot.area();
-        const qreal labelWidth = metrics.horizontalAdvance(QStringLiteral("0:00:00")) + 16 * m_unit;
+        const qreal labelWidth = metrics.horizontalAdvance(widestTimeLabel()) + 16 * m_unit;
         const std::int64_t step = timeStep(to - from, int(area.width() / labelWidth));
         for (std::int64_t since = 0; from + since <= to; since += step) {
             const qreal x = plot.x(from + since);

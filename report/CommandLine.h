@@ -2,8 +2,9 @@
 // What the program does for a league's scripts, with no window and no
 // display: the games on record listed, and a game exported as a PDF, CSV
 // files or JSON. Neither makes a games file where there is none, nor writes
-// anything but the files it is given. Each gives the program's exit code:
-// 0 when done, 1 when it failed, having said why on standard error.
+// anything but the files it is given and the folders they go in. Each gives
+// the program's exit code: 0 when done, 1 when it failed, having said why on
+// standard error.
 
 #include <cstdint>
 #include <string>

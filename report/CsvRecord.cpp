@@ -75,13 +75,15 @@ QByteArray breaksCsv(const record::Game &game)
 
 bool writeCsv(const record::Game &game, const QString &folder, QString &error)
 {
-    if (!QDir().mkpath(folder)) {
-        error = QStringLiteral("the folder %1 cannot be made").arg(folder);
+    NewFolders folders;
+    if (!folders.make(folder, error))
         return false;
-    }
     const QDir into(folder);
-    return writeWholeFile(into.filePath(framesCsvName), framesCsv(game), error)
-        && writeWholeFile(into.filePath(breaksCsvName), breaksCsv(game), error);
+    if (!writeWholeFile(into.filePath(framesCsvName), framesCsv(game), error)
+        || !writeWholeFile(into.filePath(breaksCsvName), breaksCsv(game), error))
+        return false;
+    folders.keep();
+    return true;
 }
 
 } // namespace report

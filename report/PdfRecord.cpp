@@ -1,14 +1,15 @@
 #include "PdfRecord.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "Chart.h"
-#include "Duration.h"
 #include "Pages.h"
+#include "Times.h"
+#include "WholeFile.h"
 
 namespace report {
 
@@ -42,16 +43,10 @@ QString day(std::int64_t time)
     return local(time).toString(QStringLiteral("ddd d MMM yyyy"));
 }
 
-QString clock(std::int64_t time)
+// The day, and the times of day from one moment to another.
+QString dayAndSpan(std::int64_t from, std::int64_t to)
 {
-    return local(time).toString(QStringLiteral("HH:mm"));
-}
-
-// From one time to another, the day given again only when it changed.
-QString span(std::int64_t from, std::int64_t to)
-{
-    const QString end = day(from) == day(to) ? clock(to) : day(to) + QLatin1Char(' ') + clock(to);
-    return QStringLiteral("%1 %2 to %3").arg(day(from), clock(from), end);
+    return day(from) + QLatin1Char(' ') + span(from, to);
 }
 
 struct Fonts {
@@ -109,7 +104,7 @@ void header(Pages &pages, const record::Game &game, const Fonts &font)
     pages.space(6);
     QString details = QStringLiteral("First to %1 (best of %2)").arg(game.firstto).arg(game.bestof);
     if (!game.frames.empty())
-        details += dot + span(game.started, game.lastPlayed);
+        details += dot + dayAndSpan(game.started, game.lastPlayed);
     const std::size_t frames = game.frames.size();
     details += dot + (frames == 1 ? QStringLiteral("1 frame") : QStringLiteral("%1 frames").arg(frames));
     if (const std::int64_t average = game.averageFrameLength())
@@ -141,17 +136,17 @@ void framesTable(Pages &pages, const record::Game &game, const Fonts &font)
     pages.space(4);
     std::vector<QStringList> rows;
     for (const record::Frame &frame : game.frames)
-        rows.push_back({number(frame.number), clock(frame.started),
+        rows.push_back({number(frame.number), timeOfDay(frame.started),
                         frame.ended != 0 ? duration(frame.length()) : QString(), number(frame.players[0].score),
                         number(frame.players[1].score), frameWinner(game, frame),
                         number(frame.players[0].highestBreak) + QStringLiteral(" / ")
                             + number(frame.players[1].highestBreak)});
     pages.table({{0.08, Qt::AlignRight},
                  {0.09, Qt::AlignRight},
-                 {0.1, Qt::AlignRight},
+                 {0.13, Qt::AlignRight},
                  {0.17, Qt::AlignHCenter},
                  {0.17, Qt::AlignHCenter},
-                 {0.26, Qt::AlignLeft},
+                 {0.23, Qt::AlignLeft},
                  {0.13, Qt::AlignRight}},
                 {QStringLiteral("Frame"), QStringLiteral("Started"), QStringLiteral("Length"), name(game, 1),
                  name(game, 2), QStringLiteral("Winner"), QStringLiteral("High breaks")},
@@ -170,7 +165,7 @@ void breaksOfNote(Pages &pages, const record::Game &game, const Fonts &font)
     }
     std::vector<QStringList> rows;
     for (const record::Break &made : breaks)
-        rows.push_back({number(made.points), name(game, made.player), number(made.frame), clock(made.started)});
+        rows.push_back({number(made.points), name(game, made.player), number(made.frame), timeOfDay(made.started)});
     pages.table({{0.12, Qt::AlignRight}, {0.52, Qt::AlignLeft}, {0.12, Qt::AlignRight}, {0.24, Qt::AlignRight}},
                 {QStringLiteral("Points"), QStringLiteral("Player"), QStringLiteral("Frame"), QStringLiteral("At")},
                 rows, font.body);
@@ -203,8 +198,8 @@ void frameSection(Pages &pages, const record::Game &game, const record::Frame &f
     const QString outcome = frame.finished ? QStringLiteral("Won by ") + name(game, frame.winner)
                                            : QStringLiteral("Winner: ") + frameWinner(game, frame);
     const QString when = frame.ended != 0
-        ? span(frame.started, frame.ended) + QStringLiteral(", ") + duration(frame.length())
-        : QStringLiteral("from %1 %2").arg(day(frame.started), clock(frame.started));
+        ? dayAndSpan(frame.started, frame.ended) + QStringLiteral(", ") + duration(frame.length())
+        : QStringLiteral("from %1 %2").arg(day(frame.started), timeOfDay(frame.started));
     pages.paragraph(outcome + dot + when, font.small, Qt::darkGray);
     pages.space(4);
     pages.drawing(
@@ -229,11 +224,10 @@ void layOut(Pages &pages, const record::Game &game)
 
 bool writePdf(const record::Game &game, const QString &file, QString &error)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("%1 cannot be written: %2").arg(file, out.errorString());
-        return false;
-    }
+    // Laid out in memory, and then written whole.
+    QByteArray pdf;
+    QBuffer out(&pdf);
+    out.open(QIODevice::WriteOnly);
     const QString players = QStringLiteral("%1 v %2").arg(name(game, 1), name(game, 2));
     {
         QPdfWriter writer(&out);
@@ -256,11 +250,7 @@ bool writePdf(const record::Game &game, const QString &file, QString &error)
         layOut(drawn, game);
         painter.end();
     }
-    if (!out.commit()) {
-        error = QStringLiteral("%1 cannot be written: %2").arg(file, out.errorString());
-        return false;
-    }
-    return true;
+    return writeWholeFile(file, pdf, error);
 }
 
 } // namespace report

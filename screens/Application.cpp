@@ -34,14 +34,15 @@ void reportFailure(QWidget *over, const QString &message)
         over->activateWindow();
 }
 
-void notify(QWidget *over, const QString &message)
+void notify(QWidget *over, const QString &message, Notice kind)
 {
     const QString text = message + QLatin1Char('.');
     if (noticeHook) {
         noticeHook(text);
         return;
     }
-    auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, over);
+    const QMessageBox::Icon icon = kind == Notice::information ? QMessageBox::Information : QMessageBox::Warning;
+    auto *box = new QMessageBox(icon, title, text, QMessageBox::Ok, over);
     box->setObjectName(QStringLiteral("NoticeMessage"));
     box->setTextFormat(Qt::PlainText);
     box->setModal(false);

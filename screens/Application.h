@@ -19,10 +19,15 @@ inline const QString title = QStringLiteral("The Cuetally");
 // is shown followed by a full stop.
 void reportFailure(QWidget *over, const QString &message);
 
+// What a notice tells: a warning (the exclamation icon) of something that
+// went wrong but lets play go on, or information (the "i" icon) on what was
+// done.
+enum class Notice { warning, information };
+
 // A notice that holds nothing up: a message box, captioned with the title,
 // that leaves the keys where they are and closes with its "OK". The message
 // is shown followed by a full stop.
-void notify(QWidget *over, const QString &message);
+void notify(QWidget *over, const QString &message, Notice kind = Notice::warning);
 
 // Asks for a whole number between the bounds, offering the given one; none
 // when the question is cancelled.

@@ -8,9 +8,9 @@
 
 #include "Accessibility.h"
 #include "Clock.h"
-#include "Duration.h"
 #include "FitLabel.h"
 #include "Game.h"
+#include "Times.h"
 #include "board.h"
 #include "colours.h"
 

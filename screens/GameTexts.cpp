@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "Clock.h"
+#include "Times.h"
 
 namespace gametexts {
 
@@ -11,13 +12,6 @@ namespace {
 QDateTime moment(std::int64_t milliseconds)
 {
     return QDateTime::fromMSecsSinceEpoch(milliseconds);
-}
-
-// Hours and minutes, as the system writes them; with no regional settings
-// (the C locale) a 12-hour clock, as the bottom panel shows it.
-QString timeFormat(const QLocale &locale)
-{
-    return locale.language() == QLocale::C ? QStringLiteral("h:mm ap") : locale.timeFormat(QLocale::ShortFormat);
 }
 
 QString name(const std::string &text)
@@ -45,23 +39,14 @@ QString pair(long long first, long long second)
 QString dateAndTime(std::int64_t milliseconds)
 {
     const wallclock::Formats &formats = wallclock::systemFormats();
-    const QDateTime when = moment(milliseconds);
-    return formats.locale.toString(when.date(), formats.date) + QLatin1Char(' ')
-        + formats.locale.toString(when.time(), timeFormat(formats.locale));
+    return formats.locale.toString(moment(milliseconds).date(), formats.date) + QLatin1Char(' ')
+        + report::timeOfDay(milliseconds);
 }
 
-QString longDateAndTime(std::int64_t milliseconds)
+QString dayAndSpan(std::int64_t from, std::int64_t to)
 {
     const QLocale &locale = wallclock::systemFormats().locale;
-    const QDateTime when = moment(milliseconds);
-    return locale.toString(when.date(), QLocale::LongFormat) + QStringLiteral(", ")
-        + locale.toString(when.time(), timeFormat(locale));
-}
-
-QString timeOfDay(std::int64_t milliseconds)
-{
-    const QLocale &locale = wallclock::systemFormats().locale;
-    return locale.toString(moment(milliseconds).time(), timeFormat(locale));
+    return locale.toString(moment(from).date(), QLocale::LongFormat) + QStringLiteral(", ") + report::span(from, to);
 }
 
 QString result(const journal::GameSummary &game)

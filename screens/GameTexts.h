@@ -1,6 +1,7 @@
 #pragma once
 // The words the report and the list of past games use for a game: its
-// players, its result, its times and lengths, in the system's formats.
+// players, its result, and its dates, in the system's formats, with its
+// times written as everywhere else (Times.h).
 
 #include <cstdint>
 
@@ -17,13 +18,12 @@ QString players(const std::string &player1, const std::string &player2);
 // "3–1": two figures with an en dash between.
 QString pair(long long first, long long second);
 
-// A moment, milliseconds since 1970, as a short date with the time of day,
-// and as a long one: "12/12/26 7:00 pm", "Saturday, 12 December 2026, 7:00 pm"
-// (with no regional settings).
+// A moment, milliseconds since 1970, as a short date in the system's format
+// with the time of day: "12/12/26 19:00" (with no regional settings).
 QString dateAndTime(std::int64_t milliseconds);
-QString longDateAndTime(std::int64_t milliseconds);
-// The time of day alone.
-QString timeOfDay(std::int64_t milliseconds);
+// The long date of one moment, with the times of day from it to another:
+// "Saturday, 12 December 2026, 19:00–20:21".
+QString dayAndSpan(std::int64_t from, std::int64_t to);
 
 // The result of a game as listed: "Ann Carter won 3–1", or where an
 // unfinished game stands, "2–1, frame 4 at 34–12".

@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "Game.h"
+#include "GameTexts.h"
 #include "JsonRecord.h"
 
 void openRecord(QWidget *over, Game &game)
@@ -25,16 +26,22 @@ void openRecord(QWidget *over, Game &game)
                                              .arg(shown, game.notSavedBecause()));
         return;
     }
+    const scoring::GameSetup &setup = std::get<scoring::action::StartGame>(events->front().step.action).setup;
+    const QString players = gametexts::players(setup.player1name, setup.player2name);
     std::string why;
-    const std::optional<std::int64_t> added = game.journal()->addGame(*events, why);
+    std::int64_t sameAs = 0;
+    const std::optional<std::int64_t> added = game.journal()->addGame(*events, why, &sameAs);
+    if (sameAs != 0) {
+        application::reportFailure(over, QStringLiteral("The game in %1, %2, is on record already as game %3")
+                                             .arg(shown, players)
+                                             .arg(sameAs));
+        return;
+    }
     if (!added) {
         application::reportFailure(over, QStringLiteral("The game in %1 cannot be put on record: %2")
                                              .arg(shown, QString::fromStdString(why)));
         return;
     }
-    const scoring::GameSetup &setup = std::get<scoring::action::StartGame>(events->front().step.action).setup;
-    application::notify(over, QStringLiteral("%1 v %2 is on record as game %3")
-                                  .arg(QString::fromStdString(setup.player1name),
-                                       QString::fromStdString(setup.player2name))
-                                  .arg(*added));
+    application::notify(over, QStringLiteral("%1 is on record as game %2").arg(players).arg(*added),
+                        application::Notice::information);
 }

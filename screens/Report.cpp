@@ -7,10 +7,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "Duration.h"
 #include "FrameChart.h"
 #include "Game.h"
 #include "GameTexts.h"
+#include "Times.h"
 
 TReportScreen *ReportScreen = nullptr;
 
@@ -279,7 +279,7 @@ void TReportScreen::showHeader()
                         : m_followsPlay  ? QStringLiteral("In play: ")
                                          : QStringLiteral("Unfinished: ");
     setText(m_result, state + gametexts::result(game) + QStringLiteral(" \u00b7 best of %1").arg(game.bestof));
-    QString when = gametexts::longDateAndTime(game.started) + QStringLiteral(" \u00b7 ")
+    QString when = gametexts::dayAndSpan(game.started, game.lastPlayed) + QStringLiteral(" \u00b7 ")
                  + report::duration(game.lastPlayed - game.started);
     if (const std::int64_t average = game.averageFrameLength(); average > 0)
         when += QStringLiteral(" \u00b7 average frame ") + report::duration(average);
@@ -325,7 +325,7 @@ void TReportScreen::showFrames()
         setCell(m_frames, row, 3, winner, Qt::AlignLeft);
         setCell(m_frames, row, 4, gametexts::pair(one.highestBreak, two.highestBreak), Qt::AlignHCenter);
         setCell(m_frames, row, 5, gametexts::pair(one.fouls, two.fouls), Qt::AlignHCenter);
-        setCell(m_frames, row, 6, gametexts::timeOfDay(frame.started), Qt::AlignHCenter);
+        setCell(m_frames, row, 6, report::timeOfDay(frame.started), Qt::AlignHCenter);
         setCell(m_frames, row, 7, report::duration(length), Qt::AlignRight);
     }
 }
@@ -342,7 +342,7 @@ void TReportScreen::showBreaks()
         setCell(m_breaks, row, 0, QString::number(made.frame), Qt::AlignRight);
         setCell(m_breaks, row, 1, name(m_game, made.player), Qt::AlignLeft);
         setCell(m_breaks, row, 2, QString::number(made.points), Qt::AlignRight);
-        setCell(m_breaks, row, 3, gametexts::timeOfDay(made.started), Qt::AlignHCenter);
+        setCell(m_breaks, row, 3, report::timeOfDay(made.started), Qt::AlignHCenter);
     }
 }
 

@@ -285,6 +285,13 @@ void TestJournal::aWholeGameIsPutOnRecord()
     QCOMPARE(journal->currentGame(), std::int64_t(0));
     QVERIFY(journal->takeUp(*added, read, error));
 
+    // Put on record again, it is refused as the game it is.
+    std::int64_t sameAs = 0;
+    QVERIFY(!journal->addGame(events, error, &sameAs));
+    QCOMPARE(sameAs, *added);
+    QCOMPARE(error, "it is on record already, as game " + std::to_string(*added));
+    QCOMPARE(journal->allGames(error).size(), std::size_t(1));
+
     // A game whose steps do not take is refused, and nothing is written.
     std::vector<Event> impossible{actionEvent(StartGame{annAndBea()}, at), actionEvent(CloseFrame{1}, at + 1)};
     QVERIFY(!journal->addGame(impossible, error));

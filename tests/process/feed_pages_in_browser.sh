@@ -2,7 +2,8 @@
 # The live feed's pages in a real browser. The program runs on a virtual X
 # display with --feed 0; a headless Chromium shows /overlay, and /board as
 # on a television and as on a phone. A red and the black potted with the
-# real mouse show on every page as 1, then 8, without a reload. The program
+# real mouse show on every page as 1, then 8, without a reload; the boards
+# write the frame's running time as the program writes a length. The program
 # killed and started again on the same port with --resume: the pages connect
 # again by themselves and follow the next pot. Then the pages' looks: the
 # overlay transparent round its bar, ?side=top putting the bar at the top,
@@ -97,6 +98,13 @@ click_on_board 310 298
 expect_on_pages p1score 8 "the black potted after the red"
 expect_on_pages break 8 "the black potted after the red"
 expect_on_pages ballon Red "the black potted after the red"
+
+# The frame's running time on the boards, written as the program writes a
+# length (half a second added, so that a tick during the check changes nothing).
+lengths='[0, 59, 60, 125, 3599, 3600, 3930].map(s => runningTime(Date.now() - s * 1000 - 500)).join("|")'
+for page in $board $phone; do
+    expect_on "$page" "$lengths" "0 s|59 s|1 min|2 min 05 s|59 min 59 s|1 h|1 h 05 min" "lengths of time"
+done
 
 # The program gone: the board says so. Started again on the same port and
 # the same games, it is followed again without a reload.

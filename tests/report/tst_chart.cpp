@@ -179,8 +179,8 @@ void TestChart::keyGridAndBreaks()
     QVERIFY(texts.contains(QStringLiteral("Bea Lindqvist  28")));
     // Points from 0; the time from the frame's start, 17 minutes in all.
     QVERIFY(texts.contains(QStringLiteral("0")));
-    QVERIFY(texts.contains(QStringLiteral("0:00")));
-    QVERIFY(texts.contains(QStringLiteral("10:00")));
+    QVERIFY(texts.contains(QStringLiteral("0 s")));
+    QVERIFY(texts.contains(QStringLiteral("10 min")));
     // Every break labelled with its points, here where there is room.
     for (const char *points : {"24", "8", "1", "16"})
         QVERIFY2(texts.count(QString::fromLatin1(points)) >= 1, points);
@@ -226,7 +226,7 @@ void TestChart::aFrameWithNoScoreAndATinyArea()
     Surface fresh(QSize(400, 300), 96);
     const QStringList texts = textsOf(draw(fresh, QRectF(0, 0, 400, 300), frameOf({})));
     QVERIFY(texts.contains(QStringLiteral("Ann Carter  0")));
-    QVERIFY(texts.contains(QStringLiteral("1:00")));
+    QVERIFY(texts.contains(QStringLiteral("1 min")));
 
     // Too small for a grid: the key alone, and nothing outside the area.
     const QRectF tiny(10, 10, 120, 40);

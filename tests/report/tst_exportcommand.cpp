@@ -21,6 +21,7 @@
 
 #include "JsonRecord.h"
 #include "RandomPlay.h"
+#include "Times.h"
 #include "journal.h"
 #include "record.h"
 
@@ -142,6 +143,8 @@ private slots:
     void thePdfShowsTheNamesTheResultAndEachFrame();
     void theCsvReadsBackAsTheRecord();
     void theJsonPutsTheSameGameOnRecord();
+    void makesTheFoldersItNeeds_data();
+    void makesTheFoldersItNeeds();
     void refusedOptions_data();
     void refusedOptions();
     void failedExports_data();
@@ -236,6 +239,10 @@ void TestExportCommand::thePdfShowsTheNamesTheResultAndEachFrame()
                                     .arg(frame.players[1].score)
                                     .arg(bea);
         QVERIFY2(text.contains(heading), qPrintable(heading));
+        // Its times as a span of the day and a length, never two clock times.
+        const QString times = report::span(frame.started, frame.ended) + QStringLiteral(", ")
+                            + report::duration(frame.length());
+        QVERIFY2(frame.ended == 0 || text.contains(times), qPrintable(times));
     }
     const qsizetype pages = text.count(u'\f');
     QVERIFY(pages >= 1);
@@ -326,6 +333,47 @@ void TestExportCommand::theJsonPutsTheSameGameOnRecord()
     QVERIFY(recordOf(onRecord) == m_record);
 }
 
+void TestExportCommand::makesTheFoldersItNeeds_data()
+{
+    // Each file written, and the one of the first export it must equal
+    // (a PDF holds the time it was made: it is only checked whole).
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QStringList>("sameAs");
+    QTest::newRow("--pdf") << QStringList{"--pdf", "new/deeper/game.pdf"} << QStringList{"new/deeper/game.pdf"}
+                           << QStringList{QString()};
+    QTest::newRow("--json") << QStringList{"--json", "new/deeper/game.json"} << QStringList{"new/deeper/game.json"}
+                            << QStringList{"game.json"};
+    QTest::newRow("--csv") << QStringList{"--csv", "new/deeper/"}
+                           << QStringList{"new/deeper/breaks.csv", "new/deeper/frames.csv"}
+                           << QStringList{"csv/breaks.csv", "csv/frames.csv"};
+}
+
+void TestExportCommand::makesTheFoldersItNeeds()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, written);
+    QFETCH(QStringList, sameAs);
+    QTemporaryDir folder;
+    arguments.last().prepend(folder.path() + u'/');
+    const Run exported = run(m_program, withData(QStringList{"--export", "1"} + arguments));
+    QCOMPARE(exported.exitCode, 0);
+    QCOMPARE(exported.err, QByteArray());
+    const QMap<QString, QByteArray> files = filesUnder(folder.path());
+    QCOMPARE(files.keys(), written);
+    const QMap<QString, QByteArray> first = filesUnder(out(QString()));
+    for (qsizetype at = 0; at < written.size(); ++at) {
+        if (!sameAs[at].isEmpty()) {
+            QCOMPARE(files[written[at]], first[sameAs[at]]);
+            continue;
+        }
+        QFile pdf(folder.filePath(written[at]));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF"));
+    }
+}
+
 void TestExportCommand::refusedOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -368,9 +416,19 @@ void TestExportCommand::failedExports_data()
     QTest::newRow("a folder with no games")
         << QStringList{"--data-dir", "OUT/nothing", "--export", "1", "--json", "OUT/a.json"}
         << "cuetally: game 1 is not on record: there are no games in ";
-    QTest::newRow("a JSON file in a folder that is not there")
-        << QStringList{"--export", "1", "--json", "OUT/missing/a.json"} << "OUT/missing/a.json cannot be written";
     QTest::newRow("a PDF over a folder") << QStringList{"--export", "1", "--pdf", "OUT"} << "cannot be written";
+    QTest::newRow("a JSON file in a folder under a file")
+        << QStringList{"--export", "1", "--json", "GAMES/games.db/new/a.json"}
+        << "GAMES/games.db/new/a.json cannot be written: the folder GAMES/games.db/new cannot be made: Not a "
+           "directory";
+    // The folders are made before the name is refused: they go again.
+    const QString tooLong(300, QLatin1Char('n'));
+    QTest::newRow("a PDF named too long, in new folders")
+        << QStringList{"--export", "1", "--pdf", "OUT/new/deeper/" + tooLong + ".pdf"}
+        << "OUT/new/deeper/" + tooLong + ".pdf cannot be written: File name too long";
+    QTest::newRow("a CSV folder named too long, in a new folder")
+        << QStringList{"--export", "1", "--csv", "OUT/new/" + tooLong}
+        << "the folder OUT/new/" + tooLong + " cannot be made: File name too long";
 }
 
 void TestExportCommand::failedExports()
@@ -379,14 +437,20 @@ void TestExportCommand::failedExports()
     QFETCH(QString, reason);
     QTemporaryDir folder;
     const QString prefix = folder.path() + QLatin1Char('/');
-    arguments.replaceInStrings(QStringLiteral("OUT/"), prefix);
+    // OUT/ is a folder of the test's own, GAMES/ the folder of games.
+    const auto placed = [&](QString text) {
+        return text.replace(QStringLiteral("OUT/"), prefix).replace(QStringLiteral("GAMES/"), m_games + u'/');
+    };
+    for (QString &argument : arguments)
+        argument = placed(argument);
     arguments.replaceInStrings(QRegularExpression(QStringLiteral("^OUT$")), folder.path());
     const Run failed = run(m_program, withData(arguments));
     QCOMPARE(failed.exitCode, 1);
     const QString said = QString::fromUtf8(failed.err);
-    QVERIFY2(said.contains(reason.replace(QStringLiteral("OUT/"), prefix)), qPrintable(said));
+    QVERIFY2(said.contains(placed(reason)), qPrintable(said));
     QCOMPARE(said.count(u'\n'), 1);
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    QCOMPARE(filesUnder(m_games), m_gamesBefore);
 }
 
 QTEST_GUILESS_MAIN(TestExportCommand)

@@ -1,9 +1,11 @@
 // Game > Open Record...: a game's record written as JSON goes on record
-// beside the game in play, which goes on as it was. A file that is not such
-// a record, or a question cancelled, changes nothing; a refused file says why.
+// beside the game in play, which goes on as it was, with a notice that
+// informs. A file that is not such a record, a game on record already, or a
+// question cancelled, changes nothing; a refused file says why.
 
 #include <QAction>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include "Application.h"
@@ -37,6 +39,16 @@ QByteArray recordOf(const std::vector<Event> &events)
     return report::toJson(events, error);
 }
 
+// The events of a game on record.
+std::vector<Event> onRecord(std::int64_t game)
+{
+    std::vector<Event> events;
+    std::string error;
+    if (!Scoreboard::game().journal()->readGame(game, events, error))
+        qWarning("game %lld cannot be read: %s", static_cast<long long>(game), error.c_str());
+    return events;
+}
+
 std::size_t gamesOnRecord()
 {
     std::string error;
@@ -52,10 +64,23 @@ private slots:
     void init();
     void cleanup();
     void aRecordGoesOnRecordBesideTheGameInPlay();
+    void theNoticeInforms();
+    void aGameOnRecordIsNotPutOnRecordTwice_data();
+    void aGameOnRecordIsNotPutOnRecordTwice();
     void anythingElseChangesNothing_data();
     void anythingElseChangesNothing();
 
 private:
+    // The events written to a file of the test's own, as a record.
+    QString written(const std::vector<Event> &events, const QString &name = QStringLiteral("cy-and-di.json"))
+    {
+        const QString file = m_files->filePath(name);
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(recordOf(events)) <= 0)
+            qWarning("%s cannot be written", qPrintable(file));
+        return file;
+    }
+
     // Game > Open Record..., the file dialog answered with the file, or
     // cancelled when there is none.
     void openRecord(const std::optional<QString> &file)
@@ -85,28 +110,72 @@ void TestOpenRecord::cleanup()
 
 void TestOpenRecord::aRecordGoesOnRecordBesideTheGameInPlay()
 {
-    const QString file = m_files->filePath(QStringLiteral("cy-and-di.json"));
-    QFile written(file);
-    QVERIFY(written.open(QIODevice::WriteOnly));
-    written.write(recordOf(gamePlayedElsewhere()));
-    written.close();
-
-    openRecord(file);
+    openRecord(written(gamePlayedElsewhere()));
     QCOMPARE(m_board->takeFailures(), QStringList());
     QCOMPARE(m_board->takeNotices(), QStringList{"Cy Dunn v Di Evans is on record as game 2."});
-    std::vector<Event> onRecord;
-    std::string error;
-    QVERIFY2(Scoreboard::game().journal()->readGame(2, onRecord, error), error.c_str());
-    QVERIFY(onRecord == gamePlayedElsewhere());
+    QVERIFY(onRecord(2) == gamePlayedElsewhere());
 
     // The game in play goes on, and is written to its own record.
     QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("1 - Ann"));
     actions({"blackball"});
     QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("8 - Ann"));
-    std::vector<Event> inPlay;
-    QVERIFY2(Scoreboard::game().journal()->readGame(1, inPlay, error), error.c_str());
-    QCOMPARE(inPlay.size(), std::size_t(3));
+    QCOMPARE(onRecord(1).size(), std::size_t(3));
     QCOMPARE(gamesOnRecord(), std::size_t(2));
+}
+
+void TestOpenRecord::theNoticeInforms()
+{
+    // The notice itself, not the test's catch of it.
+    application::setNoticeHook({});
+    openRecord(written(gamePlayedElsewhere()));
+    QMessageBox *notice = nullptr;
+    QTRY_VERIFY((notice = MainScreen->findChild<QMessageBox *>(QStringLiteral("NoticeMessage"))));
+    QTRY_VERIFY(notice->isVisible());
+    QCOMPARE(notice->icon(), QMessageBox::Information);
+    QCOMPARE(notice->text(), QStringLiteral("Cy Dunn v Di Evans is on record as game 2."));
+    QTest::mouseClick(notice->button(QMessageBox::Ok), Qt::LeftButton);
+    QTRY_VERIFY(!MainScreen->findChild<QMessageBox *>(QStringLiteral("NoticeMessage")));
+}
+
+void TestOpenRecord::aGameOnRecordIsNotPutOnRecordTwice_data()
+{
+    // Cy's and Di's game is on record as game 2; the record opened is of
+    // the game named, changed as the row says. Empty failures: it is a
+    // game of its own, put on record as game 3.
+    QTest::addColumn<int>("game");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("failures");
+    const QStringList cyAndDiAgain{
+        "The game in game.json, Cy Dunn v Di Evans, is on record already as game 2."};
+    QTest::newRow("the same record again") << 2 << "" << cyAndDiAgain;
+    QTest::newRow("the game in play, as it stands")
+        << 1 << "" << QStringList{"The game in game.json, Ann v Bea, is on record already as game 1."};
+    QTest::newRow("a step a second later") << 2 << "later" << QStringList();
+    QTest::newRow("a step more") << 2 << "longer" << QStringList();
+    QTest::newRow("another frames to win") << 2 << "first to 5" << QStringList();
+}
+
+void TestOpenRecord::aGameOnRecordIsNotPutOnRecordTwice()
+{
+    QFETCH(int, game);
+    QFETCH(QString, change);
+    QFETCH(QStringList, failures);
+    openRecord(written(gamePlayedElsewhere()));
+    m_board->takeNotices();
+    std::vector<Event> events = onRecord(game);
+    if (change == QLatin1String("later"))
+        events.back().step.time += 1000;
+    else if (change == QLatin1String("longer"))
+        events.push_back({Event::Kind::action, {scoring::action::EndFrame{}, events.back().step.time + 1000}});
+    else if (change == QLatin1String("first to 5"))
+        std::get<scoring::action::StartGame>(events.front().step.action).setup.firstto = 5;
+
+    openRecord(written(events, QStringLiteral("game.json")));
+    QCOMPARE(m_board->takeFailures(), failures);
+    QCOMPARE(m_board->takeNotices(),
+             failures.isEmpty() ? QStringList{"Cy Dunn v Di Evans is on record as game 3."} : QStringList());
+    QCOMPARE(gamesOnRecord(), std::size_t(failures.isEmpty() ? 3 : 2));
+    QVERIFY(enabled(mainScreen));
 }
 
 void TestOpenRecord::anythingElseChangesNothing_data()

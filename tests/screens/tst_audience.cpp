@@ -109,7 +109,7 @@ void TestAudience::itFollowsEveryChangeAtOnce()
     QCOMPARE(shows("audienceballon"), QStringLiteral("Red"));
     QCOMPARE(shows("audienceremaining"), QStringLiteral("147 remaining"));
     QCOMPARE(shows("audiencesnookers"), QString());
-    QCOMPARE(shows("audienceframe"), QStringLiteral("Frame 1 \u00b7 0:00"));
+    QCOMPARE(shows("audienceframe"), QStringLiteral("Frame 1 \u00b7 0 s"));
     QVERIFY(AudienceScreen->findChild<QWidget *>(QStringLiteral("audiencep1atthetable"))->isVisible());
 
     // Each press shows on both screens before the next turn of the loop.
@@ -128,7 +128,7 @@ void TestAudience::itFollowsEveryChangeAtOnce()
     // The frame's running time follows the clock.
     wallclock::setNowForTesting([] { return Scoreboard::fixedMoment.addSecs(754); });
     MainScreen->Timer2Timer();
-    QCOMPARE(shows("audienceframe"), QStringLiteral("Frame 1 \u00b7 12:34"));
+    QCOMPARE(shows("audienceframe"), QStringLiteral("Frame 1 \u00b7 12 min 34 s"));
 
     // Taken back, and the frame won.
     Scoreboard::key(mainScreen, Qt::Key_Z, Qt::ControlModifier);

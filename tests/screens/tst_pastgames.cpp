@@ -58,11 +58,11 @@ QString offered()
     return letters;
 }
 
-const QString inPlayRow = QStringLiteral("12/12/26 12:00 pm|Ann v Bea|0–0, frame 1 at 0–0 (best of 5)|In play");
+const QString inPlayRow = QStringLiteral("12/12/26 12:00|Ann v Bea|0–0, frame 1 at 0–0 (best of 5)|In play");
 const QString unfinishedRow =
-    QStringLiteral("12/8/26 6:06 pm|Cara Dunne v Dee Moss|1–0, frame 2 at 0–8 (best of 3)|Unfinished");
+    QStringLiteral("12/8/26 18:06|Cara Dunne v Dee Moss|1–0, frame 2 at 0–8 (best of 3)|Unfinished");
 const QString finishedRow =
-    QStringLiteral("12/5/26 8:21 pm|Ann Carter v Bea Lindqvist|Ann Carter won 2–1 (best of 3)|Finished");
+    QStringLiteral("12/5/26 20:21|Ann Carter v Bea Lindqvist|Ann Carter won 2–1 (best of 3)|Finished");
 
 } // namespace
 
@@ -129,8 +129,8 @@ void TestPastGames::resumeTakesUpTheGameAndKeepsTheOneInPlay()
     // The game left is on record, unfinished, under the one taken up.
     openPastGames();
     QCOMPARE(listed().mid(0, 2),
-             (QStringList{QStringLiteral("12/12/26 12:00 pm|Ann v Bea|0–0, frame 1 at 1–0 (best of 5)|Unfinished"),
-                          QStringLiteral("12/8/26 6:06 pm|Cara Dunne v Dee Moss|1–0, frame 2 at 0–8 (best of 3)|In play")}));
+             (QStringList{QStringLiteral("12/12/26 12:00|Ann v Bea|0–0, frame 1 at 1–0 (best of 5)|Unfinished"),
+                          QStringLiteral("12/8/26 18:06|Cara Dunne v Dee Moss|1–0, frame 2 at 0–8 (best of 3)|In play")}));
 }
 
 void TestPastGames::resumeWaitsForAWindowThatAsks()
@@ -174,7 +174,7 @@ void TestPastGames::deleteAfterAConfirmation()
         Scoreboard::click(pastGames, QStringLiteral("deletebutton"));
     }
     QCOMPARE(m_board->takeConfirmations(),
-             QStringList{"Delete the game Cara Dunne v Dee Moss, last played 12/8/26 6:06 pm (1–0, frame 2 at 0–8)? "
+             QStringList{"Delete the game Cara Dunne v Dee Moss, last played 12/8/26 18:06 (1–0, frame 2 at 0–8)? "
                          "It cannot be brought back."});
     if (yes) {
         // Gone from the list and from the record; its report goes with it.
@@ -197,15 +197,15 @@ void TestPastGames::theRowOfTheGameInPlayFollowsIt()
     openPastGames();
     actions({"red", "blackball"});
     QCOMPARE(listed().first(),
-             QStringLiteral("12/12/26 12:00 pm|Ann v Bea|0–0, frame 1 at 8–0 (best of 5)|In play"));
+             QStringLiteral("12/12/26 12:00|Ann v Bea|0–0, frame 1 at 8–0 (best of 5)|In play"));
     // A new game: the one left is listed as unfinished under it.
     fromGameMenu("actionNewGame", Qt::Key_N);
     QTRY_VERIFY(shown(setup));
     m_board->startGame({{"p1nameeditbox", "Eve"}, {"p2nameeditbox", "Fay"}});
     QTRY_COMPARE(listed().size(), 4);
     QCOMPARE(listed().mid(0, 2),
-             (QStringList{QStringLiteral("12/12/26 12:00 pm|Eve v Fay|0–0, frame 1 at 0–0 (best of 5)|In play"),
-                          QStringLiteral("12/12/26 12:00 pm|Ann v Bea|0–0, frame 1 at 8–0 (best of 5)|Unfinished")}));
+             (QStringList{QStringLiteral("12/12/26 12:00|Eve v Fay|0–0, frame 1 at 0–0 (best of 5)|In play"),
+                          QStringLiteral("12/12/26 12:00|Ann v Bea|0–0, frame 1 at 8–0 (best of 5)|Unfinished")}));
 }
 
 void TestPastGames::aGameKeptByAnotherProgram()
@@ -217,7 +217,7 @@ void TestPastGames::aGameKeptByAnotherProgram()
     QVERIFY2(elsewhere->takeUp(m_unfinished, events, error), error.c_str());
 
     openPastGames();
-    QCOMPARE(listed().at(1), QStringLiteral("12/8/26 6:06 pm|Cara Dunne v Dee Moss|1–0, frame 2 at 0–8 (best of 3)|"
+    QCOMPARE(listed().at(1), QStringLiteral("12/8/26 18:06|Cara Dunne v Dee Moss|1–0, frame 2 at 0–8 (best of 3)|"
                                             "In play elsewhere"));
     choose(1);
     QCOMPARE(offered(), QStringLiteral("R--"));

@@ -105,7 +105,7 @@ void TestReport::aGameOnRecordInFull()
     QCOMPARE(reportText("reportnames"), QStringLiteral("Ann Carter v Bea Lindqvist"));
     QCOMPARE(reportText("reportresult"), QStringLiteral("Ann Carter won 2–1 · best of 3"));
     QCOMPARE(reportText("reportwhen"),
-             QStringLiteral("Saturday, 5 December 2026, 7:00 pm · 1:21:00 · average frame 25:00"));
+             QStringLiteral("Saturday, 5 December 2026, 19:00–20:21 · 1 h 21 min · average frame 25 min"));
     QCOMPARE(reportText("reporttotals"),
              QStringLiteral("Points 64–49 · highest breaks 40–32 · fouls 1–0 (4–0 points)"));
 
@@ -113,25 +113,25 @@ void TestReport::aGameOnRecordInFull()
              (QStringList{"Frame", "Ann Carter", "Bea Lindqvist", "Winner", "Highest breaks", "Fouls", "Started",
                           "Length"}));
     QCOMPARE(rows("reportframes"), (QStringList{
-                                       "1|24|7|Ann Carter|24–7|0–0|7:00 pm|11:00",
-                                       "2|0|36|Bea Lindqvist|0–32|1–0|7:12 pm|22:00",
-                                       "3|40|6|Ann Carter|40–6|0–0|7:36 pm|42:00",
+                                       "1|24|7|Ann Carter|24–7|0–0|19:00|11 min",
+                                       "2|0|36|Bea Lindqvist|0–32|1–0|19:12|22 min",
+                                       "3|40|6|Ann Carter|40–6|0–0|19:36|42 min",
                                    }));
     // Bea's 7 and 6 are under 20.
     QCOMPARE(reportText("reportbreakstitle"), QStringLiteral("Breaks of 20 and over"));
     QCOMPARE(rows("reportbreaks"), (QStringList{
-                                       "1|Ann Carter|24|7:01 pm",
-                                       "2|Bea Lindqvist|32|7:14 pm",
-                                       "3|Ann Carter|40|7:39 pm",
+                                       "1|Ann Carter|24|19:01",
+                                       "2|Bea Lindqvist|32|19:14",
+                                       "3|Ann Carter|40|19:39",
                                    }));
 
     // The last frame is charted first; a frame clicked, or a break, is
     // charted instead.
     QCOMPARE(chartFrame(), 3);
-    QCOMPARE(reportText("reportcharttitle"), QStringLiteral("Frame 3: won by Ann Carter in 42:00"));
+    QCOMPARE(reportText("reportcharttitle"), QStringLiteral("Frame 3: won by Ann Carter in 42 min"));
     clickRow(tableOf("reportframes"), 0);
     QCOMPARE(chartFrame(), 1);
-    QCOMPARE(reportText("reportcharttitle"), QStringLiteral("Frame 1: won by Ann Carter in 11:00"));
+    QCOMPARE(reportText("reportcharttitle"), QStringLiteral("Frame 1: won by Ann Carter in 11 min"));
     clickRow(tableOf("reportbreaks"), 1);
     QCOMPARE(chartFrame(), 2);
     QCOMPARE(tableOf("reportframes")->currentRow(), 1);
