@@ -1,5 +1,7 @@
 #include "Foul.h"
 
+#include <QCheckBox>
+
 #include "Accessibility.h"
 #include "Application.h"
 #include "Button.h"
@@ -29,6 +31,11 @@ TForm3::TForm3(Game &game)
     auto *ok = new Button(this, QStringLiteral("Button1"), {176, 56, 89, 33}, QStringLiteral("OK"));
     connect(ok, &QPushButton::clicked, this, &Form::closeForm);
     setDefaultButton(ok);
+    // In the free space left of the points, reached after "OK".
+    m_miss = new QCheckBox(QStringLiteral("Miss"), this);
+    m_miss->setObjectName(QStringLiteral("missbox"));
+    m_miss->setGeometry(3, 63, 50, 20);
+    m_miss->setAccessibleDescription(QStringLiteral("The referee called a miss with the foul"));
     m_points->setFocus();
 }
 
@@ -43,6 +50,7 @@ void TForm3::FormShow()
     m_points->setText(QStringLiteral("0"));
     if (m_points->hasFocus())
         m_points->selectAll();
+    m_miss->setChecked(false);
 }
 
 bool TForm3::FormClose()
@@ -55,6 +63,6 @@ bool TForm3::FormClose()
         return false;
     }
     // 0 or less cancels: the game takes no foul.
-    m_game.take(scoring::action::Foul{*points.value});
+    m_game.take(scoring::action::Foul{*points.value, m_miss->isChecked()});
     return true;
 }

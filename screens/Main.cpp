@@ -218,6 +218,8 @@ TMainScreen::TMainScreen(Game &game)
         Timer2Timer();
         followTheGame();
         showUndoAndRedo();
+        showFrameMenu();
+        showMisses();
     });
 }
 

@@ -87,6 +87,8 @@ private:
     void blink(const PlayerColumn &at, const PlayerColumn &away, std::int16_t brk, std::int16_t framerecord,
                std::int16_t gamerecord);
     void showUndoAndRedo();
+    void showFrameMenu();
+    void showMisses();
     void buildKeypad();
     void showAudience(bool open);
     void askAndStartFeed();
@@ -99,6 +101,9 @@ private:
     QLabel *m_savingNote = nullptr;
     QAction *m_undo = nullptr;
     QAction *m_redo = nullptr;
+    QAction *m_playAgain = nullptr;
+    std::array<QAction *, 2> m_awardFrame{};
+    QLabel *m_missNote = nullptr;
     QAction *m_audienceAction = nullptr;
     QAction *m_audienceFullScreen = nullptr;
     QAction *m_feedAction = nullptr;

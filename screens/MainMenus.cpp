@@ -20,6 +20,7 @@
 #include "OpenRecord.h"
 #include "PastGames.h"
 #include "Report.h"
+#include "board.h"
 
 using scoring::Colour;
 
@@ -58,6 +59,22 @@ void TMainScreen::buildMenus()
     m_redo = action(editMenu, "actionRedo", QStringLiteral("&Redo"), [this] { m_game.redo(); });
     m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
+    // The referee's calls beyond the seven buttons of play.
+    QMenu *frameMenu = m_menuBar->addMenu(QStringLiteral("&Frame"));
+    m_playAgain = action(frameMenu, "actionPlayAgain", QStringLiteral("&Play Again"),
+                         [this] { m_game.take(scoring::action::PlayAgain{}); });
+    // P, and the keypad's decimal key with NumLock on or off (a comma on
+    // some keypads).
+    m_playAgain->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::KeypadModifier | Qt::Key_Period),
+                               QKeySequence(Qt::KeypadModifier | Qt::Key_Comma),
+                               QKeySequence(Qt::KeypadModifier | Qt::Key_Delete)});
+    frameMenu->addSeparator();
+    for (int player : {1, 2})
+        m_awardFrame[std::size_t(player - 1)] =
+            action(frameMenu, player == 1 ? "actionAwardFrame1" : "actionAwardFrame2", QString(),
+                   [this, player] { m_game.take(scoring::action::AwardFrame{player}); });
+    showFrameMenu();
+
     QMenu *viewMenu = m_menuBar->addMenu(QStringLiteral("&View"));
     m_audienceAction = action(viewMenu, "actionAudienceDisplay", QStringLiteral("&Audience Display"),
                               [this](bool open) { showAudience(open); });
@@ -81,6 +98,11 @@ void TMainScreen::buildMenus()
     auto *notes = new QWidget(m_menuBar);
     auto *noteRow = new QHBoxLayout(notes);
     noteRow->setContentsMargins(0, 0, 0, 0);
+    // A player two misses in a row from losing the frame.
+    m_missNote = new QLabel(notes);
+    m_missNote->setObjectName(QStringLiteral("missnote"));
+    m_missNote->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold; padding: 0 6px;"));
+    noteRow->addWidget(m_missNote);
     m_feedNote = new QLabel(notes);
     m_feedNote->setObjectName(QStringLiteral("feednote"));
     m_feedNote->setStyleSheet(QStringLiteral("padding: 0 6px;"));
@@ -244,6 +266,29 @@ void TMainScreen::showFeed()
         m_feedNote->setStyleSheet(QStringLiteral("padding: 0 6px;"));
     }
     m_feedNote->setToolTip(QStringLiteral("http://%1/").arg(where));
+}
+
+void TMainScreen::showFrameMenu()
+{
+    const scoring::GameState &state = m_game.state();
+    m_playAgain->setEnabled(scoring::playagainopen(state));
+    for (int player : {1, 2}) {
+        QAction *award = m_awardFrame[std::size_t(player - 1)];
+        // A long name gives way; its own ampersands are shown, not taken
+        // as shortcuts.
+        constexpr int widestName = 300;
+        const QString name = m_menuBar->fontMetrics().elidedText(
+            QString::fromStdString(scoring::side(state.match, player).name), Qt::ElideRight, widestName);
+        award->setText(QStringLiteral("Award Frame to %1").arg(QString(name).replace(u'&', QStringLiteral("&&"))));
+        award->setEnabled(state.phase == scoring::Phase::playing);
+    }
+}
+
+void TMainScreen::showMisses()
+{
+    const QString warning = QString::fromStdString(scoring::board(m_game.state()).misswarning);
+    if (m_missNote->text() != warning)
+        m_missNote->setText(warning);
 }
 
 void TMainScreen::showUndoAndRedo()

@@ -16,6 +16,7 @@
 #include <random>
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
@@ -196,11 +197,12 @@ const TurnCase turnCases[] = {
 
 // What a foul does beyond its points and the turn, by the fouler's ball on:
 // a foul on the last black ends the frame, decided on the scores it leaves;
-// any other leaves the player fouled a free ball for the first stroke.
+// any other leaves the player fouled a choice for the next stroke, a free
+// ball or Play Again.
 struct FoulCase {
     const char *on;
     bool endsFrame;
-    bool opensFreeBall;
+    bool leavesAChoice;
 };
 
 const FoulCase foulCases[] = {
@@ -244,7 +246,8 @@ struct Model {
     QString on[2];
     int at = 0; // 0 for player 1, 1 for player 2
     int brokeOff = 0; // who broke off the frame: the other breaks off the next
-    bool freeBallOpen = false; // the last step was the opponent's foul
+    bool fouled = false; // the last step was the opponent's foul: a free ball or Play Again may follow
+    int misses[2] = {0, 0}; // in a row
     Stage stage = Stage::setup;
     bool drawn = false; // the frame over was level
 
@@ -284,7 +287,7 @@ struct Model {
         });
         if (!row)
             return;
-        freeBallOpen = false;
+        anotherStep();
         gain(row->points);
         if (row->movesOn == MovesOn::both)
             on[0] = on[1] = row->next;
@@ -306,9 +309,9 @@ struct Model {
 
     void freeBall()
     {
-        if (!freeBallOpen)
+        if (!fouled)
             return;
-        freeBallOpen = false;
+        anotherStep();
         const FreeBallCase *row =
             firstFitting(freeBallCases, [&](const FreeBallCase &free) { return fits(free.on, on[at]); });
         if (!row)
@@ -327,18 +330,31 @@ struct Model {
         at = 1 - at;
     }
 
+    // Any step but a foul or Play Again: the choice a foul left is gone, and
+    // so are the misses in a row.
+    void anotherStep()
+    {
+        fouled = false;
+        misses[0] = misses[1] = 0;
+    }
+
     void endOfBreak()
     {
-        freeBallOpen = false;
+        anotherStep();
         brk[at] = 0;
         turnPasses();
     }
 
-    void foul(int points)
+    void foul(int points, bool miss)
     {
         if (points <= 0)
             return;
         const int fouler = at;
+        // A miss counts on the fouler's run of them; any other foul ends both.
+        const int missesBefore = misses[fouler];
+        anotherStep();
+        if (miss)
+            misses[fouler] = missesBefore + 1;
         const FoulCase *kind = firstFitting(foulCases, [&](const FoulCase &foul) { return fits(foul.on, on[fouler]); });
         score[1 - fouler] = clamp16(score[1 - fouler] + points);
         frameFouls[fouler] = clamp16(frameFouls[fouler] + 1);
@@ -349,14 +365,33 @@ struct Model {
         refresh();
         brk[fouler] = 0;
         turnPasses();
-        freeBallOpen = kind->opensFreeBall;
         if (kind->endsFrame)
-            endFrame();
+            decide();
+        fouled = kind->leavesAChoice;
+    }
+
+    // The player fouled has the offender play again: the table is the
+    // fouler's, as the foul left it; the misses go on.
+    void playAgain()
+    {
+        if (!fouled)
+            return;
+        fouled = false;
+        at = 1 - at;
+    }
+
+    // The referee gives the frame to the player, whatever the scores.
+    void awardFrame(int player)
+    {
+        anotherStep();
+        stage = Stage::frameOver;
+        drawn = false;
+        award(player);
     }
 
     void changeScores(int score1, int score2, int newReds)
     {
-        freeBallOpen = false;
+        anotherStep();
         score[0] = score1;
         score[1] = score2;
         if (reds > 0 && newReds > 0)
@@ -367,7 +402,12 @@ struct Model {
     // or left to the operator on level scores.
     void endFrame()
     {
-        freeBallOpen = false;
+        anotherStep();
+        decide();
+    }
+
+    void decide()
+    {
         stage = Stage::frameOver;
         drawn = score[0] == score[1];
         if (!drawn)
@@ -382,6 +422,7 @@ struct Model {
 
     void closeFrame(std::optional<int> chosen)
     {
+        anotherStep();
         if (drawn)
             award(*chosen);
         drawn = false;
@@ -481,6 +522,9 @@ private:
     QPoint onThePack();
     void pressMainButton(const QString &button);
     void mainButtonPressed(const QString &button);
+    void playAgain();
+    void awardFrame();
+    void chooseFromMenu(const QString &title, const QString &itemName);
     void mainKey();
     void answerFoul();
     void answerScores();
@@ -539,6 +583,7 @@ private:
     int m_lastFrames[2] = {0, 0};
     QStringList m_expectedFailures;
     bool m_retrying = false; // a dialog still open after a refused entry, its boxes as typed
+    bool m_missTicked = false; // "Miss" in the Foul dialog
     QStringList m_recent;
     int m_games = 0;
     int m_frames = 0;
@@ -651,7 +696,7 @@ void Stress::confirm(const QString &window, const QString &button)
         const int tabs = between(1, 3);
         for (int tab = 0; tab < tabs; ++tab)
             Scoreboard::key(window, Qt::Key_Tab);
-        const bool onButton = qobject_cast<QAbstractButton *>(Scoreboard::window(window)->focusWidget());
+        const bool onButton = qobject_cast<QPushButton *>(Scoreboard::window(window)->focusWidget());
         const Qt::Key key = onButton && chance(0.5) ? Qt::Key_Space : Qt::Key_Return;
         log(QStringLiteral("%1 Tab and %2 in %3").arg(tabs).arg(QKeySequence(key).toString(), window));
         Scoreboard::key(window, key);
@@ -806,7 +851,8 @@ void Stress::step(const QString &what, Change change)
     // Refused, or nothing to change: not a step, and nothing it would have
     // closed, a free ball say, is closed.
     Model unchanged = m_game;
-    unchanged.freeBallOpen = before.freeBallOpen;
+    unchanged.fouled = before.fouled;
+    std::copy(std::begin(before.misses), std::end(before.misses), std::begin(unchanged.misses));
     if (unchanged == before) {
         m_game = std::move(before);
         return;
@@ -915,8 +961,12 @@ void Stress::playMain()
         pressMainButton(QStringLiteral("foulbutton"));
     else if (roll < 78)
         pressMainButton(QStringLiteral("changescoresbutton"));
-    else if (roll < 82)
+    else if (roll < 81)
         pressMainButton(QStringLiteral("endframebutton"));
+    else if (roll < 84)
+        playAgain();
+    else if (roll < 85)
+        awardFrame();
     else if (roll < 93)
         mainKey();
     else if (roll < 99)
@@ -1017,13 +1067,64 @@ void Stress::mainButtonPressed(const QString &button)
     else if (button == QLatin1String("freeballbutton"))
         step(QStringLiteral("Free ball"), [](Model &game) { game.freeBall(); });
     else if (button == QLatin1String("foulbutton"))
-        m_dialog = Dialog::foul;
+        m_dialog = Dialog::foul, m_missTicked = false;
     else if (button == QLatin1String("changescoresbutton"))
         m_dialog = Dialog::scores;
     else if (button == QLatin1String("endframebutton"))
         step(QStringLiteral("End Frame"), [](Model &game) { game.endFrame(); });
     else if (button == QLatin1String("exitbutton"))
         m_exited = true;
+}
+
+// Play Again, by its key, the keypad's decimal key or the Frame menu.
+void Stress::playAgain()
+{
+    const int how = upTo(4);
+    if (how == 0) {
+        chooseFromMenu(QStringLiteral("&Frame"), QStringLiteral("actionPlayAgain"));
+    } else {
+        const Qt::Key key = how == 1 ? Qt::Key_P : how == 2 ? Qt::Key_Period : Qt::Key_Delete;
+        log(QStringLiteral("key %1 for Play Again").arg(QKeySequence(key).toString()));
+        Scoreboard::key(mainScreen, key, key == Qt::Key_P ? Qt::NoModifier : Qt::KeypadModifier);
+    }
+    if (mainTakesInput())
+        step(QStringLiteral("Play Again"), [](Model &game) { game.playAgain(); });
+}
+
+void Stress::awardFrame()
+{
+    const int player = upTo(2);
+    chooseFromMenu(QStringLiteral("&Frame"), QStringLiteral("actionAwardFrame%1").arg(player + 1));
+    if (mainTakesInput())
+        step(QStringLiteral("Frame awarded to player %1").arg(player + 1),
+             [player](Model &game) { game.awardFrame(player); });
+}
+
+// An item of a menu of the main screen, by two clicks.
+void Stress::chooseFromMenu(const QString &title, const QString &itemName)
+{
+    auto *bar = MainScreen->findChild<QMenuBar *>(QStringLiteral("menuBar"));
+    auto *item = MainScreen->findChild<QAction *>(itemName);
+    auto *menu = qobject_cast<QMenu *>(item->parent());
+    if (menu->title() != title)
+        QFAIL(qPrintable(itemName + QStringLiteral(" is not in the menu ") + title));
+    log(QStringLiteral("click %1, then %2").arg(title, item->text().left(40)));
+    const QPoint where = bar->mapTo(MainScreen, bar->actionGeometry(menu->menuAction()).center());
+    QTest::mouseClick(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
+    if (!MainScreen->isEnabled())
+        return; // a disabled screen opens no menu
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000))
+        QFAIL(qPrintable(QStringLiteral("a click on %1 does not open its menu").arg(title)));
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+    // A disabled item leaves the menu open: Escape closes it, and again
+    // takes the keys from the menu bar back to the screen.
+    const bool disabled = !item->isEnabled();
+    if (disabled)
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+    if (!QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000))
+        QFAIL(qPrintable(QStringLiteral("the %1 menu stays open").arg(title)));
+    if (disabled)
+        Scoreboard::key(mainScreen, Qt::Key_Escape);
 }
 
 void Stress::mainKey()
@@ -1043,6 +1144,15 @@ void Stress::answerFoul()
     const QString expectedQuestion = cut(m_game.name[m_game.at] + " has fouled. How many points is this foul worth?");
     if (Scoreboard::text(foulDialog, QStringLiteral("Label1")) != expectedQuestion)
         QFAIL("the Foul dialog does not name the player at the table");
+
+    auto *missBox = Scoreboard::control(foulDialog, QStringLiteral("missbox"));
+    if (!m_retrying && qobject_cast<QAbstractButton *>(missBox)->isChecked())
+        QFAIL("the Foul dialog opens with Miss ticked");
+    if (chance(0.3)) {
+        log(QStringLiteral("click Miss"));
+        Scoreboard::click(foulDialog, QStringLiteral("missbox"));
+        m_missTicked = !m_missTicked;
+    }
 
     std::optional<Typed> typed;
     const int kind = upTo(10);
@@ -1065,7 +1175,9 @@ void Stress::answerFoul()
     }
     m_dialog = Dialog::none;
     const int points = typed ? *typed->value : 0;
-    step(QStringLiteral("Foul of %1").arg(points), [points](Model &game) { game.foul(points); });
+    const bool miss = m_missTicked;
+    step((miss ? QStringLiteral("Foul and a miss of %1") : QStringLiteral("Foul of %1")).arg(points),
+         [points, miss](Model &game) { game.foul(points, miss); });
 }
 
 void Stress::answerScores()
@@ -1345,6 +1457,13 @@ QStringList Stress::problems()
     same(QStringLiteral("TopPanel"), text("TopPanel"),
          number(g.frames[0]) + " (" + number(clamp16(2LL * g.firstTo - 1)) + ") " + number(g.frames[1]));
     same(QStringLiteral("RedsLabel"), text("RedsLabel"), number(g.reds));
+    // Two misses in a row warn in the menu bar.
+    QString warning;
+    for (int player : {0, 1})
+        if (g.misses[player] >= 2)
+            warning = g.name[player] + (g.misses[player] == 2 ? QStringLiteral(": 2 misses \u2014 a third loses the frame")
+                                                              : QStringLiteral(": %1 misses").arg(g.misses[player]));
+    same(QStringLiteral("missnote"), text("missnote"), warning);
 
     // The table: the pack while reds are left, the colours until cleared.
     const bool pack = g.packShown();

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 #include "Scoreboard.h"
 
 namespace play {
@@ -65,10 +67,10 @@ inline QString focused(const QString &window)
     return QTest::qWaitFor([&] { return ticked.count() >= ticks; }, timer->interval() * ticks + 5000);
 }
 
-// An item of the main screen's Game menu chosen by the keys: Alt+G, then
-// the item's letter; the main screen is made the active window first, as
-// the operator's click on it does.
-inline void fromGameMenu(const char *item, Qt::Key letter)
+// An item of a menu of the main screen, opened by its Alt key: chosen by
+// its letter, or with none by a click on it; the main screen is made the
+// active window first, as the operator's click on it does.
+inline void fromMenu(Qt::Key menuKey, const char *item, std::optional<Qt::Key> letter = std::nullopt)
 {
     QWidget *main = Scoreboard::window(mainScreen);
     QAction *action = main->findChild<QAction *>(QString::fromLatin1(item));
@@ -76,10 +78,20 @@ inline void fromGameMenu(const char *item, Qt::Key letter)
     auto *menu = qobject_cast<QMenu *>(action->parent());
     if (QGuiApplication::focusWindow() != main->windowHandle())
         Scoreboard::activateByWindowSystem(mainScreen);
-    Scoreboard::key(mainScreen, Qt::Key_G, Qt::AltModifier);
+    Scoreboard::key(mainScreen, menuKey, Qt::AltModifier);
     QTRY_VERIFY(menu->isVisible());
-    QTest::keyClick(menu->windowHandle(), letter);
+    if (letter)
+        QTest::keyClick(menu->windowHandle(), *letter);
+    else
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          menu->actionGeometry(action).center());
     QTRY_VERIFY(!menu->isVisible());
+}
+
+// An item of the Game menu chosen by the keys: Alt+G, then its letter.
+inline void fromGameMenu(const char *item, Qt::Key letter)
+{
+    fromMenu(Qt::Key_G, item, letter);
 }
 
 // Plays the operator's actions on the main screen, in order:
@@ -88,6 +100,8 @@ inline void fromGameMenu(const char *item, Qt::Key letter)
 //   "double <colour>ball"   a double-click on that ball
 //   "<name>button"          a click on that button
 //   "foul <points>"         "Foul", the points typed, Enter
+//   "miss <points>"         the same with "Miss" ticked
+//   "again"                 Play Again, by its key P
 //   "scores <p1> <p2>"      "Change Scores", both scores typed, Enter
 inline void actions(const QStringList &steps)
 {
@@ -102,11 +116,15 @@ inline void actions(const QStringList &steps)
             Scoreboard::press(step);
         } else if (step.endsWith(QLatin1String("button"))) {
             Scoreboard::click(mainScreen, step);
-        } else if (words.first() == QLatin1String("foul")) {
+        } else if (words.first() == QLatin1String("foul") || words.first() == QLatin1String("miss")) {
             Scoreboard::click(mainScreen, QStringLiteral("foulbutton"));
             Scoreboard::type(foul, QStringLiteral("Edit1"), words.at(1));
+            if (words.first() == QLatin1String("miss"))
+                Scoreboard::click(foul, QStringLiteral("missbox"));
             Scoreboard::key(foul, Qt::Key_Return);
             QVERIFY2(!shown(foul), qPrintable(step));
+        } else if (step == QLatin1String("again")) {
+            Scoreboard::key(mainScreen, Qt::Key_P);
         } else if (words.first() == QLatin1String("scores")) {
             Scoreboard::click(mainScreen, QStringLiteral("changescoresbutton"));
             Scoreboard::type(changeScores, QStringLiteral("Edit1"), words.at(1));
