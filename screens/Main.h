@@ -5,7 +5,10 @@
 // it changes nothing of the game itself.
 
 #include <array>
+#include <functional>
 #include <optional>
+
+#include <QKeySequence>
 
 #include "Form.h"
 #include "actions.h"
@@ -59,6 +62,11 @@ public:
     bool startFeed(const QString &address, quint16 port, QString &error);
     outlets::Feed *feedServer() const { return m_feed; }
 
+    // Gives a window the keys of play, the balls' and the buttons', as the
+    // keypad types them on this screen; the window keeps Enter, the arrows
+    // and Tab for its own controls.
+    void lendScoringKeys(QWidget *window) const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -66,6 +74,7 @@ private:
     struct PlayerColumn;
 
     void buildMenus();
+    void placeUnderTheBar(int barHeight);
     void buildTable();
     void buildPlayerColumns();
     void buildPanelsAndButtons();
@@ -88,6 +97,7 @@ private:
                std::int16_t gamerecord);
     void showUndoAndRedo();
     void buildKeypad();
+    QAction *keyOfPlay(const char *name, const QList<QKeySequence> &forms, const std::function<void()> &press);
     void showAudience(bool open);
     void askAndStartFeed();
     void stopFeed();
@@ -102,6 +112,7 @@ private:
     QAction *m_audienceAction = nullptr;
     QAction *m_audienceFullScreen = nullptr;
     QAction *m_feedAction = nullptr;
+    QList<QAction *> m_scoringKeys;
     QLabel *m_feedNote = nullptr;
     outlets::Feed *m_feed = nullptr;
     quint16 m_feedPort = 0;

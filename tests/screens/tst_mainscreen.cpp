@@ -368,10 +368,11 @@ void TestMainScreen::keysWorkTheButtons()
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
     }
     // Enter presses the focused button, not the default one; Escape nothing.
+    // (The keypad's Enter is the scoring pad's: see the keypad's tests.)
     Scoreboard::key(mainScreen, Qt::Key_Tab);
     Scoreboard::key(mainScreen, Qt::Key_Tab);
     Scoreboard::key(mainScreen, Qt::Key_Tab); // "Freeball Potted"
-    Scoreboard::key(mainScreen, Qt::Key_Enter, Qt::KeypadModifier);
+    Scoreboard::key(mainScreen, Qt::Key_Return);
     QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("1 - Player 1"));
     Scoreboard::key(mainScreen, Qt::Key_Escape);
     QVERIFY(Scoreboard::window(mainScreen)->isVisible());
