@@ -4,31 +4,42 @@
 
 #include <QAction>
 #include <QBoxLayout>
-#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
+
+namespace {
+
+// A note with no text takes no room, yet stays shown: its next text then
+// asks for room, and the notes are fitted again.
+class Note : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return text().isEmpty() ? QSize(0, 0) : QLabel::sizeHint(); }
+    QSize minimumSizeHint() const override { return text().isEmpty() ? QSize(0, 0) : QLabel::minimumSizeHint(); }
+};
+
+} // namespace
 
 MenuBarNotes::MenuBarNotes(QMenuBar *bar) : QWidget(bar), m_bar(bar)
 {
     m_lines = new QBoxLayout(QBoxLayout::LeftToRight, this);
     m_lines->setContentsMargins(0, 0, 0, 0);
     m_lines->setSpacing(0);
-    m_bar->setCornerWidget(this);
     m_menusHeight = m_bar->sizeHint().height();
     m_barHeight = m_menusHeight;
+    // The bar's width decides whether the notes fit beside the menus.
+    m_bar->installEventFilter(this);
 }
 
 QLabel *MenuBarNotes::addNote(const QString &objectName, const QString &styleSheet)
 {
-    auto *note = new QLabel(this);
+    auto *note = new Note(this);
     note->setObjectName(objectName);
     note->setStyleSheet(styleSheet);
-    note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    note->hide();
-    m_lines->addWidget(note, 0, Qt::AlignRight);
+    m_lines->addWidget(note, 0, Qt::AlignRight | Qt::AlignVCenter);
     m_notes.append(note);
     return note;
 }
@@ -42,25 +53,31 @@ bool MenuBarNotes::event(QEvent *event)
     return handled;
 }
 
+bool MenuBarNotes::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_bar && event->type() == QEvent::Resize)
+        fit();
+    return QWidget::eventFilter(watched, event);
+}
+
 void MenuBarNotes::fit()
 {
     int line = 0;
-    for (QLabel *note : m_notes) {
-        note->setVisible(!note->text().isEmpty());
-        if (note->isVisibleTo(this))
-            line += note->sizeHint().width();
-    }
-    const int room = m_bar->width() - menusWidth();
-    m_lines->setDirection(line <= room ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    for (const QLabel *note : m_notes)
+        line += note->sizeHint().width();
+    const bool besideTheMenus = line <= m_bar->width() - menusWidth();
+    m_lines->setDirection(besideTheMenus ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     m_lines->activate();
-    const int height = std::max(m_menusHeight, sizeHint().height());
+    const QSize size = sizeHint();
+    if (besideTheMenus)
+        setGeometry(m_bar->width() - size.width(), 0, size.width(), m_menusHeight);
+    else
+        setGeometry(m_bar->width() - size.width(), m_menusHeight, size.width(), size.height());
+    const int height = besideTheMenus ? m_menusHeight : m_menusHeight + size.height();
     if (height != m_barHeight) {
         m_barHeight = height;
         emit barHeightChanged(height);
     }
-    // The bar places its menus and its corner again on a resize only.
-    QResizeEvent resized(m_bar->size(), m_bar->size());
-    QCoreApplication::sendEvent(m_bar, &resized);
 }
 
 int MenuBarNotes::menusWidth() const

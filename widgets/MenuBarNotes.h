@@ -1,9 +1,9 @@
 #pragma once
 // Short notes at the right of a menu bar ("Not saved", where the live feed
-// listens), each always shown whole. While they fit beside the menus they
-// stand on one line; when they do not, one under another, and the bar needs
-// more height: its owner hears of it and moves what lies under the bar. A
-// note with no text takes no room.
+// listens), each always shown whole and clear of the menus. While they fit
+// beside the menus they stand on the menus' line; when they do not, one
+// under another below it, and the bar needs more height: its owner hears of
+// it and moves what lies under the bar. A note with no text takes no room.
 
 #include <QList>
 #include <QWidget>
@@ -15,7 +15,7 @@ class QMenuBar;
 class MenuBarNotes : public QWidget {
     Q_OBJECT
 public:
-    // Made as the bar's right corner, once its menus are in it.
+    // Made on the bar once its menus are in it.
     explicit MenuBarNotes(QMenuBar *bar);
 
     // A note, empty until its text is set; the style sheet gives its look.
@@ -29,6 +29,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fit();
