@@ -8,14 +8,15 @@
 #include <functional>
 #include <optional>
 
-#include <QKeySequence>
-
 #include "Form.h"
 #include "actions.h"
 
 class Button;
 namespace outlets {
 class Feed;
+}
+namespace keypad {
+class NumLockOff;
 }
 class ColourLabel;
 class Game;
@@ -97,7 +98,7 @@ private:
                std::int16_t gamerecord);
     void showUndoAndRedo();
     void buildKeypad();
-    QAction *keyOfPlay(const char *name, const QList<QKeySequence> &forms, const std::function<void()> &press);
+    QAction *keyOfPlay(const char *name, Qt::Key key, const std::function<void()> &press);
     void showAudience(bool open);
     void askAndStartFeed();
     void stopFeed();
@@ -113,6 +114,7 @@ private:
     QAction *m_audienceFullScreen = nullptr;
     QAction *m_feedAction = nullptr;
     QList<QAction *> m_scoringKeys;
+    keypad::NumLockOff *m_numLockOff = nullptr;
     QLabel *m_feedNote = nullptr;
     outlets::Feed *m_feed = nullptr;
     quint16 m_feedPort = 0;

@@ -126,8 +126,8 @@ void TMainScreen::buildKeypad()
 {
     // The keys of a numeric keypad, on the main keys too: each ball by its
     // value, and the buttons of play. They work whatever control has the
-    // focus, while the screen takes input, and with NumLock on or off. A row
-    // gives its key every form it is typed in.
+    // focus, while the screen takes input, and with NumLock on or off: a row
+    // gives its key both.
     struct Key {
         const char *name;
         Qt::Key key;
@@ -147,19 +147,24 @@ void TMainScreen::buildKeypad()
         {"keyUndo", Qt::Key_Minus, [this] { m_game.undo(); }},
         {"keyRedo", Qt::Key_Plus, [this] { m_game.redo(); }},
     };
-    for (const Key &key : keys)
-        m_scoringKeys.append(keyOfPlay(key.name, keypad::everyForm(key.key), key.press));
+    m_numLockOff = new keypad::NumLockOff(this);
+    m_numLockOff->watch(this);
+    for (const Key &key : keys) {
+        QAction *action = keyOfPlay(key.name, key.key, key.press);
+        m_numLockOff->add(key.key, action);
+        m_scoringKeys.append(action);
+    }
     // The keypad is the scoring pad: its Enter ends the break whatever button
     // has the focus, where the main keys' Enter presses the focused button.
     // It is the main screen's alone; other windows keep Enter for their own.
-    keyOfPlay("keyEnterEndsBreak", keypad::everyForm(Qt::Key_Enter), [this] { endofbreakbuttonClick(); });
+    keyOfPlay("keyEnterEndsBreak", Qt::Key_Enter, [this] { endofbreakbuttonClick(); });
 }
 
-QAction *TMainScreen::keyOfPlay(const char *name, const QList<QKeySequence> &forms, const std::function<void()> &press)
+QAction *TMainScreen::keyOfPlay(const char *name, Qt::Key key, const std::function<void()> &press)
 {
     auto *action = new QAction(this);
     action->setObjectName(QString::fromLatin1(name));
-    action->setShortcuts(forms);
+    action->setShortcuts(keypad::shortcuts(key));
     // Typed in another window (the report, Past Games), a key acts as on
     // this screen, and only while this screen would take it.
     connect(action, &QAction::triggered, this, [this, press] {
@@ -173,6 +178,7 @@ QAction *TMainScreen::keyOfPlay(const char *name, const QList<QKeySequence> &for
 void TMainScreen::lendScoringKeys(QWidget *window) const
 {
     window->addActions(m_scoringKeys);
+    m_numLockOff->watch(window);
 }
 
 void TMainScreen::showAudience(bool open)

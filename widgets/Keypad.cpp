@@ -1,5 +1,10 @@
 #include "Keypad.h"
 
+#include <QAction>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+
 namespace keypad {
 
 namespace {
@@ -20,14 +25,6 @@ constexpr TwoStates keys[] = {
 
 } // namespace
 
-std::optional<Qt::Key> withNumLockOff(Qt::Key key)
-{
-    for (const TwoStates &each : keys)
-        if (each.numLockOn == key)
-            return each.numLockOff;
-    return std::nullopt;
-}
-
 std::optional<Qt::Key> withNumLockOn(Qt::Key keypadKey)
 {
     for (const TwoStates &each : keys)
@@ -36,12 +33,32 @@ std::optional<Qt::Key> withNumLockOn(Qt::Key keypadKey)
     return std::nullopt;
 }
 
-QList<QKeySequence> everyForm(Qt::Key key)
+QList<QKeySequence> shortcuts(Qt::Key key)
 {
-    QList<QKeySequence> forms{QKeySequence(key), QKeySequence(Qt::KeypadModifier | key)};
-    if (const std::optional<Qt::Key> off = withNumLockOff(key))
-        forms.append(QKeySequence(Qt::KeypadModifier | *off));
-    return forms;
+    return {QKeySequence(key), QKeySequence(Qt::KeypadModifier | key)};
+}
+
+void NumLockOff::watch(QWidget *window)
+{
+    // The window's own presses, before any control of it has them.
+    window->winId();
+    window->windowHandle()->installEventFilter(this);
+}
+
+bool NumLockOff::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto *press = static_cast<const QKeyEvent *>(event);
+    if (press->modifiers() != Qt::KeypadModifier)
+        return false;
+    const std::optional<Qt::Key> key = withNumLockOn(static_cast<Qt::Key>(press->key()));
+    QAction *action = key ? m_actions.value(*key) : nullptr;
+    if (!action)
+        return false;
+    if (action->isEnabled())
+        action->trigger();
+    return true;
 }
 
 } // namespace keypad
