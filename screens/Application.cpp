@@ -4,6 +4,9 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
+
+#include "Form.h"
 
 namespace application {
 
@@ -14,6 +17,23 @@ std::function<std::optional<int>(const QString &)> questionHook;
 std::function<std::optional<QString>(const QString &)> fileHook;
 std::function<bool(const QString &)> confirmHook;
 std::function<void(int)> endHook;
+
+// A box is shown over the window in front of the one it is about: the setup
+// window or a dialog in front of the main screen, say. It stands in front of
+// it, and the keys go back to it.
+QWidget *inFront(QWidget *over)
+{
+    auto *form = qobject_cast<Form *>(over);
+    return form ? form->frontmost() : over;
+}
+
+// Once a box is answered, the keys go back to the window it was over, with
+// or without a window manager to hand them back.
+void keysBackTo(QWidget *window)
+{
+    if (window && window->isVisible())
+        window->activateWindow();
+}
 } // namespace
 
 void reportFailure(QWidget *over, const QString &message)
@@ -23,15 +43,13 @@ void reportFailure(QWidget *over, const QString &message)
         failureHook(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, over);
+    QWidget *front = inFront(over);
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, front);
     box.setObjectName(QStringLiteral("FailureMessage"));
     // Names and files come into messages as they are: never as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
-    // The keys go back to the window that was refused, with or without a
-    // window manager to hand them back.
-    if (over)
-        over->activateWindow();
+    keysBackTo(front);
 }
 
 void notify(QWidget *over, const QString &message, Notice kind)
@@ -41,15 +59,19 @@ void notify(QWidget *over, const QString &message, Notice kind)
         noticeHook(text);
         return;
     }
+    QWidget *front = inFront(over);
     const QMessageBox::Icon icon = kind == Notice::information ? QMessageBox::Information : QMessageBox::Warning;
-    auto *box = new QMessageBox(icon, title, text, QMessageBox::Ok, over);
+    auto *box = new QMessageBox(icon, title, text, QMessageBox::Ok, front);
     box->setObjectName(QStringLiteral("NoticeMessage"));
     box->setTextFormat(Qt::PlainText);
-    box->setModal(false);
-    box->setWindowModality(Qt::NonModal);
+    // The caller goes on, but the keys are the notice's until it is closed:
+    // Enter, meant for it, must not reach the window behind.
+    box->setWindowModality(Qt::ApplicationModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    QObject::connect(box, &QDialog::finished, [front = QPointer<QWidget>(front)] { keysBackTo(front); });
     box->show();
+    box->raise();
+    box->activateWindow();
 }
 
 std::optional<int> askNumber(QWidget *over, const QString &heading, const QString &question, int offered, int lowest,
@@ -58,7 +80,9 @@ std::optional<int> askNumber(QWidget *over, const QString &heading, const QStrin
     if (questionHook)
         return questionHook(question);
     bool answered = false;
-    const int number = QInputDialog::getInt(over, heading, question, offered, lowest, highest, 1, &answered);
+    QWidget *front = inFront(over);
+    const int number = QInputDialog::getInt(front, heading, question, offered, lowest, highest, 1, &answered);
+    keysBackTo(front);
     return answered ? std::optional<int>(number) : std::nullopt;
 }
 
@@ -66,7 +90,9 @@ std::optional<QString> askFileToOpen(QWidget *over, const QString &caption, cons
 {
     if (fileHook)
         return fileHook(caption);
-    const QString file = QFileDialog::getOpenFileName(over, caption, QString(), filter);
+    QWidget *front = inFront(over);
+    const QString file = QFileDialog::getOpenFileName(front, caption, QString(), filter);
+    keysBackTo(front);
     return file.isEmpty() ? std::nullopt : std::optional<QString>(file);
 }
 
@@ -74,12 +100,12 @@ bool confirm(QWidget *over, const QString &question)
 {
     if (confirmHook)
         return confirmHook(question);
-    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, over);
+    QWidget *front = inFront(over);
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, front);
     box.setObjectName(QStringLiteral("ConfirmMessage"));
     box.setDefaultButton(QMessageBox::No);
     const bool yes = box.exec() == QMessageBox::Yes;
-    if (over)
-        over->activateWindow();
+    keysBackTo(front);
     return yes;
 }
 

@@ -16,7 +16,9 @@ inline const QString title = QStringLiteral("The Cuetally");
 
 // The stop-icon message box with one "OK", captioned with the title, over
 // the given window, which has the keys again once it is answered. The message
-// is shown followed by a full stop.
+// is shown followed by a full stop. This box, and every question below,
+// holds up the other windows of the program and has the keys until it is
+// answered.
 void reportFailure(QWidget *over, const QString &message);
 
 // What a notice tells: a warning (the exclamation icon) of something that
@@ -24,9 +26,10 @@ void reportFailure(QWidget *over, const QString &message);
 // done.
 enum class Notice { warning, information };
 
-// A notice that holds nothing up: a message box, captioned with the title,
-// that leaves the keys where they are and closes with its "OK". The message
-// is shown followed by a full stop.
+// A notice: a message box, captioned with the title, in front of the given
+// window (or of the window in front of it). The caller goes on at once, but
+// the notice has the keys until its "OK", or Enter, closes it; the keys then
+// go back. The message is shown followed by a full stop.
 void notify(QWidget *over, const QString &message, Notice kind = Notice::warning);
 
 // Asks for a whole number between the bounds, offering the given one; none

@@ -22,7 +22,11 @@ void showText(QWidget *over, const char *name, const QString &heading, const QSt
     box->setModal(false);
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // It has the keys as it opens, Enter closing it, with or without a
+    // window manager to hand them over; a click on the game takes them back.
     box->show();
+    box->raise();
+    box->activateWindow();
 }
 
 } // namespace
@@ -32,7 +36,7 @@ void showKeys(QWidget *over)
     showText(over, "KeysWindow", QStringLiteral("Keys"),
              QStringLiteral("<table>"
                             "<tr><td>Enter</td><td>presses the focused button, or the window's default button "
-                            "(End of Break on the main screen)</td></tr>"
+                            "(End of Break on the main screen); it closes a message</td></tr>"
                             "<tr><td>Space</td><td>presses the focused button</td></tr>"
                             "<tr><td>Tab</td><td>moves between the buttons and entries</td></tr>"
                             "<tr><td>Ctrl+Z</td><td>takes back the last step, also with End of Frame or "
@@ -44,14 +48,17 @@ void showKeys(QWidget *over)
                             "<tr><td>F2</td><td>opens and closes the audience display; F11 or a double-click "
                             "on it puts it full screen and back</td></tr>"
                             "</table>"
-                            "<p>On the main screen, whatever has the focus, from the numeric keypad or the "
-                            "main keys:</p><table>"
+                            "<p>On the main screen, whatever has the focus, and in the report and Past Games, "
+                            "from the numeric keypad (NumLock on or off) or the main keys:</p><table>"
                             "<tr><td>1</td><td>a red</td></tr>"
                             "<tr><td>2 to 7</td><td>the yellow, green, brown, blue, pink and black, each by "
                             "its value</td></tr>"
                             "<tr><td>0</td><td>End of Break</td></tr>"
+                            "<tr><td>the keypad's Enter</td><td>End of Break on the main screen, whatever button "
+                            "has the focus</td></tr>"
                             "<tr><td>/</td><td>Foul...</td></tr>"
                             "<tr><td>*</td><td>Freeball Potted</td></tr>"
+                            "<tr><td>P, or the keypad's decimal key</td><td>Play Again, after a foul</td></tr>"
                             "<tr><td>-</td><td>takes back the last step</td></tr>"
                             "<tr><td>+</td><td>puts it back</td></tr>"
                             "</table>"));

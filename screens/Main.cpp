@@ -379,7 +379,7 @@ void TMainScreen::buildPanelsAndButtons()
         {"freeballbutton", {443, 362, 89, 33}, "Freeball Potted", &TMainScreen::freeballbuttonClick, "key *"},
         {"changescoresbutton", {0, 373, 89, 22}, "Change Scores", &TMainScreen::changescoresbuttonClick, nullptr},
         {"endofbreakbutton", {183, 361, 258, 33}, "End of Break", &TMainScreen::endofbreakbuttonClick,
-         "Enter or key 0"},
+         "key 0 or the keypad's Enter"},
     };
     for (const ButtonRow &row : rows) {
         auto *button = new Button(m_client, QString::fromLatin1(row.name), row.place, QString::fromLatin1(row.caption));

@@ -5,6 +5,7 @@
 // it changes nothing of the game itself.
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "Form.h"
@@ -13,6 +14,9 @@
 class Button;
 namespace outlets {
 class Feed;
+}
+namespace keypad {
+class NumLockOff;
 }
 class ColourLabel;
 class Game;
@@ -59,6 +63,11 @@ public:
     bool startFeed(const QString &address, quint16 port, QString &error);
     outlets::Feed *feedServer() const { return m_feed; }
 
+    // Gives a window the keys of play, the balls' and the buttons', as the
+    // keypad types them on this screen; the window keeps Enter, the arrows
+    // and Tab for its own controls.
+    void lendScoringKeys(QWidget *window) const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -66,6 +75,7 @@ private:
     struct PlayerColumn;
 
     void buildMenus();
+    void placeUnderTheBar(int barHeight);
     void buildTable();
     void buildPlayerColumns();
     void buildPanelsAndButtons();
@@ -90,6 +100,7 @@ private:
     void showFrameMenu();
     void showMisses();
     void buildKeypad();
+    QAction *keyOfPlay(const char *name, Qt::Key key, const std::function<void()> &press);
     void showAudience(bool open);
     void askAndStartFeed();
     void stopFeed();
@@ -107,6 +118,8 @@ private:
     QAction *m_audienceAction = nullptr;
     QAction *m_audienceFullScreen = nullptr;
     QAction *m_feedAction = nullptr;
+    QList<QAction *> m_scoringKeys;
+    keypad::NumLockOff *m_numLockOff = nullptr;
     QLabel *m_feedNote = nullptr;
     outlets::Feed *m_feed = nullptr;
     quint16 m_feedPort = 0;

@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 
@@ -16,7 +15,9 @@
 #include "Audience.h"
 #include "Game.h"
 #include "Help.h"
+#include "Keypad.h"
 #include "Loader.h"
+#include "MenuBarNotes.h"
 #include "OpenRecord.h"
 #include "PastGames.h"
 #include "Report.h"
@@ -61,13 +62,16 @@ void TMainScreen::buildMenus()
 
     // The referee's calls beyond the seven buttons of play.
     QMenu *frameMenu = m_menuBar->addMenu(QStringLiteral("&Frame"));
-    m_playAgain = action(frameMenu, "actionPlayAgain", QStringLiteral("&Play Again"),
-                         [this] { m_game.take(scoring::action::PlayAgain{}); });
-    // P, and the keypad's decimal key with NumLock on or off (a comma on
-    // some keypads).
+    // A key of play too, lent to other windows as the keypad's are: it acts
+    // only while this screen takes input.
+    m_playAgain = action(frameMenu, "actionPlayAgain", QStringLiteral("&Play Again"), [this] {
+        if (isEnabled())
+            m_game.take(scoring::action::PlayAgain{});
+    });
+    // P, and the keypad's decimal key (a comma on some keypads); with
+    // NumLock off, the keypad's watch below.
     m_playAgain->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::KeypadModifier | Qt::Key_Period),
-                               QKeySequence(Qt::KeypadModifier | Qt::Key_Comma),
-                               QKeySequence(Qt::KeypadModifier | Qt::Key_Delete)});
+                               QKeySequence(Qt::KeypadModifier | Qt::Key_Comma)});
     frameMenu->addSeparator();
     for (int player : {1, 2})
         m_awardFrame[std::size_t(player - 1)] =
@@ -95,23 +99,13 @@ void TMainScreen::buildMenus()
 
     // Whether the games are kept on disk shows at the right of the bar.
     // Whether the live feed is on, and reachable from other machines, too.
-    auto *notes = new QWidget(m_menuBar);
-    auto *noteRow = new QHBoxLayout(notes);
-    noteRow->setContentsMargins(0, 0, 0, 0);
-    // A player two misses in a row from losing the frame.
-    m_missNote = new QLabel(notes);
-    m_missNote->setObjectName(QStringLiteral("missnote"));
-    m_missNote->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold; padding: 0 6px;"));
-    noteRow->addWidget(m_missNote);
-    m_feedNote = new QLabel(notes);
-    m_feedNote->setObjectName(QStringLiteral("feednote"));
-    m_feedNote->setStyleSheet(QStringLiteral("padding: 0 6px;"));
-    m_savingNote = new QLabel(notes);
-    m_savingNote->setObjectName(QStringLiteral("savingnote"));
-    m_savingNote->setStyleSheet(QStringLiteral("color: #b00000; padding: 0 6px;"));
-    noteRow->addWidget(m_feedNote);
-    noteRow->addWidget(m_savingNote);
-    m_menuBar->setCornerWidget(notes);
+    // Each note shows whole, taking more of the bar's height if need be.
+    // A player two misses in a row from losing the frame shows first.
+    auto *notes = new MenuBarNotes(m_menuBar);
+    m_missNote = notes->addNote(QStringLiteral("missnote"),
+                                QStringLiteral("color: #b00000; font-weight: bold; padding: 0 6px;"));
+    m_feedNote = notes->addNote(QStringLiteral("feednote"), QStringLiteral("padding: 0 6px;"));
+    m_savingNote = notes->addNote(QStringLiteral("savingnote"), QStringLiteral("color: #b00000; padding: 0 6px;"));
     const auto noteNotSaved = [this](const QString &why) {
         m_savingNote->setText(QStringLiteral("Not saved"));
         m_savingNote->setToolTip(why);
@@ -135,22 +129,28 @@ void TMainScreen::buildMenus()
     });
     keepLookWhileDisabled(m_menuBar);
 
-    // The scoreboard keeps its layout under the bar; the window grows by it.
-    const int barHeight = m_menuBar->sizeHint().height();
-    m_menuBar->setGeometry(0, 0, width(), barHeight);
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("clientArea"));
     m_client->setAccessibleName(QStringLiteral("Scoreboard"));
+    placeUnderTheBar(notes->barHeight());
+    connect(notes, &MenuBarNotes::barHeightChanged, this, &TMainScreen::placeUnderTheBar);
+    showUndoAndRedo();
+}
+
+void TMainScreen::placeUnderTheBar(int barHeight)
+{
+    // The scoreboard keeps its layout under the bar; the window grows by it.
+    m_menuBar->setGeometry(0, 0, 625, barHeight);
     m_client->setGeometry(0, barHeight, 625, 420);
     setFixedSize(625, 420 + barHeight);
-    showUndoAndRedo();
 }
 
 void TMainScreen::buildKeypad()
 {
     // The keys of a numeric keypad, on the main keys too: each ball by its
     // value, and the buttons of play. They work whatever control has the
-    // focus, while the screen takes input.
+    // focus, while the screen takes input, and with NumLock on or off: a row
+    // gives its key both.
     struct Key {
         const char *name;
         Qt::Key key;
@@ -170,13 +170,40 @@ void TMainScreen::buildKeypad()
         {"keyUndo", Qt::Key_Minus, [this] { m_game.undo(); }},
         {"keyRedo", Qt::Key_Plus, [this] { m_game.redo(); }},
     };
+    m_numLockOff = new keypad::NumLockOff(this);
+    m_numLockOff->watch(this);
     for (const Key &key : keys) {
-        auto *action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(key.name));
-        action->setShortcuts({QKeySequence(key.key), QKeySequence(Qt::KeypadModifier | key.key)});
-        connect(action, &QAction::triggered, this, key.press);
-        addAction(action);
+        QAction *action = keyOfPlay(key.name, key.key, key.press);
+        m_numLockOff->add(key.key, action);
+        m_scoringKeys.append(action);
     }
+    m_numLockOff->add(Qt::Key_Period, m_playAgain);
+    m_scoringKeys.append(m_playAgain);
+    // The keypad is the scoring pad: its Enter ends the break whatever button
+    // has the focus, where the main keys' Enter presses the focused button.
+    // It is the main screen's alone; other windows keep Enter for their own.
+    keyOfPlay("keyEnterEndsBreak", Qt::Key_Enter, [this] { endofbreakbuttonClick(); });
+}
+
+QAction *TMainScreen::keyOfPlay(const char *name, Qt::Key key, const std::function<void()> &press)
+{
+    auto *action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keypad::shortcuts(key));
+    // Typed in another window (the report, Past Games), a key acts as on
+    // this screen, and only while this screen would take it.
+    connect(action, &QAction::triggered, this, [this, press] {
+        if (isEnabled())
+            press();
+    });
+    addAction(action);
+    return action;
+}
+
+void TMainScreen::lendScoringKeys(QWidget *window) const
+{
+    window->addActions(m_scoringKeys);
+    m_numLockOff->watch(window);
 }
 
 void TMainScreen::showAudience(bool open)

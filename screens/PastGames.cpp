@@ -250,7 +250,10 @@ void TPastGamesScreen::closeEvent(QCloseEvent *event)
 
 TPastGamesScreen &pastGamesScreen(Game &game)
 {
-    if (!PastGamesScreen)
+    if (!PastGamesScreen) {
         PastGamesScreen = new TPastGamesScreen(game);
+        // Opened beside the game in play, it scores as the main screen does.
+        MainScreen->lendScoringKeys(PastGamesScreen);
+    }
     return *PastGamesScreen;
 }

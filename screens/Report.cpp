@@ -11,6 +11,7 @@
 #include "Game.h"
 #include "GameTexts.h"
 #include "Times.h"
+#include "Main.h"
 
 TReportScreen *ReportScreen = nullptr;
 
@@ -375,7 +376,10 @@ void TReportScreen::showChosenFrame()
 
 TReportScreen &reportScreen(Game &game)
 {
-    if (!ReportScreen)
+    if (!ReportScreen) {
         ReportScreen = new TReportScreen(game);
+        // Opened beside the game in play, it scores as the main screen does.
+        MainScreen->lendScoringKeys(ReportScreen);
+    }
     return *ReportScreen;
 }

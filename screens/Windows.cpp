@@ -45,7 +45,8 @@ void openTheGame(Game &game, std::int64_t resumeAtOnce)
         SetupForm->offerResume(game.unfinishedGames());
         SetupForm->showForm();
     }
-    // A journal that cannot be used leaves the program scoring, unsaved.
+    // A journal that cannot be used leaves the program scoring, unsaved. The
+    // notice stands in front of the setup window, if it is open.
     if (!game.saved())
         application::notify(MainScreen, game.notSavedBecause() + QStringLiteral(". Games are not being saved"));
 }

@@ -1,9 +1,11 @@
 #include "EditBox.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QValidator>
 
 #include "Accessibility.h"
+#include "Keypad.h"
 #include "numbers.h"
 
 namespace {
@@ -78,4 +80,21 @@ void EditBox::focusInEvent(QFocusEvent *event)
     QLineEdit::focusInEvent(event);
     if (event->reason() != Qt::MouseFocusReason)
         selectAll();
+}
+
+void EditBox::keyPressEvent(QKeyEvent *event)
+{
+    // The keypad with NumLock off sends End, Down, ... for its digits: the
+    // digit is typed all the same.
+    const std::optional<Qt::Key> digit = event->modifiers() == Qt::KeypadModifier
+                                           ? keypad::withNumLockOn(static_cast<Qt::Key>(event->key()))
+                                           : std::nullopt;
+    if (!digit) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent typed(QEvent::KeyPress, *digit, Qt::KeypadModifier, QString(QChar(char16_t(*digit))),
+                    event->isAutoRepeat(), event->count());
+    QLineEdit::keyPressEvent(&typed);
+    event->setAccepted(typed.isAccepted());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A one-line entry whose whole text is selected whenever it takes the focus
-// other than by a click in it, so a typed number replaces the one shown.
+// other than by a click in it, so a typed number replaces the one shown. The
+// numeric keypad types its digits in it with NumLock on or off.
 
 #include <QLineEdit>
 #include <QPointer>
@@ -28,6 +29,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QPointer<QWidget> m_label;

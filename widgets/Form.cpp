@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -167,11 +168,20 @@ void Form::passActivationOn()
     // A window manager activates a window that is clicked, disabled or not,
     // and the keys would go with it: the window that keeps this one disabled
     // takes the activation back, as the owner of a dialog does on a desktop.
-    // The one shown last is the one that asks.
-    for (auto front = m_inFront.crbegin(); front != m_inFront.crend(); ++front) {
-        if (*front && (*front)->isVisible()) {
-            (*front)->activateWindow();
-            return;
-        }
+    // The one shown last is the one that asks; but a message box that holds
+    // up every window asks first.
+    if (QWidget *box = QApplication::activeModalWidget()) {
+        box->activateWindow();
+        return;
     }
+    if (Form *front = frontmost(); front != this)
+        front->activateWindow();
+}
+
+Form *Form::frontmost()
+{
+    for (auto front = m_inFront.crbegin(); front != m_inFront.crend(); ++front)
+        if (*front && (*front)->isVisible())
+            return (*front)->frontmost();
+    return this;
 }

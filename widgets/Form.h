@@ -44,6 +44,11 @@ public:
     // activated while disabled, passes the activation on to it.
     void stayInFrontOf(Form *owner);
 
+    // The window in front: of the windows kept in front of this one and
+    // shown, the one shown last (and so on in front of it); this one when
+    // none is shown.
+    Form *frontmost();
+
     // Closes the window as its own buttons do: the close handler runs, and
     // the window is hidden unless the handler keeps it open.
     void closeForm();

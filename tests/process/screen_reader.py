@@ -117,7 +117,7 @@ def wait_equal(what, read, want):
 # What every node on the screen must be: named, and in a role that says what
 # it is, with the interfaces that role needs.
 WINDOW_ROLES = {"frame", "dialog", "alert"}
-CONTROL_ROLES = {"menu bar", "menu item", "panel", "label", "push button", "text", "image"}
+CONTROL_ROLES = {"menu bar", "menu item", "panel", "label", "push button", "check box", "text", "image"}
 
 
 def check_the_screen(app, moment):
@@ -139,7 +139,7 @@ def check_the_screen(app, moment):
                 problems.append(f"{where}: not a fitting role")
             if role == "label" and "Text" not in interfaces:
                 problems.append(f"{where}: its text cannot be read")
-            if role == "push button" and "Action" not in interfaces:
+            if role in ("push button", "check box") and "Action" not in interfaces:
                 problems.append(f"{where}: cannot be pressed")
             if role == "text" and not any(label.getRoleName() == "label" for label in labels_of(node)):
                 problems.append(f"{where}: labelled by no label")

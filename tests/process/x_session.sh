@@ -120,6 +120,33 @@ start_browser() {
         || { tail -n 20 "$work/browser.log" >&2; fail "the browser did not start"; }
 }
 
+# The live feed's port, once the program, started with `--feed 0`, says it.
+feed_port() {
+    feed_listening() { grep -q 'live feed at http://127.0.0.1:' "$work/out"; }
+    wait_until feed_listening || fail "the live feed did not start"
+    sed -n 's|.*live feed at http://127.0.0.1:\([0-9]*\)/.*|\1|p' "$work/out" | head -n 1
+}
+
+# The game as the live feed on the given port has it: each player's score,
+# the player at the table, the reds left and the state, on one line
+# ("8 0 1 14 playing").
+game_on_feed() {
+    python3 - "$1" << 'PYTHON'
+import json, sys, urllib.request
+with urllib.request.urlopen(f"http://127.0.0.1:{sys.argv[1]}/state.json", timeout=5) as answer:
+    game = json.load(answer)
+players = game["players"]
+print(players[0]["score"], players[1]["score"], game["atTheTable"], game["redsLeft"], game["state"])
+PYTHON
+}
+
+# Waits until the feed on the given port has the game as given.
+expect_game() {
+    local port=$1 want=$2 why=$3
+    game_is() { [ "$(game_on_feed "$port" 2> /dev/null)" = "$want" ]; }
+    wait_until game_is || fail "$why: the game is '$(game_on_feed "$port" 2>&1)', '$want' expected"
+}
+
 # The shown windows of the program, or of the given title.
 visible() {
     xdotool search --onlyvisible --name "${1:-$title}" 2> /dev/null || true

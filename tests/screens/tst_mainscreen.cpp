@@ -368,6 +368,7 @@ void TestMainScreen::keysWorkTheButtons()
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
     }
     // Enter presses the focused button, not the default one; Escape nothing.
+    // (The keypad's Enter is the scoring pad's: see the keypad's tests.)
     Scoreboard::key(mainScreen, Qt::Key_Tab);
     Scoreboard::key(mainScreen, Qt::Key_Tab); // "Foul"
     Scoreboard::key(mainScreen, Qt::Key_Return);

@@ -1135,7 +1135,10 @@ void Stress::mainKey()
     const QString target = focused ? focused->objectName() : QStringLiteral("endofbreakbutton");
     log(QStringLiteral("key %1 on %2").arg(QKeySequence(key).toString(), target));
     Scoreboard::key(mainScreen, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Space && focused))
+    // The keypad's Enter ends the break whatever has the focus.
+    if (key == Qt::Key_Enter)
+        mainButtonPressed(QStringLiteral("endofbreakbutton"));
+    else if (key == Qt::Key_Return || (key == Qt::Key_Space && focused))
         mainButtonPressed(target);
 }
 

@@ -42,13 +42,15 @@ Scoreboard::Scoreboard(const Start &start)
 {
     if (!qtHandler)
         qtHandler = qInstallMessageHandler(quietOffscreen);
-    application::setFailureHook([this](const QString &text) { m_failures << text; });
-    application::setNoticeHook([this](const QString &text) { m_notices << text; });
+    if (!start.realBoxes) {
+        application::setFailureHook([this](const QString &text) { m_failures << text; });
+        application::setNoticeHook([this](const QString &text) { m_notices << text; });
+        application::setConfirmHook([this](const QString &question) {
+            m_confirmations << question;
+            return m_confirmAnswer;
+        });
+    }
     application::setEndHook([this](int code) { m_exitCode = code; });
-    application::setConfirmHook([this](const QString &question) {
-        m_confirmations << question;
-        return m_confirmAnswer;
-    });
     // The clock stands still unless a test moves it: a second turning over
     // would otherwise repaint the bottom panel in the middle of a test.
     wallclock::setNowForTesting([] { return fixedMoment; });

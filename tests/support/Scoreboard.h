@@ -30,6 +30,7 @@ public:
         bool resume = false; // the latest unfinished game at once, as --resume
         std::string vfs;    // the SQLite file layer of the journal
         bool saved = true;  // false: no journal at all, as when it cannot be used
+        bool realBoxes = false; // message boxes and questions shown, to be answered by keys (see Boxes.h)
     };
     // The program as it starts on a folder of games: with the setup window,
     // or with the latest unfinished game at once.
@@ -82,7 +83,8 @@ public:
     // The same, after typing the given texts into the named setup boxes.
     void startGame(const QList<QPair<QString, QString>> &entries);
 
-    // Messages reported since the last call, each as shown (with its full stop).
+    // Messages reported since the last call, each as shown (with its full
+    // stop); with real boxes, these and the two below stay empty.
     QStringList takeFailures();
     // Notices shown since the last call, such as a disk that refused a step.
     QStringList takeNotices();
