@@ -43,6 +43,31 @@ QJsonObject player(const scoring::PlayerBoard &shown)
                      {QStringLiteral("framePoints"), shown.framefoulpoints},
                      {QStringLiteral("game"), shown.gamefouls},
                      {QStringLiteral("gamePoints"), shown.gamefoulpoints}}},
+        {QStringLiteral("missesInARow"), shown.missesinarow},
+    };
+}
+
+// A player's number, or null for nobody.
+QJsonValue playerOrNone(int player)
+{
+    return player == 1 || player == 2 ? QJsonValue(player) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonValue textOrNone(const std::string &text)
+{
+    return text.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(QString::fromStdString(text));
+}
+
+QJsonValue frameResult(const std::optional<scoring::FrameResult> &frame)
+{
+    if (!frame)
+        return QJsonValue::Null;
+    return QJsonObject{
+        {QStringLiteral("frame"), frame->frame},
+        {QStringLiteral("winner"), playerOrNone(frame->winner)},
+        {QStringLiteral("scores"), QJsonArray{frame->scores[0], frame->scores[1]}},
+        {QStringLiteral("awarded"), frame->awarded},
+        {QStringLiteral("respottedBlack"), frame->respotted},
     };
 }
 
@@ -65,7 +90,7 @@ QByteArray document(const scoring::GameState &state)
         {QStringLiteral("players"), QJsonArray{player(board.players[0]), player(board.players[1])}},
         {QStringLiteral("firstTo"), board.firstto},
         {QStringLiteral("bestOf"), board.bestof},
-        {QStringLiteral("atTheTable"), atTheTable ? QJsonValue(board.atthetable) : none},
+        {QStringLiteral("atTheTable"), playerOrNone(board.atthetable)},
         {QStringLiteral("currentBreak"), atTheTable ? QJsonValue(board.currentbreak) : none},
         {QStringLiteral("ballOn"), atTheTable ? QJsonValue(QString::fromStdString(board.ballon)) : none},
         {QStringLiteral("redsLeft"), board.redsontable},
@@ -76,6 +101,14 @@ QByteArray document(const scoring::GameState &state)
         {QStringLiteral("frameStarted"),
          started ? QJsonValue(QDateTime::fromMSecsSinceEpoch(board.framestarted, Qt::UTC).toString(Qt::ISODateWithMs))
                  : none},
+        // Once the game is won no frame is in play or over: nobody broke one off.
+        {QStringLiteral("brokeOff"), state.phase == scoring::Phase::gameover ? none : playerOrNone(board.brokeoff)},
+        {QStringLiteral("freeBallOpen"), board.freeballopen},
+        {QStringLiteral("playAgainOpen"), board.playagainopen},
+        {QStringLiteral("missWarning"), textOrNone(board.misswarning)},
+        {QStringLiteral("result"), textOrNone(board.result)},
+        {QStringLiteral("resultWinner"), playerOrNone(board.resultwinner)},
+        {QStringLiteral("lastFrame"), frameResult(board.lastframe)},
     };
     return QJsonDocument(shown).toJson(QJsonDocument::Compact);
 }

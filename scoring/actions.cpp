@@ -54,15 +54,16 @@ bool closeframe(GameState &state, int winner, std::int64_t time)
         }
     }
     newframe(state.match);
+    // The game won, no frame follows: the winner stays at the table.
+    if (checkgameover(state.match)) {
+        state.phase = Phase::gameover;
+        return true;
+    }
     // Under the referee's rules the players break off in turn; before them
     // the winner of a frame broke off the next.
     const int breaker = refereeRules(state) ? opponentOf(state.brokeoff) : state.match.atthetable;
     state.match.atthetable = static_cast<std::int16_t>(breaker);
     state.brokeoff = breaker;
-    if (checkgameover(state.match)) {
-        state.phase = Phase::gameover;
-        return true;
-    }
     state.phase = Phase::playing;
     state.frame = add16(state.frame, 1);
     state.framestarted = time;

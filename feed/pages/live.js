@@ -35,6 +35,30 @@ function setText(id, text) {
         element.textContent = text;
 }
 
+// Shows the result, the frame's or the game's, in the element `result`, and
+// the warning of a player's misses in `misses`; each is hidden while there
+// is none.
+function showResultAndMisses(match) {
+    const winner = match.resultWinner ? match.players[match.resultWinner - 1] : null;
+    showNamed('result', match.result, winner && winner.name);
+    const missing = match.players.find(player => player.missesInARow >= 2);
+    showNamed('misses', match.missWarning, missing && missing.name);
+}
+
+// Shows a text that may begin with a player's name in the element of the
+// given id: the name in its part IDwho, which gives way with "…" when there
+// is no room (the whole name is its tooltip), the rest in IDwords, which
+// stays whole. The element is hidden while there is no text.
+function showNamed(id, text, name) {
+    const named = Boolean(text && name && text.startsWith(name));
+    const element = document.getElementById(id);
+    element.hidden = !text;
+    element.classList.toggle('nameless', !named);
+    setText(`${id}who`, named ? name : '');
+    document.getElementById(`${id}who`).title = named ? name : '';
+    setText(`${id}words`, text ? text.slice(named ? name.length : 0) : '');
+}
+
 const ballColours = {
     Red: '#d42027', Yellow: '#f6d20d', Green: '#0a9c45', Brown: '#8c4b1a',
     Blue: '#2b5cf2', Pink: '#ff7dc0', Black: '#0b0b0d',

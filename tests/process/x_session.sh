@@ -197,7 +197,10 @@ find_main_screen() {
 
 # A left click at a point of the main screen's scoreboard.
 click_on_board() {
-    click_in "$main" "$1" $((bar + $2))
+    # The menu bar grows by a line while its notes do not fit beside the
+    # menus: the board lies under it, whatever its height now.
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    click_in "$main" "$1" $((HEIGHT - 420 + $2))
 }
 
 # The client area's top left corner on the screen, as X Y, with or without

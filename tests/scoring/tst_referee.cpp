@@ -363,6 +363,8 @@ void TestReferee::theResultOnTheBoard_data()
     QTest::newRow("the next frame") << "scores:74,67 endframe close" << "" << 0;
     QTest::newRow("the game won") << "scores:74,67 endframe close scores:1,0 endframe close"
                                   << "Ann wins 3\u20130" << 1;
+    QTest::newRow("the game won by the player who broke off the last frame")
+        << "scores:0,9 endframe close scores:9,0 endframe close scores:9,0 endframe close" << "Ann wins 3\u20131" << 1;
     QTest::newRow("the game won by player 2")
         << "scores:0,9 endframe close scores:0,9 endframe close scores:0,9 endframe close" << "Bea wins 3\u20131" << 2;
 }
@@ -383,6 +385,9 @@ void TestReferee::theResultOnTheBoard()
     // No snookers once the frame is over.
     if (state.phase != Phase::playing)
         QCOMPARE(int(shown.snookersrequired), 0);
+    // No frame follows the last: its winner stays at the table.
+    if (state.phase == Phase::gameover)
+        QCOMPARE(shown.atthetable, named);
 }
 
 void TestReferee::snookersAtTheValueOfTheBallOn_data()

@@ -432,10 +432,13 @@ struct Model {
         reds = 15;
         std::fill(std::begin(colourShown), std::end(colourShown), true);
         on[0] = on[1] = red;
-        // The players break off in turn, whoever won.
-        brokeOff = 1 - brokeOff;
-        at = brokeOff;
         stage = frames[0] >= firstTo || frames[1] >= firstTo ? Stage::gameOver : Stage::playing;
+        // The players break off in turn, whoever won; after the last frame
+        // the winner stays at the table.
+        if (stage == Stage::playing) {
+            brokeOff = 1 - brokeOff;
+            at = brokeOff;
+        }
     }
 
     // The refresh that follows every change raises the records to the breaks.
