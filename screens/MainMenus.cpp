@@ -313,9 +313,22 @@ void TMainScreen::showFrameMenu()
 
 void TMainScreen::showMisses()
 {
-    const QString warning = QString::fromStdString(scoring::board(m_game.state()).misswarning);
-    if (m_missNote->text() != warning)
-        m_missNote->setText(warning);
+    const scoring::Board board = scoring::board(m_game.state());
+    const QString warning = QString::fromStdString(board.misswarning);
+    // The warning begins with the name of the player warned, which gives
+    // way to the fixed words; the tooltip has it whole.
+    QString shown = warning;
+    for (const scoring::PlayerBoard &player : board.players) {
+        const QString name = QString::fromStdString(player.name);
+        if (player.missesinarow >= 2 && warning.startsWith(name)) {
+            constexpr int widestName = 160;
+            shown = m_missNote->fontMetrics().elidedText(name, Qt::ElideRight, widestName) + warning.mid(name.size());
+        }
+    }
+    if (m_missNote->text() != shown) {
+        m_missNote->setText(shown);
+        m_missNote->setToolTip(warning);
+    }
 }
 
 void TMainScreen::showUndoAndRedo()
