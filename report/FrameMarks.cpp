@@ -39,7 +39,8 @@ std::pair<QString, QString> wonMark(const record::Frame &frame, int player)
 
 QString howWon(const record::Frame &frame)
 {
-    return frame.winner == 0 ? QString() : wonMark(frame, frame.winner).second;
+    const QString how = frame.winner == 0 ? QString() : wonMark(frame, frame.winner).second;
+    return how.isEmpty() ? how : QStringLiteral(", ") + how;
 }
 
 QString markedScore(const record::Frame &frame, int player)

@@ -10,8 +10,9 @@
 
 namespace report {
 
-// What a frame was won on besides the scores: "conceded or awarded", "on
-// the re-spotted black"; empty for a frame won on the scores or not yet won.
+// What a frame was won on besides the scores, to follow its winner's name:
+// ", conceded or awarded", ", on the re-spotted black"; empty for a frame
+// won on the scores or not yet won.
 QString howWon(const record::Frame &frame);
 
 // A player's score in a frame's row with its marks: "• 12" for the player

@@ -187,10 +187,10 @@ void TestReport::aGameUnderTheRefereesRules()
     QCOMPARE(reportText("reportcharttitle"), QStringLiteral("Frame 3: won by Ann Carter in 12 min"));
     clickRow(frames, 0);
     QCOMPARE(reportText("reportcharttitle"),
-             QStringLiteral("Frame 1: won by Bea Lindqvist on the re-spotted black in 11 min"));
+             QStringLiteral("Frame 1: won by Bea Lindqvist in 11 min, on the re-spotted black"));
     clickRow(frames, 1);
     QCOMPARE(reportText("reportcharttitle"),
-             QStringLiteral("Frame 2: won by Ann Carter, conceded or awarded, in 6 min"));
+             QStringLiteral("Frame 2: won by Ann Carter in 6 min, conceded or awarded"));
 }
 
 void TestReport::theGameInPlayIsFollowed()
