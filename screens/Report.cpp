@@ -32,16 +32,6 @@ QString name(const record::Game &game, int player)
     return QString::fromStdString(game.names[std::size_t(player - 1)]);
 }
 
-// After the winner's name: " on the re-spotted black", ", conceded or
-// awarded,"; nothing for a frame won on the scores.
-QString wonOn(const record::Frame &frame)
-{
-    const QString how = report::howWon(frame);
-    if (how.isEmpty())
-        return how;
-    return frame.awarded ? QStringLiteral(", %1,").arg(how) : u' ' + how;
-}
-
 QLabel *label(QWidget *parent, const char *objectName)
 {
     auto *made = new QLabel(parent);
@@ -411,8 +401,8 @@ void TReportScreen::showChosenFrame()
     const record::Frame &frame = m_game.frames[std::size_t(row)];
     QString state;
     if (frame.winner != 0)
-        state = QStringLiteral("won by %1%2 in %3")
-                    .arg(name(m_game, frame.winner), wonOn(frame), report::duration(frame.length()));
+        state = QStringLiteral("won by %1 in %2%3")
+                    .arg(name(m_game, frame.winner), report::duration(frame.length()), report::howWon(frame));
     else if (frame.ended != 0)
         state = QStringLiteral("level, to be settled on the black");
     else
