@@ -289,7 +289,7 @@ void TReportScreen::showHeader()
     const record::Game &game = m_game;
     if (game.frames.empty()) {
         setText(m_names, m_followsPlay ? QStringLiteral("No game in play") : QStringLiteral("No frame played"));
-        for (QLabel *line : {m_result, m_when, m_totals, m_legend})
+        for (QLabel *line : {m_result, m_when, m_totals})
             setText(line, {});
         return;
     }
@@ -321,11 +321,11 @@ void TReportScreen::showHeader()
 void TReportScreen::showFrames()
 {
     const record::Game &game = m_game;
-    const QStringList columns{QStringLiteral("Frame"),      name(game, 1),
-                              name(game, 2),                QStringLiteral("Winner"),
+    const QStringList columns{QStringLiteral("Frame"),          name(game, 1),
+                              name(game, 2),                    QStringLiteral("Winner"),
                               QStringLiteral("Highest breaks"), QStringLiteral("Fouls"),
-                              QStringLiteral("Misses"),     QStringLiteral("Play Again"),
-                              QStringLiteral("Started"),    QStringLiteral("Length")};
+                              QStringLiteral("Misses"),         QStringLiteral("Play Again"),
+                              QStringLiteral("Started"),        QStringLiteral("Length")};
     m_frames->setColumnCount(int(columns.size()));
     for (int column = 0; column < int(columns.size()); ++column) {
         QTableWidgetItem *header = m_frames->horizontalHeaderItem(column);
