@@ -52,8 +52,12 @@ public:
         m_game.fouls = {match.p1gamefouls, match.p2gamefouls};
         m_game.foulPoints = {match.p1gamefoulpoints, match.p2gamefoulpoints};
         for (const Frame &frame : m_game.frames) {
-            for (int side = 0; side < 2; ++side)
-                m_game.totalPoints[side] += frame.players[side].score;
+            for (int side = 0; side < 2; ++side) {
+                const PlayerFrame &figures = frame.players[side];
+                m_game.totalPoints[side] += figures.score;
+                m_game.misses[side] = std::int16_t(m_game.misses[side] + figures.misses);
+                m_game.playedAgain[side] = std::int16_t(m_game.playedAgain[side] + figures.playedAgain);
+            }
             for (const Break &made : frame.breaks)
                 m_game.highestBreak[made.player - 1] = std::max(m_game.highestBreak[made.player - 1], made.points);
         }

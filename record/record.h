@@ -76,6 +76,8 @@ struct Game {
     std::array<std::int16_t, 2> highestBreak{};
     std::array<std::int16_t, 2> fouls{};
     std::array<std::int16_t, 2> foulPoints{};
+    std::array<std::int16_t, 2> misses{};
+    std::array<std::int16_t, 2> playedAgain{};
 
     // Every break of the game, in the order they were made.
     std::vector<Break> breaks() const;

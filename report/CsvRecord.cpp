@@ -25,6 +25,11 @@ QString name(const record::Game &game, int player)
     return QString::fromStdString(game.names[std::size_t(player - 1)]);
 }
 
+QString flag(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
 } // namespace
 
 QByteArray csvRow(const QStringList &fields)
@@ -46,10 +51,13 @@ QByteArray csvRow(const QStringList &fields)
 
 QByteArray framesCsv(const record::Game &game)
 {
+    // Columns are added after the ones there were: a reader that counts
+    // them reads a newer file as it read an older one.
     QByteArray csv = csvRow({"frame", "started", "ended", "length_s", "player1", "player1_score", "player2",
                              "player2_score", "winner", "winner_name", "player1_highest_break",
                              "player2_highest_break", "player1_fouls", "player2_fouls", "player1_foul_points",
-                             "player2_foul_points"});
+                             "player2_foul_points", "broke_off", "awarded", "respotted_black", "player1_misses",
+                             "player2_misses", "player1_played_again", "player2_played_again"});
     for (const record::Frame &frame : game.frames) {
         const auto &[one, two] = frame.players;
         // A frame in play has no end, no length and no winner yet.
@@ -59,7 +67,8 @@ QByteArray framesCsv(const record::Game &game)
                        name(game, 2), number(two.score), frame.finished ? number(frame.winner) : QString(),
                        frame.finished ? name(game, frame.winner) : QString(), number(one.highestBreak),
                        number(two.highestBreak), number(one.fouls), number(two.fouls), number(one.foulPoints),
-                       number(two.foulPoints)});
+                       number(two.foulPoints), number(frame.brokeoff), flag(frame.awarded), flag(frame.respotted),
+                       number(one.misses), number(two.misses), number(one.playedAgain), number(two.playedAgain)});
     }
     return csv;
 }

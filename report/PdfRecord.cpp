@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 
 #include "Chart.h"
+#include "FrameMarks.h"
 #include "Pages.h"
 #include "Times.h"
 #include "WholeFile.h"
@@ -115,18 +116,22 @@ void header(Pages &pages, const record::Game &game, const Fonts &font)
     const auto both = [&game](const QString &what, auto figure) {
         return QStringList{what, figure(0), figure(1)};
     };
+    std::vector<QStringList> rows{
+        both(QStringLiteral("Frames won"), [&](int side) { return number(game.framesWon[side]); }),
+        both(QStringLiteral("Points"), [&](int side) { return number(game.totalPoints[side]); }),
+        both(QStringLiteral("Highest break"), [&](int side) { return number(game.highestBreak[side]); }),
+        both(QStringLiteral("Fouls"), [&](int side) {
+            return QStringLiteral("%1 (%2 points given)").arg(game.fouls[side]).arg(game.foulPoints[side]);
+        })};
+    // The misses and Play Again where there were any.
+    const auto addIfAny = [&](const QString &what, const std::array<std::int16_t, 2> &figures) {
+        if (figures[0] != 0 || figures[1] != 0)
+            rows.push_back(both(what, [&](int side) { return number(figures[std::size_t(side)]); }));
+    };
+    addIfAny(QStringLiteral("Misses"), game.misses);
+    addIfAny(QStringLiteral("Play Again"), game.playedAgain);
     pages.table({{0.3, Qt::AlignLeft}, {0.35, Qt::AlignLeft}, {0.35, Qt::AlignLeft}},
-                {QString(), name(game, 1), name(game, 2)},
-                {both(QStringLiteral("Frames won"), [&](int side) { return number(game.framesWon[side]); }),
-                 both(QStringLiteral("Points"), [&](int side) { return number(game.totalPoints[side]); }),
-                 both(QStringLiteral("Highest break"), [&](int side) { return number(game.highestBreak[side]); }),
-                 both(QStringLiteral("Fouls"),
-                      [&](int side) {
-                          return QStringLiteral("%1 (%2 points given)")
-                              .arg(game.fouls[side])
-                              .arg(game.foulPoints[side]);
-                      })},
-                font.body);
+                {QString(), name(game, 1), name(game, 2)}, rows, font.body);
 }
 
 void framesTable(Pages &pages, const record::Game &game, const Fonts &font)
@@ -137,8 +142,8 @@ void framesTable(Pages &pages, const record::Game &game, const Fonts &font)
     std::vector<QStringList> rows;
     for (const record::Frame &frame : game.frames)
         rows.push_back({number(frame.number), timeOfDay(frame.started),
-                        frame.ended != 0 ? duration(frame.length()) : QString(), number(frame.players[0].score),
-                        number(frame.players[1].score), frameWinner(game, frame),
+                        frame.ended != 0 ? duration(frame.length()) : QString(), markedScore(frame, 1),
+                        markedScore(frame, 2), frameWinner(game, frame),
                         number(frame.players[0].highestBreak) + QStringLiteral(" / ")
                             + number(frame.players[1].highestBreak)});
     pages.table({{0.08, Qt::AlignRight},
@@ -151,6 +156,8 @@ void framesTable(Pages &pages, const record::Game &game, const Fonts &font)
                 {QStringLiteral("Frame"), QStringLiteral("Started"), QStringLiteral("Length"), name(game, 1),
                  name(game, 2), QStringLiteral("Winner"), QStringLiteral("High breaks")},
                 rows, font.body);
+    pages.space(4);
+    pages.paragraph(marksLegend(game), font.small, Qt::darkGray);
 }
 
 void breaksOfNote(Pages &pages, const record::Game &game, const Fonts &font)
@@ -187,6 +194,24 @@ QString breaksLine(const record::Game &game, const record::Frame &frame)
     return QStringLiteral("Breaks: ") + listed;
 }
 
+// "Misses: Bea Lindqvist 3 · Play Again: Bea Lindqvist 2": the players who
+// had any, each with their count; empty when neither had any.
+QString foulsCalledLine(const record::Game &game, const record::Frame &frame)
+{
+    QStringList parts;
+    const auto add = [&](const QString &what, std::int16_t record::PlayerFrame::*count) {
+        QStringList players;
+        for (int player : {1, 2})
+            if (const std::int16_t times = frame.players[std::size_t(player - 1)].*count; times != 0)
+                players << name(game, player) + QLatin1Char(' ') + number(times);
+        if (!players.isEmpty())
+            parts << what + QStringLiteral(": ") + players.join(QStringLiteral(", "));
+    };
+    add(QStringLiteral("Misses"), &record::PlayerFrame::misses);
+    add(QStringLiteral("Play Again"), &record::PlayerFrame::playedAgain);
+    return parts.join(dot);
+}
+
 void frameSection(Pages &pages, const record::Game &game, const record::Frame &frame, const Fonts &font)
 {
     // The heading, its chart and the first line of its breaks stay together.
@@ -195,8 +220,11 @@ void frameSection(Pages &pages, const record::Game &game, const record::Frame &f
                               .arg(name(game, 1), number(frame.players[0].score), dash,
                                    number(frame.players[1].score), name(game, 2));
     pages.paragraph(QStringLiteral("Frame %1: %2").arg(frame.number).arg(score), font.heading);
-    const QString outcome = frame.finished ? QStringLiteral("Won by ") + name(game, frame.winner)
-                                           : QStringLiteral("Winner: ") + frameWinner(game, frame);
+    QString outcome = frame.finished ? QStringLiteral("Won by ") + name(game, frame.winner)
+                                     : QStringLiteral("Winner: ") + frameWinner(game, frame);
+    if (frame.finished)
+        outcome += howWon(frame);
+    outcome += dot + QStringLiteral("broken off by ") + name(game, frame.brokeoff);
     const QString when = frame.ended != 0
         ? dayAndSpan(frame.started, frame.ended) + QStringLiteral(", ") + duration(frame.length())
         : QStringLiteral("from %1 %2").arg(day(frame.started), timeOfDay(frame.started));
@@ -207,6 +235,8 @@ void frameSection(Pages &pages, const record::Game &game, const record::Frame &f
         20);
     pages.space(4);
     pages.paragraph(breaksLine(game, frame), font.small);
+    if (const QString called = foulsCalledLine(game, frame); !called.isEmpty())
+        pages.paragraph(called, font.small);
 }
 
 void layOut(Pages &pages, const record::Game &game)

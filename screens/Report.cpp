@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "FrameChart.h"
+#include "FrameMarks.h"
 #include "Game.h"
 #include "GameTexts.h"
 #include "Times.h"
@@ -22,6 +23,10 @@ constexpr int listedBreak = 20;
 
 // A burst of steps is read once, this long after the last of them.
 constexpr int readAgainAfterMs = 100;
+
+// The frames' columns shown only in a game that had any.
+constexpr int missesColumn = 6;
+constexpr int playedAgainColumn = 7;
 
 QString name(const record::Game &game, int player)
 {
@@ -67,6 +72,17 @@ void setCell(QTableWidget *table, int row, int column, const QString &text, Qt::
         item->setText(text);
 }
 
+// A cell's text in words, for a screen reader and a tooltip, where its
+// marks say more than the figure.
+void setWords(QTableWidget *table, int row, int column, const QString &words)
+{
+    QTableWidgetItem *item = table->item(row, column);
+    if (item->data(Qt::AccessibleTextRole).toString() != words) {
+        item->setData(Qt::AccessibleTextRole, words);
+        item->setToolTip(words);
+    }
+}
+
 void setText(QLabel *label, const QString &text)
 {
     if (label->text() != text)
@@ -105,9 +121,10 @@ TReportScreen::TReportScreen(Game &game) : m_play(game)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(buildHeader());
     layout->addWidget(splitter, 1);
-    // Every column of the frames at once beside a chart as wide.
+    // Every column of the frames at once, the misses and Play Again
+    // included, beside a chart nearly as wide.
     resize(1200, 680);
-    splitter->setSizes({580, 620});
+    splitter->setSizes({720, 480});
 
     m_readAgain.setSingleShot(true);
     m_readAgain.setInterval(readAgainAfterMs);
@@ -144,6 +161,7 @@ QWidget *TReportScreen::buildTables()
     column->setContentsMargins(0, 0, 0, 0);
     m_frames = table(side, "reportframes", {});
     connect(m_frames, &QTableWidget::currentCellChanged, this, [this] { showChosenFrame(); });
+    m_legend = label(side, "reportlegend");
     m_breaksTitle = label(side, "reportbreakstitle");
     m_breaks = table(side, "reportbreaks",
                      {QStringLiteral("Frame"), QStringLiteral("Player"), QStringLiteral("Break"),
@@ -155,6 +173,7 @@ QWidget *TReportScreen::buildTables()
             chooseFrame(listed[std::size_t(row)].frame);
     });
     column->addWidget(m_frames, 3);
+    column->addWidget(m_legend);
     column->addWidget(m_breaksTitle);
     column->addWidget(m_breaks, 2);
     return side;
@@ -285,26 +304,38 @@ void TReportScreen::showHeader()
     if (const std::int64_t average = game.averageFrameLength(); average > 0)
         when += QStringLiteral(" \u00b7 average frame ") + report::duration(average);
     setText(m_when, when);
-    setText(m_totals, QStringLiteral("Points %1 \u00b7 highest breaks %2 \u00b7 fouls %3 (%4 points)")
-                          .arg(gametexts::pair(game.totalPoints[0], game.totalPoints[1]),
-                               gametexts::pair(game.highestBreak[0], game.highestBreak[1]),
-                               gametexts::pair(game.fouls[0], game.fouls[1]),
-                               gametexts::pair(game.foulPoints[0], game.foulPoints[1])));
+    QString totals = QStringLiteral("Points %1 \u00b7 highest breaks %2 \u00b7 fouls %3 (%4 points)")
+                         .arg(gametexts::pair(game.totalPoints[0], game.totalPoints[1]),
+                              gametexts::pair(game.highestBreak[0], game.highestBreak[1]),
+                              gametexts::pair(game.fouls[0], game.fouls[1]),
+                              gametexts::pair(game.foulPoints[0], game.foulPoints[1]));
+    // Misses and Play Again where there were any.
+    const auto addIfAny = [&totals](const char *what, const std::array<std::int16_t, 2> &figures) {
+        if (figures[0] != 0 || figures[1] != 0)
+            totals += QStringLiteral(" \u00b7 %1 %2").arg(QLatin1String(what), gametexts::pair(figures[0], figures[1]));
+    };
+    addIfAny("misses", game.misses);
+    addIfAny("Play Again", game.playedAgain);
+    setText(m_totals, totals);
 }
 
 void TReportScreen::showFrames()
 {
     const record::Game &game = m_game;
-    const QStringList columns{QStringLiteral("Frame"),  name(game, 1),         name(game, 2),
-                              QStringLiteral("Winner"), QStringLiteral("Highest breaks"),
-                              QStringLiteral("Fouls"),  QStringLiteral("Started"),
-                              QStringLiteral("Length")};
+    const QStringList columns{QStringLiteral("Frame"),          name(game, 1),
+                              name(game, 2),                    QStringLiteral("Winner"),
+                              QStringLiteral("Highest breaks"), QStringLiteral("Fouls"),
+                              QStringLiteral("Misses"),         QStringLiteral("Play Again"),
+                              QStringLiteral("Started"),        QStringLiteral("Length")};
     m_frames->setColumnCount(int(columns.size()));
     for (int column = 0; column < int(columns.size()); ++column) {
         QTableWidgetItem *header = m_frames->horizontalHeaderItem(column);
         if (!header || header->text() != columns[column])
             m_frames->setHorizontalHeaderItem(column, new QTableWidgetItem(columns[column]));
     }
+    // The misses and Play Again only in a game that had any.
+    m_frames->setColumnHidden(missesColumn, game.misses == std::array<std::int16_t, 2>{});
+    m_frames->setColumnHidden(playedAgainColumn, game.playedAgain == std::array<std::int16_t, 2>{});
     m_frames->setRowCount(int(game.frames.size()));
     for (std::size_t index = 0; index < game.frames.size(); ++index) {
         const record::Frame &frame = game.frames[index];
@@ -321,14 +352,20 @@ void TReportScreen::showFrames()
         if (frame.ended == 0)
             length = game.lastPlayed - frame.started;
         setCell(m_frames, row, 0, QString::number(frame.number), Qt::AlignRight);
-        setCell(m_frames, row, 1, QString::number(one.score), Qt::AlignRight);
-        setCell(m_frames, row, 2, QString::number(two.score), Qt::AlignRight);
+        for (int player : {1, 2}) {
+            setCell(m_frames, row, player, report::markedScore(frame, player), Qt::AlignRight);
+            setWords(m_frames, row, player, report::scoreInWords(frame, player));
+        }
         setCell(m_frames, row, 3, winner, Qt::AlignLeft);
         setCell(m_frames, row, 4, gametexts::pair(one.highestBreak, two.highestBreak), Qt::AlignHCenter);
         setCell(m_frames, row, 5, gametexts::pair(one.fouls, two.fouls), Qt::AlignHCenter);
-        setCell(m_frames, row, 6, report::timeOfDay(frame.started), Qt::AlignHCenter);
-        setCell(m_frames, row, 7, report::duration(length), Qt::AlignRight);
+        setCell(m_frames, row, missesColumn, gametexts::pair(one.misses, two.misses), Qt::AlignHCenter);
+        setCell(m_frames, row, playedAgainColumn, gametexts::pair(one.playedAgain, two.playedAgain),
+                Qt::AlignHCenter);
+        setCell(m_frames, row, 8, report::timeOfDay(frame.started), Qt::AlignHCenter);
+        setCell(m_frames, row, 9, report::duration(length), Qt::AlignRight);
     }
+    setText(m_legend, report::marksLegend(game));
 }
 
 void TReportScreen::showBreaks()
@@ -365,7 +402,8 @@ void TReportScreen::showChosenFrame()
     const record::Frame &frame = m_game.frames[std::size_t(row)];
     QString state;
     if (frame.winner != 0)
-        state = QStringLiteral("won by %1 in %2").arg(name(m_game, frame.winner), report::duration(frame.length()));
+        state = QStringLiteral("won by %1 in %2%3")
+                    .arg(name(m_game, frame.winner), report::duration(frame.length()), report::howWon(frame));
     else if (frame.ended != 0)
         state = QStringLiteral("level, to be settled on the black");
     else

@@ -1,10 +1,11 @@
 #pragma once
 // The report of a game: its players, result, date and length; a table of
-// its frames; its breaks of 20 and over; and the chart of the chosen frame's
-// scores against the time. It shows the game in play, following it as it
-// is played, or a game on record as it was left. One window, opened from
-// the Game menu, from the End of Game window and from Past Games; it holds
-// up no other window.
+// its frames, their scores marked with who broke off and a frame won
+// otherwise than on the scores, with a legend of the marks; its breaks of
+// 20 and over; and the chart of the chosen frame's scores against the time.
+// It shows the game in play, following it as it is played, or a game on
+// record as it was left. One window, opened from the Game menu, from the End
+// of Game window and from Past Games; it holds up no other window.
 
 #include <cstdint>
 
@@ -70,6 +71,7 @@ private:
     QLabel *m_when = nullptr;
     QLabel *m_totals = nullptr;
     QTableWidget *m_frames = nullptr;
+    QLabel *m_legend = nullptr;
     QLabel *m_breaksTitle = nullptr;
     QTableWidget *m_breaks = nullptr;
     QLabel *m_chartTitle = nullptr;

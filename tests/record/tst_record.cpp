@@ -153,6 +153,9 @@ void TestRecord::missesPlayAgainAndAnAwardedFrame()
     QCOMPARE(int(frame.players[0].playedAgain), 2);
     QCOMPARE(int(frame.players[0].fouls), 3);
     QCOMPARE(int(frame.players[1].misses), 0);
+    // The game's totals add them up.
+    QCOMPARE(played.misses, (std::array<std::int16_t, 2>{3, 0}));
+    QCOMPARE(played.playedAgain, (std::array<std::int16_t, 2>{2, 0}));
     QCOMPARE(frame.ended, start + 6 * minute);
     QVERIFY(!played.frames.back().awarded);
 }

@@ -2,9 +2,11 @@
 // own with no display, `--list-games`, and `--export GAME` to a PDF, CSV
 // files and JSON, each read back as its readers read it: the PDF through
 // pdftotext and pdftoppm, the CSV by Python's csv module, and the JSON by the
-// program's own import, which must put the same game on record. Nothing but
-// the files named is written, and bad options or a failed export end the
-// program with their exit codes.
+// program's own import, which must put the same game on record. A game under
+// the referee's rules shows who broke off, misses, Play Again and frames won
+// otherwise than on the scores in the PDF and the CSV. Nothing but the files
+// named is written, and bad options or a failed export end the program with
+// their exit codes.
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -21,6 +23,7 @@
 
 #include "JsonRecord.h"
 #include "RandomPlay.h"
+#include "SeededSteps.h"
 #include "Times.h"
 #include "journal.h"
 #include "record.h"
@@ -131,6 +134,31 @@ QString utc(std::int64_t time)
     return QDateTime::fromMSecsSinceEpoch(time, Qt::UTC).toString(Qt::ISODate);
 }
 
+// A PDF's text as pdftotext reads it.
+QString pdfText(const QString &file)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    pdftotext.waitForFinished(30'000);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// The rows of a CSV file of the folder, as lists of fields, as Python's csv
+// module reads them.
+std::vector<QStringList> csvRows(const QString &folder, const char *name)
+{
+    const char *script = "import csv, json, sys\n"
+                         "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                         "    json.dump(list(csv.reader(f, strict=True)), sys.stdout)\n";
+    QProcess python;
+    python.start(QStringLiteral("python3"), {"-c", script, folder + u'/' + QLatin1String(name) + ".csv"});
+    python.waitForFinished(30'000);
+    std::vector<QStringList> rows;
+    for (const QJsonValue &row : QJsonDocument::fromJson(python.readAllStandardOutput()).array())
+        rows.push_back(row.toVariant().toStringList());
+    return rows;
+}
+
 } // namespace
 
 class TestExportCommand : public QObject {
@@ -142,6 +170,7 @@ private slots:
     void writesTheNamedFilesAndNothingElse();
     void thePdfShowsTheNamesTheResultAndEachFrame();
     void theCsvReadsBackAsTheRecord();
+    void theRefereesCallsInThePdfAndTheCsv();
     void theJsonPutsTheSameGameOnRecord();
     void makesTheFoldersItNeeds_data();
     void makesTheFoldersItNeeds();
@@ -173,7 +202,7 @@ void TestExportCommand::initTestCase()
     m_record = recordOf(m_events);
     QVERIFY(m_record.finished);
     QVERIFY(m_record.frames.size() >= 3);
-    QVERIFY(putOnRecord(m_games, {m_events, unfinishedGame()}));
+    QVERIFY(putOnRecord(m_games, {m_events, unfinishedGame(), seeded::refereed().events()}));
     m_gamesBefore = filesUnder(m_games);
 
     QVERIFY(QDir().mkpath(out(QString())));
@@ -193,7 +222,8 @@ void TestExportCommand::listsTheGamesOnRecord()
             .arg(started, QString::fromStdString(annName), QString::fromStdString(beaName))
             .arg(m_record.framesWon[0])
             .arg(m_record.framesWon[1]),
-        QStringLiteral("2\t2026-01-01 00:00\tCy Dunn\tDi Evans\t0\t0\tunfinished"), QString()};
+        QStringLiteral("2\t2026-01-01 00:00\tCy Dunn\tDi Evans\t0\t0\tunfinished"),
+        QStringLiteral("3\t2026-12-11 19:30\tAnn Carter\tBea Lindqvist\t2\t1\tfinished"), QString()};
     QCOMPARE(QString::fromUtf8(listed.out).split(u'\n'), expected);
 
     // A folder with no games lists none, and is left without any.
@@ -216,10 +246,7 @@ void TestExportCommand::writesTheNamedFilesAndNothingElse()
 
 void TestExportCommand::thePdfShowsTheNamesTheResultAndEachFrame()
 {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {out("game.pdf"), QStringLiteral("-")});
-    QVERIFY(pdftotext.waitForFinished(30'000));
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString text = pdfText(out("game.pdf"));
     const QString ann = QString::fromStdString(annName);
     const QString bea = QString::fromStdString(beaName);
     QVERIFY2(text.contains(ann + QStringLiteral(" v ") + bea), qPrintable(text));
@@ -269,25 +296,6 @@ void TestExportCommand::thePdfShowsTheNamesTheResultAndEachFrame()
 
 void TestExportCommand::theCsvReadsBackAsTheRecord()
 {
-    // Each file's rows as lists of fields, as Python's csv module reads them.
-    const char *script = "import csv, json, sys\n"
-                         "rows = {}\n"
-                         "for name in ('frames', 'breaks'):\n"
-                         "    with open(sys.argv[1] + '/' + name + '.csv', newline='', encoding='utf-8') as f:\n"
-                         "        rows[name] = list(csv.reader(f, strict=True))\n"
-                         "json.dump(rows, sys.stdout)\n";
-    QProcess python;
-    python.start(QStringLiteral("python3"), {"-c", script, out("csv")});
-    QVERIFY(python.waitForFinished(30'000));
-    QCOMPARE(python.exitCode(), 0);
-    const QJsonObject read = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
-    const auto rowsOf = [&read](const char *name) {
-        std::vector<QStringList> rows;
-        for (const QJsonValue &row : read[name].toArray())
-            rows.push_back(row.toVariant().toStringList());
-        return rows;
-    };
-
     const QString ann = QString::fromStdString(annName);
     const QString bea = QString::fromStdString(beaName);
     const auto text = [](qint64 value) { return QString::number(value); };
@@ -295,22 +303,71 @@ void TestExportCommand::theCsvReadsBackAsTheRecord()
     std::vector<QStringList> frames{{"frame", "started", "ended", "length_s", "player1", "player1_score", "player2",
                                      "player2_score", "winner", "winner_name", "player1_highest_break",
                                      "player2_highest_break", "player1_fouls", "player2_fouls",
-                                     "player1_foul_points", "player2_foul_points"}};
+                                     "player1_foul_points", "player2_foul_points", "broke_off", "awarded",
+                                     "respotted_black", "player1_misses", "player2_misses", "player1_played_again",
+                                     "player2_played_again"}};
+    const auto flag = [](bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); };
     for (const record::Frame &frame : m_record.frames) {
         const auto &[one, two] = frame.players;
         frames.push_back({text(frame.number), utc(frame.started), utc(frame.ended), text(frame.length() / 1000), ann,
                           text(one.score), bea, text(two.score), text(frame.winner), nameOf(frame.winner),
                           text(one.highestBreak), text(two.highestBreak), text(one.fouls), text(two.fouls),
-                          text(one.foulPoints), text(two.foulPoints)});
+                          text(one.foulPoints), text(two.foulPoints), text(frame.brokeoff), flag(frame.awarded),
+                          flag(frame.respotted), text(one.misses), text(two.misses), text(one.playedAgain),
+                          text(two.playedAgain)});
     }
-    QCOMPARE(rowsOf("frames"), frames);
+    QCOMPARE(csvRows(out("csv"), "frames"), frames);
 
     std::vector<QStringList> breaks{{"frame", "player", "name", "points", "started", "ended"}};
     for (const record::Break &made : m_record.breaks())
         breaks.push_back({text(made.frame), text(made.player), nameOf(made.player), text(made.points),
                           utc(made.started), utc(made.ended)});
     QVERIFY(breaks.size() > 5);
-    QCOMPARE(rowsOf("breaks"), breaks);
+    QCOMPARE(csvRows(out("csv"), "breaks"), breaks);
+}
+
+void TestExportCommand::theRefereesCallsInThePdfAndTheCsv()
+{
+    QTemporaryDir folder;
+    const Run exported = run(m_program, withData({"--export", "3", "--pdf", folder.filePath("game.pdf"), "--csv",
+                                                  folder.filePath("csv")}));
+    QCOMPARE(exported.exitCode, 0);
+
+    // Each frame of the CSV as the record has it: frame 1 won by Bea on the
+    // re-spotted black, its 7 in her 19; frame 2 awarded to Ann after three
+    // misses of Bea's, two of them played again; frame 3 with a miss of Ann's.
+    const std::vector<QStringList> frames = csvRows(folder.filePath("csv"), "frames");
+    QCOMPARE(frames.size(), std::size_t(4));
+    QCOMPARE(frames[0].mid(16), (QStringList{"broke_off", "awarded", "respotted_black", "player1_misses",
+                                             "player2_misses", "player1_played_again", "player2_played_again"}));
+    const auto scoresAndCalls = [&frames](std::size_t row) {
+        return frames[row].mid(5, 1) + frames[row].mid(7, 2) + frames[row].mid(16);
+    };
+    QCOMPARE(scoresAndCalls(1), (QStringList{"12", "19", "2", "1", "false", "true", "0", "1", "0", "1"}));
+    QCOMPARE(scoresAndCalls(2), (QStringList{"12", "0", "1", "2", "true", "false", "0", "3", "0", "2"}));
+    QCOMPARE(scoresAndCalls(3), (QStringList{"24", "11", "1", "1", "false", "false", "1", "0", "0", "0"}));
+
+    // The PDF: the totals, the frames' marks and their legend, and each
+    // frame's calls. pdftotext puts each cell of a table on a line of its
+    // own, and the spaces in a cell as the glyphs fall: the tables are read
+    // without blank lines and spaces.
+    const QString text = pdfText(folder.filePath("game.pdf"));
+    const QString cells = QString(text).remove(u' ').replace(QRegularExpression(QStringLiteral("\n+")), "\n");
+    for (const char *rows : {"Fouls\n1(4pointsgiven)\n4(16pointsgiven)\nMisses\n1\n4\nPlayAgain\n0\n3\n",
+                             "1\n19:30\n11min\n•12\n19†\nBeaLindqvist\n8/12\n",
+                             "2\n19:41\n6min\n12*\n•0\nAnnCarter\n0/0\n",
+                             "3\n19:48\n12min\n•24\n11\nAnnCarter\n16/7\n"})
+        QVERIFY2(cells.contains(QString::fromUtf8(rows)), rows);
+    for (const char *line : {
+             "• broke off · * conceded or awarded · † on the re-spotted black",
+             "Won by Bea Lindqvist, on the re-spotted black · broken off by Ann Carter · Fri 11 Dec 2026 19:30–19:41",
+             "Misses: Bea Lindqvist 1 · Play Again: Bea Lindqvist 1",
+             "Won by Ann Carter, conceded or awarded · broken off by Bea Lindqvist · Fri 11 Dec 2026 19:41–19:47",
+             "Misses: Bea Lindqvist 3 · Play Again: Bea Lindqvist 2",
+             "Won by Ann Carter · broken off by Ann Carter · Fri 11 Dec 2026 19:48–20:00",
+             "Misses: Ann Carter 1\n",
+         })
+        QVERIFY2(text.contains(QString::fromUtf8(line)), line);
 }
 
 void TestExportCommand::theJsonPutsTheSameGameOnRecord()
@@ -411,8 +468,8 @@ void TestExportCommand::failedExports_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a game not on record") << QStringList{"--export", "3", "--json", "OUT/a.json"}
-                                          << "cuetally: game 3 cannot be read: the game is not on record";
+    QTest::newRow("a game not on record") << QStringList{"--export", "4", "--json", "OUT/a.json"}
+                                          << "cuetally: game 4 cannot be read: the game is not on record";
     QTest::newRow("a folder with no games")
         << QStringList{"--data-dir", "OUT/nothing", "--export", "1", "--json", "OUT/a.json"}
         << "cuetally: game 1 is not on record: there are no games in ";

@@ -1,6 +1,7 @@
 // The report window: a game on record shown in full (header, frames,
-// breaks of 20 and over, the chart of the frame chosen), the game in play
-// followed step by step, the report opened from the End of Game window
+// breaks of 20 and over, the chart of the frame chosen), a game under the
+// referee's rules with its misses, Play Again and frames won otherwise than
+// on the scores, the game in play followed step by step, the report opened from the End of Game window
 // behind it, and a game of 1 or 35 frames read at a glance.
 
 #include <QGuiApplication>
@@ -23,12 +24,14 @@ QTableWidget *tableOf(const char *name)
     return qobject_cast<QTableWidget *>(Scoreboard::control(report, QString::fromLatin1(name)));
 }
 
+// The cells of a row the reader sees, the columns hidden left out.
 QStringList row(const char *table, int row)
 {
     QStringList cells;
     QTableWidget *shown = tableOf(table);
     for (int column = 0; column < shown->columnCount(); ++column)
-        cells << (shown->item(row, column) ? shown->item(row, column)->text() : QString());
+        if (!shown->isColumnHidden(column))
+            cells << (shown->item(row, column) ? shown->item(row, column)->text() : QString());
     return cells;
 }
 
@@ -45,7 +48,8 @@ QStringList headers(const char *table)
     QStringList texts;
     QTableWidget *shown = tableOf(table);
     for (int column = 0; column < shown->columnCount(); ++column)
-        texts << shown->horizontalHeaderItem(column)->text();
+        if (!shown->isColumnHidden(column))
+            texts << shown->horizontalHeaderItem(column)->text();
     return texts;
 }
 
@@ -87,6 +91,7 @@ private slots:
     void cleanup() { m_board.reset(); }
 
     void aGameOnRecordInFull();
+    void aGameUnderTheRefereesRules();
     void theGameInPlayIsFollowed();
     void fromTheEndOfGameWindow();
     void oneToThirtyFiveFrames_data();
@@ -112,11 +117,14 @@ void TestReport::aGameOnRecordInFull()
     QCOMPARE(headers("reportframes"),
              (QStringList{"Frame", "Ann Carter", "Bea Lindqvist", "Winner", "Highest breaks", "Fouls", "Started",
                           "Length"}));
+    // Who broke off each frame is marked on their score; a game with no
+    // misses and no Play Again has no columns for them.
     QCOMPARE(rows("reportframes"), (QStringList{
-                                       "1|24|7|Ann Carter|24–7|0–0|19:00|11 min",
-                                       "2|0|36|Bea Lindqvist|0–32|1–0|19:12|22 min",
-                                       "3|40|6|Ann Carter|40–6|0–0|19:36|42 min",
+                                       "1|• 24|7|Ann Carter|24–7|0–0|19:00|11 min",
+                                       "2|0|• 36|Bea Lindqvist|0–32|1–0|19:12|22 min",
+                                       "3|• 40|6|Ann Carter|40–6|0–0|19:36|42 min",
                                    }));
+    QCOMPARE(reportText("reportlegend"), QStringLiteral("• broke off"));
     // Bea's 7 and 6 are under 20.
     QCOMPARE(reportText("reportbreakstitle"), QStringLiteral("Breaks of 20 and over"));
     QCOMPARE(rows("reportbreaks"), (QStringList{
@@ -147,6 +155,44 @@ void TestReport::aGameOnRecordInFull()
     QCOMPARE(match().p1score, std::int16_t(1));
 }
 
+void TestReport::aGameUnderTheRefereesRules()
+{
+    m_board->startGame();
+    seeded::onRecord(seeded::refereed());
+    reportFromPastGames(1);
+
+    QCOMPARE(reportText("reportresult"), QStringLiteral("Ann Carter won 2–1 · best of 3"));
+    QCOMPARE(reportText("reporttotals"), QStringLiteral("Points 48–30 · highest breaks 16–12 · fouls 1–4 (4–16 "
+                                                        "points) · misses 1–4 · Play Again 0–3"));
+    // Frame 1 is Bea's on the re-spotted black, its 7 in her score; frame 2
+    // is awarded to Ann after Bea's three misses.
+    QCOMPARE(headers("reportframes"),
+             (QStringList{"Frame", "Ann Carter", "Bea Lindqvist", "Winner", "Highest breaks", "Fouls", "Misses",
+                          "Play Again", "Started", "Length"}));
+    QCOMPARE(rows("reportframes"), (QStringList{
+                                       "1|• 12|19 †|Bea Lindqvist|8–12|0–1|0–1|0–1|19:30|11 min",
+                                       "2|12 *|• 0|Ann Carter|0–0|0–3|0–3|0–2|19:41|6 min",
+                                       "3|• 24|11|Ann Carter|16–7|1–0|1–0|0–0|19:48|12 min",
+                                   }));
+    QCOMPARE(reportText("reportlegend"),
+             QStringLiteral("• broke off · * conceded or awarded · † on the re-spotted black"));
+    // Every column in view at the window's first size.
+    QTableWidget *frames = tableOf("reportframes");
+    QCOMPARE(frames->horizontalScrollBar()->maximum(), 0);
+    // The marks in words, for a screen reader and under the mouse.
+    QCOMPARE(frames->item(0, 2)->toolTip(), QStringLiteral("19, on the re-spotted black"));
+    QCOMPARE(frames->item(1, 1)->toolTip(), QStringLiteral("12, conceded or awarded"));
+    QCOMPARE(frames->item(1, 2)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("0, broke off"));
+
+    QCOMPARE(reportText("reportcharttitle"), QStringLiteral("Frame 3: won by Ann Carter in 12 min"));
+    clickRow(frames, 0);
+    QCOMPARE(reportText("reportcharttitle"),
+             QStringLiteral("Frame 1: won by Bea Lindqvist in 11 min, on the re-spotted black"));
+    clickRow(frames, 1);
+    QCOMPARE(reportText("reportcharttitle"),
+             QStringLiteral("Frame 2: won by Ann Carter in 6 min, conceded or awarded"));
+}
+
 void TestReport::theGameInPlayIsFollowed()
 {
     m_board->startGame({{"p1nameeditbox", "Ann"}, {"p2nameeditbox", "Bea"}});
@@ -154,20 +200,20 @@ void TestReport::theGameInPlayIsFollowed()
     Scoreboard::key(mainScreen, Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY(shown(report));
     QCOMPARE(reportText("reportresult"), QStringLiteral("In play: 0–0, frame 1 at 8–0 · best of 5"));
-    QCOMPARE(row("reportframes", 0).mid(0, 4), (QStringList{"1", "8", "0", "in play"}));
+    QCOMPARE(row("reportframes", 0).mid(0, 4), (QStringList{"1", "• 8", "0", "in play"}));
 
     // Each step shows a moment later; a new frame is charted as it starts.
     actions({"red", "pinkball", "endframebutton"});
     Scoreboard::key(endOfFrame, Qt::Key_Return);
     QTRY_COMPARE(tableOf("reportframes")->rowCount(), 2);
-    QCOMPARE(row("reportframes", 0).mid(0, 4), (QStringList{"1", "15", "0", "Ann"}));
+    QCOMPARE(row("reportframes", 0).mid(0, 4), (QStringList{"1", "• 15", "0", "Ann"}));
     QCOMPARE(chartFrame(), 2);
     QCOMPARE(reportText("reportcharttitle"), QStringLiteral("Frame 2: in play"));
 
     // A frame chosen stays chosen as play goes on.
     clickRow(tableOf("reportframes"), 0);
     actions({"red"});
-    QTRY_COMPARE(row("reportframes", 1).mid(0, 3), (QStringList{"2", "0", "1"}));
+    QTRY_COMPARE(row("reportframes", 1).mid(0, 3), (QStringList{"2", "0", "• 1"}));
     QCOMPARE(chartFrame(), 1);
 
     // Taken back to the end of frame 1: the report goes back with it.
@@ -175,7 +221,7 @@ void TestReport::theGameInPlayIsFollowed()
     Scoreboard::key(mainScreen, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(shown(endOfFrame));
     QTRY_COMPARE(tableOf("reportframes")->rowCount(), 1);
-    QCOMPARE(row("reportframes", 0).mid(0, 4), (QStringList{"1", "15", "0", "Ann"}));
+    QCOMPARE(row("reportframes", 0).mid(0, 4), (QStringList{"1", "• 15", "0", "Ann"}));
 }
 
 void TestReport::fromTheEndOfGameWindow()
@@ -233,7 +279,7 @@ void TestReport::oneToThirtyFiveFrames()
     QTableWidget *table = tableOf("reportframes");
     QCOMPARE(table->rowCount(), frames);
     QCOMPARE(row("reportframes", frames - 1).mid(0, 4),
-             (QStringList{QString::number(frames), "8", "0", "Ann Carter"}));
+             (QStringList{QString::number(frames), "• 8", "0", "Ann Carter"}));
     // The last frame is charted and in view; a long game scrolls.
     QCOMPARE(chartFrame(), frames);
     QTRY_VERIFY(table->viewport()->rect().contains(table->visualItemRect(table->item(frames - 1, 0))));

@@ -3,48 +3,13 @@
 // their steps were taken: a game of three frames whose every figure is
 // known, an unfinished one, and games of any number of short frames.
 
-#include <QDateTime>
 #include <QTest>
 
 #include "Game.h"
 #include "Scoreboard.h"
+#include "SeededSteps.h"
 
 namespace seeded {
-
-using namespace scoring::action;
-
-// The steps of a game, from its start at the given moment: each run of
-// actions the given minutes apart, one run after another.
-class Steps {
-public:
-    Steps(const scoring::GameSetup &setup, const QDateTime &start)
-        : m_time(start.toMSecsSinceEpoch())
-    {
-        m_events.push_back({history::Event::Kind::action, {StartGame{setup}, m_time}});
-    }
-
-    Steps &then(int minutesApart, const std::vector<scoring::Action> &actions)
-    {
-        for (const scoring::Action &action : actions)
-            m_events.push_back({history::Event::Kind::action, {action, m_time += minutesApart * 60'000}});
-        return *this;
-    }
-
-    const std::vector<history::Event> &events() const { return m_events; }
-
-private:
-    std::int64_t m_time;
-    std::vector<history::Event> m_events;
-};
-
-inline scoring::GameSetup setup(const char *one, const char *two, std::int16_t firstto)
-{
-    scoring::GameSetup made;
-    made.player1name = one;
-    made.player2name = two;
-    made.firstto = firstto;
-    return made;
-}
 
 // Puts the game on record in the journal of the game in play.
 inline std::int64_t onRecord(const Steps &steps)
@@ -55,14 +20,6 @@ inline std::int64_t onRecord(const Steps &steps)
         QTest::qFail(error.c_str(), __FILE__, __LINE__);
     return id.value_or(0);
 }
-
-inline const scoring::Action red = PotRed{};
-inline const scoring::Action pink = PotColour{scoring::Colour::pink};
-inline const scoring::Action blue = PotColour{scoring::Colour::blue};
-inline const scoring::Action black = PotColour{scoring::Colour::black};
-inline const scoring::Action miss = EndOfBreak{};
-inline const scoring::Action endFrame = EndFrame{};
-inline const scoring::Action closeFrame = CloseFrame{};
 
 // Saturday 5 December 2026, from 19:00: Ann Carter beats Bea Lindqvist 2-1,
 // breaking off in turn.
