@@ -1112,6 +1112,10 @@ void Stress::chooseFromMenu(const QString &title, const QString &itemName)
     if (menu->title() != title)
         QFAIL(qPrintable(itemName + QStringLiteral(" is not in the menu ") + title));
     log(QStringLiteral("click %1, then %2").arg(title, item->text().left(40)));
+    // Made the active window first, as the operator's click on it does on a
+    // desktop: a menu closed gives the keys back to the window active before.
+    if (MainScreen->isEnabled() && QGuiApplication::focusWindow() != MainScreen->windowHandle())
+        Scoreboard::activateByWindowSystem(mainScreen);
     const QPoint where = bar->mapTo(MainScreen, bar->actionGeometry(menu->menuAction()).center());
     QTest::mouseClick(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
     if (!MainScreen->isEnabled())
