@@ -112,6 +112,8 @@ TAudienceScreen::TAudienceScreen(Game &game) : m_game(game)
         accessibility::setNumber(side.score, 0);
         accessibility::setNumber(side.highestBreak, 0);
         side.highestBreak->setColour(quietColour);
+        // A long name is cut short before it is set too small to read.
+        side.name->setSmallestShare(0.4);
         side.atTheTable = new QWidget(this);
         side.atTheTable->setObjectName(prefix + QStringLiteral("atthetable"));
         side.atTheTable->setAutoFillBackground(true);

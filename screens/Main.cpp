@@ -1,6 +1,5 @@
 #include "Main.h"
 
-
 #include <QCloseEvent>
 #include <QTimer>
 
@@ -16,6 +15,7 @@
 #include "Foul.h"
 #include "Game.h"
 #include "GroupBox.h"
+#include "Named.h"
 #include "Panel.h"
 #include "Setup.h"
 #include "Shape.h"
@@ -39,19 +39,6 @@ QString text(const std::string &joined)
 std::string number(long long value)
 {
     return scoring::inttostr(value);
-}
-
-// A text that holds a name, with where the name lies in it: the name is the
-// part that gives way when the text is too long for its label.
-struct Named {
-    QString text;
-    ColourLabel::Span name;
-};
-
-Named named(const std::string &before, const std::string &name, const std::string &after)
-{
-    return {text(before + name + after),
-            {QString::fromStdString(before).size(), QString::fromStdString(name).size()}};
 }
 
 // Room kept between a name and the frames won in the middle of the top bar.

@@ -199,7 +199,13 @@ void TestAudience::noTextIsClippedOrOverlaps()
                                 .arg(needed.height())
                                 .arg(label->width())
                                 .arg(label->height())));
-        QVERIFY2(label->shownText() == label->text(), qPrintable(label->objectName() + ": " + label->shownText()));
+        // The figures show whole; a name of 30 letters may give way where
+        // the board is narrow for its height, rather than be set too small.
+        const bool givenWay = label->objectName().endsWith(QLatin1String("name"))
+                           && label->shownText().endsWith(QChar(0x2026))
+                           && label->text().startsWith(label->shownText().chopped(1));
+        QVERIFY2(label->shownText() == label->text() || givenWay,
+                 qPrintable(label->objectName() + ": " + label->shownText()));
         QVERIFY(AudienceScreen->rect().contains(label->geometry()));
         for (FitLabel *other : labels)
             QVERIFY2(other == label || !other->geometry().intersects(label->geometry()),
