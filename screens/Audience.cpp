@@ -11,6 +11,7 @@
 #include "Duration.h"
 #include "FitLabel.h"
 #include "Game.h"
+#include "Placement.h"
 #include "board.h"
 #include "colours.h"
 
@@ -143,23 +144,41 @@ TAudienceScreen::TAudienceScreen(Game &game) : m_game(game)
     refresh();
 }
 
-void TAudienceScreen::open(QWidget *operatorWindow)
+void TAudienceScreen::open(QWidget &operatorWindow, const QString &keptScreen)
 {
-    m_operatorWindow = operatorWindow;
-    const QScreen *operatorScreen = operatorWindow ? operatorWindow->screen() : QGuiApplication::primaryScreen();
-    for (QScreen *screen : QGuiApplication::screens()) {
-        if (screen != operatorScreen) {
-            setScreen(screen);
-            setFullScreen(true);
-            return;
-        }
+    m_operatorWindow = &operatorWindow;
+    const QScreen *operatorScreen = operatorWindow.screen();
+    QScreen *other = nullptr;
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen != operatorScreen && (!other || screen->name() == keptScreen))
+            other = screen;
+    if (other) {
+        setScreen(other);
+        setFullScreen(true);
+        return;
     }
-    if (!isVisible() && operatorScreen) {
-        QRect place(QPoint(), size());
-        place.moveCenter(operatorScreen->availableGeometry().center());
-        move(place.topLeft());
-    }
+    if (!isVisible())
+        placeBeside(operatorWindow);
     setFullScreen(false);
+}
+
+void TAudienceScreen::placeBeside(const QWidget &operatorWindow)
+{
+    const QScreen *shared = operatorWindow.screen();
+    if (!shared)
+        return;
+    // Its frame is taken to be as the operator's, which the window system
+    // has drawn already.
+    const QRect operatorFrame = operatorWindow.frameGeometry();
+    const QRect operatorClient = operatorWindow.geometry();
+    const QMargins frame(operatorClient.left() - operatorFrame.left(), operatorClient.top() - operatorFrame.top(),
+                         operatorFrame.right() - operatorClient.right(),
+                         operatorFrame.bottom() - operatorClient.bottom());
+    const QRect place = placement::beside(shared->availableGeometry(), operatorFrame, size().grownBy(frame),
+                                          minimumSize().grownBy(frame));
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    m_normalPlace = QRect();
+    setGeometry(place.marginsRemoved(frame));
 }
 
 void TAudienceScreen::toggleFullScreen()

@@ -175,7 +175,7 @@ void TMainScreen::showAudience(bool open)
         });
     }
     AudienceScreen->refresh();
-    AudienceScreen->open(this);
+    AudienceScreen->open(*this);
     m_audienceAction->setChecked(true);
     m_audienceFullScreen->setEnabled(true);
 }
