@@ -153,6 +153,9 @@ void TAudienceScreen::open(QWidget &operatorWindow, const QString &keptScreen)
         if (screen != operatorScreen && (!other || screen->name() == keptScreen))
             other = screen;
     if (other) {
+        // Made first, so that its window is moved to the screen, not only
+        // the widget told which screen to start on.
+        winId();
         setScreen(other);
         setFullScreen(true);
         return;
@@ -190,14 +193,19 @@ void TAudienceScreen::setFullScreen(bool full)
 {
     // Shown without being activated, as showFullScreen() would; and given
     // the whole screen, or its place back, by hand too, for a desktop with
-    // no window manager to do it.
-    if (full && !isFullScreen())
-        m_normalPlace = geometry();
-    setWindowState(full ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
-    if (full && screen())
-        setGeometry(screen()->geometry());
-    else if (!full && m_normalPlace.isValid())
-        setGeometry(m_normalPlace);
+    // no window manager to do it. A new geometry ends the full screen state:
+    // the state is set after it.
+    if (full) {
+        if (!isFullScreen())
+            m_normalPlace = geometry();
+        if (screen())
+            setGeometry(screen()->geometry());
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        if (m_normalPlace.isValid())
+            setGeometry(m_normalPlace);
+    }
     show();
 }
 

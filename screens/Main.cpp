@@ -15,6 +15,7 @@
 #include "Foul.h"
 #include "Game.h"
 #include "GroupBox.h"
+#include "Kept.h"
 #include "Named.h"
 #include "Panel.h"
 #include "Setup.h"
@@ -179,6 +180,8 @@ TMainScreen::TMainScreen(Game &game)
       m_game(game)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The feed comes back on the port it was last served on.
+    m_feedPort = kept::feedPort().value_or(0);
     buildMenus();
     buildTable();
     buildPlayerColumns();
@@ -471,7 +474,7 @@ void TMainScreen::Timer1Timer()
         return;
     m_timer1->stop();
     takeInputWhileAlone();
-    centreOnScreen();
+    takeItsPlace();
     raise();
     activateWindow();
     m_endofbreakbutton->setFocus(Qt::ActiveWindowFocusReason);

@@ -28,6 +28,7 @@ class TMainScreen : public Form {
     Q_OBJECT
 public:
     explicit TMainScreen(Game &game);
+    ~TMainScreen() override;
 
     // The area under the menu bar that holds the table, the figures and the
     // buttons, in the layout of the scoreboard.
@@ -59,8 +60,16 @@ public:
     bool startFeed(const QString &address, quint16 port, QString &error);
     outlets::Feed *feedServer() const { return m_feed; }
 
+    // Stands where it stood at the end of the last run, or centred when that
+    // place is no longer on a screen (or there is none).
+    void takeItsPlace();
+    // Opens the audience display if it was open at the end of the last run,
+    // on the screen it was on.
+    void reopenAudience();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     struct PlayerColumn;
@@ -89,6 +98,8 @@ private:
     void showUndoAndRedo();
     void buildKeypad();
     void showAudience(bool open);
+    void keepAudience(bool open);
+    void keepPlace();
     void askAndStartFeed();
     void stopFeed();
     void showFeed();
@@ -104,7 +115,8 @@ private:
     QAction *m_feedAction = nullptr;
     QLabel *m_feedNote = nullptr;
     outlets::Feed *m_feed = nullptr;
-    quint16 m_feedPort = 0;
+    quint16 m_feedPort = 0; // the port the feed is served on when turned on; 0: asked
+    QTimer *m_placeToKeep = nullptr; // the place is kept once the window comes to rest
 
     std::array<Shape *, 6> m_colourBalls{};
     std::array<Shape *, 6> m_redShapes{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QGuiApplication>
+#include <QRegion>
 #include <QScreen>
 
 namespace placement {
@@ -90,11 +91,12 @@ QRect beside(const QRect &free, const QRect &taken, const QSize &wanted, const Q
     return within(place, best->area);
 }
 
-bool onAScreen(const QRect &place)
+bool onTheScreens(const QRect &place)
 {
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    return std::any_of(screens.cbegin(), screens.cend(),
-                       [&](const QScreen *screen) { return screen->geometry().contains(place); });
+    QRegion off(place);
+    for (const QScreen *screen : QGuiApplication::screens())
+        off -= screen->geometry();
+    return !place.isEmpty() && off.isEmpty();
 }
 
 } // namespace placement

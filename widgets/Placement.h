@@ -1,7 +1,7 @@
 #pragma once
 // Where a window goes on the desktop: beside a window already there, within
 // a screen's free area; and whether a place kept from an earlier run still
-// lies on a screen. Places are of whole windows, their frames included.
+// lies on the screens. Places are of whole windows, their frames included.
 
 #include <QRect>
 #include <QSize>
@@ -16,7 +16,8 @@ namespace placement {
 // covers as little of the window taken as can be.
 QRect beside(const QRect &free, const QRect &taken, const QSize &wanted, const QSize &smallest);
 
-// Whether a window placed so lies wholly on one of the screens now.
-bool onAScreen(const QRect &place);
+// Whether a window placed so lies wholly on the screens there are now (on
+// one, or across screens side by side).
+bool onTheScreens(const QRect &place);
 
 } // namespace placement
