@@ -49,7 +49,9 @@ QString Button::shownName() const
 
 void Button::showWholeNameAsTip()
 {
-    setToolTip(!m_name.isEmpty() && shownName() != m_name ? m_name : QString());
+    // Other buttons keep the tooltips they are given.
+    if (!m_name.isEmpty())
+        setToolTip(shownName() != m_name ? m_name : QString());
 }
 
 void Button::paintEvent(QPaintEvent *)
