@@ -182,9 +182,12 @@ void TMainScreen::showAudience(bool open)
     }
     AudienceScreen->refresh();
     AudienceScreen->open(*this, kept::audience().screen);
+    // Moved to another screen while open, it opens there next time.
     if (!made)
-        connect(AudienceScreen->windowHandle(), &QWindow::screenChanged, this,
-                [this] { keepAudience(AudienceScreen->isVisible()); });
+        connect(AudienceScreen->windowHandle(), &QWindow::screenChanged, this, [this](const QScreen *moved) {
+            if (moved && AudienceScreen && AudienceScreen->isVisible())
+                keepAudience(true);
+        });
     m_audienceAction->setChecked(true);
     m_audienceFullScreen->setEnabled(true);
     keepAudience(true);

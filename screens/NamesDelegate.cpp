@@ -17,8 +17,8 @@ void NamesDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     // The style keeps a margin on either side of the text.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view).width() - 2 * margin;
-    cell.text = giveway::fitted(cell.text, m_names(index),
-                                [&](const QString &shown) { return cell.fontMetrics.horizontalAdvance(shown) <= room; });
+    const auto fits = [&](const QString &shown) { return cell.fontMetrics.horizontalAdvance(shown) <= room; };
+    cell.text = giveway::fitted(cell.text, m_names(index), fits);
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
 }
 

@@ -44,7 +44,8 @@ QString Button::shownName() const
     QStyleOptionButton option;
     initStyleOption(&option);
     const int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
-    return giveway::fitted(m_name, [&](const QString &shown) { return fontMetrics().horizontalAdvance(shown) <= room; });
+    return giveway::fitted(m_name,
+                           [&](const QString &shown) { return fontMetrics().horizontalAdvance(shown) <= room; });
 }
 
 void Button::showWholeNameAsTip()

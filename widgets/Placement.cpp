@@ -13,7 +13,8 @@ namespace {
 // The wanted size, shrunk to fit the room if it must, keeping its proportions.
 QSize largestWithin(const QSize &room, const QSize &wanted)
 {
-    const double scale = std::min({1.0, double(room.width()) / wanted.width(), double(room.height()) / wanted.height()});
+    const double scale =
+        std::min({1.0, double(room.width()) / wanted.width(), double(room.height()) / wanted.height()});
     return {int(wanted.width() * scale), int(wanted.height() * scale)};
 }
 

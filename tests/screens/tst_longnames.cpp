@@ -127,8 +127,8 @@ void TestLongNames::theNamesGiveWayEvenly()
     QFETCH(QString, marked);
     QFETCH(int, room);
     QFETCH(QString, shown);
-    QCOMPARE(giveway::fitted(unmarked(marked), partsOf(marked), [room](const QString &text) { return text.size() <= room; }),
-             shown);
+    const auto fits = [room](const QString &text) { return text.size() <= room; };
+    QCOMPARE(giveway::fitted(unmarked(marked), partsOf(marked), fits), shown);
 }
 
 void TestLongNames::endOfFrameKeepsItsWords()
