@@ -66,6 +66,8 @@ done
 [ -s "$work/display" ] || { echo "bench: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=:$(cat "$work/display")
 export LC_ALL=C TZ=UTC
+# The program's settings are kept in the bench's own folder, never the user's.
+export XDG_CONFIG_HOME="$work/config"
 
 probeFloor() { "$probe" --windows 1 --settle "$settle" --idle "$idle" -- "$floor"; }
 probeText() { "$probe" --windows 1 --settle "$settle" --idle "$idle" -- "$floor" --text; }

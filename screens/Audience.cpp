@@ -11,6 +11,7 @@
 #include "FitLabel.h"
 #include "Game.h"
 #include "Times.h"
+#include "Placement.h"
 #include "board.h"
 #include "colours.h"
 
@@ -112,6 +113,8 @@ TAudienceScreen::TAudienceScreen(Game &game) : m_game(game)
         accessibility::setNumber(side.score, 0);
         accessibility::setNumber(side.highestBreak, 0);
         side.highestBreak->setColour(quietColour);
+        // A long name is cut short before it is set too small to read.
+        side.name->setSmallestShare(0.4);
         side.atTheTable = new QWidget(this);
         side.atTheTable->setObjectName(prefix + QStringLiteral("atthetable"));
         side.atTheTable->setAutoFillBackground(true);
@@ -141,23 +144,44 @@ TAudienceScreen::TAudienceScreen(Game &game) : m_game(game)
     refresh();
 }
 
-void TAudienceScreen::open(QWidget *operatorWindow)
+void TAudienceScreen::open(QWidget &operatorWindow, const QString &keptScreen)
 {
-    m_operatorWindow = operatorWindow;
-    const QScreen *operatorScreen = operatorWindow ? operatorWindow->screen() : QGuiApplication::primaryScreen();
-    for (QScreen *screen : QGuiApplication::screens()) {
-        if (screen != operatorScreen) {
-            setScreen(screen);
-            setFullScreen(true);
-            return;
-        }
+    m_operatorWindow = &operatorWindow;
+    const QScreen *operatorScreen = operatorWindow.screen();
+    QScreen *other = nullptr;
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen != operatorScreen && (!other || screen->name() == keptScreen))
+            other = screen;
+    if (other) {
+        // Made first, so that its window is moved to the screen, not only
+        // the widget told which screen to start on.
+        winId();
+        setScreen(other);
+        setFullScreen(true);
+        return;
     }
-    if (!isVisible() && operatorScreen) {
-        QRect place(QPoint(), size());
-        place.moveCenter(operatorScreen->availableGeometry().center());
-        move(place.topLeft());
-    }
+    if (!isVisible())
+        placeBeside(operatorWindow);
     setFullScreen(false);
+}
+
+void TAudienceScreen::placeBeside(const QWidget &operatorWindow)
+{
+    const QScreen *shared = operatorWindow.screen();
+    if (!shared)
+        return;
+    // Its frame is taken to be as the operator's, which the window system
+    // has drawn already.
+    const QRect operatorFrame = operatorWindow.frameGeometry();
+    const QRect operatorClient = operatorWindow.geometry();
+    const QMargins frame(operatorClient.left() - operatorFrame.left(), operatorClient.top() - operatorFrame.top(),
+                         operatorFrame.right() - operatorClient.right(),
+                         operatorFrame.bottom() - operatorClient.bottom());
+    const QRect place = placement::beside(shared->availableGeometry(), operatorFrame, size().grownBy(frame),
+                                          minimumSize().grownBy(frame));
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    m_normalPlace = QRect();
+    setGeometry(place.marginsRemoved(frame));
 }
 
 void TAudienceScreen::toggleFullScreen()
@@ -169,14 +193,19 @@ void TAudienceScreen::setFullScreen(bool full)
 {
     // Shown without being activated, as showFullScreen() would; and given
     // the whole screen, or its place back, by hand too, for a desktop with
-    // no window manager to do it.
-    if (full && !isFullScreen())
-        m_normalPlace = geometry();
-    setWindowState(full ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
-    if (full && screen())
-        setGeometry(screen()->geometry());
-    else if (!full && m_normalPlace.isValid())
-        setGeometry(m_normalPlace);
+    // no window manager to do it. A new geometry ends the full screen state:
+    // the state is set after it.
+    if (full) {
+        if (!isFullScreen())
+            m_normalPlace = geometry();
+        if (screen())
+            setGeometry(screen()->geometry());
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        if (m_normalPlace.isValid())
+            setGeometry(m_normalPlace);
+    }
     show();
 }
 

@@ -19,8 +19,9 @@ public:
     explicit TAudienceScreen(Game &game);
 
     // Full screen on a screen other than the operator's when the desktop
-    // has one; otherwise a window beside the operator's, on the same screen.
-    void open(QWidget *operatorWindow);
+    // has one, the kept screen if it is one of them; otherwise a window
+    // beside the operator's, within the free area of the same screen.
+    void open(QWidget &operatorWindow, const QString &keptScreen = QString());
     void toggleFullScreen();
 
     // Every figure from the game, and the frame's running time from the clock.
@@ -46,6 +47,7 @@ private:
 
     void layOut();
     void setFullScreen(bool full);
+    void placeBeside(const QWidget &operatorWindow);
 
     Game &m_game;
     QPointer<QWidget> m_operatorWindow;

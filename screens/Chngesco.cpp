@@ -10,6 +10,14 @@
 
 TForm2 *Form2 = nullptr;
 
+namespace {
+
+// Where the entries stand, and the room kept between a name and its entry.
+constexpr int entryLeft = 120;
+constexpr int nameGap = 4;
+
+} // namespace
+
 TForm2::TForm2(Game &game)
     : Form(QStringLiteral("Form2"), QStringLiteral("Change Scores"), {175, 162}, fonts::system(13), QColor()),
       m_game(game)
@@ -20,11 +28,14 @@ TForm2::TForm2(Game &game)
     // The names and the entries are the game's, written as the window opens.
     m_player1 = new ColourLabel(this, QStringLiteral("Label2"), {18, 44, 44, 16}, look, QString());
     m_player2 = new ColourLabel(this, QStringLiteral("Label3"), {18, 71, 44, 16}, look, QString());
+    // A name reaches up to its entry and no further, and gives way there.
+    for (ColourLabel *name : {m_player1, m_player2})
+        name->setWidthLimit(entryLeft - nameGap - name->x());
     m_redsCaption = new ColourLabel(this, QStringLiteral("Label4"), {19, 98, 94, 16}, look,
                                     QStringLiteral("Reds on Table"));
-    m_p1score = new EditBox(this, QStringLiteral("Edit1"), {120, 41, 44, 24}, QString());
-    m_p2score = new EditBox(this, QStringLiteral("Edit2"), {120, 67, 44, 24}, QString());
-    m_reds = new EditBox(this, QStringLiteral("Edit3"), {120, 93, 45, 24}, QString());
+    m_p1score = new EditBox(this, QStringLiteral("Edit1"), {entryLeft, 41, 44, 24}, QString());
+    m_p2score = new EditBox(this, QStringLiteral("Edit2"), {entryLeft, 67, 44, 24}, QString());
+    m_reds = new EditBox(this, QStringLiteral("Edit3"), {entryLeft, 93, 45, 24}, QString());
     m_p1score->setAccessibleName(QStringLiteral("Player 1 score"));
     m_p2score->setAccessibleName(QStringLiteral("Player 2 score"));
     m_reds->setAccessibleName(QStringLiteral("Reds on table"));
@@ -41,8 +52,12 @@ TForm2::TForm2(Game &game)
 void TForm2::FormShow()
 {
     const scoring::MatchState &match = m_game.match();
-    m_player1->setText(QString::fromStdString(match.player1name));
-    m_player2->setText(QString::fromStdString(match.player2name));
+    const auto showName = [](ColourLabel *label, const std::string &name) {
+        const QString whole = QString::fromStdString(name);
+        label->setText(whole, {0, whole.size()});
+    };
+    showName(m_player1, match.player1name);
+    showName(m_player2, match.player2name);
     m_p1score->setText(QString::fromStdString(scoring::inttostr(match.p1score)));
     m_p2score->setText(QString::fromStdString(scoring::inttostr(match.p2score)));
     const bool redsLeft = match.redsontable > 0;

@@ -7,8 +7,8 @@
 #include "Button.h"
 #include "ColourLabel.h"
 #include "Game.h"
+#include "Named.h"
 #include "fonts.h"
-#include "numbers.h"
 
 TForm1 *Form1 = nullptr;
 
@@ -36,23 +36,25 @@ TForm1::TForm1(Game &game)
 void TForm1::FormShow()
 {
     const scoring::MatchState &match = m_game.match();
-    const auto wins = [](const std::string &name) {
-        return QString::fromStdString(scoring::cut255(name + " wins the frame."));
+    // A long name gives way; "wins the frame." always shows.
+    const auto wins = [this](const std::string &name) {
+        const Named message = named("", name, " wins the frame.");
+        m_message->setText(message.text, message.name);
     };
     switch (m_game.state().outcome) {
     case scoring::FrameOutcome::player1won:
-        m_message->setText(wins(match.player1name));
+        wins(match.player1name);
         m_ok->setFocus();
         break;
     case scoring::FrameOutcome::player2won:
-        m_message->setText(wins(match.player2name));
+        wins(match.player2name);
         m_ok->setFocus();
         break;
     case scoring::FrameOutcome::drawn:
         m_message->setText(
             QStringLiteral("Frame was drawn, which means sudden death on black. Please select the winner:"));
-        m_player1->setText(QString::fromStdString(match.player1name));
-        m_player2->setText(QString::fromStdString(match.player2name));
+        m_player1->setNameCaption(QString::fromStdString(match.player1name));
+        m_player2->setNameCaption(QString::fromStdString(match.player2name));
         m_player1->show();
         m_player2->show();
         m_ok->hide();

@@ -8,6 +8,7 @@
 #include "ColourLabel.h"
 #include "EditBox.h"
 #include "Game.h"
+#include "Named.h"
 #include "fonts.h"
 #include "numbers.h"
 
@@ -43,8 +44,9 @@ void TForm3::FormShow()
 {
     const scoring::MatchState &match = m_game.match();
     const std::string &fouler = match.atthetable == 1 ? match.player1name : match.player2name;
-    m_question->setText(
-        QString::fromStdString(scoring::cut255(fouler + " has fouled. How many points is this foul worth?")));
+    // A long name gives way; the question always shows whole.
+    const Named question = named("", fouler, " has fouled. How many points is this foul worth?");
+    m_question->setText(question.text, question.name);
     // Read out as the window opens.
     accessibility::describe(this, m_question->text());
     m_points->setText(QStringLiteral("0"));

@@ -1,6 +1,5 @@
 #include "Main.h"
 
-
 #include <QCloseEvent>
 #include <QTimer>
 
@@ -16,6 +15,8 @@
 #include "Foul.h"
 #include "Game.h"
 #include "GroupBox.h"
+#include "Kept.h"
+#include "Named.h"
 #include "Panel.h"
 #include "Setup.h"
 #include "Shape.h"
@@ -39,19 +40,6 @@ QString text(const std::string &joined)
 std::string number(long long value)
 {
     return scoring::inttostr(value);
-}
-
-// A text that holds a name, with where the name lies in it: the name is the
-// part that gives way when the text is too long for its label.
-struct Named {
-    QString text;
-    ColourLabel::Span name;
-};
-
-Named named(const std::string &before, const std::string &name, const std::string &after)
-{
-    return {text(before + name + after),
-            {QString::fromStdString(before).size(), QString::fromStdString(name).size()}};
 }
 
 // Room kept between a name and the frames won in the middle of the top bar.
@@ -192,6 +180,8 @@ TMainScreen::TMainScreen(Game &game)
       m_game(game)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The feed comes back on the port it was last served on.
+    m_feedPort = kept::feedPort().value_or(0);
     buildMenus();
     buildTable();
     buildPlayerColumns();
@@ -486,7 +476,7 @@ void TMainScreen::Timer1Timer()
         return;
     m_timer1->stop();
     takeInputWhileAlone();
-    centreOnScreen();
+    takeItsPlace();
     raise();
     activateWindow();
     m_endofbreakbutton->setFocus(Qt::ActiveWindowFocusReason);

@@ -32,6 +32,7 @@ class TMainScreen : public Form {
     Q_OBJECT
 public:
     explicit TMainScreen(Game &game);
+    ~TMainScreen() override;
 
     // The area under the menu bar that holds the table, the figures and the
     // buttons, in the layout of the scoreboard.
@@ -67,9 +68,16 @@ public:
     // keypad types them on this screen; the window keeps Enter, the arrows
     // and Tab for its own controls.
     void lendScoringKeys(QWidget *window) const;
+    // Stands where it stood at the end of the last run, or centred when that
+    // place is no longer on a screen (or there is none).
+    void takeItsPlace();
+    // Opens the audience display if it was open at the end of the last run,
+    // on the screen it was on.
+    void reopenAudience();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     struct PlayerColumn;
@@ -102,6 +110,8 @@ private:
     void buildKeypad();
     QAction *keyOfPlay(const char *name, Qt::Key key, const std::function<void()> &press);
     void showAudience(bool open);
+    void keepAudience(bool open);
+    void keepPlace();
     void askAndStartFeed();
     void stopFeed();
     void showFeed();
@@ -122,7 +132,8 @@ private:
     keypad::NumLockOff *m_numLockOff = nullptr;
     QLabel *m_feedNote = nullptr;
     outlets::Feed *m_feed = nullptr;
-    quint16 m_feedPort = 0;
+    quint16 m_feedPort = 0; // the port the feed is served on when turned on; 0: asked
+    QTimer *m_placeToKeep = nullptr; // the place is kept once the window comes to rest
 
     std::array<Shape *, 6> m_colourBalls{};
     std::array<Shape *, 6> m_redShapes{};

@@ -10,12 +10,15 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
 
 #include "Application.h"
 #include "Audience.h"
 #include "Game.h"
 #include "Help.h"
 #include "Keypad.h"
+#include "Kept.h"
 #include "Loader.h"
 #include "MenuBarNotes.h"
 #include "OpenRecord.h"
@@ -212,21 +215,31 @@ void TMainScreen::showAudience(bool open)
         if (AudienceScreen)
             AudienceScreen->hide();
         m_audienceFullScreen->setEnabled(false);
+        keepAudience(false);
         return;
     }
     // Made when first asked for, so that a program that never shows it
     // starts as quickly as one without it.
-    if (!AudienceScreen) {
+    const bool made = AudienceScreen;
+    if (!made) {
         AudienceScreen = new TAudienceScreen(m_game);
         connect(AudienceScreen, &TAudienceScreen::closed, this, [this] {
             m_audienceAction->setChecked(false);
             m_audienceFullScreen->setEnabled(false);
+            keepAudience(false);
         });
     }
     AudienceScreen->refresh();
-    AudienceScreen->open(this);
+    AudienceScreen->open(*this, kept::audience().screen);
+    // Moved to another screen while open, it opens there next time.
+    if (!made)
+        connect(AudienceScreen->windowHandle(), &QWindow::screenChanged, this, [this](const QScreen *moved) {
+            if (moved && AudienceScreen && AudienceScreen->isVisible())
+                keepAudience(true);
+        });
     m_audienceAction->setChecked(true);
     m_audienceFullScreen->setEnabled(true);
+    keepAudience(true);
 }
 
 bool TMainScreen::startFeed(const QString &address, quint16 port, QString &error)
@@ -243,6 +256,10 @@ bool TMainScreen::startFeed(const QString &address, quint16 port, QString &error
     m_feedAction->setChecked(started);
     if (started)
         m_feedPort = m_feed->port();
+    // A port asked for is served on again at the next run; any free port
+    // is a new one each time.
+    if (started && port != 0)
+        kept::keepFeedPort(port);
     showFeed();
     return started;
 }

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@
 #include "Game.h"
 #include "GameTexts.h"
 #include "Main.h"
+#include "NamesDelegate.h"
 #include "PastGamesModel.h"
 #include "Report.h"
 #include "Setup.h"
@@ -28,6 +30,13 @@ namespace {
 // Column widths are taken from this many rows at most, so that a long
 // record lists as fast as a short one.
 constexpr int rowsMeasured = 100;
+
+// The width a name is given in the list, in average letters: as much as a
+// long name needs, and no less than a few letters where the list is too
+// narrow for every column. A longer name gives way; its whole is the
+// cell's tooltip.
+constexpr int mostLettersOfAName = 24;
+constexpr int fewestLettersOfAName = 6;
 
 QPushButton *button(QWidget *parent, const char *objectName, const QString &caption)
 {
@@ -65,8 +74,10 @@ TPastGamesScreen::TPastGamesScreen(Game &game) : m_play(game)
     m_list->setAlternatingRowColors(true);
     m_list->setWordWrap(false);
     m_list->verticalHeader()->hide();
-    m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->horizontalHeader()->setResizeContentsPrecision(rowsMeasured);
+    m_names = new NamesDelegate([this](const QModelIndex &index) { return m_model->names(index); }, m_list);
+    m_list->setItemDelegate(m_names);
+    m_list->viewport()->installEventFilter(this);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TPastGamesScreen::showChoice);
     // A double-click, or Enter, on a game opens its report.
     connect(m_list, &QTableView::activated, this, &TPastGamesScreen::reportOfChosen);
@@ -131,11 +142,43 @@ void TPastGamesScreen::reload()
                                  : QStringLiteral("%1 games on record").arg(games.size());
     m_note->setText(note);
     m_model->setGames(std::move(games), journal ? journal->currentGame() : 0);
-    m_list->resizeColumnsToContents();
+    fitColumns();
     // The same game stays chosen, a deleted one giving way to the next; at
     // first, the newest.
     const int again = m_model->rowOf(chosenId);
     choose(again >= 0 ? again : std::min(std::max(chosenAt, 0), m_model->rowCount() - 1));
+}
+
+void TPastGamesScreen::fitColumns()
+{
+    // Every column as wide as its contents, the names at most so wide; where
+    // the list is too narrow for them all, the names give way further before
+    // the result and the state leave the view. The state takes what is left.
+    QHeaderView *header = m_list->horizontalHeader();
+    const int room = m_list->viewport()->width();
+    const auto fitsWithNamesOf = [&](int widest) {
+        m_names->setWidestName(widest);
+        m_list->resizeColumnToContents(PastGamesModel::playersColumn);
+        m_list->resizeColumnToContents(PastGamesModel::resultColumn);
+        return header->length() <= room;
+    };
+    const int letter = m_list->fontMetrics().averageCharWidth();
+    m_names->setWidestName(mostLettersOfAName * letter);
+    m_list->resizeColumnsToContents();
+    if (header->length() > room) {
+        int low = fewestLettersOfAName * letter;
+        int high = mostLettersOfAName * letter;
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            if (fitsWithNamesOf(middle))
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        fitsWithNamesOf(low);
+    }
+    const int last = PastGamesModel::stateColumn;
+    header->resizeSection(last, header->sectionSize(last) + std::max(0, room - header->length()));
 }
 
 void TPastGamesScreen::followTheGameInPlay()
@@ -246,6 +289,17 @@ void TPastGamesScreen::closeEvent(QCloseEvent *event)
     event->accept();
     if (m_over && m_over->isVisible())
         m_over->activateWindow();
+}
+
+bool TPastGamesScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    // The columns fit the list anew as it is made wider or narrower.
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize) {
+        const auto *resized = static_cast<QResizeEvent *>(event);
+        if (resized->size().width() != resized->oldSize().width())
+            fitColumns();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 TPastGamesScreen &pastGamesScreen(Game &game)

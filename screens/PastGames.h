@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class Game;
+class NamesDelegate;
 class PastGamesModel;
 class QLabel;
 class QPushButton;
@@ -26,9 +27,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void reload();
+    void fitColumns();
     void followTheGameInPlay();
     void showChoice();
     int chosenRow() const;
@@ -41,6 +44,7 @@ private:
     Game &m_play;
     PastGamesModel *m_model = nullptr;
     QTableView *m_list = nullptr;
+    NamesDelegate *m_names = nullptr;
     QLabel *m_note = nullptr;
     QPushButton *m_report = nullptr;
     QPushButton *m_resume = nullptr;

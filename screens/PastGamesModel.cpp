@@ -79,6 +79,25 @@ QVariant PastGamesModel::data(const QModelIndex &index, int role) const
     }
 }
 
+QList<giveway::Span> PastGamesModel::names(const QModelIndex &index) const
+{
+    const journal::Journal::Listed *listed = game(index.row());
+    if (!listed)
+        return {};
+    const journal::GameSummary &summary = listed->summary;
+    const auto length = [](const std::string &name) { return QString::fromStdString(name).size(); };
+    switch (index.column()) {
+    case playersColumn: // "Ann v Bea"
+        return {{0, length(summary.player1)}, {length(summary.player1) + 3, length(summary.player2)}};
+    case resultColumn: // "Ann won 3–1" once finished, its winner first; figures alone before
+        if (!summary.finished)
+            return {};
+        return {{0, length(summary.p1frames > summary.p2frames ? summary.player1 : summary.player2)}};
+    default:
+        return {};
+    }
+}
+
 QVariant PastGamesModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)

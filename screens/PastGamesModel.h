@@ -9,6 +9,7 @@
 
 #include <QAbstractTableModel>
 
+#include "GiveWay.h"
 #include "journal.h"
 
 class PastGamesModel : public QAbstractTableModel {
@@ -32,6 +33,9 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
+    // Where the players' names lie in a cell's text, to give way when the
+    // cell is too narrow for it.
+    QList<giveway::Span> names(const QModelIndex &index) const;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:

@@ -17,6 +17,7 @@
 void makeWindows(Game &game)
 {
     MainScreen = new TMainScreen(game);
+    MainScreen->takeItsPlace();
     MainScreen->showForm();
     SetupForm = new TSetupForm;
     SetupForm->stayInFrontOf(MainScreen);
@@ -35,6 +36,7 @@ void makeWindows(Game &game)
         Form1->addAction(action);
         Form4->addAction(action);
     }
+    MainScreen->reopenAudience();
 }
 
 void openTheGame(Game &game, std::int64_t resumeAtOnce)

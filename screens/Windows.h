@@ -1,9 +1,10 @@
 #pragma once
 // The six windows of the program, created once, in their order: the main
-// screen shown disabled, the setup window in front of it (offering the latest
-// unfinished game on record, if any), the four dialogs hidden. All show the
-// one game they are given. The audience display, the report and Past Games
-// are made when they are first asked for.
+// screen shown disabled where it stood in the last run, the setup window in
+// front of it (offering the latest unfinished game on record, if any), the
+// four dialogs hidden. All show the one game they are given. The audience
+// display, the report and Past Games are made when they are first asked
+// for, the audience display at once if it was left open in the last run.
 
 #include <cstdint>
 

@@ -22,7 +22,7 @@ export APT_CONFIG="$scratch/apt.conf"
 
 check_feed() {
     local program=$1 status=0
-    XDG_DATA_HOME="$scratch/feed-data" xvfb-run -a timeout 5 "$program" --feed 0 < /dev/null > "$scratch/feed.log" 2>&1 \
+    XDG_DATA_HOME="$scratch/feed-data" XDG_CONFIG_HOME="$scratch/feed-config" xvfb-run -a timeout 5 "$program" --feed 0 < /dev/null > "$scratch/feed.log" 2>&1 \
         || status=$?
     [ "$status" -eq 124 ] || { cat "$scratch/feed.log"; fail "$program --feed 0 ended by itself with $status"; }
     grep -q "live feed at http://127.0.0.1:" "$scratch/feed.log" \
@@ -53,8 +53,8 @@ while IFS= read -r command; do
             echo "(run by CI already)" ;;
         ./run.sh)
             status=0
-            # The games it keeps go to a scratch folder, not the machine's.
-            XDG_DATA_HOME="$scratch/data" xvfb-run -a timeout 10 ./run.sh < /dev/null > "$scratch/run.log" 2>&1 \
+            # The games and settings it keeps go to scratch folders, not the machine's.
+            XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" xvfb-run -a timeout 10 ./run.sh < /dev/null > "$scratch/run.log" 2>&1 \
                 || status=$?
             [ "$status" -eq 124 ] || { cat "$scratch/run.log"; fail "./run.sh ended by itself with $status"; } ;;
         *'$HOME'*)

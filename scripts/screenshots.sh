@@ -10,7 +10,8 @@ mkdir -p "$out"
 shoot() {
     local scale=$1 percent
     percent=$(awk "BEGIN { print int($scale * 100) }")
-    QT_SCALE_FACTOR=$scale ./build/cuetally --data-dir "$(mktemp -d)" &
+    # Each run as on a fresh machine: no games, and no place or window kept.
+    QT_SCALE_FACTOR=$scale XDG_CONFIG_HOME=$(mktemp -d) ./build/cuetally --data-dir "$(mktemp -d)" &
     local program=$!
     xdotool search --sync --onlyvisible --name '^The Cuetally$' > /dev/null
     sleep 1
@@ -47,7 +48,7 @@ shoot() {
 # frame under way: a break of 36 by player 2 against 41.
 shoot_audience() {
     local size=$1
-    ./build/cuetally --data-dir "$(mktemp -d)" &
+    XDG_CONFIG_HOME=$(mktemp -d) ./build/cuetally --data-dir "$(mktemp -d)" &
     local program=$!
     xdotool search --sync --onlyvisible --name '^The Cuetally$' > /dev/null
     sleep 1

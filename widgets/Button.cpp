@@ -3,6 +3,18 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "GiveWay.h"
+
+namespace {
+
+// A name's "&" is a letter of it, not the mark of a shortcut.
+QString literally(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
 Button::Button(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption)
     : QPushButton(caption, parent)
 {
@@ -20,14 +32,45 @@ void Button::setFontColour(const QColor &colour)
     setPalette(colours);
 }
 
+void Button::setNameCaption(const QString &name)
+{
+    m_name = name;
+    setText(literally(name));
+    showWholeNameAsTip();
+}
+
+QString Button::shownName() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
+    return giveway::fitted(m_name,
+                           [&](const QString &shown) { return fontMetrics().horizontalAdvance(shown) <= room; });
+}
+
+void Button::showWholeNameAsTip()
+{
+    // Other buttons keep the tooltips they are given.
+    if (!m_name.isEmpty())
+        setToolTip(shownName() != m_name ? m_name : QString());
+}
+
 void Button::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    if (!m_name.isEmpty())
+        option.text = literally(shownName());
     if (!isEnabled() && isVisibleTo(window())) {
         option.state |= QStyle::State_Enabled;
         option.palette.setCurrentColorGroup(isActiveWindow() ? QPalette::Active : QPalette::Inactive);
     }
     painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+void Button::resizeEvent(QResizeEvent *event)
+{
+    QPushButton::resizeEvent(event);
+    showWholeNameAsTip();
 }

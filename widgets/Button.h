@@ -11,6 +11,19 @@ public:
 
     void setFontColour(const QColor &colour);
 
+    // A caption that is a player's name, shown as typed: cut short with "…"
+    // when the button is too narrow for it, its tooltip then the whole name.
+    // Screen readers read it whole.
+    void setNameCaption(const QString &name);
+    // The name as painted, whole or cut short.
+    QString shownName() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void showWholeNameAsTip();
+
+    QString m_name; // the name the caption shows, if it is one
 };

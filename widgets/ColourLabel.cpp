@@ -6,14 +6,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRawFont>
-#include <QTextBoundaryFinder>
 #include <QtMath>
 
 #include "Accessibility.h"
 
 namespace {
-
-constexpr QChar ellipsis{0x2026};
 
 // Where the letters of a layout leave ink, whichever faces they come from.
 QRectF inkOf(const QTextLayout &layout)
@@ -134,32 +131,7 @@ bool ColourLabel::fits(const QString &text) const
 
 QString ColourLabel::fittedText() const
 {
-    const Span part = m_givesWay;
-    if (part.length == 0 || fits(m_text))
-        return m_text;
-    const auto cutTo = [&](qsizetype kept) {
-        QString head = m_text.mid(part.from, kept);
-        while (!head.isEmpty() && head.back().isSpace())
-            head.chop(1);
-        return m_text.left(part.from) + head + ellipsis + m_text.mid(part.from + part.length);
-    };
-    // The part is cut between letters as a reader counts them, never inside
-    // one; the longest cut that fits is taken, or the shortest when none does.
-    QList<qsizetype> cuts{0};
-    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, m_text);
-    letters.setPosition(part.from);
-    while (letters.toNextBoundary() != -1 && letters.position() < part.from + part.length)
-        cuts << letters.position() - part.from;
-    qsizetype low = 0;
-    qsizetype high = cuts.size() - 1;
-    while (low < high) {
-        const qsizetype middle = (low + high + 1) / 2;
-        if (fits(cutTo(cuts[middle])))
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    return cutTo(cuts[low]);
+    return giveway::fitted(m_text, {m_givesWay}, [this](const QString &shown) { return fits(shown); });
 }
 
 void ColourLabel::fitToText()

@@ -19,6 +19,8 @@
 #include <QTextLayout>
 #include <QWidget>
 
+#include "GiveWay.h"
+
 class ColourLabel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
@@ -33,11 +35,7 @@ public:
     };
 
     // A stretch of the text: its first character and its length.
-    struct Span {
-        qsizetype from = 0;
-        qsizetype length = 0;
-        bool operator==(const Span &) const = default;
-    };
+    using Span = giveway::Span;
 
     ColourLabel(QWidget *parent, const QString &name, const QRect &geometry, const Look &look,
                 const QString &text);

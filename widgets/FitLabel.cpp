@@ -4,8 +4,10 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QtMath>
 
 #include "Accessibility.h"
+#include "GiveWay.h"
 #include "LargeGlyphs.h"
 
 namespace {
@@ -68,15 +70,27 @@ void FitLabel::place(const QRect &area, int largestPixels)
     update();
 }
 
+void FitLabel::setSmallestShare(qreal share)
+{
+    if (share == m_smallestShare)
+        return;
+    m_smallestShare = share;
+    fit();
+    update();
+}
+
 void FitLabel::fit()
 {
     // As large as the place allows, up to the largest size: the height first,
     // then smaller until the text is narrow enough.
+    const int smallest = std::max(smallestPixels, qCeil(m_largest * m_smallestShare));
     int pixels = m_largest;
-    while (pixels > smallestPixels && !fits(sized(m_face, pixels), m_text, size()))
-        pixels = std::max(smallestPixels, pixels * 9 / 10);
+    while (pixels > smallest && !fits(sized(m_face, pixels), m_text, size()))
+        pixels = std::max(smallest, pixels * 9 / 10);
     m_fitted = sized(m_face, pixels);
-    m_shown = QFontMetrics(m_fitted).elidedText(m_text, Qt::ElideRight, width());
+    m_shown = giveway::fitted(m_text, [this](const QString &shown) {
+        return largeglyphs::width(m_fitted, shown) <= width();
+    });
 }
 
 QSize FitLabel::neededSize() const

@@ -1,9 +1,10 @@
 #pragma once
 // A label for reading from afar: its text as large as its place allows, up to
 // a largest size, on the background behind it. A text too wide for its place
-// is set smaller until it fits, and only then cut short with an ellipsis, so
-// that no text is ever clipped. Writing the text or colour it already has, or
-// giving it the place it already has, repaints nothing.
+// is set smaller until it fits, down to a smallest size, and only then cut
+// short with an ellipsis, so that no text is ever clipped. Writing the text
+// or colour it already has, or giving it the place it already has, repaints
+// nothing.
 
 #include <QColor>
 #include <QWidget>
@@ -23,6 +24,10 @@ public:
     // The place and the largest character height, in pixels, the text may
     // take there.
     void place(const QRect &area, int largestPixels);
+
+    // A text, such as a name, that is cut short rather than set smaller than
+    // this share of its largest size.
+    void setSmallestShare(qreal share);
 
     // The face the text is set in now, and the text as painted.
     QFont fittedFont() const { return m_fitted; }
@@ -45,5 +50,6 @@ private:
     QFont m_face;
     QFont m_fitted;
     int m_largest = 12;
+    qreal m_smallestShare = 0;
     int m_paints = 0;
 };

@@ -81,6 +81,12 @@ void Form::centreOnScreen()
     move(frame.topLeft());
 }
 
+void Form::placeAt(const QPoint &topLeft)
+{
+    move(topLeft);
+    m_placed = true;
+}
+
 void Form::showForm()
 {
     if (!m_placed) {

@@ -35,8 +35,11 @@ public:
     void setFormEnabled(bool enabled);
 
     void centreOnScreen();
+    // Puts the window's top left corner, its frame included, at the point.
+    void placeAt(const QPoint &topLeft);
 
-    // Shows the window: centred the first time, where it was left afterwards.
+    // Shows the window: centred the first time unless it was placed, where it
+    // was left afterwards.
     void showForm();
 
     // Makes this window stay in front of the given one: the window system

@@ -156,6 +156,8 @@ void TestCommandLine::theProgramPublishesUntilItIsLost()
     QProcess run;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Its settings are kept beside its games, never with the user's.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), games.path());
     run.setProcessEnvironment(environment);
     run.start(program, {"--data-dir", games.path(), "--mqtt", broker.address(), "--table", "Table 5"});
     QVERIFY(run.waitForStarted());
@@ -204,6 +206,8 @@ void TestCommandLine::withoutItsOutletsTheProgramSaysSoAndGoesOn()
     QProcess run;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Its settings are kept beside its games, never with the user's.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), games.path());
     run.setProcessEnvironment(environment);
     run.start(alone, QStringList{"--data-dir", games.path()} + arguments);
     QVERIFY(run.waitForStarted());

@@ -16,7 +16,7 @@ check() {
     local case=$1
     shift
     local status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" "$@" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work" "$@" \
         timeout 20 "$program" > "$work/out" 2> "$work/err" < /dev/null || status=$?
     local problems=()
     [ "$status" -eq 1 ] || problems+=("exit code $status, 1 expected")

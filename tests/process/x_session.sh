@@ -71,6 +71,8 @@ start_display() {
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
     export XDG_RUNTIME_DIR="$work/run"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # The program's settings are the test's own, never the user's.
+    export XDG_CONFIG_HOME="$work/config"
 }
 
 # Openbox with its default settings, once it manages the display: it names

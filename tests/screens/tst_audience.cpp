@@ -1,16 +1,19 @@
-// The audience display: opened and closed by F2, following every change in
-// the same turn, its figures, the snookers required, large and clean at any
-// size, never taking the keys, and repainting nothing when nothing changed.
+// The audience display: opened and closed by F2, beside the main screen when
+// they share a screen, following every change in the same turn, its figures,
+// the snookers required, large and clean at any size, never taking the keys,
+// and repainting nothing when nothing changed.
 
 #include <QAction>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 #include "Audience.h"
 #include "Clock.h"
 #include "FitLabel.h"
 #include "Main.h"
+#include "Placement.h"
 #include "Play.h"
 
 using namespace play;
@@ -42,6 +45,19 @@ void openIt()
     QVERIFY(QTest::qWaitForWindowExposed(AudienceScreen));
 }
 
+// The least a window of the size can cover of the window taken, anywhere
+// within the free area: every place tried.
+int leastCovering(const QRect &free, const QRect &taken, const QSize &size)
+{
+    int least = size.width() * size.height();
+    for (int x = free.left(); x + size.width() - 1 <= free.right(); ++x)
+        for (int y = free.top(); y + size.height() - 1 <= free.bottom(); ++y) {
+            const QRect covered = QRect(QPoint(x, y), size) & taken;
+            least = std::min(least, covered.width() * covered.height());
+        }
+    return least;
+}
+
 } // namespace
 
 class TestAudience : public QObject {
@@ -52,6 +68,9 @@ private slots:
     void cleanup() { m_board.reset(); }
 
     void itOpensAndClosesWithoutTakingTheKeys();
+    void besideTheOperatorsWindow_data();
+    void besideTheOperatorsWindow();
+    void itOpensOnTheScreenCoveringLeastOfTheMainScreen();
     void itFollowsEveryChangeAtOnce();
     void snookersRequired_data();
     void snookersRequired();
@@ -94,6 +113,66 @@ void TestAudience::itOpensAndClosesWithoutTakingTheKeys()
     Scoreboard::key(mainScreen, Qt::Key_F2);
     QVERIFY(!AudienceScreen->isVisible());
     QVERIFY(!action->isChecked());
+}
+
+void TestAudience::besideTheOperatorsWindow_data()
+{
+    QTest::addColumn<QRect>("free");
+    QTest::addColumn<QRect>("taken");
+    QTest::addColumn<QRect>("place");
+    // The display wants 960 by 540 and can do with 640 by 360.
+    QTest::newRow("room on the right") << QRect(0, 0, 1920, 1040) << QRect(0, 0, 625, 447)
+                                       << QRect(625, 0, 960, 540);
+    QTest::newRow("room on the left only") << QRect(0, 0, 1920, 1040) << QRect(1295, 300, 625, 447)
+                                           << QRect(335, 254, 960, 540);
+    QTest::newRow("shrunk to stand beside a centred window")
+        << QRect(0, 0, 1920, 1080) << QRect(647, 316, 625, 447) << QRect(1272, 358, 648, 364);
+    QTest::newRow("below, where the sides are narrow") << QRect(0, 0, 1024, 1400) << QRect(200, 0, 625, 447)
+                                                       << QRect(33, 447, 960, 540);
+    QTest::newRow("under a panel") << QRect(0, 32, 1920, 1048) << QRect(0, 32, 625, 447)
+                                   << QRect(625, 32, 960, 540);
+    QTest::newRow("no room beside: the smallest, covering least")
+        << QRect(0, 0, 800, 500) << QRect(87, 26, 625, 447) << QRect(160, 140, 640, 360);
+}
+
+void TestAudience::besideTheOperatorsWindow()
+{
+    QFETCH(QRect, free);
+    QFETCH(QRect, taken);
+    QFETCH(QRect, place);
+    const QRect placed = placement::beside(free, taken, QSize(960, 540), QSize(640, 360));
+    QCOMPARE(placed, place);
+    QVERIFY(free.contains(placed));
+    const QRect covered = placed & taken;
+    QCOMPARE(covered.width() * covered.height(), leastCovering(free, taken, placed.size()));
+}
+
+void TestAudience::itOpensOnTheScreenCoveringLeastOfTheMainScreen()
+{
+    // One screen too small for both: the display takes its smallest size
+    // within the screen, over as little of the main screen as can be.
+    m_board->startGame(annAndBea);
+    openIt();
+    const QRect free = MainScreen->screen()->availableGeometry();
+    const QRect main = MainScreen->frameGeometry();
+    const QRect audience = AudienceScreen->frameGeometry();
+    QVERIFY2(free.contains(audience), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                     .arg(audience.x())
+                                                     .arg(audience.y())
+                                                     .arg(audience.width())
+                                                     .arg(audience.height())));
+    QCOMPARE(AudienceScreen->size(), AudienceScreen->minimumSize());
+    const QRect covered = audience & main;
+    QCOMPARE(covered.width() * covered.height(), leastCovering(free, main, audience.size()));
+
+    // Moved and opened again, it is placed anew.
+    Scoreboard::key(mainScreen, Qt::Key_F2);
+    MainScreen->move(free.topLeft());
+    openIt();
+    QVERIFY(free.contains(AudienceScreen->frameGeometry()));
+    const QRect coveredNow = AudienceScreen->frameGeometry() & MainScreen->frameGeometry();
+    QCOMPARE(coveredNow.width() * coveredNow.height(),
+             leastCovering(free, MainScreen->frameGeometry(), AudienceScreen->frameGeometry().size()));
 }
 
 void TestAudience::itFollowsEveryChangeAtOnce()
@@ -199,7 +278,13 @@ void TestAudience::noTextIsClippedOrOverlaps()
                                 .arg(needed.height())
                                 .arg(label->width())
                                 .arg(label->height())));
-        QVERIFY2(label->shownText() == label->text(), qPrintable(label->objectName() + ": " + label->shownText()));
+        // The figures show whole; a name of 30 letters may give way where
+        // the board is narrow for its height, rather than be set too small.
+        const bool givenWay = label->objectName().endsWith(QLatin1String("name"))
+                           && label->shownText().endsWith(QChar(0x2026))
+                           && label->text().startsWith(label->shownText().chopped(1));
+        QVERIFY2(label->shownText() == label->text() || givenWay,
+                 qPrintable(label->objectName() + ": " + label->shownText()));
         QVERIFY(AudienceScreen->rect().contains(label->geometry()));
         for (FitLabel *other : labels)
             QVERIFY2(other == label || !other->geometry().intersects(label->geometry()),

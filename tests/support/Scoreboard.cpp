@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -61,6 +62,15 @@ Scoreboard::Scoreboard(const Start &start)
     } else {
         m_dataFolder = start.dataFolder;
     }
+    if (start.configFolder.isEmpty()) {
+        m_ownConfigFolder.emplace();
+        m_configFolder = m_ownConfigFolder->path();
+    } else {
+        m_configFolder = start.configFolder;
+    }
+    if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+        m_configHomeBefore = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configFolder));
     // As the program does: the windows made, then the journal handed over.
     m_game = std::make_unique<Game>([] { return wallclock::now().toMSecsSinceEpoch(); });
     current = m_game.get();
@@ -97,6 +107,10 @@ Scoreboard::~Scoreboard()
     destroyWindows();
     m_game.reset();
     current = nullptr;
+    if (m_configHomeBefore)
+        qputenv("XDG_CONFIG_HOME", *m_configHomeBefore);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
     application::setNoticeHook({});
     application::setFailureHook({});
     application::setEndHook({});

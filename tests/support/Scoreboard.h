@@ -18,8 +18,9 @@
 
 class Game;
 
-// Each fixture keeps its games in a folder of its own, never a user's. The
-// windows show the game the fixture gives them.
+// Each fixture keeps its games in a folder of its own, and its settings
+// (XDG_CONFIG_HOME) in another, never a user's. The windows show the game the
+// fixture gives them.
 class Scoreboard {
 public:
     // The time every test starts at; the clock does not move on its own.
@@ -31,6 +32,7 @@ public:
         std::string vfs;    // the SQLite file layer of the journal
         bool saved = true;  // false: no journal at all, as when it cannot be used
         bool realBoxes = false; // message boxes and questions shown, to be answered by keys (see Boxes.h)
+        QString configFolder = {}; // where the settings are kept; a fresh one when empty
     };
     // The program as it starts on a folder of games: with the setup window,
     // or with the latest unfinished game at once.
@@ -41,6 +43,7 @@ public:
     // The game the windows show.
     static Game &game();
     QString dataFolder() const { return m_dataFolder; }
+    QString configFolder() const { return m_configFolder; }
     Scoreboard(const Scoreboard &) = delete;
     Scoreboard &operator=(const Scoreboard &) = delete;
 
@@ -97,6 +100,9 @@ public:
 private:
     std::optional<QTemporaryDir> m_ownFolder;
     QString m_dataFolder;
+    std::optional<QTemporaryDir> m_ownConfigFolder;
+    QString m_configFolder;
+    std::optional<QByteArray> m_configHomeBefore; // none: it was not set
     std::unique_ptr<Game> m_game;
     QStringList m_failures;
     QStringList m_notices;

@@ -1,0 +1,66 @@
+#include "Kept.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace kept {
+
+namespace {
+
+// Each look-up reads the file and each change writes it at once: they are
+// few, and a run that ends in a crash keeps them all the same.
+QSettings settings()
+{
+    return QSettings(file(), QSettings::IniFormat);
+}
+
+const QString feedPortKey = QStringLiteral("feed/port");
+const QString audienceOpenKey = QStringLiteral("audience/open");
+const QString audienceScreenKey = QStringLiteral("audience/screen");
+const QString mainPlaceKey = QStringLiteral("main/place");
+
+} // namespace
+
+QString file()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+         + QStringLiteral("/cuetally/cuetally.conf");
+}
+
+std::optional<quint16> feedPort()
+{
+    bool read = false;
+    const uint port = settings().value(feedPortKey).toUInt(&read);
+    return read && port >= 1 && port <= 65535 ? std::optional<quint16>(quint16(port)) : std::nullopt;
+}
+
+void keepFeedPort(quint16 port)
+{
+    settings().setValue(feedPortKey, port);
+}
+
+Audience audience()
+{
+    const QSettings kept = settings();
+    return {kept.value(audienceOpenKey, false).toBool(), kept.value(audienceScreenKey).toString()};
+}
+
+void keepAudience(const Audience &audience)
+{
+    QSettings kept = settings();
+    kept.setValue(audienceOpenKey, audience.open);
+    kept.setValue(audienceScreenKey, audience.screen);
+}
+
+std::optional<QPoint> mainPlace()
+{
+    const QVariant place = settings().value(mainPlaceKey);
+    return place.canConvert<QPoint>() && place.isValid() ? std::optional<QPoint>(place.toPoint()) : std::nullopt;
+}
+
+void keepMainPlace(const QPoint &topLeft)
+{
+    settings().setValue(mainPlaceKey, topLeft);
+}
+
+} // namespace kept

@@ -1,0 +1,33 @@
+#pragma once
+// What the program keeps from one run to the next besides the games: the
+// port the live feed was last served on, whether the audience display was
+// open and on which screen, and where the main screen stood. Kept with Qt's
+// settings, as the desktop keeps a program's settings, in
+// $XDG_CONFIG_HOME/cuetally/cuetally.conf (~/.config/cuetally/cuetally.conf
+// when XDG_CONFIG_HOME is not set), and written as each changes.
+
+#include <optional>
+
+#include <QPoint>
+#include <QString>
+
+namespace kept {
+
+// The file the settings are kept in.
+QString file();
+
+std::optional<quint16> feedPort();
+void keepFeedPort(quint16 port);
+
+struct Audience {
+    bool open = false;
+    QString screen; // the name of the screen it was on, if it was shown
+};
+Audience audience();
+void keepAudience(const Audience &audience);
+
+// The top left corner of the main screen's window, its frame included.
+std::optional<QPoint> mainPlace();
+void keepMainPlace(const QPoint &topLeft);
+
+} // namespace kept
