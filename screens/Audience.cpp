@@ -136,6 +136,12 @@ TAudienceScreen::TAudienceScreen(Game &game) : m_game(game)
                         "Points remaining");
     m_snookers = named(new FitLabel(this, QStringLiteral("audiencesnookers"), Qt::AlignHCenter), "Snookers required");
     m_snookers->setColour(warningColour);
+    m_misses = named(new FitLabel(this, QStringLiteral("audiencemisses"), Qt::AlignHCenter), "Misses in a row");
+    m_misses->setColour(warningColour);
+    m_misses->setSmallestShare(0.4);
+    m_result = named(new FitLabel(this, QStringLiteral("audienceresult"), Qt::AlignHCenter), "Result");
+    m_result->setColour(atTheTableColour);
+    m_result->setSmallestShare(0.4);
     m_frame = named(new FitLabel(this, QStringLiteral("audienceframe"), Qt::AlignHCenter, false), "Frame");
     accessibility::setNumber(m_break, 0);
     accessibility::setNumber(m_remaining, 0);
@@ -237,17 +243,37 @@ void TAudienceScreen::refresh()
     m_bestOf->setText(playing ? QStringLiteral("Best of %1").arg(board.bestof) : QString());
     m_break->setText(playing ? QStringLiteral("Break %1").arg(board.currentbreak) : QString());
     accessibility::setNumber(m_break, board.currentbreak);
-    m_ballOn->setText(QString::fromStdString(board.ballon));
+    // Once the frame is over, its result stands in place of what is left
+    // to play for.
+    const bool inPlay = board.phase == scoring::Phase::playing;
+    m_ballOn->setText(inPlay ? QString::fromStdString(board.ballon) : QString());
     QColor ballColour;
     for (const BallOnColour &each : ballOnColours)
-        if (each.ballon == board.ballon)
+        if (inPlay && each.ballon == board.ballon)
             ballColour = each.colour;
     static_cast<BallDisc *>(m_ballOnDisc)->setColour(ballColour);
-    m_remaining->setText(playing ? QStringLiteral("%1 remaining").arg(board.remaining) : QString());
+    m_remaining->setText(inPlay ? QStringLiteral("%1 remaining").arg(board.remaining) : QString());
     accessibility::setNumber(m_remaining, board.remaining);
     m_snookers->setText(board.snookersrequired > 0
                             ? QStringLiteral("Snookers required: %1").arg(board.snookersrequired)
                             : QString());
+    // The texts that begin with a player's name: only the name gives way.
+    const auto namedText = [&](const std::string &text, int player) {
+        const QString whole = QString::fromStdString(text);
+        if (player != 1 && player != 2)
+            return std::make_pair(whole, QList<giveway::Span>{});
+        const QString name = QString::fromStdString(board.players[std::size_t(player - 1)].name);
+        return std::make_pair(whole, QList<giveway::Span>{{0, whole.startsWith(name) ? name.size() : 0}});
+    };
+    int warned = 0;
+    for (int player : {1, 2})
+        if (board.players[std::size_t(player - 1)].missesinarow >= 2)
+            warned = player;
+    const auto [misses, missesName] = namedText(inPlay ? board.misswarning : std::string(), warned);
+    m_misses->setText(misses, missesName);
+    const auto [result, resultName] = namedText(board.result, board.resultwinner);
+    m_result->setText(result, resultName);
+    m_result->setVisible(!result.isEmpty());
 
     QString frame;
     if (board.phase == scoring::Phase::gameover)
@@ -258,10 +284,13 @@ void TAudienceScreen::refresh()
                     .arg(report::duration(wallclock::now().toMSecsSinceEpoch() - board.framestarted));
     m_frame->setText(frame);
 
-    // The break stands under the player at the table.
+    // The break stands under the player at the table; the snookers and the
+    // misses share their row when both are shown.
     const int breakSide = board.atthetable - 1;
-    if (breakSide != m_breakSide) {
+    const bool shareARow = !m_snookers->text().isEmpty() && !m_misses->text().isEmpty();
+    if (breakSide != m_breakSide || shareARow != m_warningsShareARow) {
         m_breakSide = breakSide;
+        m_warningsShareARow = shareARow;
         layOut();
     }
 }
@@ -316,7 +345,12 @@ void TAudienceScreen::layOut()
     m_ballOnDisc->setGeometry(area(middleFrom, h * 0.59, middleFrom + ballSide, h * 0.59 + ballSide));
     m_ballOn->place(area(middleFrom + ballSide * 1.2, h * 0.58, middleTo, h * 0.71), pixels(0.08));
     m_remaining->place(area(margin, h * 0.72, w - margin, h * 0.8), pixels(0.06));
-    m_snookers->place(area(margin, h * 0.8, w - margin, h * 0.87), pixels(0.055));
+    const qreal snookersTo = m_warningsShareARow ? half - gap : w - margin;
+    const qreal missesFrom = m_warningsShareARow ? half + gap : margin;
+    m_snookers->place(area(margin, h * 0.8, snookersTo, h * 0.87), pixels(0.055));
+    m_misses->place(area(missesFrom, h * 0.8, w - margin, h * 0.87), pixels(0.055));
+    // The result over the rows of what is left to play for, hidden with it.
+    m_result->place(area(margin, h * 0.72, w - margin, h * 0.87), pixels(0.075));
     m_frame->place(area(half - w * 0.165, h * 0.88, half + w * 0.165, h - margin), pixels(0.05));
 }
 

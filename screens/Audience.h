@@ -59,8 +59,11 @@ private:
     QWidget *m_ballOnDisc = nullptr;
     FitLabel *m_remaining = nullptr;
     FitLabel *m_snookers = nullptr;
+    FitLabel *m_misses = nullptr;
+    FitLabel *m_result = nullptr;
     FitLabel *m_frame = nullptr;
     int m_breakSide = -1; // the side the break stands under
+    bool m_warningsShareARow = false; // the snookers and the misses, side by side
     QRect m_normalPlace;  // where it stood before it went full screen
 };
 

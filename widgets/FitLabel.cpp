@@ -7,7 +7,6 @@
 #include <QtMath>
 
 #include "Accessibility.h"
-#include "GiveWay.h"
 #include "LargeGlyphs.h"
 
 namespace {
@@ -44,8 +43,14 @@ FitLabel::FitLabel(QWidget *parent, const QString &name, Qt::Alignment alignment
 
 void FitLabel::setText(const QString &text)
 {
-    if (text == m_text)
+    setText(text, {{0, text.size()}});
+}
+
+void FitLabel::setText(const QString &text, const QList<giveway::Span> &names)
+{
+    if (text == m_text && names == m_names)
         return;
+    m_names = names;
     const QString before = std::exchange(m_text, text);
     fit();
     update();
@@ -88,7 +93,7 @@ void FitLabel::fit()
     while (pixels > smallest && !fits(sized(m_face, pixels), m_text, size()))
         pixels = std::max(smallest, pixels * 9 / 10);
     m_fitted = sized(m_face, pixels);
-    m_shown = giveway::fitted(m_text, [this](const QString &shown) {
+    m_shown = giveway::fitted(m_text, m_names, [this](const QString &shown) {
         return largeglyphs::width(m_fitted, shown) <= width();
     });
 }

@@ -7,7 +7,10 @@
 // nothing.
 
 #include <QColor>
+#include <QList>
 #include <QWidget>
+
+#include "GiveWay.h"
 
 class FitLabel : public QWidget {
     Q_OBJECT
@@ -16,7 +19,11 @@ public:
     FitLabel(QWidget *parent, const QString &name, Qt::Alignment alignment, bool bold = true);
 
     QString text() const { return m_text; }
+    // The whole text is a name, and gives way as one.
     void setText(const QString &text);
+    // A text with names in it: only they give way, the words between them
+    // staying whole.
+    void setText(const QString &text, const QList<giveway::Span> &names);
 
     QColor colour() const { return m_colour; }
     void setColour(const QColor &colour);
@@ -44,6 +51,7 @@ private:
     void fit();
 
     QString m_text;
+    QList<giveway::Span> m_names;
     QString m_shown;
     QColor m_colour = Qt::white;
     Qt::Alignment m_alignment;

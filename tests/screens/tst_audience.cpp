@@ -74,6 +74,10 @@ private slots:
     void itFollowsEveryChangeAtOnce();
     void snookersRequired_data();
     void snookersRequired();
+    void theResultAndTheMisses_data();
+    void theResultAndTheMisses();
+    void longNamesGiveWayToTheWords_data();
+    void longNamesGiveWayToTheWords();
     void noTextIsClippedOrOverlaps_data();
     void noTextIsClippedOrOverlaps();
     void itReadsFromAcrossTheRoom();
@@ -243,6 +247,79 @@ void TestAudience::snookersRequired()
     m_board->startGame({{"redsontableeditbox", reds}, {"p1scoreeditbox", p1score}, {"p2scoreeditbox", p2score}});
     openIt();
     QCOMPARE(shows("audiencesnookers"), snookers);
+}
+
+void TestAudience::theResultAndTheMisses_data()
+{
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<QStringList>("play");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("misses");
+    QTest::addColumn<QString>("ballOn");
+    QTest::newRow("a frame in play") << Entries{} << QStringList{"red"} << "" << "" << "Colour";
+    QTest::newRow("two misses in a row")
+        << Entries{} << QStringList{"miss 4", "again", "miss 4"} << "" << "Ann: 2 misses \u2014 a third loses the frame"
+        << "Red";
+    QTest::newRow("the frame won") << Entries{} << QStringList{"red", "blackball", "endframebutton"}
+                                   << "Ann wins the frame 8\u20130" << "" << "";
+    QTest::newRow("the frame level") << Entries{} << QStringList{"endframebutton"}
+                                     << "Frame level at 0\u20130: the black is re-spotted" << "" << "";
+    QTest::newRow("the game won") << Entries{{"firsttoeditbox", "1"}} << QStringList{"foul 5", "endframebutton"}
+                                  << "Bea wins 1\u20130" << "" << "";
+}
+
+void TestAudience::theResultAndTheMisses()
+{
+    QFETCH(Entries, entries);
+    QFETCH(QStringList, play);
+    QFETCH(QString, result);
+    QFETCH(QString, misses);
+    QFETCH(QString, ballOn);
+    m_board->startGame(annAndBea + entries);
+    openIt();
+    actions(play);
+    // The last frame's End of Frame answered: the game's result.
+    if (entries.contains({"firsttoeditbox", "1"}))
+        Scoreboard::key(endOfFrame, Qt::Key_Return);
+    QCOMPARE(shows("audienceresult"), result);
+    QCOMPARE(AudienceScreen->findChild<FitLabel *>(QStringLiteral("audienceresult"))->isVisible(), !result.isEmpty());
+    QCOMPARE(shows("audiencemisses"), misses);
+    // The result in place of what is left to play for.
+    QCOMPARE(shows("audienceballon"), ballOn);
+    QCOMPARE(shows("audienceremaining").isEmpty(), !result.isEmpty());
+    QCOMPARE(shows("audiencesnookers"), QString());
+}
+
+void TestAudience::longNamesGiveWayToTheWords_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("640 by 360") << QSize(640, 360);
+    QTest::newRow("1920 by 1080") << QSize(1920, 1080);
+}
+
+void TestAudience::longNamesGiveWayToTheWords()
+{
+    QFETCH(QSize, size);
+    const QString ann = QString(120, QLatin1Char('A'));
+    m_board->startGame({{"p1nameeditbox", ann}, {"p2nameeditbox", QString(120, QLatin1Char('B'))}});
+    openIt();
+    AudienceScreen->resize(size);
+    // Ann misses twice, 200 behind: the warnings share their row.
+    actions({"scores 0 200", "miss 4", "again", "miss 4"});
+    const auto label = [](const char *name) { return AudienceScreen->findChild<FitLabel *>(QString::fromLatin1(name)); };
+    QVERIFY(!shows("audiencesnookers").isEmpty());
+    const QString missWords = QStringLiteral(": 2 misses \u2014 a third loses the frame");
+    QVERIFY2(label("audiencemisses")->shownText().endsWith(QChar(0x2026) + missWords),
+             qPrintable(label("audiencemisses")->shownText()));
+    QVERIFY(!label("audiencemisses")->geometry().intersects(label("audiencesnookers")->geometry()));
+    QCOMPARE(label("audiencesnookers")->shownText(), shows("audiencesnookers"));
+
+    actions({"scores 9 0", "endframebutton"});
+    const QString resultWords = QStringLiteral(" wins the frame 9\u20130");
+    QCOMPARE(shows("audienceresult"), ann + resultWords);
+    QVERIFY2(label("audienceresult")->shownText().endsWith(QChar(0x2026) + resultWords),
+             qPrintable(label("audienceresult")->shownText()));
+    QVERIFY(label("audienceresult")->neededSize().width() <= label("audienceresult")->width());
 }
 
 void TestAudience::noTextIsClippedOrOverlaps_data()
