@@ -143,9 +143,17 @@ void TMainScreen::buildMenus()
 void TMainScreen::placeUnderTheBar(int barHeight)
 {
     // The scoreboard keeps its layout under the bar; the window grows by it.
+    const int grown = barHeight - m_menuBar->height();
     m_menuBar->setGeometry(0, 0, 625, barHeight);
     m_client->setGeometry(0, barHeight, 625, 420);
     setFixedSize(625, 420 + barHeight);
+    // In play the board stays where it is on the screen, under the
+    // operator's pointer: the window grows upwards, as far as the screen
+    // lets it, and shrinks back down.
+    if (grown != 0 && isVisible() && screen()) {
+        const int highest = screen()->availableGeometry().top();
+        move(x(), std::max(highest, y() - grown));
+    }
 }
 
 void TMainScreen::buildKeypad()

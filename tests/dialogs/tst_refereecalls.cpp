@@ -50,6 +50,7 @@ private slots:
     void playAgain();
     void theMissBox();
     void missesInARowAndTheFrameAwarded();
+    void theBoardStaysPutUnderALongerBar();
     void aFoulOnTheLastBlackEndsTheFrame();
     void breakOffInTurn();
 
@@ -192,6 +193,25 @@ void TestRefereeCalls::missesInARowAndTheFrameAwarded()
     Scoreboard::key(endOfFrame, Qt::Key_Return);
     QTRY_VERIFY(enabled(mainScreen));
     QCOMPARE(Scoreboard::mainText("TopPanel"), QStringLiteral("0 (5) 1"));
+}
+
+void TestRefereeCalls::theBoardStaysPutUnderALongerBar()
+{
+    // A warning with a long name needs a line of its own under the menus.
+    const QString longName = QStringLiteral("Annabel Konstantinopoulou-Featherstonehaugh");
+    m_board->startGame({{"p1nameeditbox", longName}, {"p2nameeditbox", "Bea"}});
+    QWidget *main = Scoreboard::window(mainScreen);
+    QWidget *board = main->findChild<QWidget *>(QStringLiteral("clientArea"));
+    const QPoint where = board->mapToGlobal(QPoint(0, 0));
+    const int height = main->height();
+    actions({"miss 4", "again", "miss 4"});
+    QVERIFY(shown(mainScreen, "missnote"));
+    QVERIFY(main->height() > height);
+    // The balls stay under the operator's pointer.
+    QTRY_COMPARE(board->mapToGlobal(QPoint(0, 0)), where);
+    actions({"endofbreakbutton"});
+    QTRY_COMPARE(main->height(), height);
+    QTRY_COMPARE(board->mapToGlobal(QPoint(0, 0)), where);
 }
 
 void TestRefereeCalls::aFoulOnTheLastBlackEndsTheFrame()
