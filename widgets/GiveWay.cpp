@@ -24,6 +24,9 @@ QList<qsizetype> cutsOf(const QString &text, Span part)
 
 QString fitted(const QString &text, const QList<Span> &parts, const Fits &fits)
 {
+    // Most texts fit: the letters are counted only for those that do not.
+    if (fits(text))
+        return text;
     struct Part {
         Span span;
         QList<qsizetype> cuts;
@@ -40,7 +43,7 @@ QString fitted(const QString &text, const QList<Span> &parts, const Fits &fits)
         cuttable.append({span, cutsOf(text, span)});
         mostLetters = std::max(mostLetters, cuttable.back().cuts.size());
     }
-    if (cuttable.isEmpty() || fits(text))
+    if (cuttable.isEmpty())
         return text;
 
     // Every part kept to at most this many letters.
