@@ -43,6 +43,7 @@ private slots:
     void stepsThatChangeNothingAreNotRecorded();
     void undoReachesAcrossTheFrameAndTheGame();
     void eventsPlayedAgainRebuildTheHistory();
+    void aStepPutBackKeepsItsTime();
 };
 
 void TestHistory::everyStepTakenBackAndPutBack()
@@ -84,6 +85,21 @@ void TestHistory::aNewActionDropsWhatCouldBePutBack()
     QCOMPARE(int(game.state().match.p1score), 0);
     QCOMPARE(int(game.state().match.atthetable), 2);
     QCOMPARE(game.doneCount(), std::size_t(2));
+}
+
+void TestHistory::aStepPutBackKeepsItsTime()
+{
+    // A frame closed at a time of its own, taken back and put back later:
+    // the next frame starts when the frame was closed, not when it was put
+    // back, and the step keeps its time.
+    History game = started();
+    game.apply(EndFrame{}, at + 10);
+    game.apply(CloseFrame{1}, at + 20);
+    QVERIFY(game.undo());
+    QCOMPARE(game.undone().back().time, at + 20);
+    QVERIFY(game.redo());
+    QCOMPARE(game.state().framestarted, at + 20);
+    QCOMPARE(game.done().back(), (history::Step{CloseFrame{1}, at + 20}));
 }
 
 void TestHistory::theStartIsNeverTakenBack()

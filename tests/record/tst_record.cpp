@@ -53,6 +53,7 @@ private slots:
     void aLevelFrameSettledOnTheBlack_data();
     void aLevelFrameSettledOnTheBlack();
     void missesPlayAgainAndAnAwardedFrame();
+    void breaksOfTwentyAndOver();
     void stepsTakenBackAreLeftOut();
     void theGameAsAWhole();
     void aGameInPlay();
@@ -238,6 +239,20 @@ void TestRecord::aGameInPlay()
     QCOMPARE(played.totalPoints, (std::array<std::int32_t, 2>{9, 0}));
     QCOMPARE(played.averageFrameLength(), std::int64_t(0));
     QVERIFY(record::read({}).frames.empty());
+}
+
+void TestRecord::breaksOfTwentyAndOver()
+{
+    // Player 1 makes 19 and misses; player 2 makes 20 and misses.
+    const Action yellow = PotColour{Colour::yellow};
+    const Action green = PotColour{Colour::green};
+    const record::Game played = record::read(
+        game({red, black, red, black, red, yellow, miss, red, black, red, black, red, green, miss}));
+    QCOMPARE(breaksOf(played.frames.front()), (std::vector<std::pair<int, int>>{{1, 19}, {2, 20}}));
+    const std::vector<record::Break> twentyAndOver = played.breaksOf(20);
+    QCOMPARE(twentyAndOver.size(), std::size_t(1));
+    QCOMPARE(int(twentyAndOver.front().points), 20);
+    QCOMPARE(played.breaksOf(19).size(), std::size_t(2));
 }
 
 QTEST_APPLESS_MAIN(TestRecord)

@@ -189,6 +189,12 @@ void TestFrame::startgameCutsNames()
     scoring::startgame(s, setup);
     QCOMPARE(s.player1name, repeated("\xC3\xA9", 255));
     QCOMPARE(s.player2name, repeated("x", 255));
+    // Exactly 255 characters stay whole; one more is cut.
+    setup.player1name = repeated("\xC3\xA9", 255);
+    setup.player2name = repeated("x", 256);
+    scoring::startgame(s, setup);
+    QCOMPARE(s.player1name, repeated("\xC3\xA9", 255));
+    QCOMPARE(s.player2name, repeated("x", 255));
 
     // No trimming and no check for an empty name.
     setup.player1name = "  Ann ";
