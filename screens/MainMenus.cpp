@@ -22,8 +22,8 @@
 #include "Loader.h"
 #include "MenuBarNotes.h"
 #include "OpenRecord.h"
-#include "PlainText.h"
 #include "PastGames.h"
+#include "PlainText.h"
 #include "Report.h"
 #include "board.h"
 
