@@ -12,23 +12,13 @@
 #include "CsvRecord.h"
 #include "JsonRecord.h"
 #include "PdfRecord.h"
+#include "WholeFile.h"
 #include "journal.h"
 #include "record.h"
 
 namespace report {
 
 namespace {
-
-int failed(const std::string &why)
-{
-    std::fprintf(stderr, "cuetally: %s\n", why.c_str());
-    return 1;
-}
-
-int failed(const QString &why)
-{
-    return failed(why.toStdString());
-}
 
 // Whether the folder holds a games file: listing and exporting never make one.
 bool holdsGames(const std::string &folder)
@@ -42,6 +32,18 @@ std::string oneLine(std::string text)
 {
     std::replace_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
     return text;
+}
+
+// The reason on one line, whatever it quotes: a script reads one line.
+int failed(const std::string &why)
+{
+    std::fprintf(stderr, "cuetally: %s\n", oneLine(why).c_str());
+    return 1;
+}
+
+int failed(const QString &why)
+{
+    return failed(why.toStdString());
 }
 
 QString fileName(const std::string &path)
@@ -91,7 +93,8 @@ int exportGame(const std::string &folder, std::int64_t game, const ExportFiles &
 {
     const std::string which = "game " + std::to_string(game);
     if (!holdsGames(folder))
-        return failed(which + " is not on record: there are no games in " + folder);
+        return failed(QString::fromStdString(which + " is not on record: there are no games in ")
+                      + shownPath(fileName(folder)));
     std::string error;
     std::vector<history::Event> events;
     {

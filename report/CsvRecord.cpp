@@ -22,7 +22,7 @@ QString utc(std::int64_t time)
 
 QString name(const record::Game &game, int player)
 {
-    return QString::fromStdString(game.names[std::size_t(player - 1)]);
+    return csvText(QString::fromStdString(game.names[std::size_t(player - 1)]));
 }
 
 QString flag(bool value)
@@ -31,6 +31,14 @@ QString flag(bool value)
 }
 
 } // namespace
+
+QString csvText(const QString &text)
+{
+    // The characters a spreadsheet takes a formula, or a command, to begin
+    // with; behind an apostrophe, the cell is text.
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r\n");
+    return !text.isEmpty() && formulaStarts.contains(text.front()) ? u'\'' + text : text;
+}
 
 QByteArray csvRow(const QStringList &fields)
 {
@@ -88,8 +96,9 @@ bool writeCsv(const record::Game &game, const QString &folder, QString &error)
     if (!folders.make(folder, error))
         return false;
     const QDir into(folder);
-    if (!writeWholeFile(into.filePath(framesCsvName), framesCsv(game), error)
-        || !writeWholeFile(into.filePath(breaksCsvName), breaksCsv(game), error))
+    const std::vector<FileBytes> files{{into.filePath(framesCsvName), framesCsv(game)},
+                                       {into.filePath(breaksCsvName), breaksCsv(game)}};
+    if (!writeWholeFiles(files, error))
         return false;
     folders.keep();
     return true;

@@ -14,6 +14,12 @@ namespace report {
 inline const QString framesCsvName = QStringLiteral("frames.csv");
 inline const QString breaksCsvName = QStringLiteral("breaks.csv");
 
+// A text of the record (a name) as a cell: one that a spreadsheet would take
+// for a formula, beginning with "=", "+", "-", "@" or a tab, carriage return
+// or line feed, has an apostrophe put in front, which makes it text. The
+// numbers of the record are written as they are, negative ones included.
+QString csvText(const QString &text);
+
 // One row: the fields joined by commas, those holding a comma, a quote or a
 // line break quoted, and ended by CR LF.
 QByteArray csvRow(const QStringList &fields);
@@ -21,8 +27,8 @@ QByteArray csvRow(const QStringList &fields);
 QByteArray framesCsv(const record::Game &game);
 QByteArray breaksCsv(const record::Game &game);
 
-// Writes both files into the folder, making it when it is missing; each is
-// written whole or not at all.
+// Writes both files into the folder, making it when it is missing; both are
+// written whole or neither is.
 bool writeCsv(const record::Game &game, const QString &folder, QString &error);
 
 } // namespace report

@@ -189,6 +189,9 @@ std::array<std::int16_t, 2> pairOf(const QJsonValue &value, const QString &what)
 std::string nameOf(const QJsonValue &value, const QString &what)
 {
     const QString name = value.toString();
+    // Half a character would be written out as "?": not the name in the file.
+    if (!name.isValidUtf16())
+        refuse(what + QStringLiteral(" holds half a character (a lone UTF-16 surrogate)"));
     const std::string utf8 = name.toStdString();
     const bool oneLine = std::none_of(name.begin(), name.end(), [](QChar c) {
         return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
@@ -295,12 +298,80 @@ history::Event readEvent(const QJsonValue &value, std::size_t number, const scor
     return *event;
 }
 
+// Where the string that begins at the quote ends: its closing quote.
+qsizetype endOfString(const QByteArray &json, qsizetype quote)
+{
+    qsizetype at = quote + 1;
+    while (at < json.size() && json[at] != '"')
+        at += json[at] == '\\' ? 2 : 1;
+    return at;
+}
+
+// A field's name as its letters, escapes and all read.
+QByteArray nameOfField(const QByteArray &json, qsizetype quote, qsizetype end)
+{
+    const QByteArray written = QByteArray::fromRawData(json.constData() + quote + 1, end - quote - 1);
+    if (!written.contains('\\'))
+        return written;
+    const QByteArray alone = '[' + json.mid(quote, end - quote + 1) + ']';
+    return QJsonDocument::fromJson(alone).array().at(0).toString().toUtf8();
+}
+
+// The first field named twice in one object of a document that is JSON: the
+// parser keeps one of the two, and the file would not read as it was meant.
+std::optional<QString> fieldNamedTwice(const QByteArray &json)
+{
+    struct Level {
+        bool object;
+        std::size_t firstName; // in names
+    };
+    std::vector<Level> levels;
+    std::vector<QByteArray> names; // of the objects open, outermost first
+    bool nameNext = false;
+    for (qsizetype at = 0; at < json.size(); ++at) {
+        switch (json[at]) {
+        case '{':
+        case '[':
+            levels.push_back({json[at] == '{', names.size()});
+            nameNext = levels.back().object;
+            break;
+        case '}':
+        case ']':
+            names.resize(levels.back().firstName);
+            levels.pop_back();
+            nameNext = false;
+            break;
+        case ',':
+            nameNext = levels.back().object;
+            break;
+        case '"': {
+            const qsizetype end = endOfString(json, at);
+            if (nameNext) {
+                QByteArray name = nameOfField(json, at, end);
+                const auto sameObject = names.begin() + std::ptrdiff_t(levels.back().firstName);
+                if (std::find(sameObject, names.end(), name) != names.end())
+                    return QString::fromUtf8(name);
+                names.push_back(std::move(name));
+                nameNext = false;
+            }
+            at = end;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<history::Event> readDocument(const QByteArray &bytes)
 {
     QJsonParseError parsing;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parsing);
     if (parsing.error != QJsonParseError::NoError)
         refuse(QStringLiteral("it is not JSON (%1 at byte %2)").arg(parsing.errorString()).arg(parsing.offset));
+    if (const std::optional<QString> twice = fieldNamedTwice(bytes))
+        refuse(QStringLiteral("it holds a field twice in one object (%1)").arg(quoted(*twice)));
     const QJsonObject root = document.object();
     // Whose file it is, and its layout, before anything else.
     if (!document.isObject() || root["format"].toString() != formatName)
@@ -321,8 +392,13 @@ std::vector<history::Event> readDocument(const QByteArray &bytes)
         refuse(QStringLiteral("its events are not a list of 1 to %1").arg(mostJsonEvents));
     std::vector<history::Event> events;
     events.reserve(std::size_t(listed.size()));
-    for (const QJsonValue &value : listed)
+    for (const QJsonValue &value : listed) {
         events.push_back(readEvent(value, events.size() + 1, setup, layout));
+        // Steps are taken one after another: their times never go back.
+        if (const std::size_t number = events.size();
+            number > 1 && events[number - 1].step.time < events[number - 2].step.time)
+            refuse(QStringLiteral("event %1's time is before event %2's").arg(number).arg(number - 1));
+    }
     if (!setupOf(events.front()))
         refuse(QStringLiteral("its first event is not the game's start"));
 

@@ -3,6 +3,7 @@
 // was there before, never half a file, and no folder made for it.
 
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include <QByteArray>
@@ -28,8 +29,22 @@ private:
     std::vector<std::filesystem::path> m_made; // outermost first
 };
 
+// A file and the bytes it is to hold.
+using FileBytes = std::pair<QString, QByteArray>;
+
 // Writes the bytes to the file, making the folders it is to go in; false,
-// with the disk's reason, when it cannot.
+// with the disk's reason, when it cannot. The bytes go to a file of their
+// own beside it, put in its place once every one of them is on the disk: a
+// full disk or a failing one leaves the file as it was. A link at the
+// file's place is replaced, and what it points to left alone.
 bool writeWholeFile(const QString &file, const QByteArray &bytes, QString &error);
+// The same for several files, in folders that exist: none is put in place
+// until all are on the disk.
+bool writeWholeFiles(const std::vector<FileBytes> &files, QString &error);
+
+// A path as messages show it: as it is, or, when it holds a line break or
+// another control character, in double quotes with those written as C
+// writes them ("a\nb"), so that a message stays on one line.
+QString shownPath(const QString &path);
 
 } // namespace report

@@ -103,6 +103,7 @@ bool confirm(QWidget *over, const QString &question)
     QWidget *front = inFront(over);
     QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, front);
     box.setObjectName(QStringLiteral("ConfirmMessage"));
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     const bool yes = box.exec() == QMessageBox::Yes;
     keysBackTo(front);

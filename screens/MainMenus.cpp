@@ -23,6 +23,7 @@
 #include "MenuBarNotes.h"
 #include "OpenRecord.h"
 #include "PastGames.h"
+#include "PlainText.h"
 #include "Report.h"
 #include "board.h"
 
@@ -111,7 +112,7 @@ void TMainScreen::buildMenus()
     m_savingNote = notes->addNote(QStringLiteral("savingnote"), QStringLiteral("color: #b00000; padding: 0 6px;"));
     const auto noteNotSaved = [this](const QString &why) {
         m_savingNote->setText(QStringLiteral("Not saved"));
-        m_savingNote->setToolTip(why);
+        plaintext::setToolTip(m_savingNote, why);
     };
     // The journal may still be opening while the windows are made.
     const auto showWhetherSaved = [this, noteNotSaved] {
@@ -128,7 +129,7 @@ void TMainScreen::buildMenus()
     });
     connect(&m_game, &Game::writtenAgain, this, [this] {
         m_savingNote->clear();
-        m_savingNote->setToolTip(QString());
+        plaintext::setToolTip(m_savingNote, QString());
     });
     keepLookWhileDisabled(m_menuBar);
 
@@ -306,7 +307,7 @@ void TMainScreen::showFeed()
 {
     if (!m_feed || !m_feed->listening()) {
         m_feedNote->clear();
-        m_feedNote->setToolTip(QString());
+        plaintext::setToolTip(m_feedNote, QString());
         return;
     }
     const QString where = QStringLiteral("%1:%2").arg(m_feed->address()).arg(m_feed->port());
@@ -317,7 +318,7 @@ void TMainScreen::showFeed()
         m_feedNote->setText(QStringLiteral("Live feed at %1").arg(where));
         m_feedNote->setStyleSheet(QStringLiteral("padding: 0 6px;"));
     }
-    m_feedNote->setToolTip(QStringLiteral("http://%1/").arg(where));
+    plaintext::setToolTip(m_feedNote, QStringLiteral("http://%1/").arg(where));
 }
 
 void TMainScreen::showFrameMenu()
@@ -352,7 +353,7 @@ void TMainScreen::showMisses()
     }
     if (m_missNote->text() != shown) {
         m_missNote->setText(shown);
-        m_missNote->setToolTip(warning);
+        plaintext::setToolTip(m_missNote, warning);
     }
 }
 

@@ -64,6 +64,8 @@ TPastGamesScreen::TPastGamesScreen(Game &game) : m_play(game)
 
     m_note = new QLabel(this);
     m_note->setObjectName(QStringLiteral("pastgamesnote"));
+    // It may say why the games cannot be read, a path in it.
+    m_note->setTextFormat(Qt::PlainText);
     m_model = new PastGamesModel(this);
     m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("pastgameslist"));

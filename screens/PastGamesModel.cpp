@@ -1,6 +1,7 @@
 #include "PastGamesModel.h"
 
 #include "GameTexts.h"
+#include "PlainText.h"
 #include "figures.h"
 
 void PastGamesModel::setGames(std::vector<journal::Journal::Listed> games, std::int64_t inPlay)
@@ -61,8 +62,11 @@ QString PastGamesModel::state(const journal::Journal::Listed &listed) const
 
 QVariant PastGamesModel::data(const QModelIndex &index, int role) const
 {
+    // The tooltip shows the cell whole, as it is written.
+    if (role == Qt::ToolTipRole)
+        return plaintext::toolTip(data(index, Qt::DisplayRole).toString());
     const journal::Journal::Listed *listed = game(index.row());
-    if (!listed || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+    if (!listed || role != Qt::DisplayRole)
         return {};
     const journal::GameSummary &summary = listed->summary;
     switch (index.column()) {

@@ -37,6 +37,8 @@ QLabel *label(QWidget *parent, const char *objectName)
 {
     auto *made = new QLabel(parent);
     made->setObjectName(QString::fromLatin1(objectName));
+    // Its texts hold the players' names, from the setup or a record's file.
+    made->setTextFormat(Qt::PlainText);
     made->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return made;
 }

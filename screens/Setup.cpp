@@ -8,6 +8,7 @@
 #include "ColourLabel.h"
 #include "EditBox.h"
 #include "GroupBox.h"
+#include "PlainText.h"
 #include "colours.h"
 #include "fonts.h"
 #include "gamesetup.h"
@@ -149,7 +150,7 @@ void TSetupForm::offerResume(const std::vector<journal::GameSummary> &unfinished
     if (m_offered != 0) {
         const QString line = describe(unfinished.front());
         m_resumeLine->setText(line);
-        m_resumeLine->setToolTip(line);
+        plaintext::setToolTip(m_resumeLine, line);
         m_resumeButton->setAccessibleDescription(line);
     }
     layOut();

@@ -4,6 +4,7 @@
 #include <QStylePainter>
 
 #include "GiveWay.h"
+#include "PlainText.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void Button::showWholeNameAsTip()
 {
     // Other buttons keep the tooltips they are given.
     if (!m_name.isEmpty())
-        setToolTip(shownName() != m_name ? m_name : QString());
+        plaintext::setToolTip(this, shownName() != m_name ? m_name : QString());
 }
 
 void Button::paintEvent(QPaintEvent *)

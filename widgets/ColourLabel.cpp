@@ -9,6 +9,7 @@
 #include <QtMath>
 
 #include "Accessibility.h"
+#include "PlainText.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void ColourLabel::setBold(bool bold)
 void ColourLabel::relayout()
 {
     m_shown = fittedText();
-    setToolTip(m_shown == m_text ? QString() : m_text);
+    plaintext::setToolTip(this, m_shown == m_text ? QString() : m_text);
     if (m_look.autoSize)
         fitToText();
     else

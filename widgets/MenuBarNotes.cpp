@@ -38,6 +38,8 @@ QLabel *MenuBarNotes::addNote(const QString &objectName, const QString &styleShe
 {
     auto *note = new Note(this);
     note->setObjectName(objectName);
+    // A note may hold a name or a path: it shows it as it is.
+    note->setTextFormat(Qt::PlainText);
     note->setStyleSheet(styleSheet);
     m_lines->addWidget(note, 0, Qt::AlignRight | Qt::AlignVCenter);
     m_notes.append(note);

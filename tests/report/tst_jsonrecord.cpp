@@ -170,6 +170,20 @@ void TestJsonRecord::refused_data()
                                      << "the first player's name is not a name of at most 255 characters";
     QTest::newRow("a name on two lines") << replaced("Bea Lindqvist", R"(Bea\nLindqvist)")
                                          << "the second player's name is not a name";
+    QTest::newRow("a name with half a character")
+        << replaced("Bea Lindqvist", R"(Bea \ud800Lindqvist)")
+        << "the second player's name holds half a character (a lone UTF-16 surrogate)";
+    // The parser keeps one of two fields of a name; the file is refused.
+    QTest::newRow("a field twice in the record") << replaced(R"("version": 2,)", R"("version": 1, "version": 2,)")
+                                                 << "it holds a field twice in one object (\"version\")";
+    QTest::newRow("a field twice in an event")
+        << replaced(R"({"kind":"red")", R"({"kind":"playagain","kind":"red")")
+        << "it holds a field twice in one object (\"kind\")";
+    QTest::newRow("a field twice, once written with an escape")
+        << replaced(R"({"kind":"red")", R"({"\u006bind":"playagain","kind":"red")")
+        << "it holds a field twice in one object (\"kind\")";
+    QTest::newRow("a time before the one before it") << replaced("1765540920000", "1765540859999")
+                                                     << "event 3's time is before event 2's";
     QTest::newRow("frames to win too high") << replaced(R"("firstTo":3)", R"("firstTo":32768)")
                                             << "the setup's frames to win is not a whole number from -32768 to 32767";
     QTest::newRow("a time with a fraction") << replaced("1765540860000", "1765540860000.5")

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "Seen.h"
+
 namespace {
 
 // Long enough for a loaded machine; a box that never comes fails the test
@@ -34,8 +36,9 @@ void BoxAnswers::look()
     m_last = box;
     const auto *question = qobject_cast<QInputDialog *>(box);
     const auto *message = qobject_cast<QMessageBox *>(box);
-    m_answered.append({box->objectName(),
-                       question ? question->labelText() : message ? message->text() : QString(),
+    const QString text = question ? question->labelText() : message ? message->text() : QString();
+    m_answered.append({box->objectName(), text,
+                       message ? seen::asRead(text, message->textFormat()) : seen::asRead(text),
                        box->windowHandle()->transientParent()});
     // Each key to the window that has the keys when it is typed: the box,
     // and after the key that closes it, the one it gave them back to.

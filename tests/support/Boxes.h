@@ -24,6 +24,7 @@ public:
     struct Box {
         QString name; // the box's object name
         QString text; // its message, or its question
+        QString shown; // that text as it reads on the screen, markup taken as Qt takes it
         QPointer<QWindow> over; // the window it stands in front of
     };
     // The boxes answered so far.
