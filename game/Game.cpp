@@ -17,9 +17,18 @@ void Game::keepIn(std::unique_ptr<journal::Journal> journal, const QString &notS
     emit journalKept();
 }
 
+qint64 Game::now()
+{
+    // Never before the step before: a clock set back during play (by hand,
+    // or by the network's time) leaves the game's course in order, as its
+    // record must be.
+    m_lastTime = std::max(m_clock(), m_lastTime);
+    return m_lastTime;
+}
+
 bool Game::take(const scoring::Action &action)
 {
-    const history::Event event{history::Event::Kind::action, {action, m_clock()}};
+    const history::Event event{history::Event::Kind::action, {action, now()}};
     if (!m_history.play(event))
         return false;
     return record(event);
@@ -27,13 +36,13 @@ bool Game::take(const scoring::Action &action)
 
 bool Game::undo()
 {
-    const history::Event event{history::Event::Kind::undo, {{}, m_clock()}};
+    const history::Event event{history::Event::Kind::undo, {{}, now()}};
     return m_history.play(event) && record(event);
 }
 
 bool Game::redo()
 {
-    const history::Event event{history::Event::Kind::redo, {{}, m_clock()}};
+    const history::Event event{history::Event::Kind::redo, {{}, now()}};
     return m_history.play(event) && record(event);
 }
 
@@ -54,6 +63,7 @@ void Game::start(const scoring::GameSetup &setup)
     if (m_journal)
         m_journal->beginGame();
     m_history = history::History();
+    m_lastTime = 0;
     take(scoring::action::StartGame{setup});
 }
 
@@ -78,8 +88,11 @@ bool Game::resume(std::int64_t game, QString &error)
         return false;
     }
     history::History resumed;
-    for (const history::Event &event : events)
+    m_lastTime = 0;
+    for (const history::Event &event : events) {
         resumed.play(event);
+        m_lastTime = std::max<qint64>(m_lastTime, event.step.time);
+    }
     m_history = std::move(resumed);
     emit changed();
     return true;

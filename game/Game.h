@@ -76,12 +76,14 @@ signals:
     void writtenAgain();
 
 private:
+    qint64 now();
     bool record(const history::Event &event);
 
     std::unique_ptr<journal::Journal> m_journal;
     QString m_notSavedBecause;
     bool m_journalSettled = false;
     Clock m_clock;
+    qint64 m_lastTime = 0; // of the last step of the game in play
     history::History m_history;
     bool m_failing = false;
 };

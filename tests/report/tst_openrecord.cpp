@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "Application.h"
+#include "Clock.h"
 #include "Game.h"
 #include "JsonRecord.h"
 #include "Main.h"
@@ -67,6 +68,7 @@ private slots:
     void theNoticeInforms();
     void aGameOnRecordIsNotPutOnRecordTwice_data();
     void aGameOnRecordIsNotPutOnRecordTwice();
+    void aGameScoredAsTheClockWentBackOpensAgain();
     void anythingElseChangesNothing_data();
     void anythingElseChangesNothing();
 
@@ -121,6 +123,24 @@ void TestOpenRecord::aRecordGoesOnRecordBesideTheGameInPlay()
     QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("8 - Ann"));
     QCOMPARE(onRecord(1).size(), std::size_t(3));
     QCOMPARE(gamesOnRecord(), std::size_t(2));
+}
+
+void TestOpenRecord::aGameScoredAsTheClockWentBackOpensAgain()
+{
+    // The clock set back an hour in play, then another: each step keeps to
+    // the time of the step before, and the game's record reads back.
+    wallclock::setNowForTesting([] { return Scoreboard::fixedMoment.addSecs(-3600); });
+    actions({"blackball"});
+    wallclock::setNowForTesting([] { return Scoreboard::fixedMoment.addSecs(-7200); });
+    Scoreboard::key(mainScreen, Qt::Key_Z, Qt::ControlModifier);
+    Scoreboard::key(mainScreen, Qt::Key_Y, Qt::ControlModifier);
+    const std::vector<history::Event> events = onRecord(1);
+    QCOMPARE(events.size(), std::size_t(5));
+    for (const history::Event &event : events)
+        QCOMPARE(event.step.time, Scoreboard::fixedMoment.toMSecsSinceEpoch());
+    QString error;
+    const QByteArray json = report::toJson(events, error);
+    QVERIFY2(report::fromJson(json, error), qPrintable(error));
 }
 
 void TestOpenRecord::theNoticeInforms()
