@@ -148,7 +148,9 @@ bool setUp(sqlite3 *db)
 
 bool createSchema(sqlite3 *db)
 {
-    if (!execute(db, "BEGIN IMMEDIATE"))
+    // The file never shrinks, whatever SQLite's own default: one that does
+    // while the program runs has been cut short by someone else.
+    if (!execute(db, "PRAGMA auto_vacuum = NONE") || !execute(db, "BEGIN IMMEDIATE"))
         return false;
     const std::string setup = std::string(schema) + "PRAGMA application_id = " + std::to_string(applicationId)
                             + "; PRAGMA user_version = " + std::to_string(schemaVersion) + ";";

@@ -20,15 +20,15 @@ constexpr int busyMilliseconds = 250;
 Syncer::Syncer(const std::string &path, const std::string &vfs, Watch &watch) : m_watch(watch)
 {
     const int flags = SQLITE_OPEN_READWRITE;
+    if (sqlite3_open_v2(path.c_str(), &m_db, flags, vfs.empty() ? nullptr : vfs.c_str()) == SQLITE_OK)
+        sqlite3_busy_timeout(m_db, busyMilliseconds);
     // A connection learns that the database keeps a write-ahead log only as
     // it first reads it: until then its checkpoints do nothing at all.
-    if (sqlite3_open_v2(path.c_str(), &m_db, flags, vfs.empty() ? nullptr : vfs.c_str()) != SQLITE_OK
-        || !execute(m_db, "SELECT count(*) FROM sqlite_schema")) {
+    if (!m_db || !execute(m_db, "SELECT count(*) FROM sqlite_schema")) {
         sqlite3_close(m_db);
         m_db = nullptr;
         return;
     }
-    sqlite3_busy_timeout(m_db, busyMilliseconds);
     // The journal's own connection has the last word as it closes.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     m_thread = std::thread([this] { run(); });
