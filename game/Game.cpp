@@ -4,7 +4,11 @@ Game::Game(Clock clock, QObject *parent) : QObject(parent), m_clock(std::move(cl
 {
 }
 
-Game::~Game() = default;
+Game::~Game()
+{
+    if (m_journal)
+        m_journal->onDamage({});
+}
 
 void Game::keepIn(std::unique_ptr<journal::Journal> journal, const QString &notSavedBecause)
 {
@@ -15,6 +19,48 @@ void Game::keepIn(std::unique_ptr<journal::Journal> journal, const QString &notS
     m_notSavedBecause = notSavedBecause;
     m_journalSettled = true;
     emit journalKept();
+    if (!m_journal)
+        return;
+    // Found by the journal's syncer, on its thread: said on this one.
+    m_journal->onDamage([this](const std::string &) {
+        QMetaObject::invokeMethod(this, &Game::reportDamage, Qt::QueuedConnection);
+    });
+    reportDamage();
+}
+
+void Game::reportDamage()
+{
+    const std::optional<std::string> damage = m_journal ? m_journal->damage() : std::nullopt;
+    if (!damage || std::exchange(m_damageReported, true))
+        return;
+    m_whyNotSaved = QString::fromStdString(*damage);
+    emit damaged(m_whyNotSaved);
+}
+
+std::size_t Game::saveWhatIsLeft()
+{
+    if (!m_journal)
+        return 0;
+    m_journal->check();
+    std::string why;
+    const bool written = m_journal->writeWaiting(why);
+    tell(written, why);
+    return m_journal->unsaved();
+}
+
+void Game::tell(bool written, const std::string &why)
+{
+    // A damaged file is said once, and nothing is written to it again.
+    if (m_journal->damage()) {
+        reportDamage();
+    } else if (written) {
+        if (std::exchange(m_failing, false))
+            emit writtenAgain();
+    } else {
+        m_whyNotSaved = QString::fromStdString(why);
+        if (!std::exchange(m_failing, true))
+            emit notWritten(m_whyNotSaved);
+    }
 }
 
 qint64 Game::now()
@@ -103,12 +149,8 @@ bool Game::record(const history::Event &event)
     // On disk before on the screen; a disk that refuses holds up nothing.
     if (m_journal) {
         std::string why;
-        if (m_journal->write(event, m_history.state(), why)) {
-            if (std::exchange(m_failing, false))
-                emit writtenAgain();
-        } else if (!std::exchange(m_failing, true)) {
-            emit notWritten(QString::fromStdString(why));
-        }
+        const bool written = m_journal->write(event, m_history.state(), why);
+        tell(written, why);
     }
     emit changed();
     return true;

@@ -65,6 +65,14 @@ public:
     std::size_t unwritten() const { return m_journal ? m_journal->unwritten() : 0; }
     journal::Journal *journal() const { return m_journal.get(); }
 
+    // Writes the steps the disk refused, if it takes them now, and gives
+    // how many steps of play stay unsaved: those it still refuses, and with
+    // a games file found damaged, those written since it was last synced.
+    std::size_t saveWhatIsLeft();
+    // Why steps are not saved: the disk's reason, or what is wrong with the
+    // games file.
+    QString whyNotSaved() const { return m_whyNotSaved; }
+
 signals:
     void changed();
     // The journal, or the reason there is none, has been handed over.
@@ -74,10 +82,19 @@ signals:
     void notWritten(const QString &reason);
     // Everything refused before has been written.
     void writtenAgain();
+    // The games file is no longer the one opened, or what was written to it
+    // cannot be read back: nothing more is written to it in this run, and
+    // the steps since it was last synced are not saved. Said once.
+    void damaged(const QString &reason);
 
 private:
     qint64 now();
     bool record(const history::Event &event);
+    // Says what came of a write: refused (once until written again),
+    // written again, or the games file damaged.
+    void tell(bool written, const std::string &why);
+    // Says once that the games file is damaged, when it is.
+    void reportDamage();
 
     std::unique_ptr<journal::Journal> m_journal;
     QString m_notSavedBecause;
@@ -86,4 +103,6 @@ private:
     qint64 m_lastTime = 0; // of the last step of the game in play
     history::History m_history;
     bool m_failing = false;
+    bool m_damageReported = false;
+    QString m_whyNotSaved;
 };

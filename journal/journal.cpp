@@ -1,24 +1,23 @@
 #include "journal.h"
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
-#include <thread>
 
 #include <csignal>
 #include <cstdlib>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "events.h"
+#include "header.h"
 #include "sqlite.h"
+#include "syncer.h"
+#include "watch.h"
 
 namespace journal {
 
@@ -26,9 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every event is committed at once but synced to the disk by the syncer, so
-// a power cut loses at most this much play.
-constexpr auto syncEvery = std::chrono::seconds(2);
 // Another program writing its own game holds the database for a moment only.
 constexpr int busyMilliseconds = 250;
 
@@ -62,14 +58,6 @@ CREATE TABLE events (
 ) WITHOUT ROWID;
 )sql";
 
-std::uint32_t bigEndian(const unsigned char *bytes, int count)
-{
-    std::uint32_t value = 0;
-    for (int i = 0; i < count; ++i)
-        value = (value << 8) | bytes[i];
-    return value;
-}
-
 // Looks at a file that is already there without letting SQLite near it: a
 // journal this program could not read is never opened for writing.
 std::optional<std::string> whyNotAJournal(const fs::path &file)
@@ -90,29 +78,28 @@ std::optional<std::string> whyNotAJournal(const fs::path &file)
         return "it cannot be read (" + failure.message() + ")";
     if (size == 0)
         return "it is empty";
-    unsigned char header[100] = {};
-    in.read(reinterpret_cast<char *>(header), sizeof header);
-    static const char magic[] = "SQLite format 3";
-    if (std::memcmp(header, magic, sizeof magic) != 0)
+    unsigned char bytes[header::size] = {};
+    in.read(reinterpret_cast<char *>(bytes), sizeof bytes);
+    if (!header::isDatabase(bytes))
         return "it is not a database";
-    if (in.gcount() < static_cast<std::streamsize>(sizeof header))
+    if (in.gcount() < static_cast<std::streamsize>(sizeof bytes))
         return "it is cut short";
     // The page count is trusted when the header says it is current; an
     // unfinished write-ahead log may still hold pages the file lacks.
-    std::uint32_t pageSize = bigEndian(header + 16, 2);
+    using header::bigEndian;
+    std::uint32_t pageSize = bigEndian(bytes + 16, 2);
     if (pageSize == 1)
         pageSize = 65536;
-    const std::uint32_t pages = bigEndian(header + 28, 4);
-    const bool countCurrent = bigEndian(header + 24, 4) == bigEndian(header + 92, 4);
+    const std::uint32_t pages = bigEndian(bytes + 28, 4);
+    const bool countCurrent = bigEndian(bytes + 24, 4) == bigEndian(bytes + 92, 4);
     fs::path log = file;
     log += "-wal";
     const bool logPending = fs::exists(log, failure) && fs::file_size(log, failure) > 0;
     if (countCurrent && !logPending && size < static_cast<std::uintmax_t>(pageSize) * pages)
         return "it is cut short";
     // Whose database it is, and its layout, stand in the header too.
-    const auto id = static_cast<std::int32_t>(bigEndian(header + 68, 4));
-    const auto version = static_cast<std::int32_t>(bigEndian(header + 60, 4));
-    if (id != applicationId)
+    const auto version = static_cast<std::int32_t>(bigEndian(bytes + 60, 4));
+    if (header::markOf(bytes) != applicationId)
         return "it is another program's database";
     if (version > schemaVersion)
         return "it was written by a newer version of The Cuetally (layout " + std::to_string(version)
@@ -122,12 +109,35 @@ std::optional<std::string> whyNotAJournal(const fs::path &file)
     return std::nullopt;
 }
 
-// The tables of an opened journal can be read.
-bool readable(sqlite3 *db)
+// Why the tables of an opened journal cannot be read, if they cannot. The
+// reason is taken as the read fails: finishing the statement that read well
+// would put "not an error" in its place.
+std::optional<std::string> whyUnreadable(sqlite3 *db)
 {
-    Statement games(db, "SELECT count(*) FROM games");
-    Statement events(db, "SELECT count(*) FROM events WHERE game = 0");
-    return games.ok() && games.step() == SQLITE_ROW && events.ok() && events.step() == SQLITE_ROW;
+    for (const char *sql : {"SELECT count(*) FROM games", "SELECT count(*) FROM events WHERE game = 0"}) {
+        Statement count(db, sql);
+        if (!count.ok() || count.step() != SQLITE_ROW) {
+            const std::string why = lastError(db);
+            return meansDamage(sqlite3_extended_errcode(db)) ? "it is damaged (" + why + ")"
+                                                              : "it cannot be read: " + why;
+        }
+    }
+    return std::nullopt;
+}
+
+// Makes the folder, and every missing one above it, for this user alone
+// whatever the umask: the games, and who played them, are nobody else's.
+std::error_code madeFolder(const fs::path &folder)
+{
+    std::error_code failure;
+    if (folder.empty() || fs::is_directory(folder, failure))
+        return {};
+    if (const fs::path above = folder.parent_path(); above != folder)
+        if (const std::error_code failed = madeFolder(above))
+            return failed;
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return {errno, std::generic_category()};
+    return {};
 }
 
 bool setUp(sqlite3 *db)
@@ -138,7 +148,9 @@ bool setUp(sqlite3 *db)
 
 bool createSchema(sqlite3 *db)
 {
-    if (!execute(db, "BEGIN IMMEDIATE"))
+    // The file never shrinks, whatever SQLite's own default: one that does
+    // while the program runs has been cut short by someone else.
+    if (!execute(db, "PRAGMA auto_vacuum = NONE") || !execute(db, "BEGIN IMMEDIATE"))
         return false;
     const std::string setup = std::string(schema) + "PRAGMA application_id = " + std::to_string(applicationId)
                             + "; PRAGMA user_version = " + std::to_string(schemaVersion) + ";";
@@ -210,65 +222,10 @@ void bindSetup(Statement &statement, const history::Event &start)
 
 } // namespace
 
-// Syncs the journal to the disk every couple of seconds, through a
-// connection of its own, so that no press waits for the disk.
-class Syncer {
-public:
-    Syncer(const std::string &path, const std::string &vfs)
-    {
-        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, vfs.empty() ? nullptr : vfs.c_str())
-            != SQLITE_OK) {
-            sqlite3_close(m_db);
-            m_db = nullptr;
-            return;
-        }
-        sqlite3_busy_timeout(m_db, busyMilliseconds);
-        m_thread = std::thread([this] { run(); });
-    }
-
-    ~Syncer()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        m_wake.notify_one();
-        if (m_thread.joinable())
-            m_thread.join();
-        sqlite3_close(m_db);
-    }
-
-    void written() { m_dirty = true; }
-
-private:
-    void run()
-    {
-        std::unique_lock lock(m_mutex);
-        while (!m_stopping) {
-            m_wake.wait_for(lock, syncEvery, [this] { return m_stopping; });
-            if (m_dirty.exchange(false)) {
-                lock.unlock();
-                // The log is synced before its pages are copied, and the
-                // file after: what was committed is then on the disk.
-                sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-                lock.lock();
-            }
-        }
-    }
-
-    sqlite3 *m_db = nullptr;
-    std::thread m_thread;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_stopping = false;
-    std::atomic<bool> m_dirty{false};
-};
-
 std::unique_ptr<Journal> Journal::open(const std::string &folder, std::string &error, const std::string &vfs)
 {
     const fs::path file = fs::path(folder) / fileName;
-    std::error_code failure;
-    fs::create_directories(folder, failure);
+    std::error_code failure = madeFolder(folder);
     if (failure && !fs::is_directory(folder)) {
         error = "The folder " + folder + " cannot keep games: " + failure.message();
         return nullptr;
@@ -293,9 +250,13 @@ std::unique_ptr<Journal> Journal::open(const std::string &folder, std::string &e
     sqlite3_busy_timeout(db, busyMilliseconds);
     // Commits are not synced on the way from a press to its paint: the
     // syncer does that, and checkpoints, in the background.
-    const bool ready = setUp(db) && readable(db);
-    if (!ready) {
-        error = where(file, "it cannot be set up: " + lastError(db));
+    std::optional<std::string> why;
+    if (!setUp(db))
+        why = "it cannot be set up: " + lastError(db);
+    else
+        why = whyUnreadable(db);
+    if (why) {
+        error = where(file, *why);
         sqlite3_close(db);
         return nullptr;
     }
@@ -303,7 +264,8 @@ std::unique_ptr<Journal> Journal::open(const std::string &folder, std::string &e
 }
 
 Journal::Journal(sqlite3 *db, std::string path, const std::string &vfs)
-    : m_db(db), m_path(std::move(path)), m_syncer(std::make_unique<Syncer>(m_path, vfs)),
+    : m_db(db), m_path(std::move(path)), m_watch(std::make_unique<Watch>(m_path)),
+      m_syncer(std::make_unique<Syncer>(m_path, vfs, *m_watch)),
       m_begin(std::make_unique<Statement>(db, "BEGIN IMMEDIATE")),
       m_commit(std::make_unique<Statement>(db, "COMMIT")),
       m_rollback(std::make_unique<Statement>(db, "ROLLBACK")),
@@ -322,21 +284,59 @@ Journal::~Journal()
     m_insertEvent.reset();
     m_markFinished.reset();
     m_syncer.reset();
-    syncNow();
+    // A last look before the last sync: the files may have gone since.
+    const bool damaged = m_watch->look(m_db).has_value();
+    if (damaged)
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    else
+        syncNow();
     releaseClaim();
     sqlite3_close(m_db);
+    if (damaged)
+        m_watch->dropOrphanedLog();
 }
 
 void Journal::syncNow()
 {
-    sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (!m_watch->look(m_db))
+        sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+std::optional<std::string> Journal::damage() const
+{
+    return m_watch->damage();
+}
+
+void Journal::check()
+{
+    m_watch->look(m_db);
+}
+
+void Journal::onDamage(std::function<void(const std::string &)> listener)
+{
+    m_watch->setListener(std::move(listener));
+}
+
+std::size_t Journal::unsaved() const
+{
+    std::size_t steps = m_unwritten.size();
+    if (damage())
+        steps += static_cast<std::size_t>(m_committed - m_syncer->checkpointed());
+    return steps;
+}
+
+std::string Journal::refused()
+{
+    const std::string why = lastError(m_db);
+    if (meansDamage(sqlite3_extended_errcode(m_db)))
+        m_watch->found("the games file is damaged (" + why + ")");
+    return damage().value_or(why);
 }
 
 bool Journal::claim(std::int64_t game)
 {
     const fs::path folder = fs::path(m_path).parent_path() / "claims";
-    std::error_code failure;
-    fs::create_directories(folder, failure);
+    madeFolder(folder);
     const fs::path lock = folder / ("game-" + std::to_string(game) + ".lock");
     const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -432,17 +432,22 @@ bool Journal::deleteGame(std::int64_t game, std::string &error)
         error = "the game is in play";
         return false;
     }
+    if (const auto damaged = damage()) {
+        error = *damaged;
+        return false;
+    }
     // The events go with the game.
     Statement remove(m_db, "DELETE FROM games WHERE id = ?");
     remove.bind(1, game);
     if (!remove.run()) {
-        error = lastError(m_db);
+        error = refused();
         return false;
     }
     if (sqlite3_changes(m_db) == 0) {
         error = "the game is not on record";
         return false;
     }
+    m_syncer->written(m_committed);
     std::error_code ignored;
     fs::remove(claims / ("game-" + std::to_string(game) + ".lock"), ignored);
     return true;
@@ -613,12 +618,17 @@ bool Journal::flush(std::string &error)
 {
     if (m_unwritten.empty())
         return true;
+    // Nothing more goes to a file that is no longer the one opened.
+    if (const auto damaged = damage()) {
+        error = *damaged;
+        return false;
+    }
     if (!m_begin->run()) {
-        error = lastError(m_db);
+        error = refused();
         return false;
     }
     const auto fail = [&] {
-        error = lastError(m_db);
+        error = refused();
         m_rollback->run();
         if (m_game == 0)
             releaseClaim();
@@ -665,8 +675,9 @@ bool Journal::flush(std::string &error)
     m_game = game;
     m_finishedOnDisk = finished;
     m_nextSeq = seq;
+    m_committed += m_unwritten.size();
     m_unwritten.clear();
-    m_syncer->written();
+    m_syncer->written(m_committed);
     return true;
 }
 

@@ -3,9 +3,12 @@
 // in WAL mode, so that no game is lost to a crash, a power cut or "Exit".
 // Each event is committed before the screen shows it; the sync to disk runs
 // on a thread of its own every couple of seconds, off the path from a press
-// to its paint. A file that cannot be read as a journal is never written.
+// to its paint, and copies every step into the games file itself. A file that
+// cannot be read as a journal is never written, nor one found damaged or no
+// longer the one opened while the program runs.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +43,7 @@ struct GameSummary {
 
 class Statement;
 class Syncer;
+class Watch;
 
 class Journal {
 public:
@@ -103,6 +107,22 @@ public:
 
     // Events of the game in play that the disk has not taken yet.
     std::size_t unwritten() const { return m_unwritten.size(); }
+    // Writes those events now, if the disk takes them; true when none are
+    // left, else false with the reason.
+    bool writeWaiting(std::string &error) { return flush(error); }
+
+    // What is wrong with the games file, found as the journal syncs it (or
+    // as it is checked): it has been removed, replaced, cut short or
+    // overwritten, or what was written cannot be read back. From then on
+    // nothing more is written to it, nor to its log.
+    std::optional<std::string> damage() const;
+    // Looks at the files now, on the calling thread, as the syncer does.
+    void check();
+    // Told once, on whichever thread finds it, what is wrong with the file.
+    void onDamage(std::function<void(const std::string &why)> listener);
+    // Steps of play not saved: the events the disk has not taken, and once
+    // the file is found damaged, those written since it was last synced.
+    std::size_t unsaved() const;
     // The game in play once written; 0 before.
     std::int64_t currentGame() const { return m_game; }
 
@@ -112,6 +132,8 @@ public:
 private:
     Journal(sqlite3 *db, std::string path, const std::string &vfs);
     bool flush(std::string &error);
+    // The reason of a write refused, the damage it shows kept.
+    std::string refused();
     std::int64_t sameGame(const std::vector<history::Event> &events) const;
     std::vector<Listed> listed(bool unfinishedOnly, std::string &error);
     void releaseClaim();
@@ -130,6 +152,9 @@ private:
     };
     std::vector<Unwritten> m_unwritten;
     bool m_finishedOnDisk = false;
+    // Steps committed in this run, of every game.
+    std::uint64_t m_committed = 0;
+    std::unique_ptr<Watch> m_watch;
     std::unique_ptr<Syncer> m_syncer;
     // The statements of every write, prepared once.
     std::unique_ptr<Statement> m_begin;

@@ -8,10 +8,18 @@ std::string lastError(sqlite3 *db)
 {
     if (!db)
         return "out of memory";
+    if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_FULL)
+        return "the disk is full";
     std::string message = sqlite3_errmsg(db);
     if (const int code = sqlite3_system_errno(db); code != 0)
         message += std::string(" (") + std::strerror(code) + ")";
     return message;
+}
+
+bool meansDamage(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || code == SQLITE_IOERR_SHORT_READ;
 }
 
 Statement::Statement(sqlite3 *db, std::string_view sql)

@@ -11,8 +11,13 @@
 namespace journal {
 
 // SQLite's message for the connection's last error, with the system's reason
-// when there is one ("disk I/O error (No space left on device)").
+// when there is one ("disk I/O error (Input/output error)"); a full disk is
+// "the disk is full".
 std::string lastError(sqlite3 *db);
+
+// Whether an error says that the file is not what it was: damaged, no
+// longer a database, or shorter than its own log says.
+bool meansDamage(int code);
 
 class Statement {
 public:

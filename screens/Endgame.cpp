@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Button.h"
 #include "ColourLabel.h"
+#include "Main.h"
 #include "Report.h"
 #include "colours.h"
 #include "fonts.h"
@@ -28,7 +29,7 @@ TForm4::TForm4(Game &game)
 
 void TForm4::Button1Click()
 {
-    application::end(0);
+    MainScreen->exitProgram(this);
 }
 
 void TForm4::reportbuttonClick()

@@ -460,14 +460,31 @@ void TMainScreen::endframebuttonClick()
 
 void TMainScreen::exitbuttonClick()
 {
+    exitProgram(this);
+}
+
+bool TMainScreen::exitProgram(QWidget *over)
+{
+    // Steps the disk has not taken would be lost with the run: the operator
+    // is asked first, "No" being the answer Enter gives.
+    if (const std::size_t unsaved = m_game.saveWhatIsLeft(); unsaved > 0) {
+        const QString steps = unsaved == 1 ? QStringLiteral("1 step is") : QStringLiteral("%1 steps are").arg(unsaved);
+        const QString question = QStringLiteral("%1 not saved: %2. Exit anyway?").arg(steps, m_game.whyNotSaved());
+        if (!application::confirm(over, question))
+            return false;
+    }
     application::end(0);
+    return true;
 }
 
 void TMainScreen::closeEvent(QCloseEvent *event)
 {
-    // The window system closed the main window: the run is over.
-    event->accept();
-    application::end(0);
+    // The window system closed the main window: the run is over, unless
+    // the operator stays for steps not saved.
+    if (exitProgram(this))
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TMainScreen::Timer1Timer()

@@ -59,6 +59,10 @@ public:
     // Takes input while no other window of the program is open.
     void takeInputWhileAlone();
 
+    // Ends the run, once the operator agrees (asked over the given window)
+    // when steps of play are not saved; false when they stay.
+    bool exitProgram(QWidget *over);
+
     // The live feed on the address and port (0: any free port); false, with
     // the reason, when it cannot listen there.
     bool startFeed(const QString &address, quint16 port, QString &error);

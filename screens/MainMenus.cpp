@@ -131,6 +131,12 @@ void TMainScreen::buildMenus()
         m_savingNote->clear();
         plaintext::setToolTip(m_savingNote, QString());
     });
+    connect(&m_game, &Game::damaged, this, [this, noteNotSaved](const QString &why) {
+        noteNotSaved(QStringLiteral("Games are not being saved: ") + why);
+        application::notify(this, QStringLiteral("The game can no longer be saved: %1 (%2). Scoring goes on, but "
+                                                 "nothing more is written to disk")
+                                      .arg(why, QString::fromStdString(m_game.journal()->path())));
+    });
     keepLookWhileDisabled(m_menuBar);
 
     m_client = new QWidget(this);

@@ -1,9 +1,12 @@
 // The journal on a real SQLite file: games written and read back with their
 // whole history, the list of unfinished games, two programs never writing to
-// one game, damaged files left untouched, and a failing disk that loses
-// nothing once it has room again.
+// one game, damaged files left untouched, a failing disk that loses nothing
+// once it has room again, every step in the games file itself soon after it
+// is written, and files damaged while it runs found and left alone.
 
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,6 +16,7 @@
 #include <sqlite3.h>
 
 #include "FailingDisk.h"
+#include "FileAlone.h"
 #include "RandomPlay.h"
 #include "journal.h"
 
@@ -107,6 +111,10 @@ private slots:
     void damagedFilesAreLeftAsTheyAre();
     void aFailingDiskLosesNothing_data();
     void aFailingDiskLosesNothing();
+    void theGamesFileAloneHoldsEveryStepSoonAfter();
+    void damageInPlayIsFoundAndLeftAlone_data();
+    void damageInPlayIsFoundAndLeftAlone();
+    void foldersAreMadeForTheUserAlone();
 
 private:
     std::optional<QTemporaryDir> m_folder;
@@ -310,6 +318,8 @@ void TestJournal::damagedFilesAreLeftAsTheyAre_data()
     QTest::newRow("a newer layout") << "newer" << "it was written by a newer version of The Cuetally";
     QTest::newRow("a folder in its place") << "folder" << "it is a folder, not a file";
     QTest::newRow("no permission") << "permission" << "Permission denied";
+    QTest::newRow("the steps' pages zeroed") << "steps" << "it is damaged (database disk image is malformed)";
+    QTest::newRow("its second half zeroed") << "half" << "it is damaged (database disk image is malformed)";
 }
 
 void TestJournal::damagedFilesAreLeftAsTheyAre()
@@ -360,6 +370,25 @@ void TestJournal::damagedFilesAreLeftAsTheyAre()
         realJournal();
         vfs = failingdisk::vfsName();
         failingdisk::set(failingdisk::Fault::noPermission);
+    } else if (damage == "steps" || damage == "half") {
+        // The games stay readable; the steps, or what follows them, do not.
+        realJournal();
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(file().toUtf8().constData(), &db), SQLITE_OK);
+        sqlite3_stmt *where = nullptr;
+        sqlite3_prepare_v2(db, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_schema "
+                               "WHERE name = 'events'", -1, &where, nullptr);
+        QCOMPARE(sqlite3_step(where), SQLITE_ROW);
+        const qint64 page = sqlite3_column_int64(where, 0);
+        const qint64 pageSize = sqlite3_column_int64(where, 1);
+        sqlite3_finalize(where);
+        sqlite3_close(db);
+        QFile journalFile(file());
+        QVERIFY(journalFile.open(QIODevice::ReadWrite));
+        const qint64 from = damage == "steps" ? (page - 1) * pageSize : journalFile.size() / pageSize / 2 * pageSize;
+        const qint64 length = damage == "steps" ? pageSize : journalFile.size() - from;
+        QVERIFY(journalFile.seek(from));
+        QCOMPARE(journalFile.write(QByteArray(length, '\0')), length);
     }
     const QByteArray before = fingerprint(file());
     const QStringList filesBefore = QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -430,6 +459,140 @@ void TestJournal::aFailingDiskLosesNothing()
     QCOMPARE(events.size(), kept.events.size());
     QVERIFY(events == kept.events);
     QVERIFY(replayed(events).state() == kept.game.state());
+}
+
+void TestJournal::theGamesFileAloneHoldsEveryStepSoonAfter()
+{
+    using failingdisk::File;
+    auto journal = opened(folder(), failingdisk::vfsName());
+    QVERIFY(journal);
+    journal->beginGame();
+    Kept kept;
+    randomplay::Operator player(3);
+    // Time and again: each sync copies the steps into the file, syncing the
+    // log before and the file after.
+    for (int round = 0; round < 2; ++round) {
+        const int fileSyncs = failingdisk::syncs(File::database);
+        const int logSyncs = failingdisk::syncs(File::log);
+        for (int i = 0; i < 40; ++i)
+            QVERIFY(kept.play(*journal, player.next(kept.game)));
+        QTRY_VERIFY_WITH_TIMEOUT(stepsInTheFileAlone(file(), journal->currentGame()) == kept.events, 6000);
+        QVERIFY(failingdisk::syncs(File::log) > logSyncs);
+        QVERIFY(failingdisk::syncs(File::database) > fileSyncs);
+    }
+}
+
+void TestJournal::damageInPlayIsFoundAndLeftAlone_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the file removed") << "remove" << "the games file has been removed";
+    QTest::newRow("its folder removed") << "remove folder" << "the folder of the games file has been removed";
+    QTest::newRow("the file replaced") << "replace" << "the games file has been replaced by another file";
+    QTest::newRow("the file cut short") << "cut" << "the games file has been cut short";
+    QTest::newRow("the file overwritten") << "overwrite" << "the games file has been overwritten";
+    QTest::newRow("the log cut short") << "cut log" << "the games file's log (games.db-wal) has been cut short";
+    QTest::newRow("the log removed") << "remove log" << "the games file's log (games.db-wal) has been removed";
+}
+
+void TestJournal::damageInPlayIsFoundAndLeftAlone()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, reason);
+    const QString log = file() + QStringLiteral("-wal");
+    const QString earlier = m_folder->filePath(QStringLiteral("earlier.db"));
+
+    auto journal = opened(folder());
+    QVERIFY(journal);
+    journal->beginGame();
+    Kept kept;
+    randomplay::Operator player(8);
+    const auto play = [&](int steps) {
+        for (int i = 0; i < steps; ++i)
+            QVERIFY(kept.play(*journal, player.next(kept.game)));
+    };
+    play(30);
+    const std::int64_t id = journal->currentGame();
+    // Just synced, the file is copied, to be put in its place; then steps
+    // are written that the next sync, two seconds on, would take.
+    QTRY_VERIFY_WITH_TIMEOUT(stepsInTheFileAlone(file(), id) == kept.events, 6000);
+    const std::vector<Event> synced = kept.events;
+    QVERIFY(QFile::copy(file(), earlier));
+    play(5);
+
+    if (damage == "remove") {
+        QVERIFY(QFile::remove(file()));
+    } else if (damage == "remove folder") {
+        QVERIFY(QDir(folder()).removeRecursively());
+    } else if (damage == "replace") {
+        const QString copy = file() + QStringLiteral(".copy");
+        QVERIFY(QFile::copy(earlier, copy));
+        QCOMPARE(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(file()).constData()), 0);
+    } else if (damage == "cut") {
+        QFile games(file());
+        QVERIFY(games.resize(games.size() / 2));
+    } else if (damage == "overwrite") {
+        QFile games(file());
+        QVERIFY(games.open(QIODevice::ReadWrite));
+        QCOMPARE(games.write(QByteArray(100, 'x')), qint64(100));
+    } else if (damage == "cut log") {
+        QVERIFY(QFile(log).resize(0));
+    } else if (damage == "remove log") {
+        QVERIFY(QFile::remove(log));
+    }
+    const QByteArray left = fingerprint(file());
+
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(journal->damage().value_or("")), reason, 5000);
+    // Nothing more is written, and every step since the last sync is
+    // counted unsaved.
+    Event next = player.next(kept.game);
+    while (!kept.game.play(next))
+        next = player.next(kept.game);
+    std::string failure;
+    QVERIFY(!journal->write(next, kept.game.state(), failure));
+    QCOMPARE(QString::fromStdString(failure), reason);
+    QCOMPARE(journal->unsaved(), std::size_t(6));
+    std::string error;
+    QVERIFY(!journal->deleteGame(id + 1, error));
+
+    // Closed, it leaves what stands in the file's place as it stands.
+    journal.reset();
+    QCOMPARE(fingerprint(file()), left);
+    if (damage == "remove folder") {
+        QVERIFY(!QDir(folder()).exists());
+        return;
+    }
+    // The log it wrote went with the file: a file made in its place
+    // would have taken its pages for its own.
+    if (damage == "remove")
+        QVERIFY(!QFile::exists(log));
+    // A file put in its place, or the file with its log lost, holds the
+    // steps synced before.
+    if (damage == "replace" || damage.endsWith(QLatin1String("log"))) {
+        auto again = opened(folder());
+        QVERIFY(again);
+        std::vector<Event> events;
+        QVERIFY2(again->readGame(id, events, error), error.c_str());
+        QVERIFY(events == synced);
+    }
+}
+
+void TestJournal::foldersAreMadeForTheUserAlone()
+{
+    // Under a umask that would let anyone in.
+    const mode_t umaskBefore = ::umask(0);
+    const auto restore = qScopeGuard([umaskBefore] { ::umask(umaskBefore); });
+    auto journal = opened(m_folder->filePath(QStringLiteral("share/cuetally")));
+    QVERIFY(journal);
+    journal->beginGame();
+    Kept kept;
+    QVERIFY(kept.play(*journal, actionEvent(StartGame{annAndBea()}, at))); // claimed in claims/
+    for (const char *made : {"share", "share/cuetally", "share/cuetally/claims"}) {
+        struct stat folderStatus {};
+        QCOMPARE(::stat(QFile::encodeName(m_folder->filePath(QString::fromLatin1(made))).constData(), &folderStatus),
+                 0);
+        QCOMPARE(folderStatus.st_mode & 0777, mode_t(0700));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestJournal)

@@ -10,18 +10,21 @@ namespace failingdisk {
 namespace {
 
 std::atomic<Fault> current{Fault::none};
+std::atomic<int> databaseSyncs{0};
+std::atomic<int> logSyncs{0};
 sqlite3_vfs *real = nullptr;
 sqlite3_vfs layer;
 sqlite3_io_methods methods;
 
-struct File {
+struct Opened {
     sqlite3_file base;
-    sqlite3_file *inner; // the system layer's file, right after this one
+    std::atomic<int> *syncs; // the count of its kind of file, if counted
+    sqlite3_file *inner;     // the system layer's file, right after this one
 };
 
 sqlite3_file *inner(sqlite3_file *file)
 {
-    return reinterpret_cast<File *>(file)->inner;
+    return reinterpret_cast<Opened *>(file)->inner;
 }
 
 int writeFault()
@@ -75,7 +78,10 @@ int xSync(sqlite3_file *f, int flags)
 {
     if (writeFault())
         return SQLITE_IOERR_FSYNC;
-    return inner(f)->pMethods->xSync(inner(f), flags);
+    const int result = inner(f)->pMethods->xSync(inner(f), flags);
+    if (std::atomic<int> *count = reinterpret_cast<Opened *>(f)->syncs; count && result == SQLITE_OK)
+        ++*count;
+    return result;
 }
 int xFileSize(sqlite3_file *f, sqlite3_int64 *size)
 {
@@ -132,8 +138,9 @@ int xUnfetch(sqlite3_file *f, sqlite3_int64 offset, void *page)
 
 int xOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *f, int flags, int *outFlags)
 {
-    auto *file = reinterpret_cast<File *>(f);
+    auto *file = reinterpret_cast<Opened *>(f);
     file->base.pMethods = nullptr;
+    file->syncs = (flags & SQLITE_OPEN_MAIN_DB) ? &databaseSyncs : (flags & SQLITE_OPEN_WAL) ? &logSyncs : nullptr;
     if (current.load() == Fault::noPermission)
         return SQLITE_CANTOPEN;
     file->inner = reinterpret_cast<sqlite3_file *>(file + 1);
@@ -159,7 +166,7 @@ sqlite3_vfs *registered()
                xFileSize, xLock,    xUnlock,      xCheckReservedLock, xFileControl, xSectorSize,
                xDeviceCharacteristics, xShmMap, xShmLock, xShmBarrier, xShmUnmap, xFetch, xUnfetch};
     layer = *real;
-    layer.szOsFile = static_cast<int>(sizeof(File)) + real->szOsFile;
+    layer.szOsFile = static_cast<int>(sizeof(Opened)) + real->szOsFile;
     layer.pNext = nullptr;
     layer.zName = "cuetally-failing-disk";
     layer.xOpen = xOpen;
@@ -179,6 +186,11 @@ const std::string &vfsName()
 void set(Fault fault)
 {
     current = fault;
+}
+
+int syncs(File kind)
+{
+    return kind == File::database ? databaseSyncs.load() : logSyncs.load();
 }
 
 } // namespace failingdisk
