@@ -133,8 +133,10 @@ void TestPublisher::theBrokerHoldsTheLatestState()
 {
     attachPublisher();
     QCOMPARE(onlineOn(*m_broker, "true"), QByteArray("true"));
-    QCOMPARE(stateOn(*m_broker), live());
-    QCOMPARE(live().value(QStringLiteral("state")).toString(), QStringLiteral("no game"));
+    const QJsonObject beforeTheGame = stateOn(*m_broker);
+    QCOMPARE(beforeTheGame, live());
+    QCOMPARE(beforeTheGame.value(QStringLiteral("state")).toString(), QStringLiteral("no game"));
+    QVERIFY(beforeTheGame.value(QStringLiteral("bestOf")).isNull());
 
     m_board->startGame(annAndBea);
     actions({"red", "blackball", "red", "pinkball", "endofbreakbutton", "red"});
