@@ -109,10 +109,7 @@ bool Link::attempt()
     while (relay) {
         pollfd watched[3] = {{m_wake, POLLIN, 0}, {}, {}};
         relay->watch(watched[1], watched[2]);
-        const auto wait = over ? std::clamp(std::chrono::ceil<std::chrono::milliseconds>(*over - Clock::now()), 0ms,
-                                            longestPoll)
-                               : longestPoll;
-        ::poll(watched, 3, int(wait.count()));
+        ::poll(watched, 3, int(pollTime(over).count()));
         drainWake();
         const bool going = relay->move(watched[1], watched[2]);
         // The library's turn: it takes what came, writes what it has and
@@ -121,10 +118,12 @@ bool Link::attempt()
         tookIt = tookIt || connected();
         if (!going || (over && Clock::now() >= *over))
             break;
-        if (!over && leaving() && !sayGoodbye())
-            break;
-        if (!over && (leaving() || relay->libraryHasLeft()))
+        if (!over && (leaving() || relay->libraryHasLeft())) {
+            // Leaving a connection the broker has not taken: nothing to say.
+            if (leaving() && !sayGoodbye())
+                break;
             over = Clock::now() + leavingTime;
+        }
     }
     relay.reset();
     // The library reads the end of its connection.
@@ -133,6 +132,13 @@ bool Link::attempt()
     std::lock_guard lock(m_mutex);
     m_connected = false;
     return tookIt;
+}
+
+std::chrono::milliseconds Link::pollTime(const std::optional<Clock::time_point> &over)
+{
+    if (!over)
+        return longestPoll;
+    return std::clamp(std::chrono::ceil<std::chrono::milliseconds>(*over - Clock::now()), 0ms, longestPoll);
 }
 
 bool Link::sayGoodbye()

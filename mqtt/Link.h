@@ -54,6 +54,9 @@ private:
     // One connection to the broker, from the attempt to its end; whether the
     // broker took it.
     bool attempt();
+    // How long to wait for the sockets: until the connection must be over,
+    // and at most until the library's next turn is due.
+    static std::chrono::milliseconds pollTime(const std::optional<Clock::time_point> &over);
     // "false" on the online topic and a clean disconnection, which does not
     // fire the last will; false when there is no connection to leave.
     bool sayGoodbye();
