@@ -89,7 +89,9 @@ QByteArray document(const scoring::GameState &state)
         {QStringLiteral("state"), stage(state.phase)},
         {QStringLiteral("players"), QJsonArray{player(board.players[0]), player(board.players[1])}},
         {QStringLiteral("firstTo"), board.firstto},
-        {QStringLiteral("bestOf"), board.bestof},
+        // Before the setup is accepted, the frames to win are 0 and the game
+        // is the best of nothing.
+        {QStringLiteral("bestOf"), started ? QJsonValue(board.bestof) : none},
         {QStringLiteral("atTheTable"), playerOrNone(board.atthetable)},
         {QStringLiteral("currentBreak"), atTheTable ? QJsonValue(board.currentbreak) : none},
         {QStringLiteral("ballOn"), atTheTable ? QJsonValue(QString::fromStdString(board.ballon)) : none},

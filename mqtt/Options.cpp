@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include <QByteArrayView>
+#include <QChar>
 #include <QList>
 #include <QString>
 #include <QStringDecoder>
@@ -26,6 +27,15 @@ bool isControl(char32_t c)
 bool isNonCharacter(char32_t c)
 {
     return (c >= 0xfdd0 && c <= 0xfdef) || (c & 0xfffe) == 0xfffe;
+}
+
+// Characters that are not seen but change how the text around them is
+// seen or ordered: the bidirectional controls (which can make one name look
+// like another in a list of topics), the zero-width spaces and joiners, the
+// byte order mark.
+bool isInvisibleFormat(char32_t c)
+{
+    return QChar::category(c) == QChar::Other_Format;
 }
 
 std::optional<int> readPort(std::string_view text)
@@ -88,13 +98,23 @@ std::string tableNameProblem(std::string_view name)
 {
     if (name.empty())
         return "the table name is empty";
-    QStringDecoder fromUtf8(QStringDecoder::Utf8);
+    // A byte order mark at the start is a character of the name like any
+    // other: kept, to be refused.
+    QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     const QString decoded = fromUtf8(QByteArrayView(name.data(), qsizetype(name.size())));
     if (fromUtf8.hasError())
         return "the table name is not valid UTF-8";
     const QList<uint> characters = decoded.toUcs4();
     if (std::any_of(characters.cbegin(), characters.cend(), [](uint c) { return isControl(c); }))
         return "the table name has control characters in it";
+    if (std::any_of(characters.cbegin(), characters.cend(), [](uint c) { return isInvisibleFormat(c); }))
+        return "the table name has invisible formatting characters in it (bidirectional controls or zero-width "
+               "characters)";
+    // Topics beginning with '$' are the broker's own ($SYS); a bridge that
+    // takes "cuetally/" off the topics it passes on would make this one of
+    // them.
+    if (name.starts_with('$'))
+        return "the table name " + quoted(name) + " begins with '$', which brokers keep for their own topics";
     // Each is a wildcard or a level separator in a topic.
     if (name.find_first_of("+#/") != std::string_view::npos)
         return "the table name " + quoted(name) + " has '+', '#' or '/' in it";

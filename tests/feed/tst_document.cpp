@@ -96,8 +96,8 @@ void TestDocument::beforeTheGameNothingIsKnown()
     const QJsonObject shown = documentOf(GameState{});
     QCOMPARE(shown.value("version").toInt(), 1);
     QCOMPARE(shown.value("state").toString(), QStringLiteral("no game"));
-    for (const char *unknown : {"atTheTable", "currentBreak", "ballOn", "pointsRemaining", "frame", "frameStarted",
-                                "brokeOff", "result", "resultWinner", "missWarning", "lastFrame"})
+    for (const char *unknown : {"bestOf", "atTheTable", "currentBreak", "ballOn", "pointsRemaining", "frame",
+                                "frameStarted", "brokeOff", "result", "resultWinner", "missWarning", "lastFrame"})
         QVERIFY2(shown.value(QLatin1String(unknown)).isNull(), unknown);
 }
 

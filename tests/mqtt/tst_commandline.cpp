@@ -75,6 +75,9 @@ void TestCommandLine::refused_data()
         << onBroker(QStringLiteral("3\ufdd0")) << "cannot be used in an MQTT topic";
     QTest::newRow("a non-character beyond the first plane")
         << onBroker(QString::fromUcs4(U"3\U0001fffe")) << "cannot be used in an MQTT topic";
+    QTest::newRow("a right-to-left override")
+        << onBroker(QStringLiteral("3\u202e4")) << "--table: the table name has invisible formatting characters in it";
+    QTest::newRow("$SYS") << onBroker("$SYS") << "--table: the table name '$SYS' begins with '$'";
 
     // The feed listens on a numeric address only.
     const auto feedOn = [](const QString &address) { return QStringList{"--feed", "0", "--feed-address", address}; };
@@ -133,6 +136,18 @@ void TestCommandLine::tableNames_data()
     QTest::newRow("NUL") << QByteArray("3\0" "4", 3) << "control characters";
     QTest::newRow("not UTF-8") << QByteArray("Tisch \xfc") << "not valid UTF-8";
     QTest::newRow("a UTF-16 surrogate") << QByteArray("\xed\xa0\x80") << "not valid UTF-8";
+    // Names that look like another, or like nothing.
+    const QString invisible = QStringLiteral("invisible formatting characters");
+    QTest::newRow("a right-to-left mark") << QStringLiteral("3\u200f").toUtf8() << invisible;
+    QTest::newRow("a left-to-right isolate") << QStringLiteral("\u20663\u2069").toUtf8() << invisible;
+    QTest::newRow("a zero-width space") << QStringLiteral("Table\u200b3").toUtf8() << invisible;
+    QTest::newRow("a zero-width joiner") << QStringLiteral("3\u200d").toUtf8() << invisible;
+    QTest::newRow("a byte order mark") << QStringLiteral("\ufeff3").toUtf8() << invisible;
+    QTest::newRow("a tag character") << QString::fromUcs4(U"3\U000e0041").toUtf8() << invisible;
+    QTest::newRow("Arabic and Hebrew letters")
+        << QStringLiteral("\u0637\u0627\u0648\u0644\u0629 \u05e9\u05d5\u05dc\u05d7\u05df").toUtf8() << "";
+    QTest::newRow("'$' first") << QByteArray("$share") << "begins with '$'";
+    QTest::newRow("'$' further on") << QByteArray("Table $3") << "";
 }
 
 void TestCommandLine::tableNames()

@@ -1,7 +1,10 @@
 // The game on a real broker: the latest state retained after every change,
 // scoring that never waits for a broker that is away, the latest state there
-// again once it is back, and whether the program is online.
+// again once it is back, and whether the program is online. And on a rogue
+// one: a message too large for the program is refused before it takes up
+// its memory, and publishing goes on.
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -11,6 +14,7 @@
 #include "Game.h"
 #include "Play.h"
 #include "Publisher.h"
+#include "RogueBroker.h"
 
 using namespace play;
 
@@ -66,6 +70,25 @@ QList<QByteArray> completeLines(QByteArray &heard, QProcess &subscriber)
     return lines;
 }
 
+// The test's resident memory as Linux counts it, in KiB: `VmRSS` now or
+// `VmHWM` at its peak since the peak was last reset.
+qint64 memory(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+bool resetPeakMemory()
+{
+    QFile references(QStringLiteral("/proc/self/clear_refs"));
+    return references.open(QIODevice::WriteOnly) && references.write("5") == 1;
+}
+
 } // namespace
 
 class TestPublisher : public QObject {
@@ -90,12 +113,14 @@ private slots:
     void aRestartedBrokerIsGivenTheStateAgain();
     void aBrokerDownAtTheStartIsReachedLater();
     void leavingSaysOffline();
+    void aHugeMessageIsRefusedAndPublishingGoesOn();
 
 private:
-    void attachPublisher()
+    void attachPublisher() { attachPublisher(m_broker->port()); }
+    void attachPublisher(int port)
     {
         // Attempts a second apart, so that a broker started again is found soon.
-        const mqtt::Settings settings{{"127.0.0.1", m_broker->port()}, table, 1, 1};
+        const mqtt::Settings settings{{"127.0.0.1", port}, table, 1, 1};
         m_publisher = std::make_unique<mqtt::Publisher>(settings, Scoreboard::game().asSource());
     }
 
@@ -108,8 +133,10 @@ void TestPublisher::theBrokerHoldsTheLatestState()
 {
     attachPublisher();
     QCOMPARE(onlineOn(*m_broker, "true"), QByteArray("true"));
-    QCOMPARE(stateOn(*m_broker), live());
-    QCOMPARE(live().value(QStringLiteral("state")).toString(), QStringLiteral("no game"));
+    const QJsonObject beforeTheGame = stateOn(*m_broker);
+    QCOMPARE(beforeTheGame, live());
+    QCOMPARE(beforeTheGame.value(QStringLiteral("state")).toString(), QStringLiteral("no game"));
+    QVERIFY(beforeTheGame.value(QStringLiteral("bestOf")).isNull());
 
     m_board->startGame(annAndBea);
     actions({"red", "blackball", "red", "pinkball", "endofbreakbutton", "red"});
@@ -179,6 +206,29 @@ void TestPublisher::leavingSaysOffline()
     QCOMPARE(onlineOn(*m_broker, "true"), QByteArray("true"));
     m_publisher.reset();
     QCOMPARE(onlineOn(*m_broker, "false"), QByteArray("false"));
+}
+
+void TestPublisher::aHugeMessageIsRefusedAndPublishingGoesOn()
+{
+    RogueBroker rogue;
+    QVERIFY(rogue.listen());
+    if (!resetPeakMemory())
+        QSKIP("the peak of the memory cannot be reset here");
+    const qint64 before = memory("VmRSS");
+
+    attachPublisher(rogue.port());
+    QTRY_VERIFY_WITH_TIMEOUT(rogue.hugeMessageOver(), reachedWithin);
+    // The program let the connection go at the message's head: the body
+    // sent went no further than the buffers of the system.
+    const qint64 grown = memory("VmHWM") - before;
+    QVERIFY2(grown < 32 * 1024, qPrintable(QStringLiteral("the memory grew by %1 KiB").arg(grown)));
+    QVERIFY2(rogue.bodySent() < RogueBroker::hugeBody / 8, qPrintable(QString::number(rogue.bodySent())));
+
+    // It tries again, and publishes there.
+    QTRY_VERIFY_WITH_TIMEOUT(rogue.heard(1).contains(onlineTopic.toUtf8()), reachedWithin);
+    m_board->startGame(annAndBea);
+    actions({"red"});
+    QCOMPARE(scoreOfAnn(), QStringLiteral("1 - Ann"));
 }
 
 QTEST_MAIN(TestPublisher)

@@ -1,0 +1,284 @@
+#include "Link.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include <mosquitto.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include "Relay.h"
+
+namespace mqtt {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Seconds the broker waits without a word from the program before it takes
+// it for lost and publishes its last will.
+constexpr int keepAlive = 30;
+// Every message is acknowledged, so a connection that drops before the
+// acknowledgement sends it again.
+constexpr int atLeastOnce = 1;
+constexpr bool retained = true;
+// The program subscribes to nothing: the broker's answers are a few bytes.
+constexpr std::uint32_t largestIncoming = 4 * 1024;
+// From the decision to leave, or the library's leaving, to the end of the
+// connection: time for "false" and the disconnection to go out.
+constexpr auto leavingTime = 1s;
+// The library keeps the connection alive on its turns, and counts in seconds.
+constexpr auto longestPoll = 1000ms;
+
+const std::string online = "true";
+const std::string offline = "false";
+
+void initialiseLibraryOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mosquitto_lib_init();
+        std::atexit([] { mosquitto_lib_cleanup(); });
+    });
+}
+
+} // namespace
+
+Link::Link(const Settings &settings, std::string state)
+    : m_settings(settings),
+      m_stateTopic(stateTopic(settings.table)),
+      m_onlineTopic(onlineTopic(settings.table)),
+      m_latest(std::move(state))
+{
+    initialiseLibraryOnce();
+    m_wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    // A session of its own each time, under a name the library makes up: two
+    // programs on one table must not throw each other off.
+    m_client = mosquitto_new(nullptr, true, this);
+    if (!m_client)
+        return;
+    // The network thread is the program's: the library only queues what
+    // other threads publish.
+    mosquitto_threaded_set(m_client, true);
+    mosquitto_int_option(m_client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
+    mosquitto_will_set(m_client, m_onlineTopic.c_str(), int(offline.size()), offline.data(), atLeastOnce, retained);
+    mosquitto_connect_callback_set(m_client, &Link::connectedCallback);
+    mosquitto_disconnect_callback_set(m_client, &Link::disconnectedCallback);
+    mosquitto_publish_callback_set(m_client, &Link::acknowledgedCallback);
+}
+
+Link::~Link()
+{
+    if (m_client)
+        mosquitto_destroy(m_client);
+    if (m_wake >= 0)
+        ::close(m_wake);
+}
+
+void Link::run()
+{
+    // The first attempt at once; after a connection the broker took, the
+    // first pause again.
+    for (unsigned failures = 0; !leaving();) {
+        failures = attempt() ? 1 : failures + 1;
+        if (!pause(pauseAfter(failures)))
+            break;
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        m_ended = true;
+    }
+    m_endedChanged.notify_all();
+}
+
+bool Link::attempt()
+{
+    // Looking the broker's name up may take long; the connection itself is
+    // made without waiting.
+    const Broker &broker = m_settings.broker;
+    if (mosquitto_connect_async(m_client, broker.host.c_str(), broker.port, keepAlive) != MOSQ_ERR_SUCCESS)
+        return false;
+    std::unique_ptr<Relay> relay = Relay::takeOver(mosquitto_socket(m_client), largestIncoming);
+    bool tookIt = false;
+    // Once leaving, or once the library has left, what it wrote has this
+    // long to go out.
+    std::optional<Clock::time_point> over;
+    while (relay) {
+        pollfd watched[3] = {{m_wake, POLLIN, 0}, {}, {}};
+        relay->watch(watched[1], watched[2]);
+        ::poll(watched, 3, int(pollTime(over).count()));
+        drainWake();
+        const bool going = relay->move(watched[1], watched[2]);
+        // The library's turn: it takes what came, writes what it has and
+        // keeps the connection alive.
+        mosquitto_loop(m_client, 0, 1);
+        tookIt = tookIt || connected();
+        if (!going || (over && Clock::now() >= *over))
+            break;
+        if (!over && (leaving() || relay->libraryHasLeft())) {
+            // Leaving a connection the broker has not taken: nothing to say.
+            if (leaving() && !sayGoodbye())
+                break;
+            over = Clock::now() + leavingTime;
+        }
+    }
+    relay.reset();
+    // The library reads the end of its connection.
+    for (int turn = 0; turn < 3 && mosquitto_socket(m_client) >= 0; ++turn)
+        mosquitto_loop(m_client, 0, 1);
+    std::lock_guard lock(m_mutex);
+    m_connected = false;
+    return tookIt;
+}
+
+std::chrono::milliseconds Link::pollTime(const std::optional<Clock::time_point> &over)
+{
+    if (!over)
+        return longestPoll;
+    return std::clamp(std::chrono::ceil<std::chrono::milliseconds>(*over - Clock::now()), 0ms, longestPoll);
+}
+
+bool Link::sayGoodbye()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_connected)
+            return false;
+        publishOnline(false);
+    }
+    // Sent after the messages before it; the library then closes its side.
+    mosquitto_disconnect(m_client);
+    return true;
+}
+
+bool Link::pause(std::chrono::seconds length)
+{
+    const Clock::time_point until = Clock::now() + length;
+    while (!leaving()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+        if (left <= 0ms)
+            return true;
+        pollfd watched{m_wake, POLLIN, 0};
+        ::poll(&watched, 1, int(std::min(left, longestPoll).count()));
+        drainWake();
+    }
+    return false;
+}
+
+std::chrono::seconds Link::pauseAfter(unsigned failures) const
+{
+    // 1, 4, 9 times the first pause and so on, never longer than the longest.
+    const unsigned long growing = static_cast<unsigned long>(m_settings.firstPause) * failures * failures;
+    return std::chrono::seconds(std::min<unsigned long>(growing, m_settings.longestPause));
+}
+
+bool Link::leaving()
+{
+    std::lock_guard lock(m_mutex);
+    return m_leaving;
+}
+
+bool Link::connected()
+{
+    std::lock_guard lock(m_mutex);
+    return m_connected;
+}
+
+void Link::wake()
+{
+    const std::uint64_t once = 1;
+    [[maybe_unused]] const ssize_t written = ::write(m_wake, &once, sizeof once);
+}
+
+void Link::drainWake()
+{
+    std::uint64_t count = 0;
+    [[maybe_unused]] const ssize_t read = ::read(m_wake, &count, sizeof count);
+}
+
+void Link::setState(std::string document)
+{
+    std::lock_guard lock(m_mutex);
+    m_latest = std::move(document);
+    m_brokerBehind = true;
+    publishStateIfDue();
+}
+
+void Link::leave()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_leaving = true;
+    }
+    wake();
+}
+
+bool Link::waitForEnd(std::chrono::milliseconds within)
+{
+    std::unique_lock lock(m_mutex);
+    return m_endedChanged.wait_for(lock, within, [this] { return m_ended; });
+}
+
+void Link::publishStateIfDue()
+{
+    // A state sent before it is acknowledged would not be the last: one sent
+    // on a connection that dropped goes out again as the next one starts,
+    // after anything sent as it starts.
+    if (!m_connected || m_leaving || m_stateOnItsWay || !m_brokerBehind)
+        return;
+    int id = 0;
+    const int result = mosquitto_publish(m_client, &id, m_stateTopic.c_str(), int(m_latest.size()), m_latest.data(),
+                                         atLeastOnce, retained);
+    // Without a connection the library keeps the message for the next one.
+    if (result == MOSQ_ERR_SUCCESS || result == MOSQ_ERR_NO_CONN) {
+        m_stateOnItsWay = id;
+        m_brokerBehind = false;
+    }
+    wake();
+}
+
+void Link::publishOnline(bool isOnline)
+{
+    const std::string &word = isOnline ? online : offline;
+    mosquitto_publish(m_client, nullptr, m_onlineTopic.c_str(), int(word.size()), word.data(), atLeastOnce, retained);
+    wake();
+}
+
+void Link::connectedCallback(mosquitto *, void *self, int result)
+{
+    if (result != 0)
+        return; // refused: tried again after a pause
+    auto *link = static_cast<Link *>(self);
+    std::lock_guard lock(link->m_mutex);
+    link->m_connected = true;
+    // Leaving: a "true" now could come after the "false", or after the
+    // decision to send none, and outlast the program.
+    if (link->m_leaving)
+        return;
+    // A broker that was restarted may have lost what it held.
+    link->m_brokerBehind = true;
+    link->publishOnline(true);
+    link->publishStateIfDue();
+}
+
+void Link::disconnectedCallback(mosquitto *, void *self, int)
+{
+    auto *link = static_cast<Link *>(self);
+    std::lock_guard lock(link->m_mutex);
+    link->m_connected = false;
+}
+
+void Link::acknowledgedCallback(mosquitto *, void *self, int messageId)
+{
+    auto *link = static_cast<Link *>(self);
+    std::lock_guard lock(link->m_mutex);
+    if (link->m_stateOnItsWay != messageId)
+        return;
+    link->m_stateOnItsWay.reset();
+    link->publishStateIfDue();
+}
+
+} // namespace mqtt

@@ -1,0 +1,99 @@
+#pragma once
+// The program's link to the venue's broker: libmosquitto's client, driven
+// by a network thread of the program's own (run()), its connection taken
+// over by a Relay so that nothing the broker sends can make it hold more
+// than a few KiB. The game's thread only hands it the latest document and
+// never waits for the broker.
+//
+// Only the latest state matters, so at most one state message is on its way
+// at a time: changes that come while it is, or while the broker is away, are
+// folded into the next. A broker that is down, or lost, is tried again with
+// growing pauses, and the state as it then stands is published as soon as it
+// is back. Leaving takes at most about a second whatever the broker does:
+// "false" on the online topic and a clean disconnection when it can, the
+// broker's last will for the program otherwise.
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "Options.h"
+
+struct mosquitto;
+
+namespace mqtt {
+
+class Link {
+public:
+    // `state`: the document to publish first.
+    Link(const Settings &settings, std::string state);
+    ~Link();
+
+    Link(const Link &) = delete;
+    Link &operator=(const Link &) = delete;
+
+    // False when the client could not be made (out of memory, or of
+    // descriptors): the game goes on without the broker.
+    bool ready() const { return m_client != nullptr && m_wake >= 0; }
+
+    // The network thread's work: reaching the broker and keeping it until
+    // asked to leave, then leaving.
+    void run();
+
+    // From any thread.
+    void setState(std::string document);
+    void leave();
+    // Whether run() has ended within the time given.
+    bool waitForEnd(std::chrono::milliseconds within);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    // One connection to the broker, from the attempt to its end; whether the
+    // broker took it.
+    bool attempt();
+    // How long to wait for the sockets: until the connection must be over,
+    // and at most until the library's next turn is due.
+    static std::chrono::milliseconds pollTime(const std::optional<Clock::time_point> &over);
+    // "false" on the online topic and a clean disconnection, which does not
+    // fire the last will; false when there is no connection to leave.
+    bool sayGoodbye();
+    // Waits for the given time; false if asked to leave meanwhile.
+    bool pause(std::chrono::seconds length);
+    std::chrono::seconds pauseAfter(unsigned failures) const;
+    bool leaving();
+    bool connected();
+    // Wakes the network thread, for a message to send or to leave.
+    void wake();
+    void drainWake();
+
+    // With m_mutex held.
+    void publishStateIfDue();
+    void publishOnline(bool online);
+
+    static void connectedCallback(mosquitto *client, void *self, int result);
+    static void disconnectedCallback(mosquitto *client, void *self, int reason);
+    static void acknowledgedCallback(mosquitto *client, void *self, int messageId);
+
+    const Settings m_settings;
+    const std::string m_stateTopic;
+    const std::string m_onlineTopic;
+    mosquitto *m_client = nullptr;
+    int m_wake = -1; // an eventfd the network thread polls
+
+    // Shared by the game's thread and the network thread.
+    std::mutex m_mutex;
+    std::condition_variable m_endedChanged;
+    bool m_leaving = false;
+    bool m_ended = false;
+    bool m_connected = false;
+    std::string m_latest;
+    // The broker may not hold m_latest: it changed since it was sent, or the
+    // connection is new and the broker may have lost it.
+    bool m_brokerBehind = true;
+    std::optional<int> m_stateOnItsWay; // the message's id, until the broker acknowledges it
+};
+
+} // namespace mqtt

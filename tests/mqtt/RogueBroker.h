@@ -1,0 +1,43 @@
+#pragma once
+// A broker that turns on its client, on a free port of the loopback
+// interface: it answers the first connection, then sends one PUBLISH that
+// announces the largest length MQTT allows (256 MiB) and streams its body
+// for as long as the client reads it. Later connections it answers, and
+// keeps what they send.
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+class RogueBroker : public QObject {
+    Q_OBJECT
+public:
+    // The most the huge message's body can hold.
+    static constexpr qint64 hugeBody = 268'435'455 - 3;
+
+    RogueBroker();
+    bool listen();
+    quint16 port() const { return m_server.serverPort(); }
+
+    // The connections the client has opened so far, in order, and what it
+    // sent on each.
+    qsizetype connections() const { return m_heard.size(); }
+    QByteArray heard(qsizetype connection) const { return m_heard.value(connection); }
+    // The bytes of the huge message's body sent, and whether the client has
+    // closed the connection it came on, or taken the whole of it.
+    qint64 bodySent() const { return m_bodySent; }
+    bool hugeMessageOver() const { return m_hugeOver; }
+
+private:
+    void accept();
+    void read(QTcpSocket *socket, qsizetype connection);
+    void sendMore(QTcpSocket *socket);
+
+    QTcpServer m_server;
+    QList<QByteArray> m_heard;
+    qint64 m_bodySent = 0;
+    bool m_hugeOver = false;
+};
