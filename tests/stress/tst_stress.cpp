@@ -1467,13 +1467,25 @@ QStringList Stress::problems()
     same(QStringLiteral("TopPanel"), text("TopPanel"),
          number(g.frames[0]) + " (" + number(clamp16(2LL * g.firstTo - 1)) + ") " + number(g.frames[1]));
     same(QStringLiteral("RedsLabel"), text("RedsLabel"), number(g.reds));
-    // Two misses in a row warn in the menu bar.
-    QString warning;
-    for (int player : {0, 1})
-        if (g.misses[player] >= 2)
-            warning = g.name[player] + (g.misses[player] == 2 ? QStringLiteral(": 2 misses \u2014 a third loses the frame")
-                                                              : QStringLiteral(": %1 misses").arg(g.misses[player]));
-    same(QStringLiteral("missnote"), text("missnote"), warning);
+    // Two misses in a row warn in the menu bar, the name giving way to the
+    // words after it; its tooltip has it whole.
+    QString warned;
+    QString words;
+    for (int player : {0, 1}) {
+        if (g.misses[player] >= 2) {
+            warned = g.name[player];
+            words = g.misses[player] == 2 ? QStringLiteral(": 2 misses \u2014 a third loses the frame")
+                                          : QStringLiteral(": %1 misses").arg(g.misses[player]);
+        }
+    }
+    const QString note = text("missnote");
+    const QString nameShown = note.chopped(std::min(note.size(), words.size()));
+    const bool nameGaveWay = nameShown.endsWith(QChar(0x2026)) && warned.startsWith(nameShown.chopped(1));
+    expect(note.endsWith(words) && (nameShown == warned || nameGaveWay) && (words.isEmpty() == note.isEmpty()),
+           QStringLiteral("missnote shows '%1', expected '%2%3'").arg(note.left(60), warned.left(40), words));
+    if (!words.isEmpty())
+        same(QStringLiteral("missnote's tooltip"), Scoreboard::control(mainScreen, QStringLiteral("missnote"))->toolTip(),
+             warned + words);
 
     // The table: the pack while reds are left, the colours until cleared.
     const bool pack = g.packShown();
