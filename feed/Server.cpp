@@ -149,7 +149,8 @@ Answer Server::answer(const Request &request, const QTcpSocket &socket)
         return refusal("400 Bad Request");
     const Place place{{m_address, socket.localAddress()}, port()};
     if (!namesTheFeed(hosts.first(), place))
-        return refusal("403 Forbidden", "The live feed answers only at its own address or at localhost, with its port.\n");
+        return refusal("403 Forbidden",
+                       "The live feed answers only at its own address or at localhost, with its port.\n");
     const std::optional<qint64> bodyLength = request.bodyLength();
     if (!bodyLength)
         return refusal("400 Bad Request");

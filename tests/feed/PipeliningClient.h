@@ -15,6 +15,24 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+// A connection on loopback to the port whose receive window is small from
+// the start, so that answers left unread wait in the server rather than in
+// the system's buffers; -1 when it cannot be made.
+inline int connectedWithASmallWindow(unsigned short port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int small = 4096;
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(port);
+    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(socket, reinterpret_cast<const sockaddr *>(&server), sizeof server) == 0)
+        return socket;
+    ::close(socket);
+    return -1;
+}
+
 class PipeliningClient {
 public:
     PipeliningClient(unsigned short port, const std::string &request) : m_port(port)
@@ -38,19 +56,13 @@ private:
     void run()
     {
         while (!m_stop) {
-            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-            // Answers are never read: a small window fills at once.
-            const int small = 4096;
-            setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+            const int socket = connectedWithASmallWindow(m_port);
+            if (socket < 0)
+                continue;
             // Sends give up now and then, so that a stop is seen at once.
             const timeval patience{0, 50 * 1000};
             setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
-            sockaddr_in server{};
-            server.sin_family = AF_INET;
-            server.sin_port = htons(m_port);
-            server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            if (::connect(socket, reinterpret_cast<const sockaddr *>(&server), sizeof server) == 0)
-                pipeline(socket);
+            pipeline(socket);
             ::close(socket);
         }
     }

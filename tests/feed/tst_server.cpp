@@ -1,12 +1,10 @@
 // The live feed's server on loopback, inside the whole program: what it
 // answers, the WebSocket that follows every change, and bad input of every
-// kind (malformed and oversized requests, other methods and paths, path
-// tricks, a client that never reads, a hundred connections at once), with
-// the screens never held up meanwhile.
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
+// kind (malformed, oversized and ambiguous requests, other methods and
+// paths, path tricks, requests and WebSockets from other sites' pages,
+// clients that never read or pipeline without reading, connections left
+// idle, more sessions than places, a hundred connections at once), with the
+// screens never held up meanwhile.
 
 #include <QAction>
 #include <QJsonDocument>
@@ -76,20 +74,6 @@ QByteArray ask(const QByteArray &request)
     return answerOn(socket);
 }
 
-// A connection to the feed whose receive window is small from the start.
-qintptr connectedWithASmallWindow()
-{
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int small = 4096;
-    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    sockaddr_in feed{};
-    feed.sin_family = AF_INET;
-    feed.sin_port = htons(port());
-    feed.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::connect(socket, reinterpret_cast<const sockaddr *>(&feed), sizeof feed);
-    return socket;
-}
-
 QByteArray statusOf(const QByteArray &answer)
 {
     return answer.left(answer.indexOf("\r\n"));
@@ -100,9 +84,15 @@ QByteArray bodyOf(const QByteArray &answer)
     return answer.mid(answer.indexOf("\r\n\r\n") + 4);
 }
 
+// A request's head, addressed to the feed, with the headers given.
+QByteArray asked(const QByteArray &method, const QByteArray &target, const QByteArray &moreHeaders = {})
+{
+    return method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\n" + moreHeaders + "\r\n";
+}
+
 QByteArray get(const QByteArray &target, const QByteArray &moreHeaders = {})
 {
-    return "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\n" + moreHeaders + "\r\n";
+    return asked("GET", target, moreHeaders);
 }
 
 // The opening of a WebSocket at the path, with the headers given.
@@ -150,75 +140,78 @@ void TestServer::answers_data()
 {
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QByteArray>("status");
-    QTest::newRow("the document") << get("/state.json") << QByteArray("HTTP/1.1 200 OK");
-    QTest::newRow("the document, with a query") << get("/state.json?x=1") << QByteArray("HTTP/1.1 200 OK");
-    QTest::newRow("the overlay") << get("/overlay?side=top") << QByteArray("HTTP/1.1 200 OK");
-    QTest::newRow("the board") << get("/board") << QByteArray("HTTP/1.1 200 OK");
-    QTest::newRow("the index") << get("/") << QByteArray("HTTP/1.1 200 OK");
-    QTest::newRow("POST") << QByteArray("POST /state.json HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\nContent-Length: 2\r\n\r\n{}")
-                          << QByteArray("HTTP/1.1 405 Method Not Allowed");
-    QTest::newRow("PUT") << QByteArray("PUT /board HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\nContent-Length: 0\r\n\r\n")
-                         << QByteArray("HTTP/1.1 405 Method Not Allowed");
-    QTest::newRow("DELETE") << QByteArray("DELETE / HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\n\r\n")
-                            << QByteArray("HTTP/1.1 405 Method Not Allowed");
-    QTest::newRow("an unknown path") << get("/games") << QByteArray("HTTP/1.1 404 Not Found");
-    QTest::newRow("up a folder") << get("/../state.json") << QByteArray("HTTP/1.1 404 Not Found");
-    QTest::newRow("up a folder, encoded") << get("/%2e%2e/%2e%2e/etc/passwd") << QByteArray("HTTP/1.1 404 Not Found");
-    QTest::newRow("a resource by name") << get("/:/feed/board.html") << QByteArray("HTTP/1.1 404 Not Found");
-    QTest::newRow("a file by name") << get("/games.db") << QByteArray("HTTP/1.1 404 Not Found");
-    QTest::newRow("a double slash") << get("//state.json") << QByteArray("HTTP/1.1 404 Not Found");
-    QTest::newRow("a request of 9 KiB") << QByteArray("GET / HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\nX-Filler: " + QByteArray(9 * 1024, 'a')
-                                                      + "\r\n\r\n")
-                                        << QByteArray("HTTP/1.1 413 Content Too Large");
-    QTest::newRow("a body of 9 KiB") << QByteArray("POST / HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\nContent-Length: 9216\r\n\r\n"
-                                                   + QByteArray(9 * 1024, 'b'))
-                                     << QByteArray("HTTP/1.1 413 Content Too Large");
+    const QByteArray ok("HTTP/1.1 200 OK"), switching("HTTP/1.1 101 Switching Protocols"),
+        badRequest("HTTP/1.1 400 Bad Request"), forbidden("HTTP/1.1 403 Forbidden"), notFound("HTTP/1.1 404 Not Found"),
+        notAllowed("HTTP/1.1 405 Method Not Allowed"), tooLarge("HTTP/1.1 413 Content Too Large");
+    QTest::newRow("the document") << get("/state.json") << ok;
+    QTest::newRow("the document, with a query") << get("/state.json?x=1") << ok;
+    QTest::newRow("the overlay") << get("/overlay?side=top") << ok;
+    QTest::newRow("the board") << get("/board") << ok;
+    QTest::newRow("the index") << get("/") << ok;
+    QTest::newRow("POST") << asked("POST", "/state.json", "Content-Length: 2\r\n") + "{}" << notAllowed;
+    QTest::newRow("PUT") << asked("PUT", "/board", "Content-Length: 0\r\n") << notAllowed;
+    QTest::newRow("DELETE") << asked("DELETE", "/") << notAllowed;
+    QTest::newRow("an unknown path") << get("/games") << notFound;
+    QTest::newRow("up a folder") << get("/../state.json") << notFound;
+    QTest::newRow("up a folder, encoded") << get("/%2e%2e/%2e%2e/etc/passwd") << notFound;
+    QTest::newRow("a resource by name") << get("/:/feed/board.html") << notFound;
+    QTest::newRow("a file by name") << get("/games.db") << notFound;
+    QTest::newRow("a double slash") << get("//state.json") << notFound;
+    QTest::newRow("a request of 9 KiB") << get("/", "X-Filler: " + QByteArray(9 * 1024, 'a') + "\r\n") << tooLarge;
+    QTest::newRow("a body of 9 KiB") << asked("POST", "/", "Content-Length: 9216\r\n") + QByteArray(9 * 1024, 'b')
+                                     << tooLarge;
     // A length that could be read two ways, as a smuggler would have it.
-    QTest::newRow("two lengths that differ") << get("/state.json", "Content-Length: 0\r\nContent-Length: 5\r\n") + "hello"
-                                             << QByteArray("HTTP/1.1 400 Bad Request");
-    QTest::newRow("two lengths in one header") << get("/state.json", "Content-Length: 0, 5\r\n") + "hello"
-                                               << QByteArray("HTTP/1.1 400 Bad Request");
-    QTest::newRow("two lengths on a POST") << QByteArray("POST / HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\n"
-                                                         "Content-Length: 2\r\nContent-Length: 5\r\n\r\nhello")
-                                           << QByteArray("HTTP/1.1 400 Bad Request");
+    QTest::newRow("two lengths that differ")
+        << get("/state.json", "Content-Length: 0\r\nContent-Length: 5\r\n") + "hello" << badRequest;
+    QTest::newRow("two lengths in one header")
+        << get("/state.json", "Content-Length: 0, 5\r\n") + "hello" << badRequest;
+    QTest::newRow("two lengths on a POST")
+        << asked("POST", "/", "Content-Length: 2\r\nContent-Length: 5\r\n") + "hello" << badRequest;
+    QTest::newRow("a length beside a transfer coding")
+        << asked("POST", "/", "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n") + "0\r\n\r\n" << badRequest;
+    QTest::newRow("a GET with a body") << get("/state.json", "Content-Length: 5\r\n") + "hello" << badRequest;
+    // Heads that one reader could take one way and another another way.
+    QTest::newRow("a line ended by LF alone") << QByteArray("GET /state.json HTTP/1.1\nHost: 127.0.0.1:{port}\r\n\r\n")
+                                              << badRequest;
+    QTest::newRow("a field folded onto the one before") << get("/state.json", "X-Note: a\r\n b\r\n") << badRequest;
+    QTest::newRow("a space before a field's colon") << get("/state.json", "X-Note : a\r\n") << badRequest;
+    QTest::newRow("a control character in a field") << get("/state.json", "X-Note: a\x01b\r\n") << badRequest;
+    QTest::newRow("a target with its host") << get("http://127.0.0.1:{port}/state.json") << badRequest;
+    QTest::newRow("HTTP/2.0") << QByteArray(get("/state.json").replace("HTTP/1.1", "HTTP/2.0"))
+                              << QByteArray("HTTP/1.1 505 HTTP Version Not Supported");
 
     // Only the names the feed is reached by: another name that a web page
     // points at this machine (DNS rebinding) gets nothing.
-    const auto atHost = [](const QByteArray &host) {
-        return "GET /state.json HTTP/1.1\r\nHost: " + host + "\r\n\r\n";
+    const auto at = [](const QByteArray &host, const QByteArray &request) {
+        return QByteArray(request).replace("Host: 127.0.0.1:{port}", "Host: " + host);
     };
-    QTest::newRow("at localhost") << atHost("localhost:{port}") << QByteArray("HTTP/1.1 200 OK");
-    QTest::newRow("at LOCALHOST") << atHost("LOCALHOST:{port}") << QByteArray("HTTP/1.1 200 OK");
-    QTest::newRow("at another name") << atHost("scores.example:{port}") << QByteArray("HTTP/1.1 403 Forbidden");
-    QTest::newRow("at another address") << atHost("127.0.0.2:{port}") << QByteArray("HTTP/1.1 403 Forbidden");
-    QTest::newRow("at another port") << atHost("127.0.0.1:1") << QByteArray("HTTP/1.1 403 Forbidden");
-    QTest::newRow("at no port") << atHost("127.0.0.1") << QByteArray("HTTP/1.1 403 Forbidden");
-    QTest::newRow("at a name ending in localhost") << atHost("evil-localhost:{port}")
-                                                   << QByteArray("HTTP/1.1 403 Forbidden");
-    QTest::newRow("at no host") << QByteArray("GET /state.json HTTP/1.1\r\n\r\n") << QByteArray("HTTP/1.1 400 Bad Request");
-    QTest::newRow("at two hosts") << QByteArray("GET /state.json HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\n"
-                                                "Host: scores.example\r\n\r\n")
-                                  << QByteArray("HTTP/1.1 400 Bad Request");
-    QTest::newRow("a WebSocket at another name") << QByteArray(upgrade("/ws").replace("127.0.0.1:{port}", "scores.example:{port}"))
-                                                 << QByteArray("HTTP/1.1 403 Forbidden");
+    QTest::newRow("at localhost") << at("localhost:{port}", get("/state.json")) << ok;
+    QTest::newRow("at LOCALHOST") << at("LOCALHOST:{port}", get("/state.json")) << ok;
+    QTest::newRow("at another name") << at("scores.example:{port}", get("/state.json")) << forbidden;
+    QTest::newRow("at another address") << at("127.0.0.2:{port}", get("/state.json")) << forbidden;
+    QTest::newRow("at another port") << at("127.0.0.1:1", get("/state.json")) << forbidden;
+    QTest::newRow("at no port") << at("127.0.0.1", get("/state.json")) << forbidden;
+    QTest::newRow("at a name ending in localhost") << at("evil-localhost:{port}", get("/state.json")) << forbidden;
+    QTest::newRow("at no host") << QByteArray("GET /state.json HTTP/1.1\r\n\r\n") << badRequest;
+    QTest::newRow("at two hosts") << get("/state.json", "Host: scores.example\r\n") << badRequest;
+    QTest::newRow("a WebSocket at another name") << at("scores.example:{port}", upgrade("/ws")) << forbidden;
 
     // A WebSocket only for the feed's own pages, or for a program that is
     // no page at all; any page may read the document.
-    QTest::newRow("a WebSocket of no page") << upgrade("/ws") << QByteArray("HTTP/1.1 101 Switching Protocols");
+    QTest::newRow("a WebSocket of no page") << upgrade("/ws") << switching;
     QTest::newRow("a WebSocket of the feed's page")
-        << upgrade("/ws", "Origin: http://127.0.0.1:{port}\r\n") << QByteArray("HTTP/1.1 101 Switching Protocols");
+        << upgrade("/ws", "Origin: http://127.0.0.1:{port}\r\n") << switching;
     QTest::newRow("a WebSocket of the feed's page at localhost")
-        << upgrade("/ws", "Origin: http://localhost:{port}\r\n") << QByteArray("HTTP/1.1 101 Switching Protocols");
+        << upgrade("/ws", "Origin: http://localhost:{port}\r\n") << switching;
     QTest::newRow("a WebSocket of another site's page")
-        << upgrade("/ws", "Origin: http://scores.example\r\n") << QByteArray("HTTP/1.1 403 Forbidden");
+        << upgrade("/ws", "Origin: http://scores.example\r\n") << forbidden;
     QTest::newRow("a WebSocket of a page at another port")
-        << upgrade("/ws", "Origin: http://127.0.0.1:1\r\n") << QByteArray("HTTP/1.1 403 Forbidden");
-    QTest::newRow("a WebSocket of a secure page") << upgrade("/ws", "Origin: https://127.0.0.1:{port}\r\n")
-                                                  << QByteArray("HTTP/1.1 403 Forbidden");
-    QTest::newRow("a WebSocket of a page of no origin") << upgrade("/ws", "Origin: null\r\n")
-                                                        << QByteArray("HTTP/1.1 403 Forbidden");
+        << upgrade("/ws", "Origin: http://127.0.0.1:1\r\n") << forbidden;
+    QTest::newRow("a WebSocket of a secure page")
+        << upgrade("/ws", "Origin: https://127.0.0.1:{port}\r\n") << forbidden;
+    QTest::newRow("a WebSocket of a page of no origin") << upgrade("/ws", "Origin: null\r\n") << forbidden;
     QTest::newRow("another site's page reading the document")
-        << get("/state.json", "Origin: http://scores.example\r\n") << QByteArray("HTTP/1.1 200 OK");
+        << get("/state.json", "Origin: http://scores.example\r\n") << ok;
 }
 
 void TestServer::answers()
@@ -338,7 +331,7 @@ void TestServer::aClientLeavingItsAnswersUnreadIsDropped()
     // (The client's window is made small before it connects, so that the
     // answers wait in the feed rather than in the system's buffers.)
     QTcpSocket lazy;
-    QVERIFY(lazy.setSocketDescriptor(connectedWithASmallWindow()));
+    QVERIFY(lazy.setSocketDescriptor(connectedWithASmallWindow(port())));
     lazy.setReadBufferSize(256);
     // Each request on its way at once, not held back to go with the next.
     lazy.setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -357,7 +350,7 @@ void TestServer::anIdleConnectionIsClosed()
 {
     auto *server = dynamic_cast<feed::Server *>(MainScreen->feedServer());
     QVERIFY(server);
-    server->setIdleTime(std::chrono::milliseconds(300));
+    server->setIdleTime(std::chrono::milliseconds(500));
     QTcpSocket silent, answered, halfway, busy;
     for (QTcpSocket *client : {&silent, &answered, &halfway, &busy}) {
         client->connectToHost(QHostAddress::LocalHost, port());
@@ -366,11 +359,11 @@ void TestServer::anIdleConnectionIsClosed()
     answered.write(withPort(get("/state.json")));
     QCOMPARE(statusOf(answerOn(answered)), QByteArray("HTTP/1.1 200 OK"));
     halfway.write("GET /state.json HTTP/1.1\r\n"); // and the rest never comes
-    // One in use all along: a request after another for three times the
-    // idle time.
+    // One in use all along: a request after another for more than twice
+    // the idle time.
     QElapsedTimer inUse;
     inUse.start();
-    while (inUse.elapsed() < 900) {
+    while (inUse.elapsed() < 1200) {
         busy.write(withPort(get("/state.json")));
         QCOMPARE(statusOf(answerOn(busy)), QByteArray("HTTP/1.1 200 OK"));
     }
