@@ -8,10 +8,15 @@ namespace {
 
 const QByteArray badRequest = QByteArrayLiteral("400 Bad Request");
 
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // The characters of a method or a field's name (RFC 9110's "token").
 bool isTokenCharacter(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isDigit(c)
         || QByteArrayView("!#$%&'*+-.^_`|~").contains(c);
 }
 
@@ -66,7 +71,6 @@ QByteArray readRequestLine(QByteArrayView line, Request &request)
     request.oldHttp = version == "HTTP/1.0";
     if (version == "HTTP/1.1" || request.oldHttp)
         return {};
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const bool anotherVersion = version.size() == 8 && version.startsWith("HTTP/") && isDigit(version[5])
         && version[6] == '.' && isDigit(version[7]);
     return anotherVersion ? QByteArrayLiteral("505 HTTP Version Not Supported") : badRequest;
@@ -95,16 +99,14 @@ QList<QByteArray> Request::items(QByteArrayView name) const
 
 std::optional<qint64> Request::bodyLength() const
 {
-    const QList<QByteArray> lengths = items("content-length");
-    if (lengths.isEmpty())
+    if (values("content-length").isEmpty())
         return 0;
+    const QList<QByteArray> lengths = items("content-length");
     const bool allTheSame = std::all_of(lengths.begin(), lengths.end(), [&](const QByteArray &length) {
         return length == lengths.first();
     });
-    const QByteArray &length = lengths.first();
-    const bool digits = length.size() <= 15 && std::all_of(length.begin(), length.end(), [](char c) {
-                            return c >= '0' && c <= '9';
-                        });
+    const QByteArray length = lengths.value(0);
+    const bool digits = !length.isEmpty() && length.size() <= 15 && std::all_of(length.begin(), length.end(), isDigit);
     if (!allTheSame || !digits || !values("transfer-encoding").isEmpty())
         return std::nullopt;
     return length.toLongLong();

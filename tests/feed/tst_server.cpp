@@ -169,6 +169,7 @@ void TestServer::answers_data()
         << asked("POST", "/", "Content-Length: 2\r\nContent-Length: 5\r\n") + "hello" << badRequest;
     QTest::newRow("a length beside a transfer coding")
         << asked("POST", "/", "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n") + "0\r\n\r\n" << badRequest;
+    QTest::newRow("a length of nothing") << get("/state.json", "Content-Length: \r\n") << badRequest;
     QTest::newRow("a GET with a body") << get("/state.json", "Content-Length: 5\r\n") + "hello" << badRequest;
     // Heads that one reader could take one way and another another way.
     QTest::newRow("a line ended by LF alone") << QByteArray("GET /state.json HTTP/1.1\nHost: 127.0.0.1:{port}\r\n\r\n")
