@@ -192,3 +192,14 @@ std::string dataFolder(const Options &options)
     return (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/cuetally"))
         .toStdString();
 }
+
+std::string feedLocation(const std::string &address, quint16 port)
+{
+    if (address.find(':') == std::string::npos)
+        return "http://" + address + ":" + std::to_string(port) + "/";
+    // A scope's '%' is written "%25" in a location ("fe80::1%25eth0").
+    std::string inBrackets;
+    for (const char c : address)
+        inBrackets += c == '%' ? std::string("%25") : std::string(1, c);
+    return "http://[" + inBrackets + "]:" + std::to_string(port) + "/";
+}

@@ -29,3 +29,8 @@ bool readOptions(int argc, char *argv[], Options &options);
 
 // Where the games are kept: --data-dir, or $XDG_DATA_HOME/cuetally.
 std::string dataFolder(const Options &options);
+
+// The live feed's location on an address and a port, as a browser takes it:
+// "http://127.0.0.1:8080/", and an IPv6 address in brackets, so that its
+// colons are not taken for the port's ("http://[::1]:8080/").
+std::string feedLocation(const std::string &address, quint16 port);

@@ -49,8 +49,8 @@ void startFeed(const Options &options)
 {
     QString why;
     if (MainScreen->startFeed(QString::fromStdString(options.feedAddress), *options.feedPort, why)) {
-        std::printf("cuetally: live feed at http://%s:%u/\n", qPrintable(MainScreen->feedServer()->address()),
-                    unsigned(MainScreen->feedServer()->port()));
+        const outlets::Feed *feed = MainScreen->feedServer();
+        std::printf("cuetally: live feed at %s\n", feedLocation(feed->address().toStdString(), feed->port()).c_str());
         std::fflush(stdout);
     } else {
         std::fprintf(stderr, "cuetally: the live feed cannot start: %s\n", qPrintable(why));

@@ -3,7 +3,11 @@
 //   - a press on a ball until the new document has reached 50 WebSocket
 //     clients;
 //   - GET /state.json from wrk (a load generator of its own), requests a
-//     second, while pots are pressed and timed until they are painted.
+//     second, while pots are pressed and timed until they are painted;
+//   - pots pressed and timed until painted beside a client that pipelines
+//     GET /state.json on one connection and never reads an answer,
+//     connecting again each time the feed drops it; and, for reference,
+//     the same pots with no client.
 // Each figure is printed as a "figure:" line for bench/run.sh to collect.
 
 #include <algorithm>
@@ -20,6 +24,7 @@
 #include "BenchSupport.h"
 #include "ColourLabel.h"
 #include "Main.h"
+#include "PipeliningClient.h"
 #include "Scoreboard.h"
 #include "Server.h"
 
@@ -36,6 +41,42 @@ QPoint onScreen(QPoint onBoard)
 QPoint nextPot(int pot)
 {
     return onScreen(pot % 2 ? QPoint(310, 298) : QPoint(310, 256));
+}
+
+ColourLabel *score()
+{
+    return qobject_cast<ColourLabel *>(Scoreboard::control(QStringLiteral("MainScreen"), QStringLiteral("p1name")));
+}
+
+// A press on the pot's ball until the new score has been painted, in ms.
+double pressToPaint(int pot)
+{
+    const int paints = score()->paints();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mousePress(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));
+    while (score()->paints() == paints && clock.elapsed() < 1000)
+        QCoreApplication::processEvents();
+    const double elapsed = clock.nsecsElapsed() / 1e6;
+    QTest::mouseRelease(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));
+    return elapsed;
+}
+
+// Pots from the given one on, one every 100 ms or so as at a table, the
+// event loop turning in between; each timed from its press to its paint.
+std::vector<double> potsAsAtATable(int first, int count)
+{
+    std::vector<double> latencies;
+    QElapsedTimer between;
+    between.start();
+    while (int(latencies.size()) < count) {
+        QCoreApplication::processEvents();
+        if (between.elapsed() < 100)
+            continue;
+        between.restart();
+        latencies.push_back(pressToPaint(first + int(latencies.size())));
+    }
+    return latencies;
 }
 
 } // namespace
@@ -56,6 +97,7 @@ private slots:
 
     void fromPressToFiftyClients();
     void stateRequestsWhilePotting();
+    void potsBesideAPipeliningClient();
 
 private:
     std::optional<Scoreboard> m_board;
@@ -99,33 +141,28 @@ void BenchFeed::stateRequestsWhilePotting()
                                           .arg(MainScreen->feedServer()->port())});
     if (!wrk.waitForStarted(3000))
         QSKIP("wrk is not installed (scripts/setup.sh installs it)");
-    auto *score = qobject_cast<ColourLabel *>(Scoreboard::control(QStringLiteral("MainScreen"),
-                                                                  QStringLiteral("p1name")));
-    std::vector<double> latencies;
-    int pot = 0;
-    QElapsedTimer between;
-    between.start();
-    while (wrk.state() != QProcess::NotRunning) {
+    const std::vector<double> latencies = potsAsAtATable(0, 30);
+    while (wrk.state() != QProcess::NotRunning)
         QCoreApplication::processEvents();
-        // A pot every 100 ms or so, as at a table.
-        if (between.elapsed() < 100 || pot >= 30)
-            continue;
-        between.restart();
-        const int paints = score->paints();
-        QElapsedTimer clock;
-        clock.start();
-        QTest::mousePress(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));
-        while (score->paints() == paints && clock.elapsed() < 1000)
-            QCoreApplication::processEvents();
-        latencies.push_back(clock.nsecsElapsed() / 1e6);
-        QTest::mouseRelease(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));
-        ++pot;
-    }
     const QString report = QString::fromUtf8(wrk.readAllStandardOutput());
     const QRegularExpressionMatch rate = QRegularExpression(QStringLiteral("Requests/sec:\\s*([0-9.]+)")).match(report);
     QVERIFY2(rate.hasMatch(), qPrintable(report));
     std::printf("figure: state_requests_per_s=%.0f pot_under_load_ms=%.3f pots_under_load=%zu\n",
                 rate.captured(1).toDouble(), median(latencies), latencies.size());
+}
+
+void BenchFeed::potsBesideAPipeliningClient()
+{
+    // Fourteen reds and blacks alone, then fourteen more beside the client.
+    const std::vector<double> alone = potsAsAtATable(0, 14);
+    const QByteArray request = "GET /state.json HTTP/1.1\r\nHost: 127.0.0.1:"
+        + QByteArray::number(MainScreen->feedServer()->port()) + "\r\n\r\n";
+    PipeliningClient client(MainScreen->feedServer()->port(), request.toStdString());
+    QTRY_VERIFY_WITH_TIMEOUT(client.drops() > 0, 10000); // under way
+    const std::vector<double> beside = potsAsAtATable(14, 14);
+    std::printf("figure: pot_pipelining_ms=%.3f pot_pipelining_max_ms=%.3f pot_alone_ms=%.3f "
+                "pipelining_drops=%d\n",
+                median(beside), *std::max_element(beside.begin(), beside.end()), median(alone), client.drops());
 }
 
 QTEST_MAIN(BenchFeed)

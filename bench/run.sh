@@ -11,6 +11,9 @@
 #     Enter has closed the setup window), the floor with its window up;
 #   - the refresh with nothing changed: time per call and repaints caused;
 #   - a press on a ball until the new score has been painted;
+#   - the live feed: a pot to 50 WebSocket clients, requests from wrk, and a
+#     pot beside a client pipelining requests it never reads, beside the
+#     same pot with no client;
 #   - what the journal costs: a pot with the journal and without it, undo
 #     and redo after 20,000 actions and after 20, resuming a game of 20,000
 #     actions, and the start-up with such a game on record to resume;
@@ -157,6 +160,8 @@ awk -v runs="$runs" -v idle="$idle" \
     -v sfeed="$startupFeed" -v rfeed="$rssFeed" -v feed50="$(figure feed_50_clients_ms)" \
     -v feed50max="$(figure feed_50_clients_max_ms)" -v rps="$(figure state_requests_per_s)" \
     -v potLoad="$(figure pot_under_load_ms)" \
+    -v potPipe="$(figure pot_pipelining_ms)" -v potPipeMax="$(figure pot_pipelining_max_ms)" \
+    -v potAlone="$(figure pot_alone_ms)" -v pipeDrops="$(figure pipelining_drops)" \
     -v aus="$(figure audience_refresh_us)" -v arepaints="$(figure audience_repaints)" \
     -v apress="$(figure audience_press_ms_median)" -v apressmax="$(figure audience_press_ms_max)" \
     -v pdf="$(figure pdf_35_frames_ms)" -v pdfmax="$(figure pdf_35_frames_max_ms)" \
@@ -193,6 +198,7 @@ BEGIN {
     printf "| Live feed on: a pot to the new document at 50 WebSocket clients | %.2f ms median, %.2f ms worst | | | < 10 ms | %s | |\n", feed50, feed50max, verdict(feed50 < 10)
     printf "| Live feed on: GET /state.json from wrk, 16 connections | %d requests / s | | | >= 5000 | %s | |\n", rps, verdict(rps >= 5000)
     printf "| Live feed on: a pot to its paint meanwhile | %.2f ms median | | | <= 2 ms | %s | |\n", potLoad, verdict(potLoad <= 2)
+    printf "| Live feed on: a pot to its paint beside a client pipelining GET /state.json unread, dropped %d times (no client: %.2f ms) | %.2f ms median, %.2f ms worst | | %.2f of no client | < 2 ms median, < 20 ms worst | %s | |\n", pipeDrops, potAlone, potPipe, potPipeMax, potPipe / potAlone, verdict(potPipe < 2 && potPipeMax < 20)
     printf "| Live feed on: peak RSS (off: %.1f MiB) | %.1f MiB | | +%.1f MiB | <= +8 MiB | %s | |\n", rp / 1024, rfeed / 1024, (rfeed - rp) / 1024, verdict(rfeed - rp <= 8 * 1024)
     printf "| Live feed on: start-up (off: %.1f ms) | %.1f ms | | %.2f of off | | | |\n", sp, sfeed, sfeed / sp
     printf "| PDF of a 35-frame match of %d actions, from the games on record to the file closed (reading the record: %.1f ms) | %.1f ms median, %.1f ms worst | | | < 1 s | %s | |\n", pdfactions, pdfread, pdf, pdfmax, verdict(pdfmax < 1000)

@@ -1,15 +1,13 @@
 #include "Server.h"
 
-#include <memory>
-
+#include <QCoreApplication>
 #include <QFile>
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QWebSocket>
 
 #include "Document.h"
+#include "Names.h"
 
 // The pages are built into the program; a library's resources are brought in
 // by name.
@@ -22,47 +20,29 @@ namespace feed {
 
 namespace {
 
-QByteArray plainAnswer(const char *status)
-{
-    return QByteArray("HTTP/1.1 ") + status + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-}
+// Counts its socket among the open connections for as long as the socket
+// lasts, whatever else is done with it: a WebSocket cuts every connection
+// to its socket's signals when it goes, so the socket's own "destroyed"
+// would not do.
+class Counted : public QObject {
+public:
+    Counted(QTcpSocket *socket, std::shared_ptr<int> open) : QObject(socket), m_open(std::move(open)) { ++*m_open; }
+    ~Counted() override { --*m_open; }
 
-// Refuses a request larger than the limit: the bytes of each request, up to
-// the end of its head, and of whatever follows, are counted as they arrive,
-// before the server reads them.
-void limitRequests(QTcpSocket *socket)
+private:
+    const std::shared_ptr<int> m_open;
+};
+
+Answer refusal(const char *status, const char *why = "")
 {
-    struct Count {
-        qint64 request = 0; // the bytes of the request under way
-        QByteArray tail;    // the last bytes, for a head's end split across reads
-    };
-    auto count = std::make_shared<Count>();
-    QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, count] {
-        const QByteArray seen = count->tail + socket->peek(socket->bytesAvailable());
-        qsizetype counted = count->tail.size(); // the tail was counted before
-        bool tooLarge = false;
-        for (qsizetype end; (end = seen.indexOf("\r\n\r\n", counted)) >= 0;) {
-            count->request += end + 4 - counted;
-            tooLarge = tooLarge || count->request > Server::maxRequestBytes;
-            count->request = 0;
-            counted = end + 4;
-        }
-        count->request += seen.size() - counted;
-        count->tail = seen.right(3);
-        if (!tooLarge && count->request <= Server::maxRequestBytes)
-            return;
-        // Read away so that the server never parses it, answered, closed.
-        socket->readAll();
-        socket->write(plainAnswer("413 Content Too Large"));
-        socket->disconnectFromHost();
-    });
+    return {status, {{"Content-Type", "text/plain; charset=utf-8"}}, why, true};
 }
 
 } // namespace
 
-// Counts the open connections and answers 503 past the limit, before the
-// HTTP server sees the connection at all.
-class LimitedTcpServer : public QTcpServer {
+// Answers 503 past the limit of open connections, before anything is read;
+// a socket goes once it is closed, whoever closed it.
+class Listener : public QTcpServer {
 public:
     using QTcpServer::QTcpServer;
 
@@ -76,16 +56,14 @@ protected:
             delete socket;
             return;
         }
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         if (*m_open >= Server::maxConnections) {
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            socket->write(plainAnswer("503 Service Unavailable"));
+            socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
             socket->disconnectFromHost();
             return;
         }
-        ++*m_open;
         // The count outlives this server, which may go before its sockets.
-        connect(socket, &QObject::destroyed, [open = m_open] { --*open; });
-        limitRequests(socket);
+        new Counted(socket, m_open);
         addPendingConnection(socket);
     }
 
@@ -93,11 +71,13 @@ private:
     std::shared_ptr<int> m_open = std::make_shared<int>(0);
 };
 
-Server::Server(const outlets::Source &game, QObject *parent) : QAbstractHttpServer(parent), m_game(game)
+Server::Server(const outlets::Source &game, QObject *parent)
+    : QObject(parent), m_game(game),
+      m_webSockets(QCoreApplication::applicationName(), QWebSocketServer::NonSecureMode)
 {
     bringInPages();
-    connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &Server::takeWebSockets);
-    connect(m_game.game, SIGNAL(changed()), this, SLOT(sendToAll()));
+    connect(&m_webSockets, &QWebSocketServer::newConnection, this, &Server::takeWebSockets);
+    connect(m_game.game, SIGNAL(changed()), this, SLOT(changed()));
 }
 
 Server::~Server()
@@ -113,7 +93,7 @@ bool Server::start(const QString &addressText, quint16 port, QString &error)
         error = QStringLiteral("'%1' is not an address to listen on").arg(addressText);
         return false;
     }
-    m_tcp = new LimitedTcpServer(this);
+    m_tcp = new Listener(this);
     if (!m_tcp->listen(address, port)) {
         error = m_tcp->errorString();
         delete m_tcp;
@@ -121,7 +101,7 @@ bool Server::start(const QString &addressText, quint16 port, QString &error)
         return false;
     }
     m_address = address;
-    bind(m_tcp);
+    connect(m_tcp, &QTcpServer::pendingConnectionAvailable, this, &Server::takeConnections);
     return true;
 }
 
@@ -151,99 +131,116 @@ int Server::openConnections() const
     return m_tcp ? m_tcp->open() : 0;
 }
 
-bool Server::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+void Server::takeConnections()
 {
-    QHttpServerResponder responder = makeResponder(request, socket);
-    if (request.method() != QHttpServerRequest::Method::Get) {
-        responder.write({{"Allow", "GET"}, {"Content-Length", "0"}},
-                        QHttpServerResponder::StatusCode::MethodNotAllowed);
-        return true;
+    while (QTcpSocket *socket = m_tcp->nextPendingConnection()) {
+        auto *connection = new Connection(
+            socket, [this](const Request &request, const QTcpSocket &on) { return answer(request, on); }, m_idleTime);
+        connect(connection, &Connection::webSocketOpened, &m_webSockets, &QWebSocketServer::handleConnection);
     }
-    // A WebSocket's opening is answered by the upgrade that follows, and
-    // an answer written here would reach the client before the handshake's
-    // own; only /ws keeps one open.
-    if (request.value(QByteArrayLiteral("upgrade")).compare("websocket", Qt::CaseInsensitive) == 0)
-        return true;
-    const QString path = request.url().path();
-    if (path == QLatin1String("/state.json")) {
+}
+
+Answer Server::answer(const Request &request, const QTcpSocket &socket)
+{
+    if (!request.problem.isEmpty())
+        return refusal(request.problem.constData());
+    const QList<QByteArray> hosts = request.values("host");
+    if (hosts.size() != 1)
+        return refusal("400 Bad Request");
+    const Place place{{m_address, socket.localAddress()}, port()};
+    if (!namesTheFeed(hosts.first(), place))
+        return refusal("403 Forbidden",
+                       "The live feed answers only at its own address or at localhost, with its port.\n");
+    const std::optional<qint64> bodyLength = request.bodyLength();
+    if (!bodyLength)
+        return refusal("400 Bad Request");
+    if (request.method != "GET") {
+        if (*bodyLength > Connection::maxRequestBytes)
+            return refusal("413 Content Too Large");
+        return {"405 Method Not Allowed", {{"Allow", "GET"}}, {}, true};
+    }
+    if (request.hasBody())
+        return refusal("400 Bad Request");
+
+    const QByteArray path = request.path();
+    if (request.opensWebSocket()) {
+        if (path != "/ws")
+            return refusal("404 Not Found");
+        const QList<QByteArray> origins = request.values("origin");
+        if (origins.size() > 1 || (origins.size() == 1 && !isTheFeedsOwn(origins.first(), place)))
+            return refusal("403 Forbidden", "The live feed's WebSocket is only for its own pages.\n");
+        return {.webSocket = true};
+    }
+    if (path == "/state.json") {
         // Anyone's page may read the score, which is all there is to read.
-        responder.write(feed::document(m_game.state()),
-                        {{"Content-Type", "application/json"}, {"Cache-Control", "no-store"},
-                         {"X-Content-Type-Options", "nosniff"}, {"Access-Control-Allow-Origin", "*"}});
-        return true;
+        return {"200 OK",
+                {{"Content-Type", "application/json"}, {"Cache-Control", "no-store"},
+                 {"X-Content-Type-Options", "nosniff"}, {"Access-Control-Allow-Origin", "*"}},
+                document()};
     }
-    if (path == QLatin1String("/ws")) {
-        responder.write({{"Upgrade", "websocket"}, {"Content-Length", "0"}},
-                        QHttpServerResponder::StatusCode::UpgradeRequired);
-        return true;
-    }
+    if (path == "/ws")
+        return {"426 Upgrade Required", {{"Upgrade", "websocket"}}};
     const struct {
         const char *path;
         const char *resource;
     } pages[] = {{"/", ":/feed/index.html"}, {"/overlay", ":/feed/overlay.html"}, {"/board", ":/feed/board.html"}};
     for (const auto &page : pages) {
-        if (path != QLatin1String(page.path))
-            continue;
         QFile file(QString::fromLatin1(page.resource));
-        if (!file.open(QIODevice::ReadOnly))
-            break;
+        if (path != page.path || !file.open(QIODevice::ReadOnly))
+            continue;
         // Self-contained: the pages load nothing, and talk only to this server.
-        responder.write(file.readAll(),
-                        {{"Content-Type", "text/html; charset=utf-8"}, {"Cache-Control", "no-store"},
-                         {"X-Content-Type-Options", "nosniff"},
-                         {"Content-Security-Policy", "default-src 'none'; script-src 'unsafe-inline'; "
-                                                     "style-src 'unsafe-inline'; connect-src 'self'"}});
-        return true;
+        return {"200 OK",
+                {{"Content-Type", "text/html; charset=utf-8"}, {"Cache-Control", "no-store"},
+                 {"X-Content-Type-Options", "nosniff"},
+                 {"Content-Security-Policy", "default-src 'none'; script-src 'unsafe-inline'; "
+                                             "style-src 'unsafe-inline'; connect-src 'self'"}},
+                file.readAll()};
     }
-    responder.write({{"Content-Length", "0"}}, QHttpServerResponder::StatusCode::NotFound);
-    return true;
-}
-
-void Server::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
-{
-    makeResponder(request, socket).write({{"Content-Length", "0"}}, QHttpServerResponder::StatusCode::NotFound);
+    return {"404 Not Found"};
 }
 
 void Server::takeWebSockets()
 {
-    while (hasPendingWebSocketConnections()) {
-        QWebSocket *client = nextPendingWebSocketConnection().release();
-        if (client->requestUrl().path() != QLatin1String("/ws")) {
-            client->close(QWebSocketProtocol::CloseCodePolicyViolated);
-            client->deleteLater();
-            continue;
-        }
+    while (m_webSockets.hasPendingConnections()) {
+        QWebSocket *client = m_webSockets.nextPendingConnection();
         // Clients only listen.
-        client->setMaxAllowedIncomingMessageSize(maxRequestBytes);
-        client->setMaxAllowedIncomingFrameSize(maxRequestBytes);
+        client->setMaxAllowedIncomingMessageSize(Connection::maxRequestBytes);
+        client->setMaxAllowedIncomingFrameSize(Connection::maxRequestBytes);
         client->setParent(this);
         m_clients.append(client);
         connect(client, &QWebSocket::disconnected, this, [this, client] {
             m_clients.removeAll(client);
             client->deleteLater();
         });
-        send(client, feed::document(m_game.state()));
+        send(client, document());
     }
 }
 
-void Server::sendToAll()
+void Server::changed()
 {
+    m_document.clear();
     if (m_clients.isEmpty())
         return;
-    const QByteArray document = feed::document(m_game.state());
-    if (document == m_lastSent)
+    if (document() == m_lastSent)
         return;
-    m_lastSent = document;
+    m_lastSent = m_document;
     for (const QPointer<QWebSocket> &client : QList(m_clients))
         if (client)
-            send(client, document);
+            send(client, m_lastSent);
+}
+
+const QByteArray &Server::document()
+{
+    if (m_document.isEmpty())
+        m_document = feed::document(m_game.state());
+    return m_document;
 }
 
 void Server::send(QWebSocket *client, const QByteArray &document)
 {
     // A client that leaves what it is sent unread is dropped: the screens
     // never wait for it, and its backlog never grows without end.
-    if (client->bytesToWrite() > maxUnreadBytes) {
+    if (client->bytesToWrite() > Connection::maxUnreadBytes) {
         client->abort();
         return;
     }

@@ -11,31 +11,37 @@
 //
 // Nothing a request carries can change the match, reach a file or run
 // anything. Any other method is answered 405, any other path 404; a request
-// larger than 8 KiB is refused; past 64 open connections a new one is
-// answered 503; a client that does not read what it is sent is dropped
+// addressed to another name than the feed's (see Names.h) 403, and so is a
+// WebSocket opened by another site's page; past 64 open connections a new
+// one is answered 503. Each connection is read and limited as Connection.h
+// says; a WebSocket client that does not read what it is sent is dropped
 // before it can hold anything up.
 
-#include <QAbstractHttpServer>
+#include <chrono>
+#include <memory>
+
 #include <QHostAddress>
 #include <QList>
+#include <QObject>
 #include <QPointer>
+#include <QWebSocketServer>
 
+#include "Connection.h"
 #include "Feed.h"
 #include "Source.h"
 
+class QTcpSocket;
 class QWebSocket;
 
 namespace feed {
 
-class LimitedTcpServer;
+class Listener;
 
-class Server : public QAbstractHttpServer, public outlets::Feed {
+class Server : public QObject, public outlets::Feed {
     Q_OBJECT
 public:
     static constexpr int maxConnections = 64;
-    static constexpr qint64 maxRequestBytes = 8 * 1024;
-    // What a WebSocket client may leave unread before it is dropped.
-    static constexpr qint64 maxUnreadBytes = 256 * 1024;
+    static constexpr std::chrono::milliseconds idleTime = std::chrono::seconds(30);
 
     explicit Server(const outlets::Source &game, QObject *parent = nullptr);
     ~Server() override;
@@ -51,23 +57,30 @@ public:
     int openConnections() const override;
     int webSocketClients() const override { return int(m_clients.size()); }
 
-protected:
-    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
-    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    // How long a connection may stay idle, for the connections made from
+    // now on: idleTime unless a test wants to wait less.
+    void setIdleTime(std::chrono::milliseconds idle) { m_idleTime = idle; }
 
 private slots:
     // Connected by name: the game may come from the program, the feed from
     // a module loaded into it.
-    void sendToAll();
+    void changed();
 
 private:
+    void takeConnections();
+    Answer answer(const Request &request, const QTcpSocket &socket);
     void takeWebSockets();
     void send(QWebSocket *client, const QByteArray &document);
+    const QByteArray &document();
 
     const outlets::Source m_game;
-    LimitedTcpServer *m_tcp = nullptr;
+    Listener *m_tcp = nullptr;
     QHostAddress m_address;
+    std::chrono::milliseconds m_idleTime = idleTime;
+    // Reads the opening of each WebSocket and takes the connection over.
+    QWebSocketServer m_webSockets;
     QList<QPointer<QWebSocket>> m_clients;
+    QByteArray m_document; // the document as it stands, empty once stale
     QByteArray m_lastSent;
 };
 

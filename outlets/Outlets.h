@@ -1,7 +1,7 @@
 #pragma once
 // What shows the game outside the program: the live feed's server and the
-// publisher to a venue's broker. They bring in Qt's HTTP server, WebSockets
-// and networking, and libmosquitto with its TLS libraries, which a program
+// publisher to a venue's broker. They bring in Qt's WebSockets and
+// networking, and libmosquitto with its TLS libraries, which a program
 // that uses neither need not load; so they are built into a module of their
 // own, loaded when one of them is first asked for (see Loader.h).
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QUrl>
 #include <QWindow>
 
 #include "Application.h"
@@ -316,7 +317,13 @@ void TMainScreen::showFeed()
         plaintext::setToolTip(m_feedNote, QString());
         return;
     }
-    const QString where = QStringLiteral("%1:%2").arg(m_feed->address()).arg(m_feed->port());
+    // Written as a browser takes it: an IPv6 address in brackets.
+    QUrl location;
+    location.setScheme(QStringLiteral("http"));
+    location.setHost(m_feed->address());
+    location.setPort(m_feed->port());
+    location.setPath(QStringLiteral("/"));
+    const QString where = location.authority();
     if (m_feed->openBeyondThisMachine()) {
         m_feedNote->setText(QStringLiteral("Live feed open to the network at %1").arg(where));
         m_feedNote->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold; padding: 0 6px;"));
@@ -324,7 +331,7 @@ void TMainScreen::showFeed()
         m_feedNote->setText(QStringLiteral("Live feed at %1").arg(where));
         m_feedNote->setStyleSheet(QStringLiteral("padding: 0 6px;"));
     }
-    plaintext::setToolTip(m_feedNote, QStringLiteral("http://%1/").arg(where));
+    plaintext::setToolTip(m_feedNote, location.toString());
 }
 
 void TMainScreen::showFrameMenu()

@@ -1,8 +1,10 @@
 // The live feed's server on loopback, inside the whole program: what it
 // answers, the WebSocket that follows every change, and bad input of every
-// kind (malformed and oversized requests, other methods and paths, path
-// tricks, a client that never reads, a hundred connections at once), with
-// the screens never held up meanwhile.
+// kind (malformed, oversized and ambiguous requests, other methods and
+// paths, path tricks, requests and WebSockets from other sites' pages,
+// clients that never read or pipeline without reading, connections left
+// idle, more sessions than places, a hundred connections at once), with the
+// screens never held up meanwhile.
 
 #include <QAction>
 #include <QJsonDocument>
@@ -12,9 +14,11 @@
 #include <QWebSocket>
 
 #include "Application.h"
+#include "ColourLabel.h"
 #include "Document.h"
 #include "Game.h"
 #include "Main.h"
+#include "PipeliningClient.h"
 #include "Play.h"
 #include "Server.h"
 
@@ -22,19 +26,23 @@ using namespace play;
 
 namespace {
 
+// A point on the black, on its spot.
+const QPoint onTheBlack{310, 298};
+
 quint16 port()
 {
     return MainScreen->feedServer()->port();
 }
 
-// One request on a connection of its own, and the whole answer.
-QByteArray ask(const QByteArray &request)
+// A request as written, "{port}" standing for the feed's port.
+QByteArray withPort(QByteArray request)
 {
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port());
-    if (!socket.waitForConnected(2000))
-        return "(no connection)";
-    socket.write(request);
+    return request.replace("{port}", QByteArray::number(port()));
+}
+
+// The whole of the answer that begins the socket's input, waited for.
+QByteArray answerOn(QTcpSocket &socket)
+{
     QByteArray answer;
     QElapsedTimer waited;
     waited.start();
@@ -55,6 +63,17 @@ QByteArray ask(const QByteArray &request)
     return answer;
 }
 
+// One request on a connection of its own, and the whole answer.
+QByteArray ask(const QByteArray &request)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port());
+    if (!socket.waitForConnected(2000))
+        return "(no connection)";
+    socket.write(withPort(request));
+    return answerOn(socket);
+}
+
 QByteArray statusOf(const QByteArray &answer)
 {
     return answer.left(answer.indexOf("\r\n"));
@@ -65,9 +84,22 @@ QByteArray bodyOf(const QByteArray &answer)
     return answer.mid(answer.indexOf("\r\n\r\n") + 4);
 }
 
-QByteArray get(const QByteArray &target)
+// A request's head, addressed to the feed, with the headers given.
+QByteArray asked(const QByteArray &method, const QByteArray &target, const QByteArray &moreHeaders = {})
 {
-    return "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    return method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\n" + moreHeaders + "\r\n";
+}
+
+QByteArray get(const QByteArray &target, const QByteArray &moreHeaders = {})
+{
+    return asked("GET", target, moreHeaders);
+}
+
+// The opening of a WebSocket at the path, with the headers given.
+QByteArray upgrade(const QByteArray &path, const QByteArray &moreHeaders = {})
+{
+    return get(path, "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                     "Sec-WebSocket-Version: 13\r\n" + moreHeaders);
 }
 
 } // namespace
@@ -90,6 +122,13 @@ private slots:
     void aWebSocketFollowsEveryChange();
     void aWebSocketElsewhereIsRefused();
     void aClientThatNeverReadsIsDropped();
+    void aClientPipeliningWithoutReadingIsDropped();
+    void aClientLeavingItsAnswersUnreadIsDropped();
+    void anIdleConnectionIsClosed();
+    void closedSessionsGiveTheirPlacesBack_data();
+    void closedSessionsGiveTheirPlacesBack();
+    void closedAfterTheAnswer_data();
+    void closedAfterTheAnswer();
     void aHundredConnectionsAtOnce();
     void theNoteSaysWhereItListens();
 
@@ -101,29 +140,79 @@ void TestServer::answers_data()
 {
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QByteArray>("status");
-    QTest::newRow("the document") << get("/state.json") << QByteArray("HTTP/1.1 200 OK");
-    QTest::newRow("the document, with a query") << get("/state.json?x=1") << QByteArray("HTTP/1.1 200 OK");
-    QTest::newRow("the overlay") << get("/overlay?side=top") << QByteArray("HTTP/1.1 200 OK");
-    QTest::newRow("the board") << get("/board") << QByteArray("HTTP/1.1 200 OK");
-    QTest::newRow("the index") << get("/") << QByteArray("HTTP/1.1 200 OK");
-    QTest::newRow("POST") << QByteArray("POST /state.json HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n{}")
-                          << QByteArray("HTTP/1.1 405 Method Not Allowed");
-    QTest::newRow("PUT") << QByteArray("PUT /board HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n")
-                         << QByteArray("HTTP/1.1 405 Method Not Allowed");
-    QTest::newRow("DELETE") << QByteArray("DELETE / HTTP/1.1\r\nHost: x\r\n\r\n")
-                            << QByteArray("HTTP/1.1 405 Method Not Allowed");
-    QTest::newRow("an unknown path") << get("/games") << QByteArray("HTTP/1.1 404 Not Found");
-    QTest::newRow("up a folder") << get("/../state.json") << QByteArray("HTTP/1.1 404 Not Found");
-    QTest::newRow("up a folder, encoded") << get("/%2e%2e/%2e%2e/etc/passwd") << QByteArray("HTTP/1.1 404 Not Found");
-    QTest::newRow("a resource by name") << get("/:/feed/board.html") << QByteArray("HTTP/1.1 404 Not Found");
-    QTest::newRow("a file by name") << get("/games.db") << QByteArray("HTTP/1.1 404 Not Found");
-    QTest::newRow("a double slash") << get("//state.json") << QByteArray("HTTP/1.1 404 Not Found");
-    QTest::newRow("a request of 9 KiB") << QByteArray("GET / HTTP/1.1\r\nHost: x\r\nX-Filler: " + QByteArray(9 * 1024, 'a')
-                                                      + "\r\n\r\n")
-                                        << QByteArray("HTTP/1.1 413 Content Too Large");
-    QTest::newRow("a body of 9 KiB") << QByteArray("POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 9216\r\n\r\n"
-                                                   + QByteArray(9 * 1024, 'b'))
-                                     << QByteArray("HTTP/1.1 413 Content Too Large");
+    const QByteArray ok("HTTP/1.1 200 OK"), switching("HTTP/1.1 101 Switching Protocols"),
+        badRequest("HTTP/1.1 400 Bad Request"), forbidden("HTTP/1.1 403 Forbidden"), notFound("HTTP/1.1 404 Not Found"),
+        notAllowed("HTTP/1.1 405 Method Not Allowed"), tooLarge("HTTP/1.1 413 Content Too Large");
+    QTest::newRow("the document") << get("/state.json") << ok;
+    QTest::newRow("the document, with a query") << get("/state.json?x=1") << ok;
+    QTest::newRow("the overlay") << get("/overlay?side=top") << ok;
+    QTest::newRow("the board") << get("/board") << ok;
+    QTest::newRow("the index") << get("/") << ok;
+    QTest::newRow("POST") << asked("POST", "/state.json", "Content-Length: 2\r\n") + "{}" << notAllowed;
+    QTest::newRow("PUT") << asked("PUT", "/board", "Content-Length: 0\r\n") << notAllowed;
+    QTest::newRow("DELETE") << asked("DELETE", "/") << notAllowed;
+    QTest::newRow("an unknown path") << get("/games") << notFound;
+    QTest::newRow("up a folder") << get("/../state.json") << notFound;
+    QTest::newRow("up a folder, encoded") << get("/%2e%2e/%2e%2e/etc/passwd") << notFound;
+    QTest::newRow("a resource by name") << get("/:/feed/board.html") << notFound;
+    QTest::newRow("a file by name") << get("/games.db") << notFound;
+    QTest::newRow("a double slash") << get("//state.json") << notFound;
+    QTest::newRow("a request of 9 KiB") << get("/", "X-Filler: " + QByteArray(9 * 1024, 'a') + "\r\n") << tooLarge;
+    QTest::newRow("a body of 9 KiB") << asked("POST", "/", "Content-Length: 9216\r\n") + QByteArray(9 * 1024, 'b')
+                                     << tooLarge;
+    // A length that could be read two ways, as a smuggler would have it.
+    QTest::newRow("two lengths that differ")
+        << get("/state.json", "Content-Length: 0\r\nContent-Length: 5\r\n") + "hello" << badRequest;
+    QTest::newRow("two lengths in one header")
+        << get("/state.json", "Content-Length: 0, 5\r\n") + "hello" << badRequest;
+    QTest::newRow("two lengths on a POST")
+        << asked("POST", "/", "Content-Length: 2\r\nContent-Length: 5\r\n") + "hello" << badRequest;
+    QTest::newRow("a length beside a transfer coding")
+        << asked("POST", "/", "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n") + "0\r\n\r\n" << badRequest;
+    QTest::newRow("a length of nothing") << get("/state.json", "Content-Length: \r\n") << badRequest;
+    QTest::newRow("a GET with a body") << get("/state.json", "Content-Length: 5\r\n") + "hello" << badRequest;
+    // Heads that one reader could take one way and another another way.
+    QTest::newRow("a line ended by LF alone") << QByteArray("GET /state.json HTTP/1.1\nHost: 127.0.0.1:{port}\r\n\r\n")
+                                              << badRequest;
+    QTest::newRow("a field folded onto the one before") << get("/state.json", "X-Note: a\r\n b\r\n") << badRequest;
+    QTest::newRow("a space before a field's colon") << get("/state.json", "X-Note : a\r\n") << badRequest;
+    QTest::newRow("a control character in a field") << get("/state.json", "X-Note: a\x01b\r\n") << badRequest;
+    QTest::newRow("a target with its host") << get("http://127.0.0.1:{port}/state.json") << badRequest;
+    QTest::newRow("HTTP/2.0") << QByteArray(get("/state.json").replace("HTTP/1.1", "HTTP/2.0"))
+                              << QByteArray("HTTP/1.1 505 HTTP Version Not Supported");
+
+    // Only the names the feed is reached by: another name that a web page
+    // points at this machine (DNS rebinding) gets nothing.
+    const auto at = [](const QByteArray &host, const QByteArray &request) {
+        return QByteArray(request).replace("Host: 127.0.0.1:{port}", "Host: " + host);
+    };
+    QTest::newRow("at localhost") << at("localhost:{port}", get("/state.json")) << ok;
+    QTest::newRow("at LOCALHOST") << at("LOCALHOST:{port}", get("/state.json")) << ok;
+    QTest::newRow("at another name") << at("scores.example:{port}", get("/state.json")) << forbidden;
+    QTest::newRow("at another address") << at("127.0.0.2:{port}", get("/state.json")) << forbidden;
+    QTest::newRow("at another port") << at("127.0.0.1:1", get("/state.json")) << forbidden;
+    QTest::newRow("at no port") << at("127.0.0.1", get("/state.json")) << forbidden;
+    QTest::newRow("at a name ending in localhost") << at("evil-localhost:{port}", get("/state.json")) << forbidden;
+    QTest::newRow("at no host") << QByteArray("GET /state.json HTTP/1.1\r\n\r\n") << badRequest;
+    QTest::newRow("at two hosts") << get("/state.json", "Host: scores.example\r\n") << badRequest;
+    QTest::newRow("a WebSocket at another name") << at("scores.example:{port}", upgrade("/ws")) << forbidden;
+
+    // A WebSocket only for the feed's own pages, or for a program that is
+    // no page at all; any page may read the document.
+    QTest::newRow("a WebSocket of no page") << upgrade("/ws") << switching;
+    QTest::newRow("a WebSocket of the feed's page")
+        << upgrade("/ws", "Origin: http://127.0.0.1:{port}\r\n") << switching;
+    QTest::newRow("a WebSocket of the feed's page at localhost")
+        << upgrade("/ws", "Origin: http://localhost:{port}\r\n") << switching;
+    QTest::newRow("a WebSocket of another site's page")
+        << upgrade("/ws", "Origin: http://scores.example\r\n") << forbidden;
+    QTest::newRow("a WebSocket of a page at another port")
+        << upgrade("/ws", "Origin: http://127.0.0.1:1\r\n") << forbidden;
+    QTest::newRow("a WebSocket of a secure page")
+        << upgrade("/ws", "Origin: https://127.0.0.1:{port}\r\n") << forbidden;
+    QTest::newRow("a WebSocket of a page of no origin") << upgrade("/ws", "Origin: null\r\n") << forbidden;
+    QTest::newRow("another site's page reading the document")
+        << get("/state.json", "Origin: http://scores.example\r\n") << ok;
 }
 
 void TestServer::answers()
@@ -143,6 +232,8 @@ void TestServer::theDocumentIsTheGames()
     const QJsonObject shown = QJsonDocument::fromJson(bodyOf(answer)).object();
     QCOMPARE(shown.value("state").toString(), QStringLiteral("playing"));
     QCOMPARE(shown.value("currentBreak").toInt(), 8);
+    // Any page may read it: an overlay in a streaming program, say.
+    QVERIFY(answer.contains("Access-Control-Allow-Origin: *"));
     // The pages ask for nothing beyond this server.
     QVERIFY(ask(get("/board")).contains("Content-Security-Policy: default-src 'none'"));
 }
@@ -190,8 +281,7 @@ void TestServer::aClientThatNeverReadsIsDropped()
     lazy.connectToHost(QHostAddress::LocalHost, port());
     QVERIFY(lazy.waitForConnected(2000));
     lazy.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
-    lazy.write("GET /ws HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-               "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    lazy.write(withPort(upgrade("/ws")));
     QTRY_COMPARE(MainScreen->feedServer()->webSocketClients(), 1);
 
     // Change after change: the lazy client goes once its backlog is too
@@ -209,6 +299,142 @@ void TestServer::aClientThatNeverReadsIsDropped()
              qPrintable(QStringLiteral("still there after %1 changes").arg(changes)));
     // The screen shows the game as it stands.
     QCOMPARE(Scoreboard::mainText("p1name").section(QLatin1Char(' '), 0, 0), QString::number(match().p1score));
+}
+
+void TestServer::aClientPipeliningWithoutReadingIsDropped()
+{
+    m_board->startGame();
+    auto *score = qobject_cast<ColourLabel *>(Scoreboard::control(mainScreen, QStringLiteral("p1name")));
+    // Another program asks for the document over and over on one connection,
+    // reads none of it, and connects again each time it is dropped.
+    PipeliningClient client(port(), withPort(get("/state.json")).toStdString());
+    // Reds and blacks meanwhile, each waited for until it is painted: the
+    // screen never waits for the client. (A generous bound: the benchmark
+    // measures the time.)
+    QElapsedTimer clock;
+    qint64 slowest = 0;
+    for (int pot = 0; pot < 28 && (pot < 8 || client.drops() < 3); ++pot) {
+        const int paints = score->paints();
+        clock.start();
+        Scoreboard::pressAt(pot % 2 ? onTheBlack : onARed);
+        QTRY_VERIFY_WITH_TIMEOUT(score->paints() > paints, 2000);
+        slowest = std::max(slowest, clock.elapsed());
+    }
+    QCOMPARE(Scoreboard::mainText("p1name").section(QLatin1Char(' '), 0, 0), QString::number(match().p1score));
+    QVERIFY2(slowest < 250, qPrintable(QStringLiteral("a pot took %1 ms to be painted").arg(slowest)));
+    QTRY_VERIFY_WITH_TIMEOUT(client.drops() >= 3, 10000);
+}
+
+void TestServer::aClientLeavingItsAnswersUnreadIsDropped()
+{
+    // One request at a time, each answered before the next is sent, and no
+    // answer ever read: they wait in the feed until it drops the client.
+    // (The client's window is made small before it connects, so that the
+    // answers wait in the feed rather than in the system's buffers.)
+    QTcpSocket lazy;
+    QVERIFY(lazy.setSocketDescriptor(connectedWithASmallWindow(port())));
+    lazy.setReadBufferSize(256);
+    // Each request on its way at once, not held back to go with the next.
+    lazy.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    int requests = 0;
+    for (; requests < 20000 && lazy.state() == QAbstractSocket::ConnectedState; ++requests) {
+        lazy.write(withPort(get("/state.json")));
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+    }
+    QVERIFY2(lazy.state() == QAbstractSocket::UnconnectedState,
+             qPrintable(QStringLiteral("still there after %1 requests").arg(requests)));
+    QTRY_COMPARE(MainScreen->feedServer()->openConnections(), 0);
+}
+
+void TestServer::anIdleConnectionIsClosed()
+{
+    auto *server = dynamic_cast<feed::Server *>(MainScreen->feedServer());
+    QVERIFY(server);
+    server->setIdleTime(std::chrono::milliseconds(500));
+    QTcpSocket silent, answered, halfway, busy;
+    for (QTcpSocket *client : {&silent, &answered, &halfway, &busy}) {
+        client->connectToHost(QHostAddress::LocalHost, port());
+        QVERIFY(client->waitForConnected(2000));
+    }
+    answered.write(withPort(get("/state.json")));
+    QCOMPARE(statusOf(answerOn(answered)), QByteArray("HTTP/1.1 200 OK"));
+    halfway.write("GET /state.json HTTP/1.1\r\n"); // and the rest never comes
+    // One in use all along: a request after another for more than twice
+    // the idle time.
+    QElapsedTimer inUse;
+    inUse.start();
+    while (inUse.elapsed() < 1200) {
+        busy.write(withPort(get("/state.json")));
+        QCOMPARE(statusOf(answerOn(busy)), QByteArray("HTTP/1.1 200 OK"));
+    }
+    QCOMPARE(busy.state(), QAbstractSocket::ConnectedState);
+    QTRY_COMPARE(silent.state(), QAbstractSocket::UnconnectedState);
+    QTRY_COMPARE(answered.state(), QAbstractSocket::UnconnectedState);
+    QTRY_COMPARE(halfway.state(), QAbstractSocket::UnconnectedState);
+    // Left idle in turn, it goes too.
+    QTRY_COMPARE(busy.state(), QAbstractSocket::UnconnectedState);
+    QTRY_COMPARE(server->openConnections(), 0);
+}
+
+void TestServer::closedSessionsGiveTheirPlacesBack_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("abort");
+    QTest::newRow("closed by the page") << QStringLiteral("/ws") << false;
+    QTest::newRow("dropped by the page") << QStringLiteral("/ws") << true;
+    QTest::newRow("refused by the feed") << QStringLiteral("/state.json") << false;
+}
+
+void TestServer::closedSessionsGiveTheirPlacesBack()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, abort);
+    const QUrl url(QStringLiteral("ws://127.0.0.1:%1%2").arg(port()).arg(path));
+    const auto all = [](const auto &pages, QAbstractSocket::SocketState state) {
+        return std::all_of(pages.begin(), pages.end(), [state](const auto &page) { return page->state() == state; });
+    };
+    // More sessions than there are places, as pages loaded and reloaded,
+    // eight at a time.
+    for (int round = 0; round < 9; ++round) {
+        std::vector<std::unique_ptr<QWebSocket>> pages;
+        for (int i = 0; i < 8; ++i) {
+            pages.push_back(std::make_unique<QWebSocket>());
+            pages.back()->open(url);
+        }
+        if (path == QLatin1String("/ws")) {
+            QTRY_VERIFY2(all(pages, QAbstractSocket::ConnectedState), qPrintable(QString::number(round)));
+            for (const auto &page : pages)
+                abort ? page->abort() : page->close();
+        }
+        QTRY_VERIFY2(all(pages, QAbstractSocket::UnconnectedState), qPrintable(QString::number(round)));
+    }
+    QTRY_COMPARE(MainScreen->feedServer()->openConnections(), 0);
+    QCOMPARE(statusOf(ask(get("/state.json"))), QByteArray("HTTP/1.1 200 OK"));
+}
+
+void TestServer::closedAfterTheAnswer_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::newRow("Connection: close") << get("/state.json", "Connection: close\r\n");
+    QTest::newRow("in capitals, among others") << get("/state.json", "Connection: keep-alive, CLOSE\r\n");
+    QTest::newRow("HTTP/1.0") << QByteArray("GET /state.json HTTP/1.0\r\nHost: 127.0.0.1:{port}\r\n\r\n");
+    QTest::newRow("refused") << get("/state.json", "Content-Length: 1\r\nContent-Length: 2\r\n");
+}
+
+void TestServer::closedAfterTheAnswer()
+{
+    QFETCH(QByteArray, first);
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, port());
+    QVERIFY(client.waitForConnected(2000));
+    // A second request follows at once: it is never answered.
+    client.write(withPort(first + get("/state.json")));
+    QByteArray answers = answerOn(client);
+    QVERIFY(answers.contains("\r\nConnection: close\r\n"));
+    QTRY_COMPARE(client.state(), QAbstractSocket::UnconnectedState);
+    answers += client.readAll();
+    QCOMPARE(answers.count("HTTP/1.1 "), 1);
 }
 
 void TestServer::aHundredConnectionsAtOnce()
