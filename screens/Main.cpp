@@ -463,16 +463,22 @@ void TMainScreen::exitbuttonClick()
     exitProgram(this);
 }
 
-bool TMainScreen::exitProgram(QWidget *over)
+bool TMainScreen::leaveTheGameInPlay(QWidget *over, const QString &toDo)
 {
-    // Steps the disk has not taken would be lost with the run: the operator
-    // is asked first, "No" being the answer Enter gives.
+    // Steps the disk has not taken would be lost with the game left: the
+    // operator is asked first, "No" being the answer Enter gives.
     if (const std::size_t unsaved = m_game.saveWhatIsLeft(); unsaved > 0) {
         const QString steps = unsaved == 1 ? QStringLiteral("1 step is") : QStringLiteral("%1 steps are").arg(unsaved);
-        const QString question = QStringLiteral("%1 not saved: %2. Exit anyway?").arg(steps, m_game.whyNotSaved());
-        if (!application::confirm(over, question))
-            return false;
+        return application::confirm(
+            over, QStringLiteral("%1 not saved: %2. %3 anyway?").arg(steps, m_game.whyNotSaved(), toDo));
     }
+    return true;
+}
+
+bool TMainScreen::exitProgram(QWidget *over)
+{
+    if (!leaveTheGameInPlay(over, QStringLiteral("Exit")))
+        return false;
     application::end(0);
     return true;
 }
@@ -510,7 +516,7 @@ void TMainScreen::Timer1Timer()
 
 void TMainScreen::newGame()
 {
-    if (!isEnabled())
+    if (!isEnabled() || !leaveTheGameInPlay(this, QStringLiteral("Start a new game")))
         return;
     SetupForm->offerNewGame(m_game.match(), m_game.unfinishedGames());
     SetupForm->showForm();

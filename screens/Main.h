@@ -62,6 +62,10 @@ public:
     // Ends the run, once the operator agrees (asked over the given window)
     // when steps of play are not saved; false when they stay.
     bool exitProgram(QWidget *over);
+    // True once the operator may leave the game in play for another (or for
+    // none, at Exit): no step of it is unsaved, or the operator, asked over
+    // the given window whether to do so all the same, says yes.
+    bool leaveTheGameInPlay(QWidget *over, const QString &toDo);
 
     // The live feed on the address and port (0: any free port); false, with
     // the reason, when it cannot listen there.

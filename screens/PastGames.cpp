@@ -253,6 +253,8 @@ void TPastGamesScreen::resumeChosen()
                                                         "window: answer it, then take up the game"));
         return;
     }
+    if (!MainScreen->leaveTheGameInPlay(this, QStringLiteral("Take up another game")))
+        return;
     QString error;
     if (!m_play.resume(chosen->summary.id, error)) {
         application::reportFailure(this, QStringLiteral("The game cannot be taken up: ") + error);

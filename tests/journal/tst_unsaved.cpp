@@ -1,7 +1,7 @@
 // Steps of play that are not saved are never lost without a word: while the
 // disk refuses steps, Exit asks first, whichever way the run is ended (the
 // main screen's Exit, the Game menu's, End of Game's, the window manager's
-// close); the notice of a failing disk, and the question, have the keys
+// close), and so does a new game; the notice of a failing disk, and the question, have the keys
 // while they are up; and a games file removed while the program runs is said
 // as a failing disk is, nothing more being written.
 
@@ -56,6 +56,7 @@ private slots:
     void exitAsksFirstWhileTheDiskRefusesSteps_data();
     void exitAsksFirstWhileTheDiskRefusesSteps();
     void exitWithRoomAgainWritesTheStepsAndEnds();
+    void aNewGameAsksFirstToo();
     void theNoticeAndTheQuestionHaveTheKeys();
     void aGamesFileRemovedInPlayIsSaid();
 
@@ -115,6 +116,26 @@ void TestUnsaved::exitAsksFirstWhileTheDiskRefusesSteps()
     exitBy(way);
     QCOMPARE(m_board->takeConfirmations(), QStringList{question});
     QCOMPARE(m_board->exitCode(), std::optional<int>(0));
+}
+
+void TestUnsaved::aNewGameAsksFirstToo()
+{
+    startOnAFailingDisk();
+    actions({"blackball", "red"});
+    QCOMPARE(m_board->takeNotices().size(), 1);
+    const scoring::GameState before = Scoreboard::game().state();
+    const QString question = QStringLiteral("2 steps are not saved: the disk is full. Start a new game anyway?");
+
+    // "No": the game in play stays, and no setup opens.
+    fromGameMenu("actionNewGame", Qt::Key_N);
+    QCOMPARE(m_board->takeConfirmations(), QStringList{question});
+    QVERIFY(!shown(setup));
+    QVERIFY(Scoreboard::game().state() == before);
+
+    m_board->answerConfirmations(true);
+    fromGameMenu("actionNewGame", Qt::Key_N);
+    QCOMPARE(m_board->takeConfirmations(), QStringList{question});
+    QVERIFY(shown(setup));
 }
 
 void TestUnsaved::exitWithRoomAgainWritesTheStepsAndEnds()
