@@ -495,7 +495,10 @@ void TMainScreen::closeEvent(QCloseEvent *event)
 
 void TMainScreen::Timer1Timer()
 {
-    if (SetupForm->isVisible())
+    // The timer runs while the setup window is awaited; the hand-off is made
+    // once, as the window goes, so that no key pressed just after it finds
+    // this window still disabled.
+    if (!m_timer1->isActive() || SetupForm->isVisible())
         return;
     m_timer1->stop();
     takeInputWhileAlone();

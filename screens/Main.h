@@ -58,6 +58,9 @@ public:
     void followTheGame();
     // Takes input while no other window of the program is open.
     void takeInputWhileAlone();
+    // The hand-off from the setup window, once it is closed: this screen
+    // takes the keys and the game starts, or is taken up, as it says.
+    void Timer1Timer();
 
     // Ends the run, once the operator agrees (asked over the given window)
     // when steps of play are not saved; false when they stay.
@@ -104,7 +107,6 @@ private:
     void changescoresbuttonClick();
     void endframebuttonClick();
     void exitbuttonClick();
-    void Timer1Timer();
 
     void keepNamesOffTheFrames();
     void calcremaining();

@@ -21,6 +21,7 @@ void makeWindows(Game &game)
     MainScreen->showForm();
     SetupForm = new TSetupForm;
     SetupForm->stayInFrontOf(MainScreen);
+    QObject::connect(SetupForm, &Form::shownOrHidden, MainScreen, &TMainScreen::Timer1Timer);
     Form1 = new TForm1(game);
     Form2 = new TForm2(game);
     Form3 = new TForm3(game);

@@ -15,6 +15,7 @@ start_display -screen 0 1600x1000x24
 export QT_SCALE_FACTOR=2
 start_program "$program"
 expect_windows 2 "at start"
+setup_has_keys
 xdotool key Return
 expect_windows 1 "the setup window closed by Enter"
 main=$(visible | head -n 1)

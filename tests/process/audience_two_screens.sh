@@ -17,6 +17,7 @@ start_display -screen 1 1920x1080x24
 start_program "$program"
 expect_windows 2 "at start"
 find_main_screen
+setup_has_keys
 xdotool key Return
 expect_windows 1 "the setup window closed by Enter"
 wait_until has_focus "$main" || fail "the main screen did not take the keys after the setup"

@@ -83,8 +83,7 @@ start_program "$program" --feed 0
 expect_windows 2 "at start"
 find_main_screen
 port=$(feed_port)
-setup=$(window_sized 510x108)
-wait_until has_focus "$setup" || fail "the setup window did not take the keys"
+setup_has_keys
 xdotool key ctrl+a type "Ann Carter"
 xdotool key Tab ctrl+a type "Bea Lindqvist"
 # First to 2: two frames won end the game.

@@ -57,6 +57,7 @@ dd if=/dev/zero of="$games/filler" bs=4k 2> /dev/null || true
 
 # The game's start is refused: the notice has the keys, and Enter on it
 # does not end the break behind it.
+setup_has_keys
 xdotool key Return
 expect_windows 2 "the notice of the full disk"
 notice=$(box_window)

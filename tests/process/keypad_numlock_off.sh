@@ -21,6 +21,7 @@ port=$(feed_port)
 
 expect_windows 2 "at start"
 find_main_screen
+setup_has_keys
 xdotool key Return
 expect_windows 1 "the setup window closed by Enter"
 wait_until has_focus "$main" || fail "the main screen did not take the keys after the setup"

@@ -39,30 +39,36 @@ wait_until drawn || fail "the table beside the setup window, or the setup window
 
 # Letters as the frames to win: refused in the message box, over the windows.
 xdotool mousemove --sync 0 0
+setup_has_keys
 xdotool key Tab Tab
 xdotool type x
 xdotool key Return
 expect_windows 3 "the message box after a refused number"
+wait_until keys_elsewhere "$main" "$setup" || fail "the message box does not have the keys"
 xdotool key Return
 expect_windows 2 "the setup window kept after the message box"
+wait_until has_focus "$setup" || fail "the setup window did not get the keys back"
 
 # The refused box has the keys back, its text selected: typed over, then Enter.
 xdotool type 3
 xdotool key Return
 expect_windows 1 "the setup window closed by Enter"
 
-# The hand-off, on the next 20 ms tick, gives the main screen the keys.
+# The hand-off gives the main screen the keys.
 wait_until has_focus "$main" || fail "the main screen did not take the keys after the setup"
 
 # "Foul", and letters as its points: the same refusal, then 4 typed over them.
 click_on_board $((92 + 44)) $((362 + 16))
-window_titled '^Foul$' > /dev/null
+foul=$(window_titled '^Foul$')
+wait_until has_focus "$foul" || fail "the Foul dialog does not have the keys"
 xdotool type x
 xdotool key Return
 expect_windows 2 "the message box over the Foul dialog"
+wait_until keys_elsewhere "$main" || fail "the message box does not have the keys"
 xdotool key Return
 expect_windows 1 "the main screen after the message box"
 [ -n "$(visible '^Foul$')" ] || fail "the Foul dialog closed on a refused entry"
+wait_until has_focus "$foul" || fail "the Foul dialog did not get the keys back"
 xdotool type 4
 xdotool key Return
 foul_closed() { [ -z "$(visible '^Foul$')" ]; }

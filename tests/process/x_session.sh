@@ -165,7 +165,9 @@ expect_windows() {
 
 # The shown window of the given title, once there is one.
 window_titled() {
-    wait_until test -n "$(visible "$1")" || fail "no window '$1' is shown"
+    # Asked afresh on every try: the window may not be shown yet.
+    titled_shown() { [ -n "$(visible "$1")" ]; }
+    wait_until titled_shown "$1" || fail "no window '$1' is shown"
     visible "$1" | head -n 1
 }
 
@@ -180,6 +182,41 @@ window_sized() {
         fi
     done
     fail "no window of $1 is shown"
+}
+
+# The setup window, as `setup`, once it has the keys: what is typed then
+# reaches it. It is told by its width, 510 pixels at the scale in use.
+setup_has_keys() {
+    local width=$((510 * ${QT_SCALE_FACTOR:-1}))
+    setup_shown() {
+        local id WIDTH HEIGHT X Y SCREEN WINDOW
+        for id in $(visible); do
+            eval "$(xdotool getwindowgeometry --shell "$id")"
+            if [ "$WIDTH" = "$width" ]; then
+                setup=$id
+                return 0
+            fi
+        done
+        return 1
+    }
+    wait_until setup_shown || fail "no setup window is shown"
+    wait_until has_focus "$setup" || fail "the setup window did not take the keys"
+}
+
+# Whether the keys are in a shown window of the program's, of its title or
+# of the one given with -t, other than the given ones: a window just opened
+# has taken them.
+keys_elsewhere() {
+    local name=$title focus id
+    if [ "$1" = -t ]; then
+        name=$2
+        shift 2
+    fi
+    focus=$(xdotool getwindowfocus 2> /dev/null) || return 1
+    for id in "$@"; do
+        [ "$focus" != "$id" ] || return 1
+    done
+    visible "$name" | grep -qx "$focus"
 }
 
 # The main screen, as `main`: the window of the scoreboard's width, whose
