@@ -5,7 +5,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "board.h"
 #include "table.h"
 
 namespace feed {
@@ -73,10 +72,9 @@ QJsonValue frameResult(const std::optional<scoring::FrameResult> &frame)
 
 } // namespace
 
-QByteArray document(const scoring::GameState &state)
+QByteArray document(const scoring::Board &board)
 {
-    const scoring::Board board = scoring::board(state);
-    const bool started = state.phase != scoring::Phase::nogame;
+    const bool started = board.phase != scoring::Phase::nogame;
     const bool atTheTable = board.atthetable != 0;
 
     QJsonObject colours;
@@ -86,7 +84,7 @@ QByteArray document(const scoring::GameState &state)
     const QJsonValue none = QJsonValue::Null;
     QJsonObject shown{
         {QStringLiteral("version"), documentVersion},
-        {QStringLiteral("state"), stage(state.phase)},
+        {QStringLiteral("state"), stage(board.phase)},
         {QStringLiteral("players"), QJsonArray{player(board.players[0]), player(board.players[1])}},
         {QStringLiteral("firstTo"), board.firstto},
         // Before the setup is accepted, the frames to win are 0 and the game
@@ -104,7 +102,7 @@ QByteArray document(const scoring::GameState &state)
          started ? QJsonValue(QDateTime::fromMSecsSinceEpoch(board.framestarted, Qt::UTC).toString(Qt::ISODateWithMs))
                  : none},
         // Once the game is won no frame is in play or over: nobody broke one off.
-        {QStringLiteral("brokeOff"), state.phase == scoring::Phase::gameover ? none : playerOrNone(board.brokeoff)},
+        {QStringLiteral("brokeOff"), board.phase == scoring::Phase::gameover ? none : playerOrNone(board.brokeoff)},
         {QStringLiteral("freeBallOpen"), board.freeballopen},
         {QStringLiteral("playAgainOpen"), board.playagainopen},
         {QStringLiteral("missWarning"), textOrNone(board.misswarning)},

@@ -5,13 +5,13 @@
 
 #include <QByteArray>
 
-#include "actions.h"
+#include "board.h"
 
 namespace feed {
 
 inline constexpr int documentVersion = 1;
 
-// The document of the game as it stands, compact, in UTF-8.
-QByteArray document(const scoring::GameState &state);
+// The document of the game's board, compact, in UTF-8.
+QByteArray document(const scoring::Board &board);
 
 } // namespace feed

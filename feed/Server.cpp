@@ -232,7 +232,7 @@ void Server::changed()
 const QByteArray &Server::document()
 {
     if (m_document.isEmpty())
-        m_document = feed::document(m_game.state());
+        m_document = feed::document(m_game.board());
     return m_document;
 }
 

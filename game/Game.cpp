@@ -140,7 +140,7 @@ bool Game::resume(std::int64_t game, QString &error)
         m_lastTime = std::max<qint64>(m_lastTime, event.step.time);
     }
     m_history = std::move(resumed);
-    emit changed();
+    announce();
     return true;
 }
 
@@ -152,6 +152,12 @@ bool Game::record(const history::Event &event)
         const bool written = m_journal->write(event, m_history.state(), why);
         tell(written, why);
     }
-    emit changed();
+    announce();
     return true;
+}
+
+void Game::announce()
+{
+    m_board = scoring::board(m_history.state());
+    emit changed();
 }

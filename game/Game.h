@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include "board.h"
 #include "history.h"
 #include "journal.h"
 #include "Source.h"
@@ -26,10 +27,13 @@ public:
     ~Game() override;
 
     const scoring::GameState &state() const { return m_history.state(); }
+    // What every view shows of the game, worked out once per change, before
+    // changed() says so.
+    const scoring::Board &board() const { return m_board; }
     // The game as the live feed and the venue's broker see it.
     outlets::Source asSource() const
     {
-        return {this, [this]() -> const scoring::GameState & { return state(); }};
+        return {this, [this]() -> const scoring::Board & { return board(); }};
     }
     const scoring::MatchState &match() const { return m_history.state().match; }
     const history::History &history() const { return m_history; }
@@ -89,6 +93,8 @@ signals:
 
 private:
     qint64 now();
+    // The board worked out afresh, and changed() said.
+    void announce();
     bool record(const history::Event &event);
     // Says what came of a write: refused (once until written again),
     // written again, or the games file damaged.
@@ -102,6 +108,7 @@ private:
     Clock m_clock;
     qint64 m_lastTime = 0; // of the last step of the game in play
     history::History m_history;
+    scoring::Board m_board = scoring::board(m_history.state());
     bool m_failing = false;
     bool m_damageReported = false;
     QString m_whyNotSaved;

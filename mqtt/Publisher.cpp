@@ -16,7 +16,7 @@ constexpr std::chrono::milliseconds longestLeave(1500);
 
 std::string documentOf(const outlets::Source &game)
 {
-    return feed::document(game.state()).toStdString();
+    return feed::document(game.board()).toStdString();
 }
 
 } // namespace

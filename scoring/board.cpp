@@ -2,6 +2,7 @@
 
 #include "figures.h"
 #include "numbers.h"
+#include "rules.h"
 
 namespace scoring {
 
@@ -76,6 +77,13 @@ Board board(const GameState &state)
     shown.freeballopen = freeballopen(state);
     shown.playagainopen = playagainopen(state);
     shown.lastframe = state.lastframe;
+    shown.ballson.reds = false;
+    shown.ballson.colours.fill(false);
+    if (state.phase == Phase::playing) {
+        shown.ballson.reds = redison(match);
+        for (Colour colour : allColours)
+            shown.ballson.colours[static_cast<std::size_t>(colour)] = colourison(match, colour);
+    }
     if (shown.atthetable != 0) {
         const ConstSide at = side(match, shown.atthetable);
         shown.ballon = at.ballon;
@@ -84,6 +92,12 @@ Board board(const GameState &state)
         if (state.phase == Phase::playing)
             shown.snookersrequired =
                 snookersrequired(match.p1score, match.p2score, shown.remaining, snookervalue(at.ballon));
+        for (int player : {1, 2}) {
+            PlayerBoard &board = shown.players[static_cast<std::size_t>(player - 1)];
+            const PlayerBoard &other = shown.players[static_cast<std::size_t>(2 - player)];
+            board.possiblebreak = possiblebreak(board.brk, shown.remaining);
+            board.lead = leadtext(board.name, board.score, other.score);
+        }
     }
     warnOfMisses(shown);
     showResult(shown, state);

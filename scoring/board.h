@@ -1,9 +1,12 @@
 #pragma once
-// What a board for the players and the audience shows of the game: both
-// players' names, scores, frames won and records, who is at the table with
-// what break and which ball on, what is left on the table and the snookers
-// needed, the frame and when it began. The audience display and the live feed
-// show the same board.
+// Everything any view shows of the game, worked out once per change: both
+// players' names, scores, frames won and records, the lead and possible
+// break of each, who is at the table with what break and which ball on, the
+// balls on the table and which of them are on, what is left on the table and
+// the snookers needed, the frame and when it began, the result and the
+// misses. The main screen, the audience display, the live feed, the venue's
+// broker and the report all show this one board; none works a figure out of
+// the match on its own.
 
 #include <array>
 #include <cstdint>
@@ -26,6 +29,11 @@ struct PlayerBoard {
     std::int16_t gamefouls = 0;
     std::int16_t gamefoulpoints = 0;
     std::int16_t missesinarow = 0;
+    // While somebody is at the table: the most this player's break could
+    // reach, and "Scores Equal", "<name> leading by <n>" or "<name> trailing
+    // by <n>" as this player stands; 0 and empty before the game.
+    std::int16_t possiblebreak = 0;
+    std::string lead;
 
     bool operator==(const PlayerBoard &) const = default;
 };
@@ -39,6 +47,7 @@ struct Board {
     std::int16_t currentbreak = 0;       // of the player at the table
     std::int16_t redsontable = 0;
     BallsOnTable balls;
+    BallsOnTable ballson;                // of those, the ones on: none while no frame is in play
     std::int16_t remaining = 0;          // points remaining on the table
     std::int16_t snookersrequired = 0;   // by the player behind, while a frame is in play; 0: none
     std::int16_t frame = 0;

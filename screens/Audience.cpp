@@ -148,6 +148,21 @@ TAudienceScreen::TAudienceScreen(Game &game) : m_game(game)
     m_frame->setColour(quietColour);
     resize(960, 540);
     refresh();
+
+    // Every change of the game is shown in the turn it is made; while the
+    // display is hidden it is shown again as it opens.
+    connect(&m_game, &Game::changed, this, [this] {
+        if (isVisible())
+            refresh();
+    });
+    // The frame's running time follows the clock.
+    m_clock.setObjectName(QStringLiteral("audienceclock"));
+    m_clock.setInterval(100);
+    connect(&m_clock, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            showFrameTime();
+    });
+    m_clock.start();
 }
 
 void TAudienceScreen::open(QWidget &operatorWindow, const QString &keptScreen)
@@ -217,7 +232,7 @@ void TAudienceScreen::setFullScreen(bool full)
 
 void TAudienceScreen::refresh()
 {
-    const scoring::Board board = scoring::board(m_game.state());
+    const scoring::Board &board = m_game.board();
     const auto number = [](long long value) { return QString::number(value); };
     const bool playing = board.atthetable != 0;
 
@@ -275,14 +290,7 @@ void TAudienceScreen::refresh()
     m_result->setText(result, resultName);
     m_result->setVisible(!result.isEmpty());
 
-    QString frame;
-    if (board.phase == scoring::Phase::gameover)
-        frame = QStringLiteral("Game over");
-    else if (playing)
-        frame = QStringLiteral("Frame %1 \u00b7 %2")
-                    .arg(board.frame)
-                    .arg(report::duration(wallclock::now().toMSecsSinceEpoch() - board.framestarted));
-    m_frame->setText(frame);
+    showFrameTime();
 
     // The break stands under the player at the table; the snookers and the
     // misses share their row when both are shown.
@@ -293,6 +301,20 @@ void TAudienceScreen::refresh()
         m_warningsShareARow = shareARow;
         layOut();
     }
+}
+
+void TAudienceScreen::showFrameTime()
+{
+    const scoring::Board &board = m_game.board();
+    QString frame;
+    if (board.phase == scoring::Phase::gameover)
+        frame = QStringLiteral("Game over");
+    else if (board.atthetable != 0)
+        frame = QStringLiteral("Frame %1 \u00b7 %2")
+                    .arg(board.frame)
+                    .arg(report::duration(wallclock::now().toMSecsSinceEpoch() - board.framestarted));
+    if (m_frame->text() != frame)
+        m_frame->setText(frame);
 }
 
 void TAudienceScreen::resizeEvent(QResizeEvent *event)

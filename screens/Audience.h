@@ -8,6 +8,7 @@
 #include <array>
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class FitLabel;
@@ -24,7 +25,8 @@ public:
     void open(QWidget &operatorWindow, const QString &keptScreen = QString());
     void toggleFullScreen();
 
-    // Every figure from the game, and the frame's running time from the clock.
+    // Every figure from the game's board, and the frame's running time from
+    // the clock. The display follows every change of the game by itself.
     void refresh();
 
 signals:
@@ -46,6 +48,7 @@ private:
     };
 
     void layOut();
+    void showFrameTime();
     void setFullScreen(bool full);
     void placeBeside(const QWidget &operatorWindow);
 
@@ -62,6 +65,7 @@ private:
     FitLabel *m_misses = nullptr;
     FitLabel *m_result = nullptr;
     FitLabel *m_frame = nullptr;
+    QTimer m_clock; // ticks the frame's running time
     int m_breakSide = -1; // the side the break stands under
     bool m_warningsShareARow = false; // the snookers and the misses, side by side
     QRect m_normalPlace;  // where it stood before it went full screen

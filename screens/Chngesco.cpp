@@ -51,20 +51,20 @@ TForm2::TForm2(Game &game)
 
 void TForm2::FormShow()
 {
-    const scoring::MatchState &match = m_game.match();
+    const scoring::Board &board = m_game.board();
     const auto showName = [](ColourLabel *label, const std::string &name) {
         const QString whole = QString::fromStdString(name);
         label->setText(whole, {0, whole.size()});
     };
-    showName(m_player1, match.player1name);
-    showName(m_player2, match.player2name);
-    m_p1score->setText(QString::fromStdString(scoring::inttostr(match.p1score)));
-    m_p2score->setText(QString::fromStdString(scoring::inttostr(match.p2score)));
-    const bool redsLeft = match.redsontable > 0;
+    showName(m_player1, board.players[0].name);
+    showName(m_player2, board.players[1].name);
+    m_p1score->setText(QString::fromStdString(scoring::inttostr(board.players[0].score)));
+    m_p2score->setText(QString::fromStdString(scoring::inttostr(board.players[1].score)));
+    const bool redsLeft = board.redsontable > 0;
     m_redsCaption->setVisible(redsLeft);
     m_reds->setVisible(redsLeft);
     if (redsLeft)
-        m_reds->setText(QString::fromStdString(scoring::inttostr(match.redsontable)));
+        m_reds->setText(QString::fromStdString(scoring::inttostr(board.redsontable)));
     else if (focusWidget() == m_reds)
         // Closed last from the reds box, now out of view: the first score
         // takes the keys instead.
@@ -75,7 +75,7 @@ void TForm2::FormShow()
 
 bool TForm2::FormClose()
 {
-    const bool redsLeft = m_game.match().redsontable > 0;
+    const bool redsLeft = m_game.board().redsontable > 0;
     struct Entry {
         EditBox *box;
         std::int16_t value = 0;

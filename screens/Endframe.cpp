@@ -35,7 +35,9 @@ TForm1::TForm1(Game &game)
 
 void TForm1::FormShow()
 {
-    const scoring::MatchState &match = m_game.match();
+    const scoring::Board &board = m_game.board();
+    const std::string &one = board.players[0].name;
+    const std::string &two = board.players[1].name;
     // A long name gives way; "wins the frame." always shows.
     const auto wins = [this](const std::string &name) {
         const Named message = named("", name, " wins the frame.");
@@ -43,18 +45,18 @@ void TForm1::FormShow()
     };
     switch (m_game.state().outcome) {
     case scoring::FrameOutcome::player1won:
-        wins(match.player1name);
+        wins(one);
         m_ok->setFocus();
         break;
     case scoring::FrameOutcome::player2won:
-        wins(match.player2name);
+        wins(two);
         m_ok->setFocus();
         break;
     case scoring::FrameOutcome::drawn:
         m_message->setText(
             QStringLiteral("Frame was drawn, which means sudden death on black. Please select the winner:"));
-        m_player1->setNameCaption(QString::fromStdString(match.player1name));
-        m_player2->setNameCaption(QString::fromStdString(match.player2name));
+        m_player1->setNameCaption(QString::fromStdString(one));
+        m_player2->setNameCaption(QString::fromStdString(two));
         m_player1->show();
         m_player2->show();
         m_ok->hide();

@@ -42,8 +42,8 @@ TForm3::TForm3(Game &game)
 
 void TForm3::FormShow()
 {
-    const scoring::MatchState &match = m_game.match();
-    const std::string &fouler = match.atthetable == 1 ? match.player1name : match.player2name;
+    const scoring::Board &board = m_game.board();
+    const std::string &fouler = board.players[board.atthetable == 1 ? 0 : 1].name;
     // A long name gives way; the question always shows whole.
     const Named question = named("", fouler, " has fouled. How many points is this foul worth?");
     m_question->setText(question.text, question.name);

@@ -75,4 +75,17 @@ QString result(const record::Game &game)
     return standing(p1frames, p2frames, last.number, last.players[0].score, last.players[1].score);
 }
 
+QString result(const scoring::Board &board)
+{
+    const scoring::PlayerBoard &one = board.players[0];
+    const scoring::PlayerBoard &two = board.players[1];
+    if (board.phase == scoring::Phase::gameover) {
+        const bool first = board.resultwinner == 1;
+        return QStringLiteral("%1 won %2")
+            .arg(name(first ? one.name : two.name))
+            .arg(first ? pair(one.frameswon, two.frameswon) : pair(two.frameswon, one.frameswon));
+    }
+    return standing(one.frameswon, two.frameswon, board.frame, one.score, two.score);
+}
+
 } // namespace gametexts

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "board.h"
 #include "journal.h"
 #include "record.h"
 
@@ -29,5 +30,6 @@ QString dayAndSpan(std::int64_t from, std::int64_t to);
 // unfinished game stands, "2–1, frame 4 at 34–12".
 QString result(const journal::GameSummary &game);
 QString result(const record::Game &game);
+QString result(const scoring::Board &board);
 
 } // namespace gametexts

@@ -394,28 +394,22 @@ void TMainScreen::buildPanelsAndButtons()
 
 void TMainScreen::showBallsOnTable()
 {
-    const scoring::BallsOnTable balls = scoring::ballsontable(m_game.match());
-    m_redball->setVisible(balls.reds);
-    m_redsLabel->setVisible(balls.reds);
+    const scoring::Board &board = m_game.board();
+    m_redball->setVisible(board.balls.reds);
+    m_redsLabel->setVisible(board.balls.reds);
     for (Shape *red : m_redShapes)
-        red->setVisible(balls.reds);
+        red->setVisible(board.balls.reds);
     for (Colour colour : scoring::allColours)
-        m_colourBalls[static_cast<std::size_t>(colour)]->setVisible(balls.colour(colour));
+        m_colourBalls[static_cast<std::size_t>(colour)]->setVisible(board.balls.colour(colour));
 
     // The balls' names say which are on; named again only when that changes.
-    const scoring::MatchState &match = m_game.match();
-    const bool playing = m_game.state().phase == scoring::Phase::playing;
-    BallsOn on;
-    on[0] = playing && scoring::redison(match);
-    for (Colour colour : scoring::allColours)
-        on[static_cast<std::size_t>(colour) + 1] = playing && scoring::colourison(match, colour);
-    if (on == m_ballsOn)
+    if (board.ballson == m_ballsOn)
         return;
-    m_ballsOn = on;
-    accessibility::rename(m_redball, ballName("Red ball", on[0]));
+    m_ballsOn = board.ballson;
+    accessibility::rename(m_redball, ballName("Red ball", m_ballsOn.reds));
     for (const BallSpot &spot : colourSpots)
         accessibility::rename(m_colourBalls[static_cast<std::size_t>(spot.colour)],
-                              ballName(spot.spoken, on[static_cast<std::size_t>(spot.colour) + 1]));
+                              ballName(spot.spoken, m_ballsOn.colour(spot.colour)));
 }
 
 void TMainScreen::endframe()
@@ -529,7 +523,7 @@ void TMainScreen::newGame()
 
 void TMainScreen::followTheGame()
 {
-    const scoring::Phase phase = m_game.state().phase;
+    const scoring::Phase phase = m_game.board().phase;
     // Taken back from the end of the game, or from the end of a frame: the
     // windows they opened go again.
     if (phase != scoring::Phase::gameover && Form4->isVisible())
@@ -557,51 +551,53 @@ void TMainScreen::takeInputWhileAlone()
 
 void TMainScreen::Timer2Timer()
 {
-    if (m_shown && m_shown->second == wallclock::secondsNow() && m_shown->game == m_game.state())
+    const scoring::Board &board = m_game.board();
+    if (m_shown && m_shown->second == wallclock::secondsNow() && m_shown->board == board)
         return;
     const QDateTime now = wallclock::now();
-    m_shown = Shown{m_game.state(), now.toSecsSinceEpoch()};
-    // The audience sees what the operator sees, in the same turn.
-    if (AudienceScreen && AudienceScreen->isVisible())
-        AudienceScreen->refresh();
-    const scoring::MatchState &match = m_game.match();
+    m_shown = Shown{board, now.toSecsSinceEpoch()};
     m_bottomPanel->setText(wallclock::timeAndDate(now, wallclock::systemFormats()));
     calcremaining();
     showBallsOnTable();
 
-    m_topPanel->setText(text(number(match.p1frameswon) + " (" + number(scoring::bestof(match.firstto)) + ") "
-                             + number(match.p2frameswon)));
+    const scoring::PlayerBoard &first = board.players[0];
+    const scoring::PlayerBoard &second = board.players[1];
+    m_topPanel->setText(
+        text(number(first.frameswon) + " (" + number(board.bestof) + ") " + number(second.frameswon)));
     keepNamesOffTheFrames();
-    const Named one = named(number(match.p1score) + " - ", match.player1name, "");
-    const Named two = named("", match.player2name, " - " + number(match.p2score));
+    const Named one = named(number(first.score) + " - ", first.name, "");
+    const Named two = named("", second.name, " - " + number(second.score));
     m_one.name->setText(one.text, one.name);
     m_two.name->setText(two.text, two.name);
-    accessibility::setNumber(m_one.name, match.p1score);
-    accessibility::setNumber(m_two.name, match.p2score);
-    showNumber(m_redsLabel, "", match.redsontable);
+    showNumber(m_redsLabel, "", board.redsontable);
 
     const auto fouls = [](std::int16_t count, std::int16_t points) {
         return text("Fouls: " + number(count) + " (" + number(points) + ")");
     };
-    showNumber(m_one.framehighestbreak, "Highest Break: ", match.p1framehighestbreak);
-    showNumber(m_two.framehighestbreak, "Highest Break: ", match.p2framehighestbreak);
-    m_one.framefouls->setText(fouls(match.p1framefouls, match.p1framefoulpoints));
-    m_two.framefouls->setText(fouls(match.p2framefouls, match.p2framefoulpoints));
-    showNumber(m_one.gamehighestbreak, "Highest Break: ", match.p1gamehighestbreak);
-    showNumber(m_two.gamehighestbreak, "Highest Break: ", match.p2gamehighestbreak);
-    m_one.gamefouls->setText(fouls(match.p1gamefouls, match.p1gamefoulpoints));
-    m_two.gamefouls->setText(fouls(match.p2gamefouls, match.p2gamefoulpoints));
-
-    if (match.atthetable == 1)
-        showPlayerAtTheTable(m_one, m_two, 1);
-    else if (match.atthetable == 2)
-        showPlayerAtTheTable(m_two, m_one, 2);
+    for (int player : {1, 2}) {
+        const PlayerColumn &column = columnOf(player);
+        const scoring::PlayerBoard &shown = board.players[std::size_t(player - 1)];
+        accessibility::setNumber(column.name, shown.score);
+        showNumber(column.framehighestbreak, "Highest Break: ", shown.framehighestbreak);
+        column.framefouls->setText(fouls(shown.framefouls, shown.framefoulpoints));
+        showNumber(column.gamehighestbreak, "Highest Break: ", shown.gamehighestbreak);
+        column.gamefouls->setText(fouls(shown.gamefouls, shown.gamefoulpoints));
+    }
+    if (board.atthetable != 0)
+        showPlayerAtTheTable(board.atthetable);
 }
 
-void TMainScreen::showPlayerAtTheTable(const PlayerColumn &at, const PlayerColumn &away, int player)
+const TMainScreen::PlayerColumn &TMainScreen::columnOf(int player) const
 {
-    const scoring::ConstSide playing = scoring::side(m_game.match(), player);
-    const scoring::ConstSide opponent = scoring::side(m_game.match(), player == 1 ? 2 : 1);
+    return player == 1 ? m_one : m_two;
+}
+
+void TMainScreen::showPlayerAtTheTable(int player)
+{
+    const scoring::Board &board = m_game.board();
+    const PlayerColumn &at = columnOf(player);
+    const PlayerColumn &away = columnOf(3 - player);
+    const scoring::PlayerBoard &playing = board.players[std::size_t(player - 1)];
     at.arrows->show();
     away.arrows->hide();
     showNumber(at.currentbreak, "", playing.brk);
@@ -609,11 +605,11 @@ void TMainScreen::showPlayerAtTheTable(const PlayerColumn &at, const PlayerColum
     accessibility::setNumber(away.currentbreak, 0);
     away.scoringInformation->hide();
     at.scoringInformation->show();
-    const QString lead = text(scoring::leadtext(playing.name, playing.score, opponent.score));
+    const QString lead = text(playing.lead);
     const QString name = QString::fromStdString(playing.name);
     at.lead->setText(lead, {0, lead.startsWith(name) ? name.size() : 0});
     for (const BallOnLook &look : ballOnLooks) {
-        if (look.ballon == playing.ballon) {
+        if (look.ballon == board.ballon) {
             m_ballOnPanel->setText(QString::fromStdString(look.ballon));
             m_ballOnPanel->setColour(look.colour);
         }
@@ -631,25 +627,26 @@ void TMainScreen::keepNamesOffTheFrames()
 
 void TMainScreen::calcremaining()
 {
-    const scoring::MatchState &match = m_game.match();
+    const scoring::Board &board = m_game.board();
     // What is left on the table depends on the ball on of the player at the
     // table; until somebody is at the table nothing is known.
-    if (match.atthetable != 1 && match.atthetable != 2)
+    if (board.atthetable == 0)
         return;
-    const std::int16_t remaining = scoring::pointsremaining(match);
-    showNumber(m_one.remaining, "", remaining, " remaining");
-    showNumber(m_two.remaining, "", remaining, " remaining");
-    showNumber(m_one.possiblebreak, "Possible Break: ", scoring::possiblebreak(match.p1break, remaining));
-    showNumber(m_two.possiblebreak, "Possible Break: ", scoring::possiblebreak(match.p2break, remaining));
+    for (int player : {1, 2}) {
+        const PlayerColumn &column = columnOf(player);
+        showNumber(column.remaining, "", board.remaining, " remaining");
+        showNumber(column.possiblebreak, "Possible Break: ", board.players[std::size_t(player - 1)].possiblebreak);
+    }
 }
 
 void TMainScreen::Timer3Timer()
 {
-    const scoring::MatchState &match = m_game.match();
-    if (match.atthetable == 1)
-        blink(m_one, m_two, match.p1break, match.p1framehighestbreak, match.p1gamehighestbreak);
-    else if (match.atthetable == 2)
-        blink(m_two, m_one, match.p2break, match.p2framehighestbreak, match.p2gamehighestbreak);
+    const scoring::Board &board = m_game.board();
+    if (board.atthetable == 0)
+        return;
+    const scoring::PlayerBoard &at = board.players[std::size_t(board.atthetable - 1)];
+    blink(columnOf(board.atthetable), columnOf(3 - board.atthetable), at.brk, at.framehighestbreak,
+          at.gamehighestbreak);
 }
 
 void TMainScreen::blink(const PlayerColumn &at, const PlayerColumn &away, std::int16_t brk,

@@ -10,6 +10,7 @@
 
 #include "Form.h"
 #include "actions.h"
+#include "board.h"
 
 class Button;
 namespace outlets {
@@ -111,7 +112,8 @@ private:
     void keepNamesOffTheFrames();
     void calcremaining();
     void showBallsOnTable();
-    void showPlayerAtTheTable(const PlayerColumn &at, const PlayerColumn &away, int player);
+    const PlayerColumn &columnOf(int player) const;
+    void showPlayerAtTheTable(int player);
     void blink(const PlayerColumn &at, const PlayerColumn &away, std::int16_t brk, std::int16_t framerecord,
                std::int16_t gamerecord);
     void showUndoAndRedo();
@@ -148,10 +150,9 @@ private:
     std::array<Shape *, 6> m_colourBalls{};
     std::array<Shape *, 6> m_redShapes{};
     Shape *m_redball = nullptr;
-    // Which balls a press would take, as their names last said: the red,
-    // then the colours from the yellow.
-    using BallsOn = std::array<bool, 7>;
-    BallsOn m_ballsOn{};
+    // Which balls a press would take, as their names last said: none, as
+    // they are named when made.
+    scoring::BallsOnTable m_ballsOn{false, {}};
     ColourLabel *m_redsLabel = nullptr;
 
     struct PlayerColumn {
@@ -176,10 +177,10 @@ private:
     Button *m_endofbreakbutton = nullptr;
 
     QTimer *m_timer1 = nullptr; // the start-up poll, stopped at each hand-off
-    // What the screen last showed: the game as it stood and the clock's
-    // second. A refresh that finds both the same has nothing to draw.
+    // What the screen last showed: the game's board and the clock's second.
+    // A refresh that finds both the same has nothing to draw.
     struct Shown {
-        scoring::GameState game;
+        scoring::Board board;
         qint64 second = 0;
     };
     std::optional<Shown> m_shown;

@@ -336,23 +336,23 @@ void TMainScreen::showFeed()
 
 void TMainScreen::showFrameMenu()
 {
-    const scoring::GameState &state = m_game.state();
-    m_playAgain->setEnabled(scoring::playagainopen(state));
+    const scoring::Board &board = m_game.board();
+    m_playAgain->setEnabled(board.playagainopen);
     for (int player : {1, 2}) {
         QAction *award = m_awardFrame[std::size_t(player - 1)];
         // A long name gives way; its own ampersands are shown, not taken
         // as shortcuts.
         constexpr int widestName = 300;
         const QString name = m_menuBar->fontMetrics().elidedText(
-            QString::fromStdString(scoring::side(state.match, player).name), Qt::ElideRight, widestName);
+            QString::fromStdString(board.players[std::size_t(player - 1)].name), Qt::ElideRight, widestName);
         award->setText(QStringLiteral("Award Frame to %1").arg(QString(name).replace(u'&', QStringLiteral("&&"))));
-        award->setEnabled(state.phase == scoring::Phase::playing);
+        award->setEnabled(board.phase == scoring::Phase::playing);
     }
 }
 
 void TMainScreen::showMisses()
 {
-    const scoring::Board board = scoring::board(m_game.state());
+    const scoring::Board &board = m_game.board();
     const QString warning = QString::fromStdString(board.misswarning);
     // The warning begins with the name of the player warned, which gives
     // way to the fixed words; the tooltip has it whole.

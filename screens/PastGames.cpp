@@ -196,18 +196,18 @@ void TPastGamesScreen::followTheGameInPlay()
         return;
     }
     // Otherwise only the row of the game in play moves on.
-    const scoring::MatchState &match = m_play.match();
+    const scoring::Board &board = m_play.board();
     journal::GameSummary now;
     now.id = journal->currentGame();
-    now.player1 = match.player1name;
-    now.player2 = match.player2name;
-    now.firstto = match.firstto;
-    now.p1frames = match.p1frameswon;
-    now.p2frames = match.p2frameswon;
-    now.p1score = match.p1score;
-    now.p2score = match.p2score;
+    now.player1 = board.players[0].name;
+    now.player2 = board.players[1].name;
+    now.firstto = board.firstto;
+    now.p1frames = board.players[0].frameswon;
+    now.p2frames = board.players[1].frameswon;
+    now.p1score = board.players[0].score;
+    now.p2score = board.players[1].score;
     now.lastPlayed = wallclock::now().toMSecsSinceEpoch();
-    now.finished = m_play.state().phase == scoring::Phase::gameover;
+    now.finished = board.phase == scoring::Phase::gameover;
     m_model->updateGameInPlay(now);
 }
 

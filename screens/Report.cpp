@@ -1,6 +1,7 @@
 #include "Report.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
@@ -22,7 +23,8 @@ namespace {
 constexpr int listedBreak = 20;
 
 // A burst of steps is read once, this long after the last of them.
-constexpr int readAgainAfterMs = 100;
+// Reads the game in play again once the paints of its change are done.
+const QEvent::Type readAgain = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 // The frames' columns shown only in a game that had any.
 constexpr int missesColumn = 6;
@@ -128,9 +130,6 @@ TReportScreen::TReportScreen(Game &game) : m_play(game)
     resize(1200, 680);
     splitter->setSizes({720, 480});
 
-    m_readAgain.setSingleShot(true);
-    m_readAgain.setInterval(readAgainAfterMs);
-    connect(&m_readAgain, &QTimer::timeout, this, &TReportScreen::readGameInPlay);
     connect(&m_play, &Game::changed, this, &TReportScreen::gameChanged);
 }
 
@@ -197,7 +196,6 @@ void TReportScreen::showGameInPlay(QWidget *over)
 {
     m_followsPlay = true;
     m_onRecord = 0;
-    m_readAgain.stop();
     m_game = {};
     readGameInPlay();
     present(over);
@@ -219,7 +217,6 @@ bool TReportScreen::showGameOnRecord(std::int64_t id, QWidget *over, QString &er
         return false;
     m_followsPlay = false;
     m_onRecord = id;
-    m_readAgain.stop();
     m_game = {};
     display(std::move(read));
     present(over);
@@ -247,7 +244,6 @@ void TReportScreen::showEvent(QShowEvent *event)
 void TReportScreen::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    m_readAgain.stop();
     // The keys go back to the window the report was asked from.
     if (m_over && m_over->isVisible())
         m_over->activateWindow();
@@ -257,16 +253,45 @@ void TReportScreen::gameChanged()
 {
     if (!m_followsPlay)
         return;
-    if (isVisible())
-        m_readAgain.start();
-    else
+    if (!isVisible()) {
         m_stale = true;
+        return;
+    }
+    showInPlay(m_play.board());
+    // Posted behind the paints the change has asked for, which Qt posts
+    // at low priority too.
+    if (!m_readAsked) {
+        m_readAsked = true;
+        QCoreApplication::postEvent(this, new QEvent(readAgain), Qt::LowEventPriority);
+    }
+}
+
+bool TReportScreen::event(QEvent *event)
+{
+    if (event->type() != readAgain)
+        return QWidget::event(event);
+    m_readAsked = false;
+    if (m_followsPlay && isVisible())
+        readGameInPlay();
+    return true;
 }
 
 void TReportScreen::readGameInPlay()
 {
     m_stale = false;
     display(record::read(m_play.history().done()));
+}
+
+void TReportScreen::showInPlay(const scoring::Board &board)
+{
+    if (board.phase == scoring::Phase::nogame) {
+        setText(m_names, QStringLiteral("No game in play"));
+        setText(m_result, {});
+        return;
+    }
+    setText(m_names, gametexts::players(board.players[0].name, board.players[1].name));
+    const QString state = board.phase == scoring::Phase::gameover ? QString() : QStringLiteral("In play: ");
+    setText(m_result, state + gametexts::result(board) + QStringLiteral(" \u00b7 best of %1").arg(board.bestof));
 }
 
 void TReportScreen::display(record::Game game)
@@ -294,6 +319,8 @@ void TReportScreen::showHeader()
         setText(m_names, m_followsPlay ? QStringLiteral("No game in play") : QStringLiteral("No frame played"));
         for (QLabel *line : {m_result, m_when, m_totals})
             setText(line, {});
+        if (m_followsPlay)
+            showInPlay(m_play.board());
         return;
     }
     setText(m_names, gametexts::players(game.names[0], game.names[1]));
@@ -319,6 +346,8 @@ void TReportScreen::showHeader()
     addIfAny("misses", game.misses);
     addIfAny("Play Again", game.playedAgain);
     setText(m_totals, totals);
+    if (m_followsPlay)
+        showInPlay(m_play.board());
 }
 
 void TReportScreen::showFrames()

@@ -10,9 +10,9 @@
 #include <cstdint>
 
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
+#include "board.h"
 #include "record.h"
 
 class FrameChart;
@@ -37,6 +37,7 @@ public:
     const record::Game &shown() const { return m_game; }
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -46,10 +47,13 @@ private:
     QWidget *buildChart();
     void present(QWidget *over);
 
-    // The game in play read again, a moment after it changed: a burst of
-    // steps is read once, and never on the way from a press to its paint.
+    // The game in play: its header follows the board at once; its frames,
+    // breaks and chart are read again from the record right after the
+    // change has been painted, never on the way from a press to its paint,
+    // and once for the changes of one turn.
     void gameChanged();
     void readGameInPlay();
+    void showInPlay(const scoring::Board &board);
 
     void display(record::Game game);
     void showHeader();
@@ -63,7 +67,7 @@ private:
     bool m_followsPlay = false;
     bool m_stale = false;
     record::Game m_game;
-    QTimer m_readAgain;
+    bool m_readAsked = false; // a read of the game in play is on its way
     QPointer<QWidget> m_over;
 
     QLabel *m_names = nullptr;

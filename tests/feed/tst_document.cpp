@@ -19,7 +19,7 @@ constexpr qint64 at = 1'765'540'800'000; // 2025-12-12 12:00:00 UTC
 
 QJsonObject documentOf(const GameState &state)
 {
-    return QJsonDocument::fromJson(feed::document(state)).object();
+    return QJsonDocument::fromJson(feed::document(scoring::board(state))).object();
 }
 
 GameState played(const std::vector<Action> &actions)
@@ -72,7 +72,7 @@ void expectFields(const GameState &state, const QByteArray &expected)
     const QJsonObject shown = documentOf(state);
     QString where;
     QVERIFY2(holds(shown, wanted.object(), where),
-             qPrintable(QStringLiteral("%1 differs in %2").arg(where, QString::fromUtf8(feed::document(state)))));
+             qPrintable(QStringLiteral("%1 differs in %2").arg(where, QString::fromUtf8(feed::document(scoring::board(state))))));
 }
 
 } // namespace

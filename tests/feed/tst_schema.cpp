@@ -26,7 +26,7 @@ QJsonObject schema()
 
 QJsonObject documentOf(const GameState &state)
 {
-    return QJsonDocument::fromJson(feed::document(state)).object();
+    return QJsonDocument::fromJson(feed::document(scoring::board(state))).object();
 }
 
 GameSetup withNames(const std::string &one, const std::string &two)

@@ -228,7 +228,7 @@ void TestServer::theDocumentIsTheGames()
     actions({"red", "blackball"});
     const QByteArray answer = ask(get("/state.json"));
     QVERIFY(answer.contains("Content-Type: application/json"));
-    QCOMPARE(bodyOf(answer), feed::document(Scoreboard::game().state()));
+    QCOMPARE(bodyOf(answer), feed::document(Scoreboard::game().board()));
     const QJsonObject shown = QJsonDocument::fromJson(bodyOf(answer)).object();
     QCOMPARE(shown.value("state").toString(), QStringLiteral("playing"));
     QCOMPARE(shown.value("currentBreak").toInt(), 8);
@@ -248,7 +248,7 @@ void TestServer::aWebSocketFollowsEveryChange()
     QTRY_COMPARE(received.size(), 1);
     actions({"red", "pinkball", "endofbreakbutton"});
     QTRY_COMPARE(received.size(), 4);
-    QCOMPARE(received.last().toUtf8(), feed::document(Scoreboard::game().state()));
+    QCOMPARE(received.last().toUtf8(), feed::document(Scoreboard::game().board()));
     // An undo is a change too; a refused pot is none.
     Scoreboard::key(mainScreen, Qt::Key_Z, Qt::ControlModifier);
     actions({"yellowball"});

@@ -38,7 +38,7 @@ QJsonObject json(const std::optional<QByteArray> &document)
 // The document of the game as the windows show it now.
 QJsonObject live()
 {
-    return json(feed::document(Scoreboard::game().state()));
+    return json(feed::document(Scoreboard::game().board()));
 }
 
 // The state the broker holds, once it is the live one or the time is up.

@@ -210,8 +210,7 @@ void TestAudience::itFollowsEveryChangeAtOnce()
 
     // The frame's running time follows the clock.
     wallclock::setNowForTesting([] { return Scoreboard::fixedMoment.addSecs(754); });
-    MainScreen->Timer2Timer();
-    QCOMPARE(shows("audienceframe"), QStringLiteral("Frame 1 \u00b7 12 min 34 s"));
+    QTRY_COMPARE(shows("audienceframe"), QStringLiteral("Frame 1 \u00b7 12 min 34 s"));
 
     // Taken back, and the frame won.
     Scoreboard::key(mainScreen, Qt::Key_Z, Qt::ControlModifier);

@@ -202,8 +202,11 @@ void TestReport::theGameInPlayIsFollowed()
     QCOMPARE(reportText("reportresult"), QStringLiteral("In play: 0–0, frame 1 at 8–0 · best of 5"));
     QCOMPARE(row("reportframes", 0).mid(0, 4), (QStringList{"1", "• 8", "0", "in play"}));
 
-    // Each step shows a moment later; a new frame is charted as it starts.
-    actions({"red", "pinkball", "endframebutton"});
+    // Each step shows in the header at once, in the tables right after it
+    // has been painted; a new frame is charted as it starts.
+    actions({"red", "pinkball"});
+    QCOMPARE(reportText("reportresult"), QStringLiteral("In play: 0–0, frame 1 at 15–0 · best of 5"));
+    actions({"endframebutton"});
     Scoreboard::key(endOfFrame, Qt::Key_Return);
     QTRY_COMPARE(tableOf("reportframes")->rowCount(), 2);
     QCOMPARE(row("reportframes", 0).mid(0, 4), (QStringList{"1", "• 15", "0", "Ann"}));
