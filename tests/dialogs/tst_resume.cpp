@@ -181,7 +181,7 @@ void TestResume::cancelGoesBackToTheGameInPlay()
 
 void TestResume::aJournalThatCannotBeUsedLeavesScoringUnsaved()
 {
-    const QString games = m_folder->filePath(QString::fromLatin1(journal::fileName));
+    const QString games = m_folder->filePath(QStringLiteral("games.db"));
     {
         QFile file(games);
         QVERIFY(file.open(QIODevice::WriteOnly));

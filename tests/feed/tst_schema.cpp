@@ -2,8 +2,10 @@
 // contract its readers (the pages, the venue's screens, a streamer's tools)
 // are written against: every state of a game gives a document the schema
 // takes, and a document with a field misspelt, missing or of another type
-// is one it refuses.
+// is one it refuses. The documents the page test feeds the pages with
+// (tests/feed/documents) are held to it too: each is one the feed may send.
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QtTest>
@@ -47,6 +49,8 @@ private slots:
     void everyStateFitsTheSchema();
     void theSchemaRefusesWhatReadersCouldNotRead_data();
     void theSchemaRefusesWhatReadersCouldNotRead();
+    void thePagesDocumentsFitTheSchema_data();
+    void thePagesDocumentsFitTheSchema();
 };
 
 void TestSchema::everyStateFitsTheSchema_data()
@@ -107,6 +111,28 @@ void TestSchema::theSchemaRefusesWhatReadersCouldNotRead()
         document[field] = value;
     const QString faults = jsonschema::Checker(schema()).faults(document).join(QLatin1Char('\n'));
     QVERIFY2(faults.contains(fault), qPrintable(faults));
+}
+
+void TestSchema::thePagesDocumentsFitTheSchema_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir folder(QStringLiteral(FEED_DOCUMENTS));
+    const QStringList names = folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    if (names.isEmpty())
+        qFatal("no documents in %s", FEED_DOCUMENTS);
+    for (const QString &name : names)
+        QTest::newRow(qPrintable(name)) << folder.filePath(name);
+}
+
+void TestSchema::thePagesDocumentsFitTheSchema()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    QVERIFY2(document.isObject(), qPrintable(error.errorString()));
+    QCOMPARE(jsonschema::Checker(schema()).faults(document.object()).join(QLatin1Char('\n')), QString());
 }
 
 QTEST_GUILESS_MAIN(TestSchema)

@@ -15,7 +15,7 @@
 inline std::optional<std::vector<history::Event>> stepsInTheFileAlone(const QString &gamesFile, std::int64_t game)
 {
     QTemporaryDir elsewhere;
-    if (!QFile::copy(gamesFile, elsewhere.filePath(QString::fromLatin1(journal::fileName))))
+    if (!QFile::copy(gamesFile, elsewhere.filePath(QStringLiteral("games.db"))))
         return std::nullopt;
     std::string error;
     const auto copy = journal::Journal::open(elsewhere.path().toStdString(), error);

@@ -119,7 +119,7 @@ private slots:
 private:
     std::optional<QTemporaryDir> m_folder;
     QString folder() const { return m_folder->path(); }
-    QString file() const { return m_folder->filePath(QString::fromLatin1(journal::fileName)); }
+    QString file() const { return m_folder->filePath(QStringLiteral("games.db")); }
 };
 
 void TestJournal::init()
@@ -365,7 +365,7 @@ void TestJournal::damagedFilesAreLeftAsTheyAre()
         QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
     } else if (damage == "folder") {
-        QVERIFY(QDir(folder()).mkdir(QString::fromLatin1(journal::fileName)));
+        QVERIFY(QDir(folder()).mkdir(QStringLiteral("games.db")));
     } else if (damage == "permission") {
         realJournal();
         vfs = failingdisk::vfsName();

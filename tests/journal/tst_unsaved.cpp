@@ -193,7 +193,7 @@ void TestUnsaved::aGamesFileRemovedInPlayIsSaid()
     m_board->startGame();
     actions({"red"});
     // Once the file holds the steps so far, it goes.
-    const QString games = m_folder->filePath(QString::fromLatin1(journal::fileName));
+    const QString games = m_folder->filePath(QStringLiteral("games.db"));
     const std::int64_t id = Scoreboard::game().journal()->currentGame();
     QTRY_VERIFY_WITH_TIMEOUT(stepsInTheFileAlone(games, id).value_or(std::vector<history::Event>()).size() == 2, 6000);
     QVERIFY(QFile::remove(games));

@@ -107,11 +107,11 @@ void TestCommandLine::brokerAddresses_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("host");
     QTest::addColumn<int>("port");
-    QTest::newRow("a name") << "broker.local" << "broker.local" << mqtt::defaultPort;
+    QTest::newRow("a name") << "broker.local" << "broker.local" << 1883;
     QTest::newRow("a name and port") << "broker.local:8883" << "broker.local" << 8883;
     QTest::newRow("the highest port") << "10.0.0.2:65535" << "10.0.0.2" << 65535;
-    QTest::newRow("IPv6 alone") << "fe80::1" << "fe80::1" << mqtt::defaultPort;
-    QTest::newRow("IPv6 in brackets") << "[::1]" << "::1" << mqtt::defaultPort;
+    QTest::newRow("IPv6 alone") << "fe80::1" << "fe80::1" << 1883;
+    QTest::newRow("IPv6 in brackets") << "[::1]" << "::1" << 1883;
     QTest::newRow("IPv6 and port") << "[::1]:1884" << "::1" << 1884;
 }
 

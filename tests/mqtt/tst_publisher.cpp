@@ -23,9 +23,10 @@ namespace {
 using Entries = QList<QPair<QString, QString>>;
 const Entries annAndBea{{"p1nameeditbox", "Ann"}, {"p2nameeditbox", "Bea"}};
 
+// The table's topics, as a venue's screens subscribe to them.
 const std::string table = "Table 3";
-const QString stateTopic = QString::fromStdString(mqtt::stateTopic(table));
-const QString onlineTopic = QString::fromStdString(mqtt::onlineTopic(table));
+const QString stateTopic = QStringLiteral("cuetally/Table 3/state");
+const QString onlineTopic = QStringLiteral("cuetally/Table 3/online");
 
 // Attempts come a second apart: time for many, even under the sanitizers.
 constexpr int reachedWithin = 15000; // ms

@@ -27,14 +27,7 @@ tools="chromium convert"
 source "$here/x_session.sh"
 
 # The browser is driven from Python, with Debian's websocket module.
-python=
-for candidate in python3 /usr/bin/python3; do
-    if "$candidate" -c 'import websocket' 2> /dev/null; then
-        python=$candidate
-        break
-    fi
-done
-[ -n "$python" ] || { echo "SKIP: python3-websocket is not installed (scripts/setup.sh installs it)"; exit 77; }
+source "$here/devtools_python.sh"
 devtools() { "$python" "$here/devtools.py" "$work/browser" "$@"; }
 
 # Waits until the expression shows the value on the page; fails with what

@@ -1,0 +1,454 @@
+#!/usr/bin/env python3
+"""The live feed's pages in a real headless Chromium, fed a document of every
+state a game can be in: no game yet, a frame in play (either player at the
+table, on a red, on a colour, on a colour of the clearance), a free ball and
+Play Again open, snookers required, two misses in a row, a frame won, a
+level frame, the game won, names of 255 characters and names in other
+scripts. The documents are the ones in tests/feed/documents, each held to
+the feed's schema by tst_schema: documents the feed may send. A stand-in for
+the feed serves the built pages and sends each document over their own
+WebSocket, as the program sends a change.
+
+Once a page has shown a document, what it shows is read as a viewer sees it
+and compared with what is written below: the text of every element shown
+(none hidden is read), which name is marked as at the table, the colour of
+the ball on, any tooltip that is not the text it belongs to, what is cut
+short and whether the page scrolls sideways, and any error of the page's
+script. A field that a page reads under a name the feed does not send shows
+as "undefined", "NaN" or a blank where a figure belongs, and fails here.
+
+The board is read as on a television (1280 by 720) and as on a phone (390 by
+844), the overlay as a stream's 1280 by 720 source. The clock is fixed, so
+that the frame's running time reads the same on every run.
+
+Usage: feed_pages_every_state.py PAGES_FOLDER DOCUMENTS_FOLDER
+"""
+
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from devtools import Browser
+from feed_stand_in import FeedStandIn
+
+ANN = 'Ann Carter'
+BEA = 'Bea Lindqvist'
+LONG_LATIN = ('Bea ' * 64)[:255]
+LONG_CJK = '\u9f8d' * 255
+GREEK = 'Chloe\u0308 \u03a0\u03b1\u03c0\u03b1\u03b4\u03ac\u03ba\u03b7'
+ARABIC = '\u0644\u064a\u0644\u0649 \u062d\u062f\u0627\u062f'
+# Two minutes and five seconds after the documents' frames began.
+CLOCK = '2026-12-12T19:42:10.000Z'
+RUNNING = '2 min 05 s'
+TWO_MISSES = ': 2 misses \u2014 a third loses the frame'
+# The ball on as painted: a red, a yellow, or the six colours in one.
+RED = 'rgb(212, 32, 39)'
+YELLOW = 'rgb(246, 210, 13)'
+SIX_COLOURS = 'six colours'
+
+# What each page shows of each document, in the order they are sent: the
+# text of each element shown, by its id; "at the table", the name shown in
+# the colour of the player at the table; "ball", the ball on's colour.
+# "cut short" lists what gives way, by view, where anything does.
+EXPECTED = {
+    'no-game.json': {
+        'board': {},
+        'overlay': {},
+    },
+    'playing.json': {
+        'board': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '16', 'p2score': '7',
+            'p1high': 'Highest break 16', 'p2high': 'Highest break 8', 'frames': '1 \u2013 0', 'bestof': 'Best of 5',
+            'break': '16', 'ballon': 'Red', 'ball': RED, 'remaining': '123 remaining',
+            'frame': f'Frame 2 \u00b7 {RUNNING}', 'at the table': 'p1name',
+        },
+        'overlay': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '16', 'p2score': '7', 'p1frames': '1', 'bestof': '(5)',
+            'p2frames': '0', 'break': '16', 'ballon': 'Red', 'ball': RED, 'at the table': 'p1name',
+            'tab at': 'left',
+        },
+    },
+    'player-2-on-a-colour.json': {
+        'board': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '0', 'p2score': '8',
+            'p1high': 'Highest break 9', 'p2high': 'Highest break 8', 'frames': '1 \u2013 0', 'bestof': 'Best of 5',
+            'break': '8', 'ballon': 'Colour', 'ball': SIX_COLOURS, 'remaining': '138 remaining',
+            'frame': f'Frame 2 \u00b7 {RUNNING}', 'at the table': 'p2name',
+        },
+        'overlay': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '0', 'p2score': '8', 'p1frames': '1', 'bestof': '(5)',
+            'p2frames': '0', 'break': '8', 'ballon': 'Colour', 'ball': SIX_COLOURS, 'at the table': 'p2name',
+            'tab at': 'right',
+        },
+    },
+    'free-ball-and-play-again.json': {
+        'board': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '12', 'p2score': '0',
+            'p1high': 'Highest break 8', 'p2high': 'Highest break 0', 'frames': '0 \u2013 0', 'bestof': 'Best of 5',
+            'break': '0', 'ballon': 'Red', 'ball': RED, 'remaining': '139 remaining',
+            'frame': f'Frame 1 \u00b7 {RUNNING}', 'at the table': 'p1name',
+        },
+        'overlay': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '12', 'p2score': '0', 'p1frames': '0', 'bestof': '(5)',
+            'p2frames': '0', 'break': '0', 'ballon': 'Red', 'ball': RED, 'at the table': 'p1name',
+            'tab at': 'left',
+        },
+    },
+    'snookers-required.json': {
+        'board': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '10', 'p2score': '60',
+            'p1high': 'Highest break 0', 'p2high': 'Highest break 0', 'frames': '0 \u2013 0', 'bestof': 'Best of 5',
+            'break': '0', 'ballon': 'Yellow', 'ball': YELLOW, 'remaining': '27 remaining',
+            'snookers': 'Snookers required: 6', 'frame': f'Frame 1 \u00b7 {RUNNING}', 'at the table': 'p1name',
+        },
+        'overlay': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '10', 'p2score': '60', 'p1frames': '0', 'bestof': '(5)',
+            'p2frames': '0', 'break': '0', 'ballon': 'Yellow', 'ball': YELLOW, 'at the table': 'p1name',
+            'tab at': 'left',
+        },
+    },
+    'misses.json': {
+        'board': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '16', 'p2score': '1',
+            'p1high': 'Highest break 8', 'p2high': 'Highest break 1', 'frames': '0 \u2013 0', 'bestof': 'Best of 5',
+            'break': '0', 'ballon': 'Red', 'ball': RED, 'remaining': '131 remaining',
+            'misseswho': BEA, 'misseswords': TWO_MISSES, 'frame': f'Frame 1 \u00b7 {RUNNING}', 'at the table': 'p1name',
+        },
+        'overlay': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '16', 'p2score': '1', 'p1frames': '0', 'bestof': '(5)',
+            'p2frames': '0', 'break': '0', 'ballon': 'Red', 'ball': RED, 'misseswho': BEA, 'misseswords': TWO_MISSES,
+            'at the table': 'p1name', 'tab at': 'left',
+        },
+    },
+    # Once the frame is over: its result in place of the ball on, the points
+    # remaining and the snookers; the board keeps the break of the player
+    # at the table, as the audience display does.
+    'frame-over.json': {
+        'board': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '8', 'p2score': '9',
+            'p1high': 'Highest break 8', 'p2high': 'Highest break 9', 'frames': '0 \u2013 1', 'bestof': 'Best of 5',
+            'break': '9', 'resultwho': BEA, 'resultwords': ' wins the frame 9\u20138',
+            'frame': f'Frame 1 \u00b7 {RUNNING}', 'at the table': 'p2name',
+        },
+        'overlay': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '8', 'p2score': '9', 'p1frames': '0', 'bestof': '(5)',
+            'p2frames': '1', 'resultwho': BEA, 'resultwords': ' wins the frame 9\u20138', 'at the table': 'p2name',
+            'tab at': 'middle',
+        },
+    },
+    'frame-level.json': {
+        'board': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '15', 'p2score': '15',
+            'p1high': 'Highest break 8', 'p2high': 'Highest break 9', 'frames': '0 \u2013 1', 'bestof': 'Best of 5',
+            'break': '1', 'resultwords': 'Frame level at 15\u201315: the black is re-spotted',
+            'frame': f'Frame 2 \u00b7 {RUNNING}', 'at the table': 'p2name',
+        },
+        'overlay': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '15', 'p2score': '15', 'p1frames': '0', 'bestof': '(5)',
+            'p2frames': '1', 'resultwords': 'Frame level at 15\u201315: the black is re-spotted',
+            'at the table': 'p2name', 'tab at': 'middle',
+        },
+    },
+    'game-over.json': {
+        'board': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '0', 'p2score': '0',
+            'p1high': 'Highest break 8', 'p2high': 'Highest break 0', 'frames': '2 \u2013 1', 'bestof': 'Best of 3',
+            'break': '0', 'resultwho': ANN, 'resultwords': ' wins 2\u20131', 'frame': 'Game over',
+            'at the table': 'p1name',
+        },
+        'overlay': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '0', 'p2score': '0', 'p1frames': '2', 'bestof': '(3)',
+            'p2frames': '1', 'resultwho': ANN, 'resultwords': ' wins 2\u20131', 'at the table': 'p1name',
+            'tab at': 'middle',
+        },
+    },
+    # The longest names and the widest scores: only the names give way, with
+    # "…", and the words after a name stay whole.
+    'long-names-misses.json': {
+        'board': {
+            'p1name': LONG_LATIN, 'p2name': LONG_CJK, 'p1score': '-32760', 'p2score': '32767',
+            'p1high': 'Highest break 0', 'p2high': 'Highest break 0', 'frames': '0 \u2013 0', 'bestof': 'Best of 5',
+            'break': '0', 'ballon': 'Red', 'ball': RED, 'remaining': '147 remaining',
+            'snookers': 'Snookers required: 16345', 'misseswho': LONG_CJK, 'misseswords': TWO_MISSES,
+            'frame': f'Frame 1 \u00b7 {RUNNING}', 'at the table': 'p1name',
+        },
+        'overlay': {
+            'p1name': LONG_LATIN, 'p2name': LONG_CJK, 'p1score': '-32760', 'p2score': '32767', 'p1frames': '0',
+            'bestof': '(5)', 'p2frames': '0', 'break': '0', 'ballon': 'Red', 'ball': RED, 'misseswho': LONG_CJK,
+            'misseswords': TWO_MISSES, 'at the table': 'p1name', 'tab at': 'left',
+        },
+        'cut short': {
+            'board at 1280': 'p1name… p2name… misseswho…',
+            'board at 390': 'p1name… p2name… misseswho…',
+            'overlay at 1280': 'p1name… p2name… misseswho…',
+        },
+    },
+    'long-names-frame-over.json': {
+        'board': {
+            'p1name': LONG_LATIN, 'p2name': LONG_CJK, 'p1score': '0', 'p2score': '1',
+            'p1high': 'Highest break 0', 'p2high': 'Highest break 1', 'frames': '0 \u2013 1', 'bestof': 'Best of 5',
+            'break': '1', 'resultwho': LONG_CJK, 'resultwords': ' wins the frame 1\u20130',
+            'frame': f'Frame 1 \u00b7 {RUNNING}', 'at the table': 'p2name',
+        },
+        'overlay': {
+            'p1name': LONG_LATIN, 'p2name': LONG_CJK, 'p1score': '0', 'p2score': '1', 'p1frames': '0',
+            'bestof': '(5)', 'p2frames': '1', 'resultwho': LONG_CJK, 'resultwords': ' wins the frame 1\u20130',
+            'at the table': 'p2name', 'tab at': 'middle',
+        },
+        'cut short': {
+            'board at 1280': 'p1name… p2name… resultwho…',
+            'board at 390': 'p1name… p2name… resultwho…',
+            'overlay at 1280': 'p1name… p2name… resultwho…',
+        },
+    },
+    # A combining accent, Greek, and Arabic written right to left.
+    'other-scripts-misses.json': {
+        'board': {
+            'p1name': GREEK, 'p2name': ARABIC, 'p1score': '8', 'p2score': '1',
+            'p1high': 'Highest break 0', 'p2high': 'Highest break 1', 'frames': '0 \u2013 0', 'bestof': 'Best of 5',
+            'break': '0', 'ballon': 'Red', 'ball': RED, 'remaining': '139 remaining',
+            'misseswho': ARABIC, 'misseswords': TWO_MISSES, 'frame': f'Frame 1 \u00b7 {RUNNING}',
+            'at the table': 'p1name',
+        },
+        'overlay': {
+            'p1name': GREEK, 'p2name': ARABIC, 'p1score': '8', 'p2score': '1', 'p1frames': '0', 'bestof': '(5)',
+            'p2frames': '0', 'break': '0', 'ballon': 'Red', 'ball': RED, 'misseswho': ARABIC,
+            'misseswords': TWO_MISSES, 'at the table': 'p1name', 'tab at': 'left',
+        },
+    },
+    'other-scripts-frame-over.json': {
+        'board': {
+            'p1name': GREEK, 'p2name': ARABIC, 'p1score': '0', 'p2score': '8',
+            'p1high': 'Highest break 0', 'p2high': 'Highest break 8', 'frames': '0 \u2013 1', 'bestof': 'Best of 5',
+            'break': '8', 'resultwho': ARABIC, 'resultwords': ' wins the frame 8\u20130',
+            'frame': f'Frame 1 \u00b7 {RUNNING}', 'at the table': 'p2name',
+        },
+        'overlay': {
+            'p1name': GREEK, 'p2name': ARABIC, 'p1score': '0', 'p2score': '8', 'p1frames': '0', 'bestof': '(5)',
+            'p2frames': '1', 'resultwho': ARABIC, 'resultwords': ' wins the frame 8\u20130', 'at the table': 'p2name',
+            'tab at': 'middle',
+        },
+    },
+}
+
+# The index names the pages and the document, and reads no document itself.
+INDEX = {'board': 'Board', 'overlay': 'Overlay', 'overlaytop': 'at the top', 'state': 'state.json'}
+
+# Run in each page before its own scripts: the clock fixed, the page's
+# errors kept, and the latest document its WebSocket handler has shown, set
+# once the handler has returned.
+WATCH = f'''
+const fixedNow = Date.parse('{CLOCK}');
+Date.now = () => fixedNow;
+window.pageErrors = [];
+addEventListener('error', event => pageErrors.push(event.message));
+const handler = Object.getOwnPropertyDescriptor(WebSocket.prototype, 'onmessage');
+Object.defineProperty(WebSocket.prototype, 'onmessage', {{
+    get() {{ return handler.get.call(this); }},
+    set(show) {{
+        handler.set.call(this, event => {{
+            show(event);
+            window.shownDocument = event.data;
+        }});
+    }},
+}});
+'''
+
+# What the page shows, as a viewer sees it, as JSON.
+SEEN = '''JSON.stringify((() => {
+    const seen = {};
+    const elements = [...document.body.querySelectorAll('[id]')];
+    const shown = element => element.checkVisibility({visibilityProperty: true});
+    for (const element of elements.filter(element => element.children.length === 0 && shown(element))) {
+        if (element.textContent !== '')
+            seen[element.id] = element.textContent;
+        if (element.hasAttribute('title') && element.title !== element.textContent)
+            seen[`${element.id} title`] = element.title;
+    }
+    const marked = ['p1name', 'p2name'].map(id => document.getElementById(id))
+        .filter(name => name && shown(name) && getComputedStyle(name).color === 'rgb(255, 214, 10)');
+    if (marked.length > 0)
+        seen['at the table'] = marked.map(name => name.id).join(' ');
+    const ball = document.getElementById('ball');
+    if (ball && shown(ball))
+        seen.ball = getComputedStyle(ball).backgroundImage.includes('conic-gradient')
+            ? 'six colours' : getComputedStyle(ball).backgroundColor;
+    // The overlay's tab of the break and the ball on stands on the side of
+    // the player at the table, the result's in the middle.
+    const tab = document.getElementById('tab');
+    if (tab && shown(tab)) {
+        const bar = document.getElementById('bar').getBoundingClientRect();
+        const box = tab.getBoundingClientRect();
+        const [left, right] = [box.left - bar.left, bar.right - box.right];
+        seen['tab at'] = Math.abs(left - right) < 2 ? 'middle' : left < right ? 'left' : 'right';
+    }
+    const cut = elements.filter(element => element.scrollWidth > element.clientWidth)
+        .map(element => element.id + (getComputedStyle(element).textOverflow === 'ellipsis' ? '…' : ''));
+    if (cut.length > 0)
+        seen['cut short'] = cut.join(' ');
+    if (document.documentElement.scrollWidth > innerWidth)
+        seen['scrolls sideways'] = true;
+    if (pageErrors.length > 0)
+        seen['errors'] = pageErrors.join('; ');
+    return seen;
+})())'''
+
+
+class View:
+    """A page in a tab of its own, at the size of the screen it is seen on:
+    "board at 390"."""
+
+    def __init__(self, browser, feed, page, width, height):
+        self.browser = browser
+        self.page = page
+        self.name = f'{page} at {width}'
+        url = f'{feed.url}/' + ('' if page == 'index' else page)
+        target = browser.call('Target.createTarget', url='about:blank')['targetId']
+        self.session = browser.attach(target)
+        browser.call('Page.enable', self.session)
+        browser.call('Page.addScriptToEvaluateOnNewDocument', self.session, source=WATCH)
+        browser.call('Emulation.setDeviceMetricsOverride', self.session, width=width, height=height,
+                     deviceScaleFactor=1, mobile=False)
+        browser.call('Page.navigate', self.session, url=url)
+
+    def evaluate(self, expression):
+        return self.browser.evaluate(self.session, expression)
+
+    def awaited(self, expression):
+        """The value the promise the expression gives settles on."""
+        result = self.browser.call('Runtime.evaluate', self.session, expression=expression, awaitPromise=True,
+                                   returnByValue=True)
+        return result['result'].get('value', result.get('exceptionDetails', {}).get('text'))
+
+    def until(self, expression, seconds=10):
+        """Whether the expression comes true within the time."""
+        deadline = time.monotonic() + seconds
+        while self.evaluate(expression) != 'true':
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(0.02)
+        return True
+
+    def seen(self):
+        return json.loads(self.evaluate(SEEN))
+
+
+def differences(view, document, seen, expected):
+    return [f'{view} showing {document}: {key} is {seen.get(key, "(not shown)")!r}, '
+            f'{expected.get(key, "(not shown)")!r} expected'
+            for key in sorted(set(seen) | set(expected)) if seen.get(key) != expected.get(key)]
+
+
+def start_browser(profile):
+    """A headless Chromium, once it has written the port of its DevTools
+    protocol in its profile. It asks for nothing from the network."""
+    log = open(f'{profile}.log', 'w')
+    browser = subprocess.Popen(
+        ['chromium', '--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync',
+         '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+         f'--user-data-dir={profile}', '--remote-debugging-port=0', 'about:blank'],
+        stdout=subprocess.DEVNULL, stderr=log)
+    log.close()
+    port_file = pathlib.Path(profile, 'DevToolsActivePort')
+    deadline = time.monotonic() + 20
+    while len(port_file.read_text().split() if port_file.exists() else []) < 2:
+        if browser.poll() is not None or time.monotonic() > deadline:
+            sys.exit(f'FAIL: the browser did not start:\n{pathlib.Path(f"{profile}.log").read_text()[-2000:]}')
+        time.sleep(0.05)
+    return browser
+
+
+def stop_browser(browser, profile):
+    """Ends the browser, then its helpers, which are not its children: each
+    is known by the profile in its command line."""
+    browser.terminate()
+    try:
+        browser.wait(10)
+    except subprocess.TimeoutExpired:
+        browser.kill()
+        browser.wait()
+    deadline = time.monotonic() + 5
+    while helpers := [pid for pid in os.listdir('/proc') if pid.isdigit() and runs_in(pid, profile)]:
+        if time.monotonic() > deadline:
+            for pid in helpers:
+                try:
+                    os.kill(int(pid), 9)
+                except OSError:
+                    pass
+        time.sleep(0.1)
+
+
+def runs_in(pid, profile):
+    try:
+        return profile.encode() in pathlib.Path(f'/proc/{pid}/cmdline').read_bytes()
+    except OSError:
+        return False
+
+
+def check_pages(feed, browser, documents):
+    faults = []
+    index = View(browser, feed, 'index', 1280, 720)
+    views = [View(browser, feed, 'board', 1280, 720), View(browser, feed, 'board', 390, 844),
+             View(browser, feed, 'overlay', 1280, 720)]
+
+    if not index.until('document.readyState === "complete"'):
+        faults.append('the index did not load')
+    faults += differences(index.name, 'no document', index.seen(), INDEX)
+    answered = index.awaited('''Promise.all([...document.querySelectorAll('a')].map(link =>
+        fetch(link.href).then(answer => `${link.getAttribute('href')} ${answer.status}`))).then(all => all.join(', '))''')
+    if answered != '/board 200, /overlay 200, /overlay?side=top 200, /state.json 200':
+        faults.append(f'the index links to what is not served: {answered}')
+
+    for name, expected in EXPECTED.items():
+        text = (documents / name).read_text()
+        feed.send(text)
+        for view in list(views):
+            # A page whose script failed shows its errors at once; one that
+            # never shows a document is left out from then on.
+            if not view.until(f'window.shownDocument === {json.dumps(text)} || pageErrors.length > 0'):
+                faults.append(f'{view.name} never showed {name}')
+                views.remove(view)
+                continue
+            wanted = dict(expected[view.page])
+            if view.name in expected.get('cut short', {}):
+                wanted['cut short'] = expected['cut short'][view.name]
+            faults += differences(view.name, name, view.seen(), wanted)
+    return faults
+
+
+def main(pages, documents):
+    documents = pathlib.Path(documents)
+    unexpected = sorted({path.name for path in documents.glob('*.json')} ^ set(EXPECTED))
+    if unexpected:
+        sys.exit(f'FAIL: documents without what the pages show of them, or the reverse: {", ".join(unexpected)}')
+    if shutil.which('chromium') is None:
+        print('SKIP: chromium is not installed (scripts/setup.sh installs it)')
+        sys.exit(77)
+    began = time.monotonic()
+    work = tempfile.mkdtemp()
+    profile = f'{work}/browser'
+    # Before any game, as the program's feed does.
+    feed = FeedStandIn(pages, (documents / 'no-game.json').read_text())
+    browser = start_browser(profile)
+    try:
+        faults = check_pages(feed, Browser(profile), documents)
+    finally:
+        stop_browser(browser, profile)
+        feed.stop()
+        shutil.rmtree(work, ignore_errors=True)
+    if faults:
+        sys.exit('FAIL:\n' + '\n'.join(faults))
+    print(f'PASS: the index, the board at two sizes and the overlay showed all {len(EXPECTED)} documents '
+          f'as written, in {time.monotonic() - began:.1f} s')
+
+
+if __name__ == '__main__':
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    main(*sys.argv[1:])
