@@ -1,7 +1,6 @@
 #include "Report.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
@@ -22,9 +21,10 @@ namespace {
 // The breaks the report lists.
 constexpr int listedBreak = 20;
 
-// A burst of steps is read once, this long after the last of them.
-// Reads the game in play again once the paints of its change are done.
-const QEvent::Type readAgain = static_cast<QEvent::Type>(QEvent::registerEventType());
+// The tables of the game in play are read again this long after a change;
+// a burst of steps is read once, this long after the last of them, and
+// never on the way from a press to its paint.
+constexpr int readAgainAfterMs = 100;
 
 // The frames' columns shown only in a game that had any.
 constexpr int missesColumn = 6;
@@ -130,6 +130,10 @@ TReportScreen::TReportScreen(Game &game) : m_play(game)
     resize(1200, 680);
     splitter->setSizes({720, 480});
 
+    m_readAgain.setSingleShot(true);
+    m_readAgain.setInterval(readAgainAfterMs);
+    connect(&m_readAgain, &QTimer::timeout, this, &TReportScreen::readGameInPlay);
+
     connect(&m_play, &Game::changed, this, &TReportScreen::gameChanged);
 }
 
@@ -196,6 +200,7 @@ void TReportScreen::showGameInPlay(QWidget *over)
 {
     m_followsPlay = true;
     m_onRecord = 0;
+    m_readAgain.stop();
     m_game = {};
     readGameInPlay();
     present(over);
@@ -217,6 +222,7 @@ bool TReportScreen::showGameOnRecord(std::int64_t id, QWidget *over, QString &er
         return false;
     m_followsPlay = false;
     m_onRecord = id;
+    m_readAgain.stop();
     m_game = {};
     display(std::move(read));
     present(over);
@@ -244,6 +250,7 @@ void TReportScreen::showEvent(QShowEvent *event)
 void TReportScreen::closeEvent(QCloseEvent *event)
 {
     event->accept();
+    m_readAgain.stop();
     // The keys go back to the window the report was asked from.
     if (m_over && m_over->isVisible())
         m_over->activateWindow();
@@ -258,22 +265,7 @@ void TReportScreen::gameChanged()
         return;
     }
     showInPlay(m_play.board());
-    // Posted behind the paints the change has asked for, which Qt posts
-    // at low priority too.
-    if (!m_readAsked) {
-        m_readAsked = true;
-        QCoreApplication::postEvent(this, new QEvent(readAgain), Qt::LowEventPriority);
-    }
-}
-
-bool TReportScreen::event(QEvent *event)
-{
-    if (event->type() != readAgain)
-        return QWidget::event(event);
-    m_readAsked = false;
-    if (m_followsPlay && isVisible())
-        readGameInPlay();
-    return true;
+    m_readAgain.start();
 }
 
 void TReportScreen::readGameInPlay()

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "board.h"
@@ -37,7 +38,6 @@ public:
     const record::Game &shown() const { return m_game; }
 
 protected:
-    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -48,9 +48,8 @@ private:
     void present(QWidget *over);
 
     // The game in play: its header follows the board at once; its frames,
-    // breaks and chart are read again from the record right after the
-    // change has been painted, never on the way from a press to its paint,
-    // and once for the changes of one turn.
+    // breaks and chart, read from the record, a moment later, once for a
+    // burst of steps.
     void gameChanged();
     void readGameInPlay();
     void showInPlay(const scoring::Board &board);
@@ -67,7 +66,7 @@ private:
     bool m_followsPlay = false;
     bool m_stale = false;
     record::Game m_game;
-    bool m_readAsked = false; // a read of the game in play is on its way
+    QTimer m_readAgain;
     QPointer<QWidget> m_over;
 
     QLabel *m_names = nullptr;
