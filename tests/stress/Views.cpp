@@ -29,12 +29,7 @@ class Figures {
 public:
     Figures(const QWidget &window, const QString &view) : m_window(window), m_view(view) {}
 
-    void same(const QString &control, const QString &expected)
-    {
-        if (const QWidget *shown = find(control); shown && shown->property("text").toString() != expected)
-            m_found << QStringLiteral("%1's %2 shows %3, expected %4")
-                           .arg(m_view, control, quoted(shown->property("text").toString()), quoted(expected));
-    }
+    void same(const QString &control, const QString &expected) { oneOf(control, {expected}); }
 
     void oneOf(const QString &control, const QStringList &expected)
     {
@@ -54,10 +49,11 @@ public:
 
     void wrong(const QString &what) { m_found << m_view + QStringLiteral("'s ") + what; }
 
-    void shown(const QString &control, bool expected)
+    void visible(const QString &control, bool expected)
     {
         if (const QWidget *found = find(control); found && found->isVisible() != expected)
-            m_found << QStringLiteral("%1's %2 is %3").arg(m_view, control, expected ? "hidden" : "shown");
+            m_found << QStringLiteral("%1's %2 is %3")
+                           .arg(m_view, control, expected ? "hidden, expected shown" : "shown, expected hidden");
     }
 
     const QWidget *find(const QString &control)
@@ -179,43 +175,43 @@ QStringList mainScreenShows(const ExpectedBoard &board)
 
 QStringList audienceShows(const QWidget &audience, const ExpectedBoard &board, const QStringList &runningTimes)
 {
-    Figures shown(audience, QStringLiteral("the audience display"));
+    Figures display(audience, QStringLiteral("the audience display"));
     for (int player : {1, 2}) {
         const ExpectedBoard::Player &figures = board.players[player - 1];
         const QString prefix = QStringLiteral("audiencep%1").arg(player);
-        shown.same(prefix + "name", figures.name);
-        shown.same(prefix + "score", number(figures.score));
-        shown.same(prefix + "highestbreak", QStringLiteral("Highest break ") + number(figures.gameRecord));
-        shown.shown(prefix + "atthetable", board.atTheTable == player);
+        display.same(prefix + "name", figures.name);
+        display.same(prefix + "score", number(figures.score));
+        display.same(prefix + "highestbreak", QStringLiteral("Highest break ") + number(figures.gameRecord));
+        display.visible(prefix + "atthetable", board.atTheTable == player);
     }
-    shown.same(QStringLiteral("audienceframes"),
+    display.same(QStringLiteral("audienceframes"),
                number(board.players[0].framesWon) + QStringLiteral(" \u2013 ") + number(board.players[1].framesWon));
-    shown.same(QStringLiteral("audiencebestof"), QStringLiteral("Best of ") + number(board.bestOf));
-    shown.same(QStringLiteral("audiencebreak"), QStringLiteral("Break ") + number(board.atTable().brk));
+    display.same(QStringLiteral("audiencebestof"), QStringLiteral("Best of ") + number(board.bestOf));
+    display.same(QStringLiteral("audiencebreak"), QStringLiteral("Break ") + number(board.atTable().brk));
     // The break stands under the player at the table.
-    if (const QWidget *brk = shown.find(QStringLiteral("audiencebreak"));
+    if (const QWidget *brk = display.find(QStringLiteral("audiencebreak"));
         brk && (brk->geometry().center().x() < audience.width() / 2) != (board.atTheTable == 1))
-        shown.wrong(QStringLiteral("audiencebreak does not stand under player %1").arg(board.atTheTable));
+        display.wrong(QStringLiteral("audiencebreak does not stand under player %1").arg(board.atTheTable));
     // What is left to play for, while a frame is; then the result in its place.
     const bool inPlay = board.phase == ExpectedBoard::Phase::playing;
-    shown.same(QStringLiteral("audienceballon"), inPlay ? board.ballOn : QString());
-    shown.same(QStringLiteral("audienceremaining"),
+    display.same(QStringLiteral("audienceballon"), inPlay ? board.ballOn : QString());
+    display.same(QStringLiteral("audienceremaining"),
                inPlay ? number(board.remaining) + QStringLiteral(" remaining") : QString());
-    shown.same(QStringLiteral("audiencesnookers"), board.snookersRequired > 0
-                                                       ? QStringLiteral("Snookers required: ") + number(board.snookersRequired)
-                                                       : QString());
-    shown.same(QStringLiteral("audiencemisses"), inPlay ? board.missWarning : QString());
-    shown.same(QStringLiteral("audienceresult"), board.result);
-    shown.shown(QStringLiteral("audienceresult"), !board.result.isEmpty());
+    const int snookers = board.snookersRequired;
+    display.same(QStringLiteral("audiencesnookers"),
+               snookers > 0 ? QStringLiteral("Snookers required: ") + number(snookers) : QString());
+    display.same(QStringLiteral("audiencemisses"), inPlay ? board.missWarning : QString());
+    display.same(QStringLiteral("audienceresult"), board.result);
+    display.visible(QStringLiteral("audienceresult"), !board.result.isEmpty());
     if (board.phase == ExpectedBoard::Phase::gameOver) {
-        shown.same(QStringLiteral("audienceframe"), QStringLiteral("Game over"));
+        display.same(QStringLiteral("audienceframe"), QStringLiteral("Game over"));
     } else {
         QStringList frames;
         for (const QString &time : runningTimes)
             frames << QStringLiteral("Frame %1 \u00b7 %2").arg(board.frame).arg(time);
-        shown.oneOf(QStringLiteral("audienceframe"), frames);
+        display.oneOf(QStringLiteral("audienceframe"), frames);
     }
-    return shown.found();
+    return display.found();
 }
 
 QString runningTime(qint64 seconds)
@@ -286,9 +282,9 @@ QStringList LatestDocument::settlesOn(const QString &view, const QJsonObject &ex
         return {view + QStringLiteral(" has been sent nothing")};
     QStringList found;
     differences(QString(), m_latest, expected, found);
-    for (QString &difference : found)
-        difference.prepend(view + QStringLiteral(": "));
-    return found;
+    if (found.isEmpty())
+        return {};
+    return {view + QStringLiteral(": ") + found.join(QStringLiteral(", "))};
 }
 
 void LatestDocument::take(const QByteArray &document)
@@ -318,7 +314,8 @@ BrokerReader::BrokerReader(int port, const QString &topic)
         take(lines.mid(lines.lastIndexOf('\n') + 1));
     });
     m_subscriber.start(QStringLiteral("mosquitto_sub"), {QStringLiteral("-h"), QStringLiteral("127.0.0.1"),
-                                                         QStringLiteral("-p"), number(port), QStringLiteral("-t"), topic});
+                                                         QStringLiteral("-p"), number(port),
+                                                         QStringLiteral("-t"), topic});
     m_subscriber.waitForStarted(5000);
 }
 

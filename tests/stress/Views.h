@@ -43,7 +43,6 @@ public:
     // is the one expected or the time is up: every field, named as the
     // reader names it, with what it is and what it should be.
     QStringList settlesOn(const QString &view, const QJsonObject &expected, int milliseconds);
-    bool anyReceived() const { return m_received > 0; }
 
 signals:
     void received();
@@ -61,7 +60,6 @@ class FeedReader : public LatestDocument {
     Q_OBJECT
 public:
     explicit FeedReader(quint16 port);
-    bool connected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
 
 private:
     QWebSocket m_socket;

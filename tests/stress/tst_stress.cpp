@@ -1,10 +1,12 @@
 // Random play through the real windows: thousands of operator actions over
 // whole games (presses anywhere on the table with any button, double-clicks,
 // every button, keys, the dialogs with good and bad entries, long names),
-// each followed by a check of what the operator relies on, against a small
-// model of the game kept here, apart from the scoring library: its rules are
-// tables of cases, written from the rules as the operator knows them, not
-// code shaped like the library's.
+// each followed by a check of what the operator relies on and of every view
+// open (the main screen, the audience display, the live feed's document as a
+// WebSocket gets it, the broker's payload as a subscriber gets it), against a
+// small model of the game kept here, apart from the scoring library: its
+// rules are tables of cases, written from the rules as the operator knows
+// them, not code shaped like the library's.
 //
 // The run is seeded; the seed is printed first. To replay a run:
 //     CUETALLY_STRESS_SEED=<seed> tests/stress/tst_stress
@@ -61,7 +63,7 @@ const QRect packArea{284, 248, 51, 42};
 const QRect redsCount{334, 250, 30, 30};
 const QRect redPlaces[] = {{304, 250, 13, 13}, {312, 262, 13, 13}, {296, 262, 13, 13},
                            {304, 274, 13, 13}, {319, 273, 13, 13}, {288, 273, 13, 13}};
-// The clock moves on by as much before each action.
+// The clock moves on by as much before most actions.
 constexpr qint64 secondsAnAction = 7;
 
 // The table and the dark band round it, where no button stands.
@@ -524,8 +526,9 @@ struct Model {
         if (stage != Stage::playing)
             return 0;
         const long long beyond = std::abs(static_cast<long long>(score[0]) - score[1]) - std::max(remaining(), 0);
-        const int worth = firstFitting(snookerCases, [&](const SnookerCase &snooker) { return fits(snooker.on, on[at]); })
-                              ->worth;
+        const SnookerCase *snooker =
+            firstFitting(snookerCases, [&](const SnookerCase &row) { return fits(row.on, on[at]); });
+        const int worth = snooker->worth;
         return beyond > 0 ? clamp16((beyond + worth - 1) / worth) : 0;
     }
 
@@ -554,7 +557,9 @@ struct Model {
     // frame's waits for its black. The winner, or none.
     std::pair<int, QString> result() const
     {
-        const auto scoreline = [](int winner, int loser) { return number(winner) + QStringLiteral("\u2013") + number(loser); };
+        const auto scoreline = [](int winner, int loser) {
+            return number(winner) + QStringLiteral("\u2013") + number(loser);
+        };
         if (stage == Stage::frameOver && lastFrame->winner == 0)
             return {-1, "Frame level at " + scoreline(lastFrame->scores[0], lastFrame->scores[1])
                             + ": the black is re-spotted"};
@@ -888,8 +893,10 @@ void Stress::confirm(const QString &window, const QString &button)
 void Stress::newGame()
 {
     m_board.emplace();
-    // The clock moves on with each action, never by itself: the steps'
+    // The clock moves on with most actions, never by itself: the steps'
     // times, on which undo, redo and the disk must not go wrong, differ.
+    // Now and then two actions come within the same second, as quick hands
+    // make them: the windows must follow the game, not the clock.
     wallclock::setNowForTesting([this] { return Scoreboard::fixedMoment.addSecs(m_clockSeconds); });
     m_game = Model{};
     m_won = false;
@@ -910,7 +917,8 @@ void Stress::newGame()
     m_feedReader = std::make_unique<FeedReader>(MainScreen->feedServer()->port());
     outlets::Outlets *outlets = outlets::find(error);
     QVERIFY2(outlets, qPrintable(error));
-    m_publisher = outlets->newPublisher({{"127.0.0.1", m_broker->port()}, "Stress", 1, 1}, Scoreboard::game().asSource());
+    const mqtt::Settings venue{{"127.0.0.1", m_broker->port()}, "Stress", 1, 1};
+    m_publisher = outlets->newPublisher(venue, Scoreboard::game().asSource());
     m_audienceOpen = false;
 }
 
@@ -1760,8 +1768,9 @@ QStringList Stress::viewsShow(const ExpectedBoard &board)
     // Sent to their readers in the same turn of the event loop, they arrive
     // over the network: waited for, but only as long as they are not there.
     const QJsonObject document = expectedDocument(board);
-    found += m_feedReader->settlesOn(QStringLiteral("the live feed's document"), document, 3000);
-    found += m_brokerReader->settlesOn(QStringLiteral("the broker's payload"), document, 5000);
+    constexpr int within = 10000; // ms, under the sanitizers on a loaded machine too
+    found += m_feedReader->settlesOn(QStringLiteral("the live feed's document"), document, within);
+    found += m_brokerReader->settlesOn(QStringLiteral("the broker's payload"), document, within);
     return found;
 }
 
@@ -1804,7 +1813,7 @@ void Stress::randomPlayKeepsTheScoreboardRight()
                 return fail(QStringLiteral("at the start of game %1").arg(m_games), found);
             continue;
         }
-        m_clockSeconds += secondsAnAction;
+        m_clockSeconds += chance(0.8) ? secondsAnAction : 0;
         const scoring::GameState before = Scoreboard::game().state();
         const std::size_t stepsBefore = Scoreboard::game().history().doneCount();
         act();
