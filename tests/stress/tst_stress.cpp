@@ -724,8 +724,8 @@ private:
 
     void log(const QString &action);
     QStringList problems();
-    // The views beyond the main screen's own figures, against the board.
-    QStringList viewsShow(const ExpectedBoard &board);
+    // Every view of the game open, against the board the model expects.
+    QStringList viewsShow();
     QStringList takenBackAndPutBack(const scoring::GameState &before, std::size_t stepsBefore);
     QStringList journalReplayed();
     void fail(const QString &when, const QStringList &found);
@@ -1748,12 +1748,14 @@ QStringList Stress::problems()
            QStringLiteral("frames won fell to ") + text("TopPanel"));
     m_lastFrames[0] = shownFrames[0];
     m_lastFrames[1] = shownFrames[1];
-    found += viewsShow(g.board());
     return found;
 }
 
-QStringList Stress::viewsShow(const ExpectedBoard &board)
+QStringList Stress::viewsShow()
 {
+    if (m_exited || m_game.stage == Model::Stage::setup)
+        return {};
+    const ExpectedBoard board = m_game.board();
     QStringList found = mainScreenShows(board);
     const QWidget *audience = Scoreboard::findWindow(QStringLiteral("AudienceScreen"));
     const bool audienceShown = audience && audience->isVisible();
@@ -1765,7 +1767,7 @@ QStringList Stress::viewsShow(const ExpectedBoard &board)
             runningTimes << runningTime(at - m_game.frameStarted);
         found += audienceShows(*audience, board, runningTimes);
     }
-    // Sent to their readers in the same turn of the event loop, they arrive
+    // Sent to their readers in the same turn of the event loop, they come
     // over the network: waited for, but only as long as they are not there.
     const QJsonObject document = expectedDocument(board);
     constexpr int within = 10000; // ms, under the sanitizers on a loaded machine too
@@ -1809,6 +1811,7 @@ void Stress::randomPlayKeepsTheScoreboardRight()
             if (QTest::currentTestFailed())
                 return;
             found += problems();
+            found += viewsShow();
             if (!found.isEmpty())
                 return fail(QStringLiteral("at the start of game %1").arg(m_games), found);
             continue;
@@ -1825,6 +1828,9 @@ void Stress::randomPlayKeepsTheScoreboardRight()
         QStringList found = problems();
         if (!m_exited)
             found += takenBackAndPutBack(before, stepsBefore);
+        // The views last: what comes to them over the network has had the
+        // time of the checks above to come.
+        found += viewsShow();
         // The game on disk, now and then, and as each game and the run end.
         const bool gameEnds = m_exited || ++m_gameActions >= m_gameLength;
         if (gameEnds || done % 200 == 199 || done == actions - 1)
