@@ -69,9 +69,12 @@ bool Broker::run()
     QFile file(configuration);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
+    // Each message passed on at once, not held back until the one before
+    // is acknowledged: a test that reads every step waits for none.
     file.write(QStringLiteral("listener %1 %2\n"
                               "allow_anonymous true\n"
                               "persistence false\n"
+                              "set_tcp_nodelay true\n"
                               "log_dest stderr\n")
                    .arg(m_port)
                    .arg(loopback)

@@ -1,10 +1,12 @@
 // Random play through the real windows: thousands of operator actions over
 // whole games (presses anywhere on the table with any button, double-clicks,
 // every button, keys, the dialogs with good and bad entries, long names),
-// each followed by a check of what the operator relies on, against a small
-// model of the game kept here, apart from the scoring library: its rules are
-// tables of cases, written from the rules as the operator knows them, not
-// code shaped like the library's.
+// each followed by a check of what the operator relies on and of every view
+// open (the main screen, the audience display, the live feed's document as a
+// WebSocket gets it, the broker's payload as a subscriber gets it), against a
+// small model of the game kept here, apart from the scoring library: its
+// rules are tables of cases, written from the rules as the operator knows
+// them, not code shaped like the library's.
 //
 // The run is seeded; the seed is printed first. To replay a run:
 //     CUETALLY_STRESS_SEED=<seed> tests/stress/tst_stress
@@ -25,12 +27,17 @@
 #include <QTest>
 #include <QWindow>
 
+#include "Broker.h"
 #include "Clock.h"
+#include "ExpectedBoard.h"
+#include "Feed.h"
 #include "Game.h"
+#include "Loader.h"
 #include "Main.h"
 #include "Play.h"
 #include "Scoreboard.h"
 #include "StateText.h"
+#include "Views.h"
 
 namespace {
 
@@ -56,6 +63,9 @@ const QRect packArea{284, 248, 51, 42};
 const QRect redsCount{334, 250, 30, 30};
 const QRect redPlaces[] = {{304, 250, 13, 13}, {312, 262, 13, 13}, {296, 262, 13, 13},
                            {304, 274, 13, 13}, {319, 273, 13, 13}, {288, 273, 13, 13}};
+// The clock moves on by as much before most actions.
+constexpr qint64 secondsAnAction = 7;
+
 // The table and the dark band round it, where no button stands.
 const QRect tableRegion{170, 46, 280, 283};
 
@@ -210,6 +220,23 @@ const FoulCase foulCases[] = {
     {anyBall, false, true},
 };
 
+// What each colour is worth, in the order of colourNames; a red is worth 1.
+const int colourValues[] = {2, 3, 4, 5, 6, 7};
+
+// What a snooker is worth to the player behind, by the ball on: the foul it
+// forces, the value of the ball on and at least 4.
+struct SnookerCase {
+    const char *on;
+    int worth;
+};
+
+const SnookerCase snookerCases[] = {
+    {"Blue", 5},
+    {"Pink", 6},
+    {"Black", 7},
+    {anyBall, 4},
+};
+
 // What a game can be set up with, in the order "OK" reads the numbers: the
 // two scores, the frames to win, the frames won of each player, the reds.
 // The frames won go up to one short of the frames to win.
@@ -250,13 +277,16 @@ struct Model {
     int misses[2] = {0, 0}; // in a row
     Stage stage = Stage::setup;
     bool drawn = false; // the frame over was level
+    int frame = 1; // its number in the game
+    qint64 frameStarted = 0; // on the test's clock, in seconds
+    std::optional<ExpectedBoard::LastFrame> lastFrame; // the frame over, or the last one finished
 
     bool operator==(const Model &) const = default;
 
     // The pack stays drawn with reds below 0: they cannot be potted.
     bool packShown() const { return reds != 0; }
 
-    void start(const QString &name1, const QString &name2, const int numbers[6])
+    void start(const QString &name1, const QString &name2, const int numbers[6], qint64 now)
     {
         name[0] = cut(name1);
         name[1] = cut(name2);
@@ -270,6 +300,9 @@ struct Model {
         at = 0;
         brokeOff = 0;
         stage = Stage::playing;
+        // A game taken up at 2-1 goes on with the fourth frame.
+        frame = clamp16(std::max(1LL, 1LL + frames[0] + frames[1]));
+        frameStarted = now;
     }
 
     // Points to the player at the table, and to the break.
@@ -279,12 +312,19 @@ struct Model {
         brk[at] = clamp16(brk[at] + points);
     }
 
+    // The pot of "Red" or of a colour, by its name, as the rules take it
+    // from here; none when the ball is not on.
+    const PotCase *potOf(const QString &ball) const
+    {
+        return firstFitting(potCases, [&](const PotCase &pot) {
+            return fits(pot.on, on[at]) && ball == QLatin1String(pot.ball) && fits(pot.reds, reds);
+        });
+    }
+
     // A pot of "Red" or of a colour, by its name.
     void pot(const QString &ball)
     {
-        const PotCase *row = firstFitting(potCases, [&](const PotCase &pot) {
-            return fits(pot.on, on[at]) && ball == QLatin1String(pot.ball) && fits(pot.reds, reds);
-        });
+        const PotCase *row = potOf(ball);
         if (!row)
             return;
         anotherStep();
@@ -384,9 +424,9 @@ struct Model {
     void awardFrame(int player)
     {
         anotherStep();
-        stage = Stage::frameOver;
         drawn = false;
         award(player);
+        over(true);
     }
 
     void changeScores(int score1, int score2, int newReds)
@@ -408,10 +448,18 @@ struct Model {
 
     void decide()
     {
-        stage = Stage::frameOver;
         drawn = score[0] == score[1];
         if (!drawn)
             award(score[0] > score[1] ? 0 : 1);
+        over(false);
+    }
+
+    // The frame over, with the scores as they stand: its winner is the
+    // player at the table once it is decided.
+    void over(bool awarded)
+    {
+        stage = Stage::frameOver;
+        lastFrame = ExpectedBoard::LastFrame{frame, drawn ? 0 : at + 1, {score[0], score[1]}, awarded, false};
     }
 
     void award(int player)
@@ -420,11 +468,16 @@ struct Model {
         at = player;
     }
 
-    void closeFrame(std::optional<int> chosen)
+    void closeFrame(std::optional<int> chosen, qint64 now)
     {
         anotherStep();
-        if (drawn)
+        if (drawn) {
+            // Settled on the re-spotted black, its 7 to the winner.
             award(*chosen);
+            lastFrame->winner = *chosen + 1;
+            lastFrame->scores[*chosen] = clamp16(lastFrame->scores[*chosen] + 7LL);
+            lastFrame->respottedBlack = true;
+        }
         drawn = false;
         score[0] = score[1] = brk[0] = brk[1] = 0;
         frameRecord[0] = frameRecord[1] = 0;
@@ -438,6 +491,8 @@ struct Model {
         if (stage == Stage::playing) {
             brokeOff = 1 - brokeOff;
             at = brokeOff;
+            frame = clamp16(frame + 1LL);
+            frameStarted = now;
         }
     }
 
@@ -448,6 +503,113 @@ struct Model {
             frameRecord[player] = std::max(frameRecord[player], brk[player]);
             gameRecord[player] = std::max(gameRecord[player], brk[player]);
         }
+    }
+
+    // Whether a press on the ball would pot it.
+    bool isOn(const QString &ball) const { return stage == Stage::playing && potOf(ball); }
+
+    // What is left to score for the player at the table: each red with a
+    // black after it, the black owed after a red just potted, and the
+    // colours on the table. Reds set below 0 count against it.
+    int remaining() const
+    {
+        long long left = 8LL * reds + (on[at] == colourOn ? 7 : 0);
+        for (int colour = 0; colour < 6; ++colour)
+            left += colourShown[colour] ? colourValues[colour] : 0;
+        return clamp16(left);
+    }
+
+    // The snookers the player behind needs while the frame is in play: the
+    // gap beyond what is left, in snookers, rounded up.
+    int snookersRequired() const
+    {
+        if (stage != Stage::playing)
+            return 0;
+        const long long beyond = std::abs(static_cast<long long>(score[0]) - score[1]) - std::max(remaining(), 0);
+        const SnookerCase *snooker =
+            firstFitting(snookerCases, [&](const SnookerCase &row) { return fits(row.on, on[at]); });
+        const int worth = snooker->worth;
+        return beyond > 0 ? clamp16((beyond + worth - 1) / worth) : 0;
+    }
+
+    QString lead(int player) const
+    {
+        const long long margin = static_cast<long long>(score[player]) - score[1 - player];
+        if (margin == 0)
+            return QStringLiteral("Scores Equal");
+        return cut(name[player] + (margin > 0 ? " leading by " : " trailing by ") + number(clamp16(std::abs(margin))));
+    }
+
+    // "Ann: 2 misses — a third loses the frame" once a player has missed
+    // twice in a row, "Ann: 3 misses" after; the player, or none.
+    std::pair<int, QString> missWarning() const
+    {
+        for (int player : {0, 1})
+            if (misses[player] >= 2)
+                return {player, name[player] + (misses[player] == 2
+                                                    ? QStringLiteral(": 2 misses \u2014 a third loses the frame")
+                                                    : QStringLiteral(": %1 misses").arg(misses[player]))};
+        return {-1, QString()};
+    }
+
+    // The frame's result while it is over, the game's once it is won, each
+    // beginning with the winner's name, the winner's figure first; a level
+    // frame's waits for its black. The winner, or none.
+    std::pair<int, QString> result() const
+    {
+        const auto scoreline = [](int winner, int loser) {
+            return number(winner) + QStringLiteral("\u2013") + number(loser);
+        };
+        if (stage == Stage::frameOver && lastFrame->winner == 0)
+            return {-1, "Frame level at " + scoreline(lastFrame->scores[0], lastFrame->scores[1])
+                            + ": the black is re-spotted"};
+        if (stage == Stage::frameOver) {
+            const int winner = lastFrame->winner - 1;
+            return {winner, name[winner] + " wins the frame "
+                                + scoreline(lastFrame->scores[winner], lastFrame->scores[1 - winner])};
+        }
+        if (stage == Stage::gameOver) {
+            const int winner = frames[0] >= firstTo ? 0 : 1;
+            return {winner, name[winner] + " wins " + scoreline(frames[winner], frames[1 - winner])};
+        }
+        return {-1, QString()};
+    }
+
+    // Every figure the views show of the game.
+    ExpectedBoard board() const
+    {
+        ExpectedBoard shown;
+        for (int player : {0, 1})
+            shown.players[player] = {name[player],           score[player],       frames[player],
+                                     brk[player],            frameRecord[player], gameRecord[player],
+                                     frameFouls[player],     frameFoulPoints[player], gameFouls[player],
+                                     gameFoulPoints[player], misses[player]};
+        shown.phase = stage == Stage::gameOver    ? ExpectedBoard::Phase::gameOver
+                      : stage == Stage::frameOver ? ExpectedBoard::Phase::frameOver
+                                                  : ExpectedBoard::Phase::playing;
+        shown.atTheTable = at + 1;
+        shown.firstTo = firstTo;
+        shown.bestOf = clamp16(2LL * firstTo - 1);
+        shown.ballOn = on[at];
+        shown.reds = reds;
+        std::copy(std::begin(colourShown), std::end(colourShown), std::begin(shown.colours));
+        shown.redOn = isOn(red);
+        for (int colour = 0; colour < 6; ++colour)
+            shown.coloursOn[colour] = isOn(colourNames[colour]);
+        shown.remaining = remaining();
+        shown.possibleBreak = clamp16(static_cast<long long>(brk[at]) + remaining());
+        shown.lead = lead(at);
+        shown.snookersRequired = snookersRequired();
+        shown.frame = frame;
+        shown.frameStarted = Scoreboard::fixedMoment.addSecs(frameStarted);
+        shown.brokeOff = brokeOff + 1;
+        shown.freeBallOpen = shown.playAgainOpen = stage == Stage::playing && fouled;
+        shown.missWarning = missWarning().second;
+        const auto [winner, text] = result();
+        shown.result = text;
+        shown.resultWinner = winner + 1;
+        shown.lastFrame = lastFrame;
+        return shown;
     }
 
     // The ball a press at a point of the main screen hits: "Red" or a
@@ -496,6 +658,7 @@ class Stress : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void randomPlayKeepsTheScoreboardRight();
 
 private:
@@ -527,6 +690,7 @@ private:
     void mainButtonPressed(const QString &button);
     void playAgain();
     void awardFrame();
+    void toggleAudience();
     void chooseFromMenu(const QString &title, const QString &itemName);
     void mainKey();
     void answerFoul();
@@ -560,6 +724,8 @@ private:
 
     void log(const QString &action);
     QStringList problems();
+    // Every view of the game open, against the board the model expects.
+    QStringList viewsShow();
     QStringList takenBackAndPutBack(const scoring::GameState &before, std::size_t stepsBefore);
     QStringList journalReplayed();
     void fail(const QString &when, const QStringList &found);
@@ -569,6 +735,18 @@ private:
     std::mt19937_64 m_random;
     std::optional<Scoreboard> m_board;
     Model m_game;
+    // The views outside the program, each followed by one reader for the
+    // length of each run of the program: the live feed by a WebSocket, the
+    // venue's broker (one for the whole test) by a subscription.
+    std::optional<Broker> m_broker;
+    std::unique_ptr<BrokerReader> m_brokerReader;
+    std::unique_ptr<QObject> m_publisher;
+    std::unique_ptr<FeedReader> m_feedReader;
+    bool m_audienceOpen = false;
+    // The audience display shows the frame's running time as of its last
+    // refresh: at the last change of the game, at its opening, or at any
+    // tick of the refresh after.
+    qint64 m_audienceSince = 0;
     // A step and the model on the other side of it: before it, for a step
     // that can be taken back (the last one last); after it, for one that can
     // be put back (the next one last).
@@ -715,8 +893,10 @@ void Stress::confirm(const QString &window, const QString &button)
 void Stress::newGame()
 {
     m_board.emplace();
-    // The clock moves on with each action, never by itself: the steps'
+    // The clock moves on with most actions, never by itself: the steps'
     // times, on which undo, redo and the disk must not go wrong, differ.
+    // Now and then two actions come within the same second, as quick hands
+    // make them: the windows must follow the game, not the clock.
     wallclock::setNowForTesting([this] { return Scoreboard::fixedMoment.addSecs(m_clockSeconds); });
     m_game = Model{};
     m_won = false;
@@ -729,6 +909,17 @@ void Stress::newGame()
     m_gameLength = between(60, 900);
     ++m_games;
     log(QStringLiteral("-- game %1 --").arg(m_games));
+
+    // The live feed on any free port of loopback, read by one WebSocket;
+    // the game published to the broker as with a venue's settings.
+    QString error;
+    QVERIFY2(MainScreen->startFeed(QStringLiteral("127.0.0.1"), 0, error), qPrintable(error));
+    m_feedReader = std::make_unique<FeedReader>(MainScreen->feedServer()->port());
+    outlets::Outlets *outlets = outlets::find(error);
+    QVERIFY2(outlets, qPrintable(error));
+    const mqtt::Settings venue{{"127.0.0.1", m_broker->port()}, "Stress", 1, 1};
+    m_publisher = outlets->newPublisher(venue, Scoreboard::game().asSource());
+    m_audienceOpen = false;
 }
 
 void Stress::setUp()
@@ -807,12 +998,15 @@ void Stress::setUp()
     // at every turn of the event loop (QTRY_ looks only every 50 ms, which a
     // hundred games a run would feel).
     QVERIFY(QTest::qWaitFor([] { return MainScreen->isEnabled(); }, 2000));
-    m_game.start(name1, name2, values);
+    m_game.start(name1, name2, values, m_clockSeconds);
     m_game.refresh();
     m_lastFrames[0] = values[3];
     m_lastFrames[1] = values[4];
     log(QStringLiteral("setup %1 %2 first to %3, frames %4 %5, reds %6")
             .arg(values[0]).arg(values[1]).arg(values[2]).arg(values[3]).arg(values[4]).arg(values[5]));
+    // The audience display mostly open from the start.
+    if (chance(0.7))
+        toggleAudience();
 }
 
 void Stress::act()
@@ -970,8 +1164,10 @@ void Stress::playMain()
         playAgain();
     else if (roll < 85)
         awardFrame();
-    else if (roll < 93)
+    else if (roll < 92)
         mainKey();
+    else if (roll < 93)
+        toggleAudience();
     else if (roll < 99)
         undoOrRedo(mainScreen);
     else if (chance(0.2))
@@ -1101,6 +1297,25 @@ void Stress::awardFrame()
     if (mainTakesInput())
         step(QStringLiteral("Frame awarded to player %1").arg(player + 1),
              [player](Model &game) { game.awardFrame(player); });
+}
+
+// The audience display opened or closed, by F2 or the View menu; or closed
+// by the window system, as by its close box.
+void Stress::toggleAudience()
+{
+    QWidget *audience = Scoreboard::findWindow(QStringLiteral("AudienceScreen"));
+    const int how = upTo(3);
+    if (how == 0 && m_audienceOpen) {
+        log(QStringLiteral("close the audience display's window"));
+        audience->windowHandle()->close();
+    } else if (how == 1) {
+        chooseFromMenu(QStringLiteral("&View"), QStringLiteral("actionAudienceDisplay"));
+    } else {
+        log(QStringLiteral("key F2"));
+        Scoreboard::key(mainScreen, Qt::Key_F2);
+    }
+    m_audienceOpen = !m_audienceOpen;
+    m_audienceSince = m_clockSeconds;
 }
 
 // An item of a menu of the main screen, by two clicks.
@@ -1274,7 +1489,7 @@ void Stress::answerFrame()
             log(QStringLiteral("click player %1 of a drawn frame").arg(*chosen + 1));
             Scoreboard::click(frameDialog, *chosen == 0 ? QStringLiteral("Button1") : QStringLiteral("Button2"));
         }
-        step(QStringLiteral("End of Frame"), [chosen](Model &game) { game.closeFrame(chosen); });
+        step(QStringLiteral("End of Frame"), [&](Model &game) { game.closeFrame(chosen, m_clockSeconds); });
         ++m_drawnFrames;
     } else {
         const QString winner = cut(m_game.name[m_game.at] + " wins the frame.");
@@ -1287,7 +1502,7 @@ void Stress::answerFrame()
             log(QStringLiteral("click the frame's OK"));
             Scoreboard::click(frameDialog, QStringLiteral("Button3"));
         }
-        step(QStringLiteral("End of Frame"), [](Model &game) { game.closeFrame(std::nullopt); });
+        step(QStringLiteral("End of Frame"), [this](Model &game) { game.closeFrame(std::nullopt, m_clockSeconds); });
     }
     ++m_frames;
     m_won = m_won || m_game.stage == Model::Stage::gameOver;
@@ -1309,6 +1524,8 @@ void Stress::endGame()
 {
     m_gamesWon += std::exchange(m_won, false);
     m_retrying = false;
+    m_feedReader.reset();
+    m_publisher.reset();
     m_board.reset();
 }
 
@@ -1469,15 +1686,9 @@ QStringList Stress::problems()
     same(QStringLiteral("RedsLabel"), text("RedsLabel"), number(g.reds));
     // Two misses in a row warn in the menu bar, the name giving way to the
     // words after it; its tooltip has it whole.
-    QString warned;
-    QString words;
-    for (int player : {0, 1}) {
-        if (g.misses[player] >= 2) {
-            warned = g.name[player];
-            words = g.misses[player] == 2 ? QStringLiteral(": 2 misses \u2014 a third loses the frame")
-                                          : QStringLiteral(": %1 misses").arg(g.misses[player]);
-        }
-    }
+    const auto [warnedPlayer, warning] = g.missWarning();
+    const QString warned = warnedPlayer < 0 ? QString() : g.name[warnedPlayer];
+    const QString words = warning.mid(warned.size());
     const QString note = text("missnote");
     const QString nameShown = note.chopped(std::min(note.size(), words.size()));
     const bool nameGaveWay = nameShown.endsWith(QChar(0x2026)) && warned.startsWith(nameShown.chopped(1));
@@ -1485,7 +1696,7 @@ QStringList Stress::problems()
            QStringLiteral("missnote shows '%1', expected '%2%3'").arg(note.left(60), warned.left(40), words));
     if (!words.isEmpty())
         same(QStringLiteral("missnote's tooltip"), Scoreboard::control(mainScreen, QStringLiteral("missnote"))->toolTip(),
-             warned + words);
+             warning);
 
     // The table: the pack while reds are left, the colours until cleared.
     const bool pack = g.packShown();
@@ -1540,6 +1751,41 @@ QStringList Stress::problems()
     return found;
 }
 
+QStringList Stress::viewsShow()
+{
+    if (m_exited || m_game.stage == Model::Stage::setup)
+        return {};
+    const ExpectedBoard board = m_game.board();
+    QStringList found = mainScreenShows(board);
+    const QWidget *audience = Scoreboard::findWindow(QStringLiteral("AudienceScreen"));
+    const bool audienceShown = audience && audience->isVisible();
+    if (audienceShown != m_audienceOpen) {
+        found << QStringLiteral("the audience display is %1").arg(audienceShown ? "open" : "closed");
+    } else if (audienceShown) {
+        QStringList runningTimes;
+        for (qint64 at = m_audienceSince; at <= m_clockSeconds; at += secondsAnAction)
+            runningTimes << runningTime(at - m_game.frameStarted);
+        found += audienceShows(*audience, board, runningTimes);
+    }
+    // Sent to their readers in the same turn of the event loop, they come
+    // over the network: waited for, but only as long as they are not there.
+    const QJsonObject document = expectedDocument(board);
+    constexpr int within = 10000; // ms, under the sanitizers on a loaded machine too
+    found += m_feedReader->settlesOn(QStringLiteral("the live feed's document"), document, within);
+    found += m_brokerReader->settlesOn(QStringLiteral("the broker's payload"), document, within);
+    return found;
+}
+
+void Stress::initTestCase()
+{
+    // One broker for the whole test, and one subscription to the game's
+    // state on it, as a venue's board has.
+    m_broker.emplace();
+    QVERIFY(m_broker->start());
+    m_brokerReader = std::make_unique<BrokerReader>(m_broker->port(), QStringLiteral("cuetally/Stress/state"));
+    QVERIFY(m_brokerReader->running());
+}
+
 void Stress::randomPlayKeepsTheScoreboardRight()
 {
     // Any warning of Qt's is a fault too.
@@ -1558,25 +1804,33 @@ void Stress::randomPlayKeepsTheScoreboardRight()
     for (int done = 0; done < actions; ++done) {
         if (!m_board) {
             newGame();
+            if (QTest::currentTestFailed())
+                return;
             QStringList found = problems();
             setUp();
             if (QTest::currentTestFailed())
                 return;
             found += problems();
+            found += viewsShow();
             if (!found.isEmpty())
                 return fail(QStringLiteral("at the start of game %1").arg(m_games), found);
             continue;
         }
-        m_clockSeconds += 7;
+        m_clockSeconds += chance(0.8) ? secondsAnAction : 0;
         const scoring::GameState before = Scoreboard::game().state();
         const std::size_t stepsBefore = Scoreboard::game().history().doneCount();
         act();
         if (QTest::currentTestFailed())
             return;
         QCoreApplication::processEvents();
+        if (!(Scoreboard::game().state() == before))
+            m_audienceSince = m_clockSeconds;
         QStringList found = problems();
         if (!m_exited)
             found += takenBackAndPutBack(before, stepsBefore);
+        // The views last: what comes to them over the network has had the
+        // time of the checks above to come.
+        found += viewsShow();
         // The game on disk, now and then, and as each game and the run end.
         const bool gameEnds = m_exited || ++m_gameActions >= m_gameLength;
         if (gameEnds || done % 200 == 199 || done == actions - 1)

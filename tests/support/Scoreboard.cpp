@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -127,6 +128,14 @@ QWidget *Scoreboard::window(const QString &name)
         if (candidate && candidate->objectName() == name)
             return candidate;
     qFatal("no window named %s", qPrintable(name));
+}
+
+QWidget *Scoreboard::findWindow(const QString &name)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto found = std::find_if(windows.cbegin(), windows.cend(),
+                                    [&name](const QWidget *window) { return window->objectName() == name; });
+    return found == windows.cend() ? nullptr : *found;
 }
 
 QWidget *Scoreboard::control(const QString &windowName, const QString &controlName)

@@ -50,6 +50,9 @@ public:
     // The windows, by object name: "MainScreen", "SetupForm", "Form1" to
     // "Form4", and once opened "ReportScreen" and "PastGamesScreen".
     static QWidget *window(const QString &name);
+    // Any window the program has made, by object name ("AudienceScreen",
+    // say); nothing when it has made none of that name.
+    static QWidget *findWindow(const QString &name);
     // A control of a window, by object name; fails the test when missing.
     static QWidget *control(const QString &windowName, const QString &controlName);
     // The control's caption or text (a group box's title).
