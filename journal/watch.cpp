@@ -49,14 +49,14 @@ Watch::Watch(std::string path) : m_path(std::move(path)), m_logPath(m_path + "-w
 
 std::optional<std::string> Watch::changed(const std::string &path, Seen &seen, const std::string &name)
 {
-    struct stat now {};
+    struct stat now = {};
     if (::stat(path.c_str(), &now) != 0) {
         if (errno != ENOENT)
             return name + " cannot be looked at (" + std::strerror(errno) + ")";
         // A log that was never there is still to be made.
         if (!seen.known)
             return std::nullopt;
-        struct stat folder {};
+        struct stat folder = {};
         if (::stat(std::filesystem::path(path).parent_path().c_str(), &folder) != 0)
             return "the folder of the games file has been removed";
         return name + " has been removed";
@@ -117,7 +117,7 @@ void Watch::setListener(Listener listener)
 void Watch::dropOrphanedLog()
 {
     std::lock_guard lock(m_mutex);
-    struct stat now {};
+    struct stat now = {};
     const bool fileStillThere = ::stat(m_path.c_str(), &now) == 0 && same(now, m_file.device, m_file.inode);
     if (fileStillThere || !m_log.known)
         return;

@@ -1,6 +1,7 @@
 #include "record.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 
 #include "board.h"
@@ -11,6 +12,12 @@ namespace {
 
 using scoring::GameState;
 using scoring::Phase;
+
+// Where player 1 or 2 stands in the record's pairs.
+std::size_t seat(int player)
+{
+    return static_cast<std::size_t>(player - 1);
+}
 
 // Follows the game step by step and writes down what the record keeps.
 class Reader {
@@ -42,7 +49,7 @@ public:
             takeFigures(last);
             // A break still running counts as it stands.
             for (int player : {1, 2})
-                if (auto &open = m_open[player - 1]; open && open->points > 0)
+                if (auto &open = m_open[seat(player)]; open && open->points > 0)
                     last.breaks.push_back(*open);
         }
         m_game.framesWon = {match.p1frameswon, match.p2frameswon};
@@ -52,14 +59,16 @@ public:
         m_game.fouls = {match.p1gamefouls, match.p2gamefouls};
         m_game.foulPoints = {match.p1gamefoulpoints, match.p2gamefoulpoints};
         for (const Frame &frame : m_game.frames) {
-            for (int side = 0; side < 2; ++side) {
+            for (std::size_t side = 0; side < 2; ++side) {
                 const PlayerFrame &figures = frame.players[side];
                 m_game.totalPoints[side] += figures.score;
                 m_game.misses[side] = std::int16_t(m_game.misses[side] + figures.misses);
                 m_game.playedAgain[side] = std::int16_t(m_game.playedAgain[side] + figures.playedAgain);
             }
-            for (const Break &made : frame.breaks)
-                m_game.highestBreak[made.player - 1] = std::max(m_game.highestBreak[made.player - 1], made.points);
+            for (const Break &made : frame.breaks) {
+                std::int16_t &best = m_game.highestBreak[seat(made.player)];
+                best = std::max(best, made.points);
+            }
         }
         return m_game;
     }
@@ -92,7 +101,7 @@ private:
         for (int player : {1, 2}) {
             const std::int16_t was = scoring::side(before.match, player).brk;
             const std::int16_t is = scoring::side(m_state.match, player).brk;
-            std::optional<Break> &open = m_open[player - 1];
+            std::optional<Break> &open = m_open[seat(player)];
             if (is > was) {
                 if (!open)
                     open = Break{m_game.frames.back().number, player, 0, time, time};
@@ -113,14 +122,14 @@ private:
         const auto *foul = std::get_if<scoring::action::Foul>(&action);
         const int fouler = before.match.atthetable == 1 ? 1 : 2;
         if (foul && foul->miss && foul->points > 0)
-            ++players[fouler - 1].misses;
+            ++players[seat(fouler)].misses;
         if (std::holds_alternative<scoring::action::PlayAgain>(action) && before.fouler != 0)
-            ++players[before.fouler - 1].playedAgain;
+            ++players[seat(before.fouler)].playedAgain;
     }
 
     void closeBreak(int player, std::int64_t time)
     {
-        std::optional<Break> &open = m_open[player - 1];
+        std::optional<Break> &open = m_open[seat(player)];
         if (open && open->points > 0) {
             open->ended = time;
             m_game.frames.back().breaks.push_back(*open);
@@ -155,7 +164,7 @@ private:
         if (m_state.lastframe && m_state.lastframe->respotted) {
             frame.respotted = true;
             frame.ended = time;
-            for (int side = 0; side < 2; ++side)
+            for (std::size_t side = 0; side < 2; ++side)
                 frame.players[side].score = m_state.lastframe->scores[side];
             frame.course.push_back({time, frame.players[0].score, frame.players[1].score});
         }
@@ -167,7 +176,7 @@ private:
     {
         for (int player : {1, 2}) {
             const scoring::ConstSide side = scoring::side(m_state.match, player);
-            PlayerFrame &figures = frame.players[player - 1];
+            PlayerFrame &figures = frame.players[seat(player)];
             figures.score = side.score;
             figures.highestBreak = side.framehighestbreak;
             figures.fouls = side.framefouls;

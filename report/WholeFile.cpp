@@ -99,7 +99,7 @@ bool Draft::write(const QByteArray &bytes, QString &error)
 {
     // A folder is not replaced by a file; a file that may not be written to
     // is left as it is. A link is replaced, whatever it points to.
-    struct stat existing {};
+    struct stat existing = {};
     const QByteArray file = QFile::encodeName(m_file);
     const bool exists = ::lstat(file.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))

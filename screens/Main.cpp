@@ -100,6 +100,7 @@ struct StatsLayout {
     QPoint gamefoulsAt;
 };
 
+// clang-format off
 const StatsLayout statsLayouts[] = {
     {"GroupBox1", {14, 52, 153, 49}, "ocurrentbreak", {4, 19, 145, 25},
      "GroupBox2", {14, 104, 153, 69}, "oframehighestbreak", {13, 24}, "oframefouls", {68, 44},
@@ -108,6 +109,7 @@ const StatsLayout statsLayouts[] = {
      "GroupBox5", {455, 100, 153, 69}, "tframehighestbreak", {11, 24}, "tframefouls", {68, 43},
      "GroupBox6", {455, 176, 153, 69}, "tgamehighestbreak", {10, 21}, "tgamefouls", {65, 41}},
 };
+// clang-format on
 
 // One player's "Scoring Information" box under the statistics.
 struct InfoLayout {
@@ -121,12 +123,14 @@ struct InfoLayout {
     QRect possiblebreakPlace;
 };
 
+// clang-format off
 const InfoLayout infoLayouts[] = {
     {"GroupBox7", {14, 254, 153, 92}, "Label15", {7, 18, 139, 37}, "Label16", {3, 51, 142, 17},
      "Label17", {7, 68, 138, 17}},
     {"GroupBox8", {455, 255, 153, 92}, "Label18", {5, 18, 142, 38}, "Label19", {4, 51, 141, 21},
      "Label20", {7, 68, 140, 17}},
 };
+// clang-format on
 
 const QSize statSize{95, 17};
 const QSize foulsSize{40, 17};

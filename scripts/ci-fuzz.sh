@@ -3,13 +3,14 @@
 # given folder (build-fuzz by default), and fuzzes it for a bounded time
 # (FUZZ_SECONDS, 60 by default) from the checked-in corpus. Any crash or
 # disagreement with the target's model fails the run and leaves the input
-# that caused it in the build folder.
+# that caused it in the build folder. Further arguments go to CMake.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-fuzz}
+shift || true
 seconds=${FUZZ_SECONDS:-60}
 
-CC=clang CXX=clang++ cmake -S fuzz -B "$dir" -G Ninja > /dev/null
+CC=clang CXX=clang++ cmake -S fuzz -B "$dir" -G Ninja "$@" > /dev/null
 cmake --build "$dir" -j2
 
 # New inputs go to a scratch folder, so the checked-in corpus stays as it is.

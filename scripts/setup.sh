@@ -11,7 +11,7 @@ packages=(
     xvfb xauth xdotool x11-apps x11-utils imagemagick libxcb1-dev wrk
     openbox wmctrl
     dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-    clang libclang-rt-dev
+    clang libclang-rt-dev clang-format
     chromium python3-websocket
     poppler-utils
 )

@@ -222,6 +222,7 @@ void TestDialogWindows::theMainWindowClosedByTheWindowSystemEndsTheRun()
     QCOMPARE(m_board->exitCode(), std::optional<int>(0));
 }
 
+// clang-format off
 void TestDialogWindows::theWindowInFrontTakesTheKeysBack_data()
 {
     QTest::addColumn<Entries>("entries");
@@ -243,6 +244,7 @@ void TestDialogWindows::theWindowInFrontTakesTheKeysBack_data()
     QTest::newRow("End of Game") << Entries{{"firsttoeditbox", "1"}} << QStringList{"red", "endframebutton"}
                                  << endOfGame << "" << "" << "";
 }
+// clang-format on
 
 void TestDialogWindows::theWindowInFrontTakesTheKeysBack()
 {

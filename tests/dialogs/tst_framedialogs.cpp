@@ -97,6 +97,7 @@ void TestFrameDialogs::aFrameWonOnTheBlack()
     QCOMPARE(Scoreboard::mainText("p2name"), QStringLiteral("Bea - 1"));
 }
 
+// clang-format off
 void TestFrameDialogs::endFrameCreditsTheHigherScore_data()
 {
     QTest::addColumn<QStringList>("play");
@@ -110,6 +111,7 @@ void TestFrameDialogs::endFrameCreditsTheHigherScore_data()
     QTest::newRow("with balls left on the table") << QStringList{"red", "endofbreakbutton", "red", "blackball"}
                                                   << "Bea wins the frame." << "0 (5) 1";
 }
+// clang-format on
 
 void TestFrameDialogs::endFrameCreditsTheHigherScore()
 {
@@ -129,6 +131,7 @@ void TestFrameDialogs::endFrameCreditsTheHigherScore()
     QTEST(Scoreboard::mainText("TopPanel"), "frames");
 }
 
+// clang-format off
 void TestFrameDialogs::aDrawnFrameIsSettledByAName_data()
 {
     QTest::addColumn<QStringList>("play");
@@ -139,6 +142,7 @@ void TestFrameDialogs::aDrawnFrameIsSettledByAName_data()
     QTest::newRow("level at 8, player 1 picked by player 2")
         << QStringList{"red", "blackball", "endofbreakbutton", "red", "blackball"} << "Button1" << "1 (5) 0";
 }
+// clang-format on
 
 void TestFrameDialogs::aDrawnFrameIsSettledByAName()
 {
@@ -173,6 +177,7 @@ void TestFrameDialogs::aDrawnFrameIsSettledByAName()
     QVERIFY(!shown(endOfFrame));
 }
 
+// clang-format off
 void TestFrameDialogs::aDrawnFrameTakesKeysOnlyOnAName_data()
 {
     using Keys = QList<Qt::Key>;
@@ -190,6 +195,7 @@ void TestFrameDialogs::aDrawnFrameTakesKeysOnlyOnAName_data()
     QTest::newRow("Shift+Tab, Enter") << Keys{Qt::Key_Backtab} << Qt::Key_Return << "Button2" << "0 (5) 1";
     QTest::newRow("Tab, Escape") << Keys{Qt::Key_Tab} << Qt::Key_Escape << "Button1" << "0 (5) 0";
 }
+// clang-format on
 
 void TestFrameDialogs::aDrawnFrameTakesKeysOnlyOnAName()
 {

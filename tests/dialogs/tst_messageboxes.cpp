@@ -107,6 +107,7 @@ void TestMessageBoxes::theNoticeOfARecordOpened()
     QCOMPARE(match().p1score, 1);
 }
 
+// clang-format off
 void TestMessageBoxes::aRefusedEntry_data()
 {
     QTest::addColumn<QString>("window");
@@ -116,6 +117,7 @@ void TestMessageBoxes::aRefusedEntry_data()
     QTest::newRow("Foul") << foul << "foulbutton" << "Edit1";
     QTest::newRow("Change Scores") << changeScores << "changescoresbutton" << "Edit1";
 }
+// clang-format on
 
 void TestMessageBoxes::aRefusedEntry()
 {

@@ -93,6 +93,7 @@ void TestScoreDialogs::aFoulIsChargedToThePlayerAtTheTable()
     QCOMPARE(Scoreboard::mainText("oframehighestbreak"), QStringLiteral("Highest Break: 1"));
 }
 
+// clang-format off
 void TestScoreDialogs::theFoulEntryDecides_data()
 {
     QTest::addColumn<QString>("typed");
@@ -105,6 +106,7 @@ void TestScoreDialogs::theFoulEntryDecides_data()
     QTest::newRow("spaces before the digits") << "  6" << "Bea - 6" << "Fouls: 1 (6)" << true;
     QTest::newRow("hexadecimal") << "$A" << "Bea - 10" << "Fouls: 1 (10)" << true;
 }
+// clang-format on
 
 void TestScoreDialogs::theFoulEntryDecides()
 {
@@ -162,6 +164,7 @@ void TestScoreDialogs::theTurnPassesToTheBallOn()
     QCOMPARE(QString::fromStdString(match().p2ballon), ballOn);
 }
 
+// clang-format off
 void TestScoreDialogs::aRefusedFoulChangesNothing_data()
 {
     QTest::addColumn<QString>("typed");
@@ -172,6 +175,7 @@ void TestScoreDialogs::aRefusedFoulChangesNothing_data()
     QTest::newRow("beyond 32 bits") << "2147483648" << "'2147483648' is not a valid integer value.";
     QTest::newRow("beyond 16 bits") << "70000" << "'70000' is out of range (-32768 to 32767).";
 }
+// clang-format on
 
 void TestScoreDialogs::aRefusedFoulChangesNothing()
 {
@@ -205,6 +209,7 @@ void TestScoreDialogs::aRefusedFoulChangesNothing()
     QCOMPARE(Scoreboard::mainText("p2name"), QStringLiteral("Bea - 4"));
 }
 
+// clang-format off
 void TestScoreDialogs::changeScoresWithRedsLeft_data()
 {
     QTest::addColumn<QString>("p1");
@@ -219,6 +224,7 @@ void TestScoreDialogs::changeScoresWithRedsLeft_data()
     QTest::newRow("negative reds are left") << "1" << "0" << "-2" << "1 - Ann" << "Bea - 0" << "14";
     QTest::newRow("spaces before the digits") << " 3" << "  4" << " 9" << "3 - Ann" << "Bea - 4" << "9";
 }
+// clang-format on
 
 void TestScoreDialogs::changeScoresWithRedsLeft()
 {
@@ -302,6 +308,7 @@ void TestScoreDialogs::theFocusNeverRestsOnTheHiddenRedsBox()
     QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("9 - Ann"));
 }
 
+// clang-format off
 void TestScoreDialogs::aRefusedScoreChangesNothing_data()
 {
     QTest::addColumn<Entries>("entries");
@@ -318,6 +325,7 @@ void TestScoreDialogs::aRefusedScoreChangesNothing_data()
     QTest::newRow("beyond 16 bits")
         << Entries{{"Edit1", "9"}, {"Edit3", "70000"}} << "Edit3" << "'70000' is out of range (-32768 to 32767).";
 }
+// clang-format on
 
 void TestScoreDialogs::aRefusedScoreChangesNothing()
 {

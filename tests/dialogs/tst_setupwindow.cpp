@@ -131,6 +131,7 @@ void TestSetupWindow::moreShowsTheOtherBoxes()
     QCOMPARE(Scoreboard::mainText("Label15"), QStringLiteral("Player 1 trailing by 18"));
 }
 
+// clang-format off
 void TestSetupWindow::namesAreTakenAsTyped_data()
 {
     QTest::addColumn<QString>("typed");
@@ -139,6 +140,7 @@ void TestSetupWindow::namesAreTakenAsTyped_data()
     QTest::newRow("empty") << "" << "";
     QTest::newRow("cut at 255 characters") << QString(300, QLatin1Char('a')) << QString(255, QLatin1Char('a'));
 }
+// clang-format on
 
 void TestSetupWindow::namesAreTakenAsTyped()
 {
@@ -151,6 +153,7 @@ void TestSetupWindow::namesAreTakenAsTyped()
         QCOMPARE(Scoreboard::mainText("p2name"), taken + QStringLiteral(" - 0"));
 }
 
+// clang-format off
 void TestSetupWindow::aNameTakesControlCharactersAsBlanks_data()
 {
     QTest::addColumn<int>("player");
@@ -175,6 +178,7 @@ void TestSetupWindow::aNameTakesControlCharactersAsBlanks_data()
     QTest::newRow("letters beyond ASCII untouched")
         << 2 << "" << false << QStringLiteral("Zoë Łódź 李") << true << "" << QStringLiteral("Zoë Łódź 李");
 }
+// clang-format on
 
 void TestSetupWindow::aNameTakesControlCharactersAsBlanks()
 {
@@ -216,6 +220,7 @@ void TestSetupWindow::aNameTakesControlCharactersAsBlanks()
              name + QStringLiteral(" has fouled. How many points is this foul worth?"));
 }
 
+// clang-format off
 void TestSetupWindow::numbersAreReadAsTyped_data()
 {
     QTest::addColumn<QString>("box");
@@ -231,6 +236,7 @@ void TestSetupWindow::numbersAreReadAsTyped_data()
     QTest::newRow("smallest") << "p2scoreeditbox" << "-32768" << "p2name" << "Player 2 - -32768";
     QTest::newRow("frames won one short of the target") << "p2frameswoneditbox" << "2" << "TopPanel" << "0 (5) 2";
 }
+// clang-format on
 
 void TestSetupWindow::numbersAreReadAsTyped()
 {
@@ -243,6 +249,7 @@ void TestSetupWindow::numbersAreReadAsTyped()
     QVERIFY(m_board->takeFailures().isEmpty());
 }
 
+// clang-format off
 void TestSetupWindow::aRefusedNumberKeepsTheWindowOpen_data()
 {
     QTest::addColumn<bool>("more");
@@ -283,6 +290,7 @@ void TestSetupWindow::aRefusedNumberKeepsTheWindowOpen_data()
     QTest::newRow("out of view") << false << names + Entries{{"redsontableeditbox", ""}} << "redsontableeditbox"
                                  << "'' is not a valid integer value.";
 }
+// clang-format on
 
 void TestSetupWindow::aRefusedNumberKeepsTheWindowOpen()
 {

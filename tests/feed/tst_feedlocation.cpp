@@ -45,6 +45,7 @@ private slots:
     void printedAndAnswered();
 };
 
+// clang-format off
 void TestFeedLocation::printedAndAnswered_data()
 {
     QTest::addColumn<QString>("address");
@@ -54,6 +55,7 @@ void TestFeedLocation::printedAndAnswered_data()
     QTest::newRow("IPv6 loopback") << "::1" << "http://[::1]:PORT/";
     QTest::newRow("IPv6, any") << "::" << "http://[::]:PORT/";
 }
+// clang-format on
 
 void TestFeedLocation::printedAndAnswered()
 {

@@ -53,6 +53,7 @@ private slots:
     void thePagesDocumentsFitTheSchema();
 };
 
+// clang-format off
 void TestSchema::everyStateFitsTheSchema_data()
 {
     QTest::addColumn<QString>("course");
@@ -68,6 +69,7 @@ void TestSchema::everyStateFitsTheSchema_data()
     QTest::newRow("the next frame") << "scores:7,7 endframe close1" << "playing";
     QTest::newRow("the game won") << "endframe close1 endframe close2 red endframe close" << "game over";
 }
+// clang-format on
 
 void TestSchema::everyStateFitsTheSchema()
 {

@@ -114,6 +114,7 @@ void TestHistory::theStartIsNeverTakenBack()
     QVERIFY(!game.undoText());
 }
 
+// clang-format off
 void TestHistory::undoAndRedoSayWhatTheyWouldDo_data()
 {
     QTest::addColumn<int>("undos");
@@ -125,6 +126,7 @@ void TestHistory::undoAndRedoSayWhatTheyWouldDo_data()
     QTest::newRow("two taken back") << 2 << "Undo Red potted" << "Redo Pink potted";
     QTest::newRow("back to the start") << 3 << "(none)" << "Redo Red potted";
 }
+// clang-format on
 
 void TestHistory::undoAndRedoSayWhatTheyWouldDo()
 {

@@ -307,6 +307,7 @@ void TestJournal::aWholeGameIsPutOnRecord()
     QVERIFY(!journal->addGame({actionEvent(PotRed{}, at)}, error));
 }
 
+// clang-format off
 void TestJournal::damagedFilesAreLeftAsTheyAre_data()
 {
     QTest::addColumn<QString>("damage");
@@ -321,6 +322,7 @@ void TestJournal::damagedFilesAreLeftAsTheyAre_data()
     QTest::newRow("the steps' pages zeroed") << "steps" << "it is damaged (database disk image is malformed)";
     QTest::newRow("its second half zeroed") << "half" << "it is damaged (database disk image is malformed)";
 }
+// clang-format on
 
 void TestJournal::damagedFilesAreLeftAsTheyAre()
 {
@@ -482,6 +484,7 @@ void TestJournal::theGamesFileAloneHoldsEveryStepSoonAfter()
     }
 }
 
+// clang-format off
 void TestJournal::damageInPlayIsFoundAndLeftAlone_data()
 {
     QTest::addColumn<QString>("damage");
@@ -494,6 +497,7 @@ void TestJournal::damageInPlayIsFoundAndLeftAlone_data()
     QTest::newRow("the log cut short") << "cut log" << "the games file's log (games.db-wal) has been cut short";
     QTest::newRow("the log removed") << "remove log" << "the games file's log (games.db-wal) has been removed";
 }
+// clang-format on
 
 void TestJournal::damageInPlayIsFoundAndLeftAlone()
 {
@@ -588,7 +592,7 @@ void TestJournal::foldersAreMadeForTheUserAlone()
     Kept kept;
     QVERIFY(kept.play(*journal, actionEvent(StartGame{annAndBea()}, at))); // claimed in claims/
     for (const char *made : {"share", "share/cuetally", "share/cuetally/claims"}) {
-        struct stat folderStatus {};
+        struct stat folderStatus = {};
         QCOMPARE(::stat(QFile::encodeName(m_folder->filePath(QString::fromLatin1(made))).constData(), &folderStatus),
                  0);
         QCOMPARE(folderStatus.st_mode & 0777, mode_t(0700));

@@ -102,6 +102,7 @@ void TestCommandLine::refused()
     QVERIFY2(said.contains(QStringLiteral("--mqtt HOST[:PORT] --table NAME")), qPrintable(said));
 }
 
+// clang-format off
 void TestCommandLine::brokerAddresses_data()
 {
     QTest::addColumn<QString>("address");
@@ -114,6 +115,7 @@ void TestCommandLine::brokerAddresses_data()
     QTest::newRow("IPv6 in brackets") << "[::1]" << "::1" << 1883;
     QTest::newRow("IPv6 and port") << "[::1]:1884" << "::1" << 1884;
 }
+// clang-format on
 
 void TestCommandLine::brokerAddresses()
 {

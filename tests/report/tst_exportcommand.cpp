@@ -576,6 +576,7 @@ void TestExportCommand::failedExports()
     QCOMPARE(filesUnder(m_games), m_gamesBefore);
 }
 
+// clang-format off
 void TestExportCommand::namesComeOutAsTyped_data()
 {
     QTest::addColumn<QString>("name");
@@ -591,6 +592,7 @@ void TestExportCommand::namesComeOutAsTyped_data()
     QTest::newRow("a command") << "@SUM(1+1)*cmd|' /C calc'!A0" << "'@SUM(1+1)*cmd|' /C calc'!A0";
     QTest::newRow("a formula after a blank") << " =1+1" << " =1+1";
 }
+// clang-format on
 
 void TestExportCommand::namesComeOutAsTyped()
 {

@@ -484,6 +484,7 @@ void TestFrame::frameCloses()
 // ---------------------------------------------------------------------------
 // Figures
 
+// clang-format off
 void TestFrame::pointsremaining_data()
 {
     QTest::addColumn<int>("atthetable");
@@ -506,6 +507,7 @@ void TestFrame::pointsremaining_data()
     QTest::newRow("most reds on a colour") << 1 << 32767 << "Colour" << "Red" << 0 << 32767;
     QTest::newRow("fewest reds hold at the bottom") << 2 << -32768 << "Red" << "Colour" << 0 << -32768;
 }
+// clang-format on
 
 void TestFrame::pointsremaining()
 {

@@ -81,6 +81,7 @@ private slots:
     void setupRanges();
 };
 
+// clang-format off
 void TestReferee::aFoulOnTheLastBlackEndsTheFrame_data()
 {
     QTest::addColumn<QString>("setup");
@@ -104,6 +105,7 @@ void TestReferee::aFoulOnTheLastBlackEndsTheFrame_data()
     QTest::newRow("simplified rules: the frame plays on")
         << "colours only, simplified" << black + " scores:58,68 eob foul7" << "playing" << 0 << "65,68";
 }
+// clang-format on
 
 void TestReferee::aFoulOnTheLastBlackEndsTheFrame()
 {
@@ -128,6 +130,7 @@ void TestReferee::aFoulOnTheLastBlackEndsTheFrame()
     QVERIFY(!playagainopen(state));
 }
 
+// clang-format off
 void TestReferee::theFreeBallOnlyAfterTheOpponentsFoul_data()
 {
     QTest::addColumn<QString>("setup");
@@ -151,6 +154,7 @@ void TestReferee::theFreeBallOnlyAfterTheOpponentsFoul_data()
     QTest::newRow("simplified rules: at any time") << "simplified" << "" << 1;
     QTest::newRow("simplified rules: again and again") << "simplified" << "free free" << 3;
 }
+// clang-format on
 
 void TestReferee::theFreeBallOnlyAfterTheOpponentsFoul()
 {
@@ -211,6 +215,7 @@ void TestReferee::playAgain()
     QVERIFY(!freeballopen(after));
 }
 
+// clang-format off
 void TestReferee::breakOffInTurn_data()
 {
     QTest::addColumn<QString>("setup");
@@ -233,6 +238,7 @@ void TestReferee::breakOffInTurn_data()
     QTest::newRow("simplified rules: player 2 wins and breaks off")
         << "simplified" << "scores:0,10 endframe close" << 2 << 2;
 }
+// clang-format on
 
 void TestReferee::breakOffInTurn()
 {
@@ -285,6 +291,7 @@ void TestReferee::missesInARow()
     QCOMPARE(QString::fromStdString(shown.misswarning), warning);
 }
 
+// clang-format off
 void TestReferee::anAwardedFrame_data()
 {
     QTest::addColumn<QString>("course");
@@ -296,6 +303,7 @@ void TestReferee::anAwardedFrame_data()
     QTest::newRow("at 0-0") << "award2" << 2 << "0,1" << "0,0";
     QTest::newRow("after a third miss") << "miss4 again miss4 again miss4 award2" << 2 << "0,1" << "0,12";
 }
+// clang-format on
 
 void TestReferee::anAwardedFrame()
 {
@@ -319,6 +327,7 @@ void TestReferee::anAwardedFrame()
     QCOMPARE(int(game.state().match.p1frameswon + game.state().match.p2frameswon), 0);
 }
 
+// clang-format off
 void TestReferee::theRespottedBlack_data()
 {
     QTest::addColumn<QString>("setup");
@@ -334,6 +343,7 @@ void TestReferee::theRespottedBlack_data()
     QTest::newRow("simplified rules: as it stood") << "simplified" << "scores:67,67 endframe close1" << "67,67"
                                                    << false;
 }
+// clang-format on
 
 void TestReferee::theRespottedBlack()
 {
@@ -348,6 +358,7 @@ void TestReferee::theRespottedBlack()
     QCOMPARE(board(state).lastframe, state.lastframe);
 }
 
+// clang-format off
 void TestReferee::theResultOnTheBoard_data()
 {
     QTest::addColumn<QString>("course");
@@ -368,6 +379,7 @@ void TestReferee::theResultOnTheBoard_data()
     QTest::newRow("the game won by player 2")
         << "scores:0,9 endframe close scores:0,9 endframe close scores:0,9 endframe close" << "Bea wins 3\u20131" << 2;
 }
+// clang-format on
 
 void TestReferee::theResultOnTheBoard()
 {
@@ -390,6 +402,7 @@ void TestReferee::theResultOnTheBoard()
         QCOMPARE(shown.atthetable, named);
 }
 
+// clang-format off
 void TestReferee::snookersAtTheValueOfTheBallOn_data()
 {
     QTest::addColumn<QString>("setup");
@@ -406,6 +419,7 @@ void TestReferee::snookersAtTheValueOfTheBallOn_data()
     QTest::newRow("reds left: of 4") << "referee" << "scores:0,160" << 4;
     QTest::newRow("on a colour after a red: of 4") << "referee" << "red scores:0,160" << 4;
 }
+// clang-format on
 
 void TestReferee::snookersAtTheValueOfTheBallOn()
 {
@@ -415,6 +429,7 @@ void TestReferee::snookersAtTheValueOfTheBallOn()
     QCOMPARE(int(board(steps::game(course, setupNamed(setup)).state()).snookersrequired), snookers);
 }
 
+// clang-format off
 void TestReferee::setupRanges_data()
 {
     QTest::addColumn<QString>("field");
@@ -441,6 +456,7 @@ void TestReferee::setupRanges_data()
     QTest::newRow("reds below 0") << "redsontable" << "-1" << 3 << 0 << "'-1' is out of range (0 to 15)";
     QTest::newRow("a handicap below 0") << "p1score" << "-50" << 3 << -50 << "";
 }
+// clang-format on
 
 void TestReferee::setupRanges()
 {

@@ -101,6 +101,7 @@ private slots:
 // ---------------------------------------------------------------------------
 // Pots by ball on
 
+// clang-format off
 void TestRules::pots_data()
 {
     QTest::addColumn<int>("player");       // at the table
@@ -161,6 +162,7 @@ void TestRules::pots_data()
     QTest::newRow("red on lower-case red") << 1 << "red" << "Red" << 15 << "red" << 0 << 15 << "red" << "Red" << "" << false;
     QTest::newRow("yellow on lower-case colour") << 1 << "colour" << "Red" << 15 << "yellow" << 0 << 15 << "colour" << "Red" << "" << false;
 }
+// clang-format on
 
 void TestRules::pots()
 {
@@ -305,6 +307,7 @@ void TestRules::freeball()
 // ---------------------------------------------------------------------------
 // The turn passing: end of break and fouls share one rule for the ball on
 
+// clang-format off
 void TestRules::endofbreak_data()
 {
     QTest::addColumn<int>("atthetable");
@@ -342,6 +345,7 @@ void TestRules::endofbreak_data()
     // Nobody at the table yet: taken as player 2, so player 1 comes in.
     QTest::newRow("nobody at the table") << 0 << 15 << "Red" << "Red" << 1 << "Red" << "Red";
 }
+// clang-format on
 
 void TestRules::endofbreak()
 {

@@ -221,6 +221,7 @@ void TestAudience::itFollowsEveryChangeAtOnce()
     QVERIFY(shows("audienceframe").startsWith(QStringLiteral("Frame 2")));
 }
 
+// clang-format off
 void TestAudience::snookersRequired_data()
 {
     QTest::addColumn<QString>("reds");
@@ -235,6 +236,7 @@ void TestAudience::snookersRequired_data()
     QTest::newRow("the player at the table ahead") << "0" << "40" << "0" << "Snookers required: 4";
     QTest::newRow("reds left") << "3" << "10" << "60" << "";
 }
+// clang-format on
 
 void TestAudience::snookersRequired()
 {
@@ -248,6 +250,7 @@ void TestAudience::snookersRequired()
     QCOMPARE(shows("audiencesnookers"), snookers);
 }
 
+// clang-format off
 void TestAudience::theResultAndTheMisses_data()
 {
     QTest::addColumn<Entries>("entries");
@@ -266,6 +269,7 @@ void TestAudience::theResultAndTheMisses_data()
     QTest::newRow("the game won") << Entries{{"firsttoeditbox", "1"}} << QStringList{"foul 5", "endframebutton"}
                                   << "Bea wins 1\u20130" << "" << "";
 }
+// clang-format on
 
 void TestAudience::theResultAndTheMisses()
 {

@@ -193,6 +193,7 @@ void TestKeypad::aKeyForABallNotOnDoesNothing()
     QCOMPARE(match().redsontable, 13);
 }
 
+// clang-format off
 void TestKeypad::theOtherWindowsTakeTheirKeysAsBefore_data()
 {
     QTest::addColumn<QString>("window");
@@ -206,6 +207,7 @@ void TestKeypad::theOtherWindowsTakeTheirKeysAsBefore_data()
         QTest::addRow("Change Scores, %s", numLock) << changeScores << "Edit1" << "changescoresbutton" << pad;
     }
 }
+// clang-format on
 
 void TestKeypad::theOtherWindowsTakeTheirKeysAsBefore()
 {

@@ -125,6 +125,7 @@ void TestMainScreen::theClockReadsTheSystemTime()
     QTRY_COMPARE(Scoreboard::mainText("bottompanel"), QStringLiteral("1:40:00 pm   1/31/27"));
 }
 
+// clang-format off
 void TestMainScreen::potsUpdateTheFigures_data()
 {
     QTest::addColumn<QString>("reds");
@@ -167,6 +168,7 @@ void TestMainScreen::potsUpdateTheFigures_data()
         << "15" << QStringList{"freeballbutton"} << "0 - Player 1" << "0" << "15" << "Red" << colours::red
         << "147 remaining" << "Possible Break: 147";
 }
+// clang-format on
 
 void TestMainScreen::potsUpdateTheFigures()
 {
@@ -291,6 +293,7 @@ void TestMainScreen::leadTextsFollowTheScores()
     QCOMPARE(Scoreboard::mainText("Label15"), QStringLiteral("Ann leading by 8"));
 }
 
+// clang-format off
 void TestMainScreen::theHighestBreakLabelsBlink_data()
 {
     QTest::addColumn<int>("player");
@@ -299,6 +302,7 @@ void TestMainScreen::theHighestBreakLabelsBlink_data()
     QTest::newRow("player 1 at the table") << 1 << "o" << "t";
     QTest::newRow("player 2 at the table") << 2 << "t" << "o";
 }
+// clang-format on
 
 void TestMainScreen::theHighestBreakLabelsBlink()
 {

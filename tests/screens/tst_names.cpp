@@ -120,6 +120,7 @@ void TestNames::namesInAnyScriptShowWhole()
     }
 }
 
+// clang-format off
 void TestNames::longNamesGiveWayToTheFrames_data()
 {
     QTest::addColumn<QString>("firstTo");
@@ -129,6 +130,7 @@ void TestNames::longNamesGiveWayToTheFrames_data()
     QTest::newRow("a fresh match") << "3" << "0" << "0" << "0 (5) 0";
     QTest::newRow("far into a long match") << "60" << "58" << "57" << "58 (119) 57";
 }
+// clang-format on
 
 void TestNames::longNamesGiveWayToTheFrames()
 {
