@@ -21,7 +21,7 @@ QString GamesOnRecord::notKeptBecause() const
     return m_game.notSavedBecause();
 }
 
-journal::Journal *GamesOnRecord::journal(QString &error) const
+journal::Journal *GamesOnRecord::journalOr(QString &error) const
 {
     if (!m_game.m_journal)
         error = notKeptBecause();
@@ -30,7 +30,7 @@ journal::Journal *GamesOnRecord::journal(QString &error) const
 
 std::vector<journal::Journal::Listed> GamesOnRecord::all(QString &error) const
 {
-    journal::Journal *journal = this->journal(error);
+    journal::Journal *journal = journalOr(error);
     if (!journal)
         return {};
     std::string why;
@@ -55,7 +55,7 @@ std::int64_t GamesOnRecord::gameInPlay() const
 
 std::optional<record::Game> GamesOnRecord::read(std::int64_t game, QString &error) const
 {
-    journal::Journal *journal = this->journal(error);
+    journal::Journal *journal = journalOr(error);
     if (!journal)
         return std::nullopt;
     std::vector<history::Event> events;
@@ -72,7 +72,7 @@ std::optional<record::Game> GamesOnRecord::read(std::int64_t game, QString &erro
 
 bool GamesOnRecord::takeUp(std::int64_t game, QString &error)
 {
-    journal::Journal *journal = this->journal(error);
+    journal::Journal *journal = journalOr(error);
     if (!journal)
         return false;
     std::vector<history::Event> events;
@@ -87,7 +87,7 @@ bool GamesOnRecord::takeUp(std::int64_t game, QString &error)
 
 bool GamesOnRecord::remove(std::int64_t game, QString &error)
 {
-    journal::Journal *journal = this->journal(error);
+    journal::Journal *journal = journalOr(error);
     if (!journal)
         return false;
     std::string why;
@@ -103,7 +103,7 @@ std::optional<std::int64_t> GamesOnRecord::add(const std::vector<history::Event>
 {
     if (sameAs)
         *sameAs = 0;
-    journal::Journal *journal = this->journal(error);
+    journal::Journal *journal = journalOr(error);
     if (!journal)
         return std::nullopt;
     std::string why;

@@ -56,7 +56,7 @@ public:
 
 private:
     // The journal, or none with `error` set to why.
-    journal::Journal *journal(QString &error) const;
+    journal::Journal *journalOr(QString &error) const;
 
     Game &m_game;
 };
