@@ -117,7 +117,7 @@ int main(int argc, char *argv[])
 
     std::int64_t resumeAtOnce = 0;
     if (options.resume) {
-        const std::vector<journal::GameSummary> unfinished = game.unfinishedGames();
+        const std::vector<journal::GameSummary> unfinished = game.onRecord().unfinished();
         if (!unfinished.empty())
             resumeAtOnce = unfinished.front().id;
     }

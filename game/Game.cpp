@@ -113,26 +113,13 @@ void Game::start(const scoring::GameSetup &setup)
     take(scoring::action::StartGame{setup});
 }
 
-std::vector<journal::GameSummary> Game::unfinishedGames() const
+QString Game::gamesFile() const
 {
-    if (!m_journal)
-        return {};
-    std::string ignored;
-    return m_journal->unfinishedGames(ignored);
+    return m_journal ? QString::fromStdString(m_journal->path()) : QString();
 }
 
-bool Game::resume(std::int64_t game, QString &error)
+void Game::playAgain(const std::vector<history::Event> &events)
 {
-    if (!m_journal) {
-        error = m_notSavedBecause;
-        return false;
-    }
-    std::vector<history::Event> events;
-    std::string why;
-    if (!m_journal->takeUp(game, events, why)) {
-        error = QString::fromStdString(why);
-        return false;
-    }
     history::History resumed;
     m_lastTime = 0;
     for (const history::Event &event : events) {
@@ -141,7 +128,6 @@ bool Game::resume(std::int64_t game, QString &error)
     }
     m_history = std::move(resumed);
     announce();
-    return true;
 }
 
 bool Game::record(const history::Event &event)

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include "GamesOnRecord.h"
 #include "board.h"
 #include "history.h"
 #include "journal.h"
@@ -49,11 +50,11 @@ public:
     // A new game from the setup; the game in play stays on record.
     void start(const scoring::GameSetup &setup);
 
-    // The unfinished games on record that this program could take up.
-    std::vector<journal::GameSummary> unfinishedGames() const;
-    // Takes up a game on record exactly as it was left. False, with the
-    // reason, when it cannot be read or another program keeps it.
-    bool resume(std::int64_t game, QString &error);
+    // The games on record, this one among them once its first step is
+    // written: listed, read, taken up as the game in play, put on record and
+    // deleted.
+    GamesOnRecord &onRecord() { return m_onRecord; }
+    const GamesOnRecord &onRecord() const { return m_onRecord; }
 
     // The journal once opened; with none, the game is not saved, for the
     // reason given.
@@ -67,7 +68,9 @@ public:
     QString notSavedBecause() const { return m_notSavedBecause; }
     // Steps the disk has refused so far and has not taken since.
     std::size_t unwritten() const { return m_journal ? m_journal->unwritten() : 0; }
-    journal::Journal *journal() const { return m_journal.get(); }
+    // The games file, named where it cannot be written; empty while games
+    // are not saved.
+    QString gamesFile() const;
 
     // Writes the steps the disk refused, if it takes them now, and gives
     // how many steps of play stay unsaved: those it still refuses, and with
@@ -92,6 +95,11 @@ signals:
     void damaged(const QString &reason);
 
 private:
+    // Takes up a game on record for its journal: its events played again,
+    // oldest first, as the game in play.
+    friend class GamesOnRecord;
+    void playAgain(const std::vector<history::Event> &events);
+
     qint64 now();
     // The board worked out afresh, and changed() said.
     void announce();
@@ -112,4 +120,5 @@ private:
     bool m_failing = false;
     bool m_damageReported = false;
     QString m_whyNotSaved;
+    GamesOnRecord m_onRecord{*this};
 };

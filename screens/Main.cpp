@@ -507,7 +507,7 @@ void TMainScreen::Timer1Timer()
     // A game taken up from the record, or a new one from the setup.
     QString why;
     if (const std::int64_t resumed = SetupForm->resumeChosen(); resumed != 0) {
-        if (!m_game.resume(resumed, why))
+        if (!m_game.onRecord().takeUp(resumed, why))
             application::reportFailure(this, QStringLiteral("The game cannot be taken up: ") + why);
     } else if (SetupForm->accepted()) {
         m_game.start(*SetupForm->accepted());
@@ -519,7 +519,7 @@ void TMainScreen::newGame()
 {
     if (!isEnabled() || !leaveTheGameInPlay(this, QStringLiteral("Start a new game")))
         return;
-    SetupForm->offerNewGame(m_game.match(), m_game.unfinishedGames());
+    SetupForm->offerNewGame(m_game.match(), m_game.onRecord().unfinished());
     SetupForm->showForm();
     takeInputWhileAlone();
     m_timer1->start();

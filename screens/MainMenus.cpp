@@ -136,7 +136,7 @@ void TMainScreen::buildMenus()
         noteNotSaved(QStringLiteral("Games are not being saved: ") + why);
         application::notify(this, QStringLiteral("The game can no longer be saved: %1 (%2). Scoring goes on, but "
                                                  "nothing more is written to disk")
-                                      .arg(why, QString::fromStdString(m_game.journal()->path())));
+                                      .arg(why, m_game.gamesFile()));
     });
     keepLookWhileDisabled(m_menuBar);
 

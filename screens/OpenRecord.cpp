@@ -20,17 +20,18 @@ void openRecord(QWidget *over, Game &game)
         application::reportFailure(over, QStringLiteral("%1 is not a game's record: %2").arg(shown, error));
         return;
     }
-    if (!game.journal()) {
+    GamesOnRecord &games = game.onRecord();
+    if (!games.kept()) {
         application::reportFailure(over, QStringLiteral("The game in %1 cannot be put on record: games are not "
                                                         "being saved (%2)")
-                                             .arg(shown, game.notSavedBecause()));
+                                             .arg(shown, games.notKeptBecause()));
         return;
     }
     const scoring::GameSetup &setup = std::get<scoring::action::StartGame>(events->front().step.action).setup;
     const QString players = gametexts::players(setup.player1name, setup.player2name);
-    std::string why;
+    QString why;
     std::int64_t sameAs = 0;
-    const std::optional<std::int64_t> added = game.journal()->addGame(*events, why, &sameAs);
+    const std::optional<std::int64_t> added = games.add(*events, why, &sameAs);
     if (sameAs != 0) {
         application::reportFailure(over, QStringLiteral("The game in %1, %2, is on record already as game %3")
                                              .arg(shown, players)
@@ -39,7 +40,7 @@ void openRecord(QWidget *over, Game &game)
     }
     if (!added) {
         application::reportFailure(over, QStringLiteral("The game in %1 cannot be put on record: %2")
-                                             .arg(shown, QString::fromStdString(why)));
+                                             .arg(shown, why));
         return;
     }
     application::notify(over, QStringLiteral("%1 is on record as game %2").arg(players).arg(*added),

@@ -128,22 +128,22 @@ void TPastGamesScreen::reload()
     const journal::Journal::Listed *before = m_model->game(chosenRow());
     const std::int64_t chosenId = before ? before->summary.id : 0;
     const int chosenAt = chosenRow();
-    journal::Journal *journal = m_play.journal();
+    const GamesOnRecord &onRecord = m_play.onRecord();
     std::vector<journal::Journal::Listed> games;
     QString note;
-    if (!journal) {
-        note = QStringLiteral("Games are not being saved: ") + m_play.notSavedBecause();
+    if (!onRecord.kept()) {
+        note = QStringLiteral("Games are not being saved: ") + onRecord.notKeptBecause();
     } else {
-        std::string error;
-        games = journal->allGames(error);
-        if (!error.empty())
-            note = QStringLiteral("The games on record cannot be read: ") + QString::fromStdString(error);
+        QString error;
+        games = onRecord.all(error);
+        if (!error.isEmpty())
+            note = QStringLiteral("The games on record cannot be read: ") + error;
     }
     if (note.isEmpty())
         note = games.size() == 1 ? QStringLiteral("1 game on record")
                                  : QStringLiteral("%1 games on record").arg(games.size());
     m_note->setText(note);
-    m_model->setGames(std::move(games), journal ? journal->currentGame() : 0);
+    m_model->setGames(std::move(games), onRecord.gameInPlay());
     fitColumns();
     // The same game stays chosen, a deleted one giving way to the next; at
     // first, the newest.
@@ -187,18 +187,18 @@ void TPastGamesScreen::followTheGameInPlay()
 {
     if (!isVisible())
         return;
-    journal::Journal *journal = m_play.journal();
-    if (!journal)
+    const GamesOnRecord &onRecord = m_play.onRecord();
+    if (!onRecord.kept())
         return;
     // Another game taken up, or a new one: the list is read again.
-    if (journal->currentGame() != m_model->gameInPlay()) {
+    if (onRecord.gameInPlay() != m_model->gameInPlay()) {
         reload();
         return;
     }
     // Otherwise only the row of the game in play moves on.
     const scoring::Board &board = m_play.board();
     journal::GameSummary now;
-    now.id = journal->currentGame();
+    now.id = onRecord.gameInPlay();
     now.player1 = board.players[0].name;
     now.player2 = board.players[1].name;
     now.firstto = board.firstto;
@@ -256,7 +256,7 @@ void TPastGamesScreen::resumeChosen()
     if (!MainScreen->leaveTheGameInPlay(this, QStringLiteral("Take up another game")))
         return;
     QString error;
-    if (!m_play.resume(chosen->summary.id, error)) {
+    if (!m_play.onRecord().takeUp(chosen->summary.id, error)) {
         application::reportFailure(this, QStringLiteral("The game cannot be taken up: ") + error);
         reload();
         return;
@@ -278,10 +278,9 @@ void TPastGamesScreen::deleteChosen()
                                       gametexts::dateAndTime(game.lastPlayed), gametexts::result(game));
     if (!application::confirm(this, question))
         return;
-    std::string error;
-    if (!m_play.journal()->deleteGame(game.id, error))
-        application::reportFailure(this,
-                                   QStringLiteral("The game cannot be deleted: ") + QString::fromStdString(error));
+    QString error;
+    if (!m_play.onRecord().remove(game.id, error))
+        application::reportFailure(this, QStringLiteral("The game cannot be deleted: ") + error);
     // A report of the game deleted goes with it.
     if (ReportScreen && ReportScreen->gameOnRecord() == game.id)
         ReportScreen->close();

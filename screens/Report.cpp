@@ -93,20 +93,6 @@ void setText(QLabel *label, const QString &text)
         label->setText(text);
 }
 
-record::Game readOnRecord(journal::Journal &journal, std::int64_t id, QString &error)
-{
-    std::vector<history::Event> events;
-    std::string why;
-    if (!journal.readGame(id, events, why)) {
-        error = QString::fromStdString(why);
-        return {};
-    }
-    history::History played;
-    for (const history::Event &event : events)
-        played.play(event);
-    return record::read(played.done());
-}
-
 } // namespace
 
 TReportScreen::TReportScreen(Game &game) : m_play(game)
@@ -208,23 +194,19 @@ void TReportScreen::showGameInPlay(QWidget *over)
 
 bool TReportScreen::showGameOnRecord(std::int64_t id, QWidget *over, QString &error)
 {
-    journal::Journal *journal = m_play.journal();
-    if (!journal) {
-        error = m_play.notSavedBecause();
-        return false;
-    }
-    if (id == journal->currentGame()) {
+    const GamesOnRecord &games = m_play.onRecord();
+    if (games.kept() && id == games.gameInPlay()) {
         showGameInPlay(over);
         return true;
     }
-    record::Game read = readOnRecord(*journal, id, error);
-    if (!error.isEmpty())
+    std::optional<record::Game> read = games.read(id, error);
+    if (!read)
         return false;
     m_followsPlay = false;
     m_onRecord = id;
     m_readAgain.stop();
     m_game = {};
-    display(std::move(read));
+    display(std::move(*read));
     present(over);
     return true;
 }

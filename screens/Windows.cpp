@@ -45,7 +45,7 @@ void openTheGame(Game &game, std::int64_t resumeAtOnce)
     if (resumeAtOnce != 0) {
         SetupForm->takeUpAtOnce(resumeAtOnce);
     } else {
-        SetupForm->offerResume(game.unfinishedGames());
+        SetupForm->offerResume(game.onRecord().unfinished());
         SetupForm->showForm();
     }
     // A journal that cannot be used leaves the program scoring, unsaved. The

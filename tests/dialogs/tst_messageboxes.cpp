@@ -180,8 +180,8 @@ void TestMessageBoxes::theQuestionBeforeADeletion()
     QCOMPARE(answers.answered().first().name, QStringLiteral("ConfirmMessage"));
     QVERIFY(answers.answered().first().text.startsWith(QStringLiteral("Delete the game Ann Carter v Bea Lindqvist")));
     // Enter is "No".
-    std::string error;
-    QCOMPARE(Scoreboard::game().journal()->allGames(error).size(), std::size_t(2));
+    QString error;
+    QCOMPARE(Scoreboard::game().onRecord().all(error).size(), std::size_t(2));
     expectTheKeysBackWith(pastGames);
     expectTheGameUntouched();
 }

@@ -149,7 +149,7 @@ void TestUnsaved::exitWithRoomAgainWritesTheStepsAndEnds()
     QCOMPARE(m_board->exitCode(), std::optional<int>(0));
     QCOMPARE(savingNote()->text(), QString());
 
-    const std::int64_t id = Scoreboard::game().journal()->currentGame();
+    const std::int64_t id = Scoreboard::game().onRecord().gameInPlay();
     m_board.reset();
     std::string error;
     const auto journal = journal::Journal::open(m_folder->path().toStdString(), error);
@@ -194,7 +194,7 @@ void TestUnsaved::aGamesFileRemovedInPlayIsSaid()
     actions({"red"});
     // Once the file holds the steps so far, it goes.
     const QString games = m_folder->filePath(QStringLiteral("games.db"));
-    const std::int64_t id = Scoreboard::game().journal()->currentGame();
+    const std::int64_t id = Scoreboard::game().onRecord().gameInPlay();
     QTRY_VERIFY_WITH_TIMEOUT(stepsInTheFileAlone(games, id).value_or(std::vector<history::Event>()).size() == 2, 6000);
     QVERIFY(QFile::remove(games));
 

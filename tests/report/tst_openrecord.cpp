@@ -40,20 +40,10 @@ QByteArray recordOf(const std::vector<Event> &events)
     return report::toJson(events, error);
 }
 
-// The events of a game on record.
-std::vector<Event> onRecord(std::int64_t game)
-{
-    std::vector<Event> events;
-    std::string error;
-    if (!Scoreboard::game().journal()->readGame(game, events, error))
-        qWarning("game %lld cannot be read: %s", static_cast<long long>(game), error.c_str());
-    return events;
-}
-
 std::size_t gamesOnRecord()
 {
-    std::string error;
-    return Scoreboard::game().journal()->allGames(error).size();
+    QString error;
+    return Scoreboard::game().onRecord().all(error).size();
 }
 
 } // namespace
@@ -115,13 +105,13 @@ void TestOpenRecord::aRecordGoesOnRecordBesideTheGameInPlay()
     openRecord(written(gamePlayedElsewhere()));
     QCOMPARE(m_board->takeFailures(), QStringList());
     QCOMPARE(m_board->takeNotices(), QStringList{"Cy Dunn v Di Evans is on record as game 2."});
-    QVERIFY(onRecord(2) == gamePlayedElsewhere());
+    QVERIFY(m_board->stepsOnRecord(2) == gamePlayedElsewhere());
 
     // The game in play goes on, and is written to its own record.
     QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("1 - Ann"));
     actions({"blackball"});
     QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("8 - Ann"));
-    QCOMPARE(onRecord(1).size(), std::size_t(3));
+    QCOMPARE(m_board->stepsOnRecord(1).size(), std::size_t(3));
     QCOMPARE(gamesOnRecord(), std::size_t(2));
 }
 
@@ -134,7 +124,7 @@ void TestOpenRecord::aGameScoredAsTheClockWentBackOpensAgain()
     wallclock::setNowForTesting([] { return Scoreboard::fixedMoment.addSecs(-7200); });
     Scoreboard::key(mainScreen, Qt::Key_Z, Qt::ControlModifier);
     Scoreboard::key(mainScreen, Qt::Key_Y, Qt::ControlModifier);
-    const std::vector<history::Event> events = onRecord(1);
+    const std::vector<history::Event> events = m_board->stepsOnRecord(1);
     QCOMPARE(events.size(), std::size_t(5));
     for (const history::Event &event : events)
         QCOMPARE(event.step.time, Scoreboard::fixedMoment.toMSecsSinceEpoch());
@@ -182,7 +172,7 @@ void TestOpenRecord::aGameOnRecordIsNotPutOnRecordTwice()
     QFETCH(QStringList, failures);
     openRecord(written(gamePlayedElsewhere()));
     m_board->takeNotices();
-    std::vector<Event> events = onRecord(game);
+    std::vector<Event> events = m_board->stepsOnRecord(game);
     if (change == QLatin1String("later"))
         events.back().step.time += 1000;
     else if (change == QLatin1String("longer"))

@@ -181,9 +181,8 @@ void TestPastGames::deleteAfterAConfirmation()
         QCOMPARE(listed(), (QStringList{inPlayRow, finishedRow}));
         QCOMPARE(Scoreboard::text(pastGames, "pastgamesnote"), QStringLiteral("2 games on record"));
         QVERIFY(!shown(report));
-        std::vector<history::Event> events;
-        std::string error;
-        QVERIFY(!Scoreboard::game().journal()->readGame(m_unfinished, events, error));
+        QString error;
+        QVERIFY(!Scoreboard::game().onRecord().read(m_unfinished, error));
         QCOMPARE(list()->currentIndex().row(), 1);
     } else {
         QCOMPARE(listed(), (QStringList{inPlayRow, unfinishedRow, finishedRow}));

@@ -1590,7 +1590,7 @@ QStringList Stress::journalReplayed()
     std::string error;
     const std::unique_ptr<journal::Journal> reader = journal::Journal::open(m_board->dataFolder().toStdString(), error);
     std::vector<history::Event> events;
-    if (!reader || !reader->readGame(game.journal()->currentGame(), events, error))
+    if (!reader || !reader->readGame(game.onRecord().gameInPlay(), events, error))
         return {QStringLiteral("the journal cannot be read back: ") + QString::fromStdString(error)};
     history::History replayed;
     QStringList found;

@@ -80,8 +80,8 @@ Scoreboard::Scoreboard(const Start &start)
     auto journal = start.saved ? journal::Journal::open(m_dataFolder.toStdString(), error, start.vfs) : nullptr;
     m_game->keepIn(std::move(journal), QString::fromStdString(error));
     std::int64_t resumeAtOnce = 0;
-    if (start.resume && !m_game->unfinishedGames().empty())
-        resumeAtOnce = m_game->unfinishedGames().front().id;
+    if (start.resume && !m_game->onRecord().unfinished().empty())
+        resumeAtOnce = m_game->onRecord().unfinished().front().id;
     openTheGame(*m_game, resumeAtOnce);
     const bool shown = QTest::qWaitForWindowExposed(MainScreen)
                     && (resumeAtOnce != 0 || QTest::qWaitForWindowExposed(SetupForm));
@@ -96,6 +96,16 @@ Scoreboard::Scoreboard() : Scoreboard(Start{})
 Game &Scoreboard::game()
 {
     return *current;
+}
+
+std::vector<history::Event> Scoreboard::stepsOnRecord(std::int64_t game) const
+{
+    std::string error;
+    const std::unique_ptr<journal::Journal> reader = journal::Journal::open(m_dataFolder.toStdString(), error);
+    std::vector<history::Event> events;
+    if (!reader || !reader->readGame(game, events, error))
+        qWarning("game %lld cannot be read: %s", static_cast<long long>(game), error.c_str());
+    return events;
 }
 
 const scoring::MatchState &match()

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "history.h"
 #include "matchstate.h"
 
 class Game;
@@ -44,6 +45,10 @@ public:
     static Game &game();
     QString dataFolder() const { return m_dataFolder; }
     QString configFolder() const { return m_configFolder; }
+    // The steps of a game on record, read by a journal of its own on the
+    // data folder, as another program would; none, with a warning, when it
+    // cannot be read.
+    std::vector<history::Event> stepsOnRecord(std::int64_t game) const;
     Scoreboard(const Scoreboard &) = delete;
     Scoreboard &operator=(const Scoreboard &) = delete;
 

@@ -14,10 +14,10 @@ namespace seeded {
 // Puts the game on record in the journal of the game in play.
 inline std::int64_t onRecord(const Steps &steps)
 {
-    std::string error;
-    const std::optional<std::int64_t> id = Scoreboard::game().journal()->addGame(steps.events(), error);
+    QString error;
+    const std::optional<std::int64_t> id = Scoreboard::game().onRecord().add(steps.events(), error);
     if (!id)
-        QTest::qFail(error.c_str(), __FILE__, __LINE__);
+        QTest::qFail(qPrintable(error), __FILE__, __LINE__);
     return id.value_or(0);
 }
 
