@@ -34,7 +34,7 @@ using bench::median;
 
 QPoint onScreen(QPoint onBoard)
 {
-    return MainScreen->clientArea()->mapTo(MainScreen, onBoard);
+    return Scoreboard::clientArea()->mapTo(MainScreen, onBoard);
 }
 
 // A red and the black in turn, as the pots go.

@@ -54,7 +54,7 @@ double untilScorePainted(const std::function<void()> &input)
 
 void pressOnBoard(QPoint onBoard)
 {
-    const QPoint where = MainScreen->clientArea()->mapTo(MainScreen, onBoard);
+    const QPoint where = Scoreboard::clientArea()->mapTo(MainScreen, onBoard);
     QTest::mousePress(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
     QTest::mouseRelease(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
 }

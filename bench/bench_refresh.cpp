@@ -125,7 +125,7 @@ void BenchRefresh::fromPressToPaintedScore()
     int mostPasses = 0;
     for (const QPoint &onBoard : presses) {
         // Points of the scoreboard, under the menu bar.
-        const QPoint where = MainScreen->clientArea()->mapTo(MainScreen, onBoard);
+        const QPoint where = Scoreboard::clientArea()->mapTo(MainScreen, onBoard);
         const QString scoreBefore = score->text();
         const int paintsBefore = score->paints();
         QElapsedTimer clock;
@@ -183,7 +183,7 @@ void BenchRefresh::withTheAudienceDisplayOpen()
     auto *audienceScore = AudienceScreen->findChild<FitLabel *>(QStringLiteral("audiencep1score"));
     std::vector<double> latencies;
     for (int pot = 0; pot < 30; ++pot) {
-        const QPoint where = MainScreen->clientArea()->mapTo(MainScreen, pot % 2 ? QPoint(310, 298) : QPoint(310, 256));
+        const QPoint where = Scoreboard::clientArea()->mapTo(MainScreen, pot % 2 ? QPoint(310, 298) : QPoint(310, 256));
         const int paints = score->paints();
         const int audiencePaints = audienceScore->paints();
         QElapsedTimer press;

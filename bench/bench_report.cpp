@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,7 +29,6 @@
 #include "Game.h"
 #include "LongGame.h"
 #include "Main.h"
-#include "Report.h"
 #include "Scoreboard.h"
 #include "record.h"
 
@@ -156,6 +156,12 @@ double pot(const char *ball)
     });
 }
 
+// The frames the report lists, one a row.
+int framesListed()
+{
+    return qobject_cast<QTableWidget *>(Scoreboard::control("ReportScreen", "reportframes"))->rowCount();
+}
+
 } // namespace
 
 class BenchReport : public QObject {
@@ -196,7 +202,7 @@ void BenchReport::reportOfAGameOnRecord()
             list->setCurrentIndex(list->model()->index(1, 0));
             const double took = untilPainted({"reportchart"}, [] { click("PastGamesScreen", "reportbutton"); });
             (folder == &longGame ? longTimes : shortTimes).push_back(took);
-            QCOMPARE(ReportScreen->shown().frames.size(), std::size_t(folder == &longGame ? longGameFrames : 1));
+            QCOMPARE(framesListed(), folder == &longGame ? longGameFrames : 1);
         }
     }
     std::printf("figure: report_open_ms=%.3f report_open_max_ms=%.3f report_open_one_frame_ms=%.3f\n",
@@ -235,7 +241,7 @@ void BenchReport::reportOfTheGameInPlay()
         const record::Game read = record::read(Scoreboard::game().history().done());
         reads.push_back(clock.nsecsElapsed() / 1e6);
         QCOMPARE(read.frames.size(), std::size_t(longGameFrames));
-        QCOMPARE(ReportScreen->shown().frames.size(), std::size_t(longGameFrames));
+        QCOMPARE(framesListed(), longGameFrames);
         actions = Scoreboard::game().history().doneCount();
     }
     std::printf("figure: report_in_play_ms=%.3f pot_report_open_ms=%.3f pot_report_closed_ms=%.3f "

@@ -77,7 +77,7 @@ Server::Server(const outlets::Source &game, QObject *parent)
 {
     bringInPages();
     connect(&m_webSockets, &QWebSocketServer::newConnection, this, &Server::takeWebSockets);
-    connect(m_game.game, SIGNAL(changed()), this, SLOT(changed()));
+    m_game.onChange(this, [this] { changed(); });
 }
 
 Server::~Server()

@@ -57,16 +57,13 @@ public:
     int openConnections() const override;
     int webSocketClients() const override { return int(m_clients.size()); }
 
-    // How long a connection may stay idle, for the connections made from
-    // now on: idleTime unless a test wants to wait less.
-    void setIdleTime(std::chrono::milliseconds idle) { m_idleTime = idle; }
-
-private slots:
-    // Connected by name: the game may come from the program, the feed from
-    // a module loaded into it.
-    void changed();
-
 private:
+    // Tests wait less than idleTime for an idle connection to be closed
+    // (tests/feed/ServerTesting.h).
+    friend class ServerTesting;
+
+    // After every change of the game.
+    void changed();
     void takeConnections();
     Answer answer(const Request &request, const QTcpSocket &socket);
     void takeWebSockets();
@@ -76,7 +73,7 @@ private:
     const outlets::Source m_game;
     Listener *m_tcp = nullptr;
     QHostAddress m_address;
-    std::chrono::milliseconds m_idleTime = idleTime;
+    std::chrono::milliseconds m_idleTime = idleTime; // for the connections made from now on
     // Reads the opening of each WebSocket and takes the connection over.
     QWebSocketServer m_webSockets;
     QList<QPointer<QWebSocket>> m_clients;

@@ -34,7 +34,10 @@ public:
     // The game as the live feed and the venue's broker see it.
     outlets::Source asSource() const
     {
-        return {this, [this]() -> const scoring::Board & { return board(); }};
+        return {[this](const QObject *context, std::function<void()> react) {
+                    return connect(this, &Game::changed, context, std::move(react));
+                },
+                [this]() -> const scoring::Board & { return board(); }};
     }
     const scoring::MatchState &match() const { return m_history.state().match; }
     const history::History &history() const { return m_history; }

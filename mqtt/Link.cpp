@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "Relay.h"
+#include "Topics.h"
 
 namespace mqtt {
 

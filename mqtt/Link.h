@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 
-#include "Options.h"
+#include "BrokerSettings.h"
 
 struct mosquitto;
 

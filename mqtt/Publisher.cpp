@@ -26,7 +26,7 @@ Publisher::Publisher(const Settings &settings, const outlets::Source &game, QObj
 {
     if (!m_link->ready())
         return; // the game goes on without the broker
-    connect(game.game, SIGNAL(changed()), this, SLOT(gameChanged()));
+    game.onChange(this, [this] { gameChanged(); });
     m_network = std::thread([link = m_link] { link->run(); });
 }
 

@@ -10,7 +10,7 @@
 
 #include <QObject>
 
-#include "Options.h"
+#include "BrokerSettings.h"
 #include "Source.h"
 
 namespace mqtt {
@@ -29,12 +29,10 @@ public:
     Publisher(const Publisher &) = delete;
     Publisher &operator=(const Publisher &) = delete;
 
-private slots:
-    // Connected by name, as the game and the publisher may come from
-    // different modules.
+private:
+    // After every change of the game.
     void gameChanged();
 
-private:
     const outlets::Source m_game;
     // Shared with the network thread, which may outlive the publisher.
     std::shared_ptr<Link> m_link;

@@ -11,7 +11,7 @@
 #include <QtPlugin>
 
 #include "Feed.h"
-#include "Options.h"
+#include "BrokerSettings.h"
 #include "Source.h"
 
 namespace outlets {

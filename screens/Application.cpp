@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "ApplicationTesting.h"
 #include "Form.h"
 
 namespace application {

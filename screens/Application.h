@@ -1,9 +1,8 @@
 #pragma once
 // What the whole program shares: its title, the report of a refused entry,
-// and the end of the run. Tests answer the message box and catch the end
-// through the hooks below.
+// and the end of the run. Tests answer the message boxes and catch the end
+// through ApplicationTesting.h.
 
-#include <functional>
 #include <optional>
 
 #include <QString>
@@ -47,14 +46,5 @@ bool confirm(QWidget *over, const QString &question);
 
 // Ends the program at once with the given exit code.
 void end(int exitCode);
-
-// For tests: take the report, the questions, the file or the end instead of
-// showing or exiting. An empty function restores the real behaviour.
-void setFailureHook(std::function<void(const QString &text)> hook);
-void setNoticeHook(std::function<void(const QString &text)> hook);
-void setQuestionHook(std::function<std::optional<int>(const QString &question)> hook);
-void setFileHook(std::function<std::optional<QString>(const QString &caption)> hook);
-void setConfirmHook(std::function<bool(const QString &question)> hook);
-void setEndHook(std::function<void(int exitCode)> hook);
 
 } // namespace application

@@ -35,10 +35,6 @@ public:
     explicit TMainScreen(Game &game);
     ~TMainScreen() override;
 
-    // The area under the menu bar that holds the table, the figures and the
-    // buttons, in the layout of the scoreboard.
-    QWidget *clientArea() const { return m_client; }
-
     // Ends the frame in play; the End of Frame window decides it.
     void endframe();
 

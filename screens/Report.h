@@ -35,7 +35,6 @@ public:
 
     // The game on record it shows; 0 while it follows the game in play.
     std::int64_t gameOnRecord() const { return m_onRecord; }
-    const record::Game &shown() const { return m_game; }
 
 protected:
     void showEvent(QShowEvent *event) override;

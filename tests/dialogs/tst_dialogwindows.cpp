@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QWindow>
 
-#include "Main.h"
 #include "Play.h"
 
 using namespace play;
@@ -64,10 +63,10 @@ void TestDialogWindows::windowsAsDrawn()
     // The main screen's scoreboard stands under its menu bar, which the
     // window grows by.
     if (window == mainScreen) {
-        auto *screen = qobject_cast<TMainScreen *>(form);
-        QTEST(screen->clientArea()->size(), "clientSize");
-        QCOMPARE(screen->clientArea()->geometry().bottom(), form->height() - 1);
-        QCOMPARE(screen->clientArea()->y(), form->findChild<QWidget *>(QStringLiteral("menuBar"))->height());
+        const QWidget *board = Scoreboard::clientArea();
+        QTEST(board->size(), "clientSize");
+        QCOMPARE(board->geometry().bottom(), form->height() - 1);
+        QCOMPARE(board->y(), form->findChild<QWidget *>(QStringLiteral("menuBar"))->height());
     } else {
         QTEST(form->size(), "clientSize");
     }

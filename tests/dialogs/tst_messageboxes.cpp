@@ -11,7 +11,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
-#include "Application.h"
+#include "ApplicationTesting.h"
 #include "Boxes.h"
 #include "Game.h"
 #include "JsonRecord.h"

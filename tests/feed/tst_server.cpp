@@ -13,7 +13,7 @@
 #include <QTcpSocket>
 #include <QWebSocket>
 
-#include "Application.h"
+#include "ApplicationTesting.h"
 #include "ColourLabel.h"
 #include "Document.h"
 #include "Game.h"
@@ -21,6 +21,7 @@
 #include "PipeliningClient.h"
 #include "Play.h"
 #include "Server.h"
+#include "ServerTesting.h"
 
 using namespace play;
 
@@ -351,7 +352,7 @@ void TestServer::anIdleConnectionIsClosed()
 {
     auto *server = dynamic_cast<feed::Server *>(MainScreen->feedServer());
     QVERIFY(server);
-    server->setIdleTime(std::chrono::milliseconds(500));
+    feed::ServerTesting::setIdleTime(*server, std::chrono::milliseconds(500));
     QTcpSocket silent, answered, halfway, busy;
     for (QTcpSocket *client : {&silent, &answered, &halfway, &busy}) {
         client->connectToHost(QHostAddress::LocalHost, port());

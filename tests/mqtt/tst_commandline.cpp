@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "Broker.h"
-#include "Options.h"
+#include "VenueOptions.h"
 
 namespace {
 

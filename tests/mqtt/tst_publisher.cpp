@@ -15,6 +15,7 @@
 #include "Play.h"
 #include "Publisher.h"
 #include "RogueBroker.h"
+#include "Topics.h"
 
 using namespace play;
 

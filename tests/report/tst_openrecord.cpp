@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
-#include "Application.h"
+#include "ApplicationTesting.h"
 #include "Clock.h"
 #include "Game.h"
 #include "JsonRecord.h"

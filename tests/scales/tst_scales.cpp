@@ -112,7 +112,7 @@ void Shots::shootEveryWindow()
     Scoreboard::click(setup, "Button1"); // "More..."
     board.startGame({{"firsttoeditbox", "2"}});
     // The scoreboard, under the menu bar.
-    QVERIFY(MainScreen->clientArea()->grab().save(m_folder + "/" + mainScreenShot));
+    QVERIFY(Scoreboard::clientArea()->grab().save(m_folder + "/" + mainScreenShot));
 
     // Numbers of a few digits in the entries: a single narrow digit says
     // more about the face than about the scale.

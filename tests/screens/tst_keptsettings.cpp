@@ -10,7 +10,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
-#include "Application.h"
+#include "ApplicationTesting.h"
 #include "Audience.h"
 #include "Feed.h"
 #include "Kept.h"

@@ -89,7 +89,7 @@ void TestMainScreen::controlsStandWhereTheyAreDrawn()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    QWidget *widget = name == mainScreen ? MainScreen->clientArea() : Scoreboard::control(mainScreen, name);
+    QWidget *widget = name == mainScreen ? Scoreboard::clientArea() : Scoreboard::control(mainScreen, name);
     QCOMPARE(name == mainScreen ? QRect(QPoint(0, 0), widget->size()) : widget->geometry(), geometry);
 }
 

@@ -14,7 +14,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
-#include "Application.h"
+#include "ApplicationTesting.h"
 #include "Audience.h"
 #include "Boxes.h"
 #include "Button.h"

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "Application.h"
+#include "ApplicationTesting.h"
 #include "Chngesco.h"
 #include "Clock.h"
 #include "Endframe.h"
@@ -167,7 +167,7 @@ QString Scoreboard::text(const QString &windowName, const QString &controlName)
 void Scoreboard::pressAt(QPoint where, Qt::MouseButton button)
 {
     QWindow *window = MainScreen->windowHandle();
-    const QPoint inWindow = MainScreen->clientArea()->mapTo(MainScreen, where);
+    const QPoint inWindow = clientArea()->mapTo(MainScreen, where);
     QTest::mousePress(window, button, Qt::NoModifier, inWindow);
     QTest::mouseRelease(window, button, Qt::NoModifier, inWindow);
 }
@@ -175,13 +175,13 @@ void Scoreboard::pressAt(QPoint where, Qt::MouseButton button)
 void Scoreboard::doubleClickAt(QPoint where, Qt::MouseButton button)
 {
     QWindow *window = MainScreen->windowHandle();
-    QTest::mouseDClick(window, button, Qt::NoModifier, MainScreen->clientArea()->mapTo(MainScreen, where));
+    QTest::mouseDClick(window, button, Qt::NoModifier, clientArea()->mapTo(MainScreen, where));
 }
 
 void Scoreboard::press(const QString &controlName, Qt::MouseButton button)
 {
     QWidget *target = control(QStringLiteral("MainScreen"), controlName);
-    pressAt(target->mapTo(MainScreen->clientArea(), target->rect().center()), button);
+    pressAt(target->mapTo(clientArea(), target->rect().center()), button);
 }
 
 void Scoreboard::click(const QString &windowName, const QString &buttonName)

@@ -63,6 +63,8 @@ public:
     // The control's caption or text (a group box's title).
     static QString text(const QString &windowName, const QString &controlName);
     static QString mainText(const QString &controlName) { return text(QStringLiteral("MainScreen"), controlName); }
+    // The main screen's scoreboard, under its menu bar.
+    static QWidget *clientArea() { return control(QStringLiteral("MainScreen"), QStringLiteral("clientArea")); }
 
     // A mouse press (and release) at a point of the main screen's client area.
     // (Points of the main screen are of the scoreboard under the menu bar.)

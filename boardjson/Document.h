@@ -1,7 +1,8 @@
 #pragma once
-// The match as a document: one JSON object, the same for every page, socket
+// The board as a document: one JSON object, the same for every page, socket
 // and broker that shows the score. Its fields are written down in
-// docs/feed.md.
+// docs/feed.md. It is the live feed's contract, hence its namespace; the
+// venue's broker publishes it as it is.
 
 #include <QByteArray>
 

@@ -10,7 +10,7 @@
 #include <QtGlobal>
 
 #include "CommandLine.h"
-#include "Publisher.h"
+#include "BrokerSettings.h"
 
 struct Options {
     std::string dataDir;

@@ -1,4 +1,4 @@
-#include "Options.h"
+#include "VenueOptions.h"
 
 #include <algorithm>
 #include <charconv>
@@ -123,16 +123,6 @@ std::string tableNameProblem(std::string_view name)
     if (std::any_of(characters.cbegin(), characters.cend(), [](uint c) { return isNonCharacter(c); }))
         return "the table name " + quoted(name) + " cannot be used in an MQTT topic";
     return {};
-}
-
-std::string stateTopic(std::string_view table)
-{
-    return "cuetally/" + std::string(table) + "/state";
-}
-
-std::string onlineTopic(std::string_view table)
-{
-    return "cuetally/" + std::string(table) + "/online";
 }
 
 } // namespace mqtt

@@ -10,6 +10,8 @@
 
 #include <QStandardPaths>
 
+#include "VenueOptions.h"
+
 namespace {
 
 const char *const usage =

@@ -1,0 +1,27 @@
+#pragma once
+// Where and as what the program publishes the game on a venue's MQTT broker,
+// as the options hand it to the publisher: plain values, read and checked
+// with the other options (VenueOptions.h).
+
+#include <string>
+
+namespace mqtt {
+
+inline constexpr int defaultPort = 1883;
+
+struct Broker {
+    std::string host;
+    int port = defaultPort;
+};
+
+// Where and as what the program publishes, with --mqtt and --table.
+struct Settings {
+    Broker broker;
+    std::string table; // checked by tableNameProblem()
+    // The pauses between attempts to reach the broker grow from the first
+    // to the longest, in whole seconds.
+    unsigned firstPause = 1;
+    unsigned longestPause = 30;
+};
+
+} // namespace mqtt
