@@ -15,7 +15,6 @@
 #include "Play.h"
 #include "Publisher.h"
 #include "RogueBroker.h"
-#include "Topics.h"
 
 using namespace play;
 
