@@ -19,7 +19,8 @@ namespace longgame {
 
 // A game played into a journal, its actions some seconds apart. An action
 // the game does not take where it stands is passed over.
-class Recorder {
+class Recorder
+{
 public:
     Recorder(const std::string &folder, std::int64_t secondsApart, std::string &error)
         : m_journal(journal::Journal::open(folder, error)), m_apart(secondsApart * 1000), m_error(error)

@@ -81,7 +81,8 @@ std::vector<double> potsAsAtATable(int first, int count)
 
 } // namespace
 
-class BenchFeed : public QObject {
+class BenchFeed : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -136,9 +137,9 @@ void BenchFeed::stateRequestsWhilePotting()
     // wrk runs as a process of its own; this event loop serves it while the
     // pots are pressed.
     QProcess wrk;
-    wrk.start(QStringLiteral("wrk"), {QStringLiteral("-t1"), QStringLiteral("-c16"), QStringLiteral("-d4s"),
-                                      QStringLiteral("http://127.0.0.1:%1/state.json")
-                                          .arg(MainScreen->feedServer()->port())});
+    wrk.start(QStringLiteral("wrk"),
+              {QStringLiteral("-t1"), QStringLiteral("-c16"), QStringLiteral("-d4s"),
+               QStringLiteral("http://127.0.0.1:%1/state.json").arg(MainScreen->feedServer()->port())});
     if (!wrk.waitForStarted(3000))
         QSKIP("wrk is not installed (scripts/setup.sh installs it)");
     const std::vector<double> latencies = potsAsAtATable(0, 30);
@@ -156,7 +157,7 @@ void BenchFeed::potsBesideAPipeliningClient()
     // Fourteen reds and blacks alone, then fourteen more beside the client.
     const std::vector<double> alone = potsAsAtATable(0, 14);
     const QByteArray request = "GET /state.json HTTP/1.1\r\nHost: 127.0.0.1:"
-        + QByteArray::number(MainScreen->feedServer()->port()) + "\r\n\r\n";
+                             + QByteArray::number(MainScreen->feedServer()->port()) + "\r\n\r\n";
     PipeliningClient client(MainScreen->feedServer()->port(), request.toStdString());
     QTRY_VERIFY_WITH_TIMEOUT(client.drops() > 0, 10000); // under way
     const std::vector<double> beside = potsAsAtATable(14, 14);

@@ -35,7 +35,6 @@ ColourLabel *scoreLabel()
     return qobject_cast<ColourLabel *>(Scoreboard::control(QStringLiteral("MainScreen"), QStringLiteral("p1name")));
 }
 
-
 // Milliseconds from the input until the score has been painted anew.
 double untilScorePainted(const std::function<void()> &input)
 {
@@ -51,7 +50,6 @@ double untilScorePainted(const std::function<void()> &input)
     return milliseconds;
 }
 
-
 void pressOnBoard(QPoint onBoard)
 {
     const QPoint where = Scoreboard::clientArea()->mapTo(MainScreen, onBoard);
@@ -61,7 +59,8 @@ void pressOnBoard(QPoint onBoard)
 
 } // namespace
 
-class BenchJournal : public QObject {
+class BenchJournal : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -93,8 +92,8 @@ void BenchJournal::potWithAndWithoutTheJournal()
                     (journal ? saved : unsaved).push_back(untilScorePainted([&] { pressOnBoard(where); }));
         }
     }
-    std::printf("figure: pot_journal_ms=%.3f pot_unsaved_ms=%.3f pot_journal_max_ms=%.3f pots=%zu\n",
-                median(saved), median(unsaved), *std::max_element(saved.begin(), saved.end()), saved.size());
+    std::printf("figure: pot_journal_ms=%.3f pot_unsaved_ms=%.3f pot_journal_max_ms=%.3f pots=%zu\n", median(saved),
+                median(unsaved), *std::max_element(saved.begin(), saved.end()), saved.size());
 }
 
 void BenchJournal::undoAndRedoWithLongAndShortHistory()

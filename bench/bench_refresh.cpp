@@ -54,7 +54,8 @@ void settle()
 
 } // namespace
 
-class BenchRefresh : public QObject {
+class BenchRefresh : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -66,10 +67,7 @@ private slots:
         MainScreen->Timer2Timer();
         settle();
     }
-    void cleanup()
-    {
-        m_board.reset();
-    }
+    void cleanup() { m_board.reset(); }
 
     void refreshWhenNothingChanged();
     void repaintsOfAnUnchangedRefresh();
@@ -117,8 +115,8 @@ void BenchRefresh::fromPressToPaintedScore()
         presses.insert(presses.end(), {red, colours[5]});
     presses.insert(presses.end(), std::begin(colours), std::end(colours));
 
-    auto *score = qobject_cast<ColourLabel *>(Scoreboard::control(QStringLiteral("MainScreen"),
-                                                                  QStringLiteral("p1name")));
+    auto *score =
+        qobject_cast<ColourLabel *>(Scoreboard::control(QStringLiteral("MainScreen"), QStringLiteral("p1name")));
     QVERIFY(score);
     std::vector<double> latencies;
     double frameEnd = 0;
@@ -178,8 +176,8 @@ void BenchRefresh::withTheAudienceDisplayOpen()
     const int repaints = allPaints() - before;
 
     // A red and the black in turn, until both windows have painted the score.
-    auto *score = qobject_cast<ColourLabel *>(Scoreboard::control(QStringLiteral("MainScreen"),
-                                                                  QStringLiteral("p1name")));
+    auto *score =
+        qobject_cast<ColourLabel *>(Scoreboard::control(QStringLiteral("MainScreen"), QStringLiteral("p1name")));
     auto *audienceScore = AudienceScreen->findChild<FitLabel *>(QStringLiteral("audiencep1score"));
     std::vector<double> latencies;
     for (int pot = 0; pot < 30; ++pot) {

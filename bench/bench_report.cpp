@@ -39,7 +39,8 @@ constexpr int longGameFrames = 35;
 constexpr int longGameActions = 20000;
 
 // Sees a widget of one of the given names, or the viewport of one, painted.
-class PaintWatch : public QObject {
+class PaintWatch : public QObject
+{
 public:
     explicit PaintWatch(const QStringList &names) : m_names(names) { qApp->installEventFilter(this); }
     ~PaintWatch() override { qApp->removeEventFilter(this); }
@@ -116,9 +117,8 @@ bool addShortGames(const QString &folder, int games, std::string &error)
         scoring::GameSetup setup = longgame::annAndBea(1);
         setup.player2name = "Bea " + std::to_string(game);
         std::vector<history::Event> events;
-        for (const scoring::Action &action :
-             std::vector<scoring::Action>{StartGame{setup}, PotRed{}, PotColour{scoring::Colour::black}, EndFrame{},
-                                          CloseFrame{}})
+        for (const scoring::Action &action : std::vector<scoring::Action>{
+                 StartGame{setup}, PotRed{}, PotColour{scoring::Colour::black}, EndFrame{}, CloseFrame{}})
             events.push_back({history::Event::Kind::action, {action, time += 60'000}});
         if (!journal->addGame(events, error))
             return false;
@@ -164,7 +164,8 @@ int framesListed()
 
 } // namespace
 
-class BenchReport : public QObject {
+class BenchReport : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -229,9 +230,8 @@ void BenchReport::reportOfTheGameInPlay()
         pot("blackball");
         potsClosed.push_back(pot("redball"));
         potsClosed.push_back(pot("blackball"));
-        opens.push_back(untilPainted({"reportchart"}, [] {
-            QTest::keyClick(MainScreen->windowHandle(), Qt::Key_R, Qt::ControlModifier);
-        }));
+        opens.push_back(untilPainted(
+            {"reportchart"}, [] { QTest::keyClick(MainScreen->windowHandle(), Qt::Key_R, Qt::ControlModifier); }));
         MainScreen->activateWindow();
         settle();
         potsOpen.push_back(pot("redball"));

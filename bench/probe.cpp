@@ -47,7 +47,8 @@ double seconds()
     std::exit(2);
 }
 
-struct Options {
+struct Options
+{
     int windows = 1;
     bool enter = false;
     int settleMs = 1000;
@@ -85,7 +86,8 @@ Options parse(int argc, char **argv)
     return options;
 }
 
-class Display {
+class Display
+{
 public:
     Display()
     {
@@ -138,8 +140,7 @@ public:
         if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
             return false;
         const auto *message = reinterpret_cast<const xcb_client_message_event_t *>(event);
-        return message->type == m_protocols && message->data.data32[0] == m_ping
-            && message->data.data32[2] == window;
+        return message->type == m_protocols && message->data.data32[0] == m_ping && message->data.data32[2] == window;
     }
 
     xcb_window_t root() const { return m_root; }
@@ -200,8 +201,8 @@ pid_t start(std::vector<char *> &command, const char *output)
 
 void pressEnter()
 {
-    std::vector<char *> xdotool{const_cast<char *>("xdotool"), const_cast<char *>("key"),
-                                const_cast<char *>("Return"), nullptr};
+    std::vector<char *> xdotool{const_cast<char *>("xdotool"), const_cast<char *>("key"), const_cast<char *>("Return"),
+                                nullptr};
     const pid_t pid = start(xdotool, "/dev/null");
     int status = 0;
     waitpid(pid, &status, 0);
@@ -256,7 +257,7 @@ int main(int argc, char **argv)
             xcb_generic_event_t *event = display.next(seconds() + 10);
             check(event, "the window to close after Enter");
             closed = (event->response_type & 0x7f) == XCB_UNMAP_NOTIFY
-                && reinterpret_cast<const xcb_unmap_notify_event_t *>(event)->window == window;
+                  && reinterpret_cast<const xcb_unmap_notify_event_t *>(event)->window == window;
             std::free(event);
         }
     }

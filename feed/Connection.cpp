@@ -45,8 +45,8 @@ void Connection::readRequests()
         }
         // The answers to these are the connection's last: whatever follows
         // them is not read.
-        m_reading = request.problem.isEmpty() && !request.hasBody() && !request.endsConnection()
-            && !request.opensWebSocket();
+        m_reading =
+            request.problem.isEmpty() && !request.hasBody() && !request.endsConnection() && !request.opensWebSocket();
         m_waiting.enqueue(request);
         if (m_waiting.size() > maxWaitingRequests) {
             m_socket->abort();

@@ -33,7 +33,8 @@ class QTcpSocket;
 namespace feed {
 
 // What the feed answers to one request.
-struct Answer {
+struct Answer
+{
     QByteArray status = {}; // "200 OK"
     QList<QPair<QByteArray, QByteArray>> fields = {};
     QByteArray body = {};
@@ -41,7 +42,8 @@ struct Answer {
     bool webSocket = false; // no answer: the connection goes to a WebSocket
 };
 
-class Connection : public QObject {
+class Connection : public QObject
+{
     Q_OBJECT
 public:
     static constexpr qint64 maxRequestBytes = 8 * 1024;

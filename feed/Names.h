@@ -13,7 +13,8 @@
 namespace feed {
 
 // Where a connection reached the feed.
-struct Place {
+struct Place
+{
     QList<QHostAddress> addresses; // the one it listens on, the one the connection came in on
     quint16 port = 0;
 };

@@ -39,9 +39,8 @@ bool isFieldValue(QByteArrayView text)
 // query, in visible ASCII.
 bool isOriginForm(QByteArrayView target)
 {
-    return target.startsWith('/') && std::all_of(target.begin(), target.end(), [](char c) {
-               return c > ' ' && c < 0x7f;
-           });
+    return target.startsWith('/')
+        && std::all_of(target.begin(), target.end(), [](char c) { return c > ' ' && c < 0x7f; });
 }
 
 Request refused(const QByteArray &problem)
@@ -72,7 +71,7 @@ QByteArray readRequestLine(QByteArrayView line, Request &request)
     if (version == "HTTP/1.1" || request.oldHttp)
         return {};
     const bool anotherVersion = version.size() == 8 && version.startsWith("HTTP/") && isDigit(version[5])
-        && version[6] == '.' && isDigit(version[7]);
+                             && version[6] == '.' && isDigit(version[7]);
     return anotherVersion ? QByteArrayLiteral("505 HTTP Version Not Supported") : badRequest;
 }
 
@@ -102,9 +101,8 @@ std::optional<qint64> Request::bodyLength() const
     if (values("content-length").isEmpty())
         return 0;
     const QList<QByteArray> lengths = items("content-length");
-    const bool allTheSame = std::all_of(lengths.begin(), lengths.end(), [&](const QByteArray &length) {
-        return length == lengths.first();
-    });
+    const bool allTheSame = std::all_of(lengths.begin(), lengths.end(),
+                                        [&](const QByteArray &length) { return length == lengths.first(); });
     const QByteArray length = lengths.value(0);
     const bool digits = !length.isEmpty() && length.size() <= 15 && std::all_of(length.begin(), length.end(), isDigit);
     if (!allTheSame || !digits || !values("transfer-encoding").isEmpty())

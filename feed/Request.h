@@ -13,10 +13,11 @@
 
 namespace feed {
 
-struct Request {
+struct Request
+{
     QByteArray method;
-    QByteArray target;     // as sent: the path and any query
-    bool oldHttp = false;  // HTTP/1.0
+    QByteArray target;    // as sent: the path and any query
+    bool oldHttp = false; // HTTP/1.0
     // The header fields in order, each name in lower case, each value
     // without the white space round it.
     QList<QPair<QByteArray, QByteArray>> fields;

@@ -24,7 +24,8 @@ namespace {
 // lasts, whatever else is done with it: a WebSocket cuts every connection
 // to its socket's signals when it goes, so the socket's own "destroyed"
 // would not do.
-class Counted : public QObject {
+class Counted : public QObject
+{
 public:
     Counted(QTcpSocket *socket, std::shared_ptr<int> open) : QObject(socket), m_open(std::move(open)) { ++*m_open; }
     ~Counted() override { --*m_open; }
@@ -42,7 +43,8 @@ Answer refusal(const char *status, const char *why = "")
 
 // Answers 503 past the limit of open connections, before anything is read;
 // a socket goes once it is closed, whoever closed it.
-class Listener : public QTcpServer {
+class Listener : public QTcpServer
+{
 public:
     using QTcpServer::QTcpServer;
 
@@ -72,8 +74,7 @@ private:
 };
 
 Server::Server(const outlets::Source &game, QObject *parent)
-    : QObject(parent), m_game(game),
-      m_webSockets(QCoreApplication::applicationName(), QWebSocketServer::NonSecureMode)
+    : QObject(parent), m_game(game), m_webSockets(QCoreApplication::applicationName(), QWebSocketServer::NonSecureMode)
 {
     bringInPages();
     connect(&m_webSockets, &QWebSocketServer::newConnection, this, &Server::takeWebSockets);
@@ -174,13 +175,16 @@ Answer Server::answer(const Request &request, const QTcpSocket &socket)
     if (path == "/state.json") {
         // Anyone's page may read the score, which is all there is to read.
         return {"200 OK",
-                {{"Content-Type", "application/json"}, {"Cache-Control", "no-store"},
-                 {"X-Content-Type-Options", "nosniff"}, {"Access-Control-Allow-Origin", "*"}},
+                {{"Content-Type", "application/json"},
+                 {"Cache-Control", "no-store"},
+                 {"X-Content-Type-Options", "nosniff"},
+                 {"Access-Control-Allow-Origin", "*"}},
                 document()};
     }
     if (path == "/ws")
         return {"426 Upgrade Required", {{"Upgrade", "websocket"}}};
-    const struct {
+    const struct
+    {
         const char *path;
         const char *resource;
     } pages[] = {{"/", ":/feed/index.html"}, {"/overlay", ":/feed/overlay.html"}, {"/board", ":/feed/board.html"}};
@@ -190,7 +194,8 @@ Answer Server::answer(const Request &request, const QTcpSocket &socket)
             continue;
         // Self-contained: the pages load nothing, and talk only to this server.
         return {"200 OK",
-                {{"Content-Type", "text/html; charset=utf-8"}, {"Cache-Control", "no-store"},
+                {{"Content-Type", "text/html; charset=utf-8"},
+                 {"Cache-Control", "no-store"},
                  {"X-Content-Type-Options", "nosniff"},
                  {"Content-Security-Policy", "default-src 'none'; script-src 'unsafe-inline'; "
                                              "style-src 'unsafe-inline'; connect-src 'self'"}},

@@ -37,7 +37,8 @@ namespace feed {
 
 class Listener;
 
-class Server : public QObject, public outlets::Feed {
+class Server : public QObject, public outlets::Feed
+{
     Q_OBJECT
 public:
     static constexpr int maxConnections = 64;

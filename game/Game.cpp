@@ -1,8 +1,6 @@
 #include "Game.h"
 
-Game::Game(Clock clock, QObject *parent) : QObject(parent), m_clock(std::move(clock))
-{
-}
+Game::Game(Clock clock, QObject *parent) : QObject(parent), m_clock(std::move(clock)) {}
 
 Game::~Game()
 {
@@ -22,9 +20,8 @@ void Game::keepIn(std::unique_ptr<journal::Journal> journal, const QString &notS
     if (!m_journal)
         return;
     // Found by the journal's syncer, on its thread: said on this one.
-    m_journal->onDamage([this](const std::string &) {
-        QMetaObject::invokeMethod(this, &Game::reportDamage, Qt::QueuedConnection);
-    });
+    m_journal->onDamage(
+        [this](const std::string &) { QMetaObject::invokeMethod(this, &Game::reportDamage, Qt::QueuedConnection); });
     reportDamage();
 }
 

@@ -11,12 +11,13 @@
 #include <QString>
 
 #include "GamesOnRecord.h"
+#include "Source.h"
 #include "board.h"
 #include "history.h"
 #include "journal.h"
-#include "Source.h"
 
-class Game : public QObject {
+class Game : public QObject
+{
     Q_OBJECT
 public:
     using Clock = std::function<qint64()>; // milliseconds since 1970

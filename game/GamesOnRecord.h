@@ -16,7 +16,8 @@
 
 class Game;
 
-class GamesOnRecord {
+class GamesOnRecord
+{
 public:
     explicit GamesOnRecord(Game &game) : m_game(game) {}
     GamesOnRecord(const GamesOnRecord &) = delete;

@@ -15,7 +15,8 @@
 namespace history {
 
 // An action and when it was taken, in milliseconds since 1970.
-struct Step {
+struct Step
+{
     scoring::Action action;
     std::int64_t time = 0;
 
@@ -25,7 +26,8 @@ struct Step {
 // One thing the operator did to the course of the game: an action taken, or
 // a step taken back or put back. Played in order, a game's events rebuild its
 // history exactly, what can be put back included.
-struct Event {
+struct Event
+{
     enum class Kind { action, undo, redo };
     Kind kind = Kind::action;
     Step step; // the action's, for an action
@@ -33,7 +35,8 @@ struct Event {
     bool operator==(const Event &) const = default;
 };
 
-class History {
+class History
+{
 public:
     // Plays one event as it was played: false when it does nothing here.
     bool play(const Event &event);
@@ -63,7 +66,8 @@ public:
     std::size_t doneCount() const { return m_done.size(); }
 
 private:
-    struct Entry {
+    struct Entry
+    {
         Step step;
         scoring::GameState before;
     };

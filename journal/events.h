@@ -12,7 +12,8 @@
 
 namespace journal {
 
-struct Row {
+struct Row
+{
     std::string kind;
     std::int64_t a = 0;
     std::int64_t b = 0;

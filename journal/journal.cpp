@@ -119,7 +119,7 @@ std::optional<std::string> whyUnreadable(sqlite3 *db)
         if (!count.ok() || count.step() != SQLITE_ROW) {
             const std::string why = lastError(db);
             return meansDamage(sqlite3_extended_errcode(db)) ? "it is damaged (" + why + ")"
-                                                              : "it cannot be read: " + why;
+                                                             : "it cannot be read: " + why;
         }
     }
     return std::nullopt;
@@ -186,8 +186,8 @@ std::optional<std::string> created(const fs::path &file, const std::string &vfs)
     sqlite3 *db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     std::optional<std::string> why;
-    if (sqlite3_open_v2(making.c_str(), &db, flags, vfs.empty() ? nullptr : vfs.c_str()) != SQLITE_OK
-        || !setUp(db) || !createSchema(db))
+    if (sqlite3_open_v2(making.c_str(), &db, flags, vfs.empty() ? nullptr : vfs.c_str()) != SQLITE_OK || !setUp(db)
+        || !createSchema(db))
         why = "it cannot be made: " + lastError(db);
     sqlite3_close(db);
     if (!why && ::link(making.c_str(), file.c_str()) != 0 && errno != EEXIST)
@@ -264,7 +264,9 @@ std::unique_ptr<Journal> Journal::open(const std::string &folder, std::string &e
 }
 
 Journal::Journal(sqlite3 *db, std::string path, const std::string &vfs)
-    : m_db(db), m_path(std::move(path)), m_watch(std::make_unique<Watch>(m_path)),
+    : m_db(db),
+      m_path(std::move(path)),
+      m_watch(std::make_unique<Watch>(m_path)),
       m_syncer(std::make_unique<Syncer>(m_path, vfs, *m_watch)),
       m_begin(std::make_unique<Statement>(db, "BEGIN IMMEDIATE")),
       m_commit(std::make_unique<Statement>(db, "COMMIT")),

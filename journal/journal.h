@@ -27,7 +27,8 @@ inline constexpr std::int32_t applicationId = 0x43554554;
 inline constexpr const char *fileName = "games.db";
 
 // A game on record, as the list of games shows it.
-struct GameSummary {
+struct GameSummary
+{
     std::int64_t id = 0;
     std::string player1;
     std::string player2;
@@ -45,7 +46,8 @@ class Statement;
 class Syncer;
 class Watch;
 
-class Journal {
+class Journal
+{
 public:
     // Opens the journal kept in the folder, making the folder and the file
     // when they are missing. A file that is there but is not a journal this
@@ -53,8 +55,7 @@ public:
     // program's database, a newer layout) is left untouched: the result is
     // null and `error` says what is wrong and where. `vfs` names the SQLite
     // file layer to use, for tests that make the disk fail.
-    static std::unique_ptr<Journal> open(const std::string &folder, std::string &error,
-                                         const std::string &vfs = {});
+    static std::unique_ptr<Journal> open(const std::string &folder, std::string &error, const std::string &vfs = {});
     ~Journal();
     Journal(const Journal &) = delete;
     Journal &operator=(const Journal &) = delete;
@@ -67,7 +68,8 @@ public:
 
     // Every game on record, finished or not, last played first; `kept`
     // says which another program (or this one) keeps in play now.
-    struct Listed {
+    struct Listed
+    {
         GameSummary summary;
         bool keptInPlay = false;
     };
@@ -145,7 +147,8 @@ private:
     std::int64_t m_nextSeq = 0;
     int m_claimFd = -1;
     // An event, and where it left the game, for the list of games.
-    struct Unwritten {
+    struct Unwritten
+    {
         history::Event event;
         scoring::MatchState after;
         bool finished = false;

@@ -19,7 +19,8 @@ std::string lastError(sqlite3 *db);
 // longer a database, or shorter than its own log says.
 bool meansDamage(int code);
 
-class Statement {
+class Statement
+{
 public:
     Statement(sqlite3 *db, std::string_view sql);
     ~Statement();

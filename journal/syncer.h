@@ -18,7 +18,8 @@ namespace journal {
 
 class Watch;
 
-class Syncer {
+class Syncer
+{
 public:
     Syncer(const std::string &path, const std::string &vfs, Watch &watch);
     ~Syncer();

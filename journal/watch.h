@@ -18,7 +18,8 @@ struct sqlite3;
 
 namespace journal {
 
-class Watch {
+class Watch
+{
 public:
     using Listener = std::function<void(const std::string &why)>;
 
@@ -43,7 +44,8 @@ public:
     void dropOrphanedLog();
 
 private:
-    struct Seen {
+    struct Seen
+    {
         bool known = false;
         dev_t device = 0;
         ino_t inode = 0;

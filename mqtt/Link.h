@@ -25,7 +25,8 @@ struct mosquitto;
 
 namespace mqtt {
 
-class Link {
+class Link
+{
 public:
     // `state`: the document to publish first.
     Link(const Settings &settings, std::string state);

@@ -8,7 +8,8 @@
 
 namespace mqtt {
 
-class PacketSizes {
+class PacketSizes
+{
 public:
     // `largest`: the most bytes a packet may have after its fixed header
     // (MQTT's "remaining length").

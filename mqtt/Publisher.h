@@ -17,7 +17,8 @@ namespace mqtt {
 
 class Link;
 
-class Publisher : public QObject {
+class Publisher : public QObject
+{
     Q_OBJECT
 public:
     // Starts reaching for the broker at once, without waiting for it.

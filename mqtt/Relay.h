@@ -22,7 +22,8 @@
 
 namespace mqtt {
 
-class Relay {
+class Relay
+{
 public:
     // Takes over the socket the library has just opened to the broker,
     // connected or connecting; nothing when the system has no sockets to

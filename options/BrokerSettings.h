@@ -9,13 +9,15 @@ namespace mqtt {
 
 inline constexpr int defaultPort = 1883;
 
-struct Broker {
+struct Broker
+{
     std::string host;
     int port = defaultPort;
 };
 
 // Where and as what the program publishes, with --mqtt and --table.
-struct Settings {
+struct Settings
+{
     Broker broker;
     std::string table; // checked by tableNameProblem()
     // The pauses between attempts to reach the broker grow from the first

@@ -132,8 +132,8 @@ bool optionsGoTogether(const Options &options)
 
 bool readOptions(int argc, char *argv[], Options &options)
 {
-    const std::string_view withValues[] = {"--data-dir", "--feed", "--feed-address", "--mqtt",
-                                           "--table",    "--export", "--pdf",        "--csv", "--json"};
+    const std::string_view withValues[] = {"--data-dir", "--feed", "--feed-address", "--mqtt", "--table",
+                                           "--export",   "--pdf",  "--csv",          "--json"};
     std::optional<std::string> broker;
     std::optional<std::string> table;
     for (int i = 1; i < argc; ++i) {
@@ -178,7 +178,8 @@ bool readOptions(int argc, char *argv[], Options &options)
         } else if (given == "--help") {
             std::fputs(usage, stdout);
             std::exit(0);
-        } else if (i + 1 == argc && std::find(std::begin(withValues), std::end(withValues), given) != std::end(withValues)) {
+        } else if (i + 1 == argc
+                   && std::find(std::begin(withValues), std::end(withValues), given) != std::end(withValues)) {
             return refuse("option '" + std::string(given) + "' needs a value");
         } else {
             return refuse("unknown option '" + std::string(given) + "'");

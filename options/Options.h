@@ -9,10 +9,11 @@
 
 #include <QtGlobal>
 
-#include "CommandLine.h"
 #include "BrokerSettings.h"
+#include "CommandLine.h"
 
-struct Options {
+struct Options
+{
     std::string dataDir;
     bool resume = false;
     std::optional<quint16> feedPort;

@@ -6,7 +6,8 @@
 
 namespace outlets {
 
-class Feed {
+class Feed
+{
 public:
     virtual ~Feed() = default;
 

@@ -10,13 +10,14 @@
 #include <QObject>
 #include <QtPlugin>
 
-#include "Feed.h"
 #include "BrokerSettings.h"
+#include "Feed.h"
 #include "Source.h"
 
 namespace outlets {
 
-class Outlets {
+class Outlets
+{
 public:
     virtual ~Outlets() = default;
 

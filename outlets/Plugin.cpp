@@ -6,7 +6,8 @@
 #include "Publisher.h"
 #include "Server.h"
 
-class OutletsPlugin : public QObject, public outlets::Outlets {
+class OutletsPlugin : public QObject, public outlets::Outlets
+{
     Q_OBJECT
     Q_PLUGIN_METADATA(IID CuetallyOutlets_iid)
     Q_INTERFACES(outlets::Outlets)

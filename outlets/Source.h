@@ -15,7 +15,8 @@ class QObject;
 
 namespace outlets {
 
-struct Source {
+struct Source
+{
     // Calls `react` in `context`'s thread after every change of the game,
     // until `context` is destroyed or the connection is broken.
     using Subscribe = std::function<QMetaObject::Connection(const QObject *context, std::function<void()> react)>;

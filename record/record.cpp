@@ -20,7 +20,8 @@ std::size_t seat(int player)
 }
 
 // Follows the game step by step and writes down what the record keeps.
-class Reader {
+class Reader
+{
 public:
     void step(const history::Step &step)
     {

@@ -15,9 +15,10 @@ namespace record {
 
 // One visit to the table that scored: from its first pot until End of
 // Break, a foul or the frame's end.
-struct Break {
-    int frame = 0;          // the frame's number
-    int player = 0;         // 1 or 2
+struct Break
+{
+    int frame = 0;  // the frame's number
+    int player = 0; // 1 or 2
     std::int16_t points = 0;
     std::int64_t started = 0; // the time of its first pot
     std::int64_t ended = 0;   // the time of the step that ended it, or of its last pot while it runs
@@ -26,7 +27,8 @@ struct Break {
 };
 
 // The scores after a step of a frame, for the course of the frame.
-struct ScoreAt {
+struct ScoreAt
+{
     std::int64_t time = 0;
     std::int16_t p1score = 0;
     std::int16_t p2score = 0;
@@ -34,7 +36,8 @@ struct ScoreAt {
     bool operator==(const ScoreAt &) const = default;
 };
 
-struct PlayerFrame {
+struct PlayerFrame
+{
     std::int16_t score = 0;
     std::int16_t highestBreak = 0;
     std::int16_t fouls = 0;
@@ -45,16 +48,17 @@ struct PlayerFrame {
     bool operator==(const PlayerFrame &) const = default;
 };
 
-struct Frame {
+struct Frame
+{
     int number = 0;
-    bool finished = false;    // the End of Frame window has closed on it
-    int winner = 0;           // 1 or 2 once finished
-    int brokeoff = 0;         // who broke off: 1 or 2
-    bool awarded = false;     // conceded or awarded, whatever the scores
-    bool respotted = false;   // won on the re-spotted black, its 7 in the winner's score
+    bool finished = false;  // the End of Frame window has closed on it
+    int winner = 0;         // 1 or 2 once finished
+    int brokeoff = 0;       // who broke off: 1 or 2
+    bool awarded = false;   // conceded or awarded, whatever the scores
+    bool respotted = false; // won on the re-spotted black, its 7 in the winner's score
     std::array<PlayerFrame, 2> players;
     std::int64_t started = 0;
-    std::int64_t ended = 0;   // when it was over (the black, or End Frame); 0 while in play
+    std::int64_t ended = 0; // when it was over (the black, or End Frame); 0 while in play
     std::vector<Break> breaks;
     std::vector<ScoreAt> course; // from its start, after every step that changed a score
 
@@ -62,13 +66,14 @@ struct Frame {
     bool operator==(const Frame &) const = default;
 };
 
-struct Game {
+struct Game
+{
     std::array<std::string, 2> names;
     std::int16_t firstto = 0;
     std::int16_t bestof = 0;
     std::array<std::int16_t, 2> framesWon{};
     bool finished = false;
-    int winner = 0;            // 1 or 2 once finished
+    int winner = 0; // 1 or 2 once finished
     std::int64_t started = 0;
     std::int64_t lastPlayed = 0;
     std::vector<Frame> frames; // the frames played, the one in play last

@@ -47,8 +47,8 @@ int scoreStep(int span, int most)
 // The step between the time's grid lines, in whole seconds, minutes or hours.
 std::int64_t timeStep(std::int64_t span, int most)
 {
-    const std::int64_t steps[] = {5 * second, 10 * second, 15 * second, 30 * second, minute,
-                                  2 * minute, 5 * minute,  10 * minute, 15 * minute, 30 * minute,
+    const std::int64_t steps[] = {5 * second,  10 * second,  15 * second, 30 * second, minute,
+                                  2 * minute,  5 * minute,   10 * minute, 15 * minute, 30 * minute,
                                   60 * minute, 120 * minute, 240 * minute};
     most = std::max(most, 1);
     for (std::int64_t step : steps)
@@ -81,7 +81,8 @@ int scoreAt(const std::vector<record::ScoreAt> &course, int player, std::int64_t
 }
 
 // Where the chart's scores and times lie on the surface.
-class Plot {
+class Plot
+{
 public:
     Plot(const QRectF &area, std::int64_t from, std::int64_t to, int low, int high)
         : m_area(area), m_from(from), m_to(std::max(to, from + 1)), m_low(low), m_high(std::max(high, low + 1))
@@ -121,7 +122,8 @@ QPainterPath scoreLine(const Plot &plot, const std::vector<record::ScoreAt> &cou
     return line;
 }
 
-class ChartPainter {
+class ChartPainter
+{
 public:
     ChartPainter(QPainter &painter, const QRectF &area, const record::Frame &frame,
                  const std::array<std::string, 2> &names)
@@ -161,8 +163,8 @@ public:
             + 10 * m_unit;
         // Room on the right for half the last time's label.
         const qreal rightRoom = metrics.horizontalAdvance(widestTimeLabel()) / 2 + 4 * m_unit;
-        const QRectF plotArea(m_area.left() + leftRoom, m_area.top() + keyHeight,
-                              m_area.width() - leftRoom - rightRoom, plotHeight);
+        const QRectF plotArea(m_area.left() + leftRoom, m_area.top() + keyHeight, m_area.width() - leftRoom - rightRoom,
+                              plotHeight);
         if (plotArea.width() < 40 * m_unit || plotArea.height() < 30 * m_unit)
             return;
 
@@ -240,8 +242,7 @@ private:
             // lowest score's label.
             const QRectF label(since == 0 ? x : x - labelWidth / 2, area.bottom() + 3 * m_unit, labelWidth,
                                metrics.height());
-            m_painter.drawText(label, (since == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop,
-                               duration(since));
+            m_painter.drawText(label, (since == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop, duration(since));
         }
     }
 

@@ -30,7 +30,8 @@ bool holdsGames(const std::string &folder)
 // A name on one line of the list, whatever a file brought into it.
 std::string oneLine(std::string text)
 {
-    std::replace_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
     return text;
 }
 
@@ -75,9 +76,8 @@ int listGames(const std::string &folder)
     std::vector<journal::Journal::Listed> games = journal->allGames(error);
     if (!error.empty())
         return failed("the games cannot be listed: " + error);
-    std::sort(games.begin(), games.end(), [](const auto &one, const auto &other) {
-        return one.summary.id < other.summary.id;
-    });
+    std::sort(games.begin(), games.end(),
+              [](const auto &one, const auto &other) { return one.summary.id < other.summary.id; });
     for (const journal::Journal::Listed &listed : games) {
         const journal::GameSummary &game = listed.summary;
         const QByteArray started =

@@ -17,7 +17,8 @@ namespace report {
 int listGames(const std::string &folder);
 
 // Where a game is exported to; an empty name is not exported.
-struct ExportFiles {
+struct ExportFiles
+{
     std::string pdf;
     std::string csvFolder;
     std::string json;

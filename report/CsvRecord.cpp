@@ -61,22 +61,56 @@ QByteArray framesCsv(const record::Game &game)
 {
     // Columns are added after the ones there were: a reader that counts
     // them reads a newer file as it read an older one.
-    QByteArray csv = csvRow({"frame", "started", "ended", "length_s", "player1", "player1_score", "player2",
-                             "player2_score", "winner", "winner_name", "player1_highest_break",
-                             "player2_highest_break", "player1_fouls", "player2_fouls", "player1_foul_points",
-                             "player2_foul_points", "broke_off", "awarded", "respotted_black", "player1_misses",
-                             "player2_misses", "player1_played_again", "player2_played_again"});
+    QByteArray csv = csvRow({"frame",
+                             "started",
+                             "ended",
+                             "length_s",
+                             "player1",
+                             "player1_score",
+                             "player2",
+                             "player2_score",
+                             "winner",
+                             "winner_name",
+                             "player1_highest_break",
+                             "player2_highest_break",
+                             "player1_fouls",
+                             "player2_fouls",
+                             "player1_foul_points",
+                             "player2_foul_points",
+                             "broke_off",
+                             "awarded",
+                             "respotted_black",
+                             "player1_misses",
+                             "player2_misses",
+                             "player1_played_again",
+                             "player2_played_again"});
     for (const record::Frame &frame : game.frames) {
         const auto &[one, two] = frame.players;
         // A frame in play has no end, no length and no winner yet.
         const bool over = frame.ended != 0;
-        csv += csvRow({number(frame.number), utc(frame.started), over ? utc(frame.ended) : QString(),
-                       over ? number(frame.length() / 1000) : QString(), name(game, 1), number(one.score),
-                       name(game, 2), number(two.score), frame.finished ? number(frame.winner) : QString(),
-                       frame.finished ? name(game, frame.winner) : QString(), number(one.highestBreak),
-                       number(two.highestBreak), number(one.fouls), number(two.fouls), number(one.foulPoints),
-                       number(two.foulPoints), number(frame.brokeoff), flag(frame.awarded), flag(frame.respotted),
-                       number(one.misses), number(two.misses), number(one.playedAgain), number(two.playedAgain)});
+        csv += csvRow({number(frame.number),
+                       utc(frame.started),
+                       over ? utc(frame.ended) : QString(),
+                       over ? number(frame.length() / 1000) : QString(),
+                       name(game, 1),
+                       number(one.score),
+                       name(game, 2),
+                       number(two.score),
+                       frame.finished ? number(frame.winner) : QString(),
+                       frame.finished ? name(game, frame.winner) : QString(),
+                       number(one.highestBreak),
+                       number(two.highestBreak),
+                       number(one.fouls),
+                       number(two.fouls),
+                       number(one.foulPoints),
+                       number(two.foulPoints),
+                       number(frame.brokeoff),
+                       flag(frame.awarded),
+                       flag(frame.respotted),
+                       number(one.misses),
+                       number(two.misses),
+                       number(one.playedAgain),
+                       number(two.playedAgain)});
     }
     return csv;
 }

@@ -10,10 +10,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "WholeFile.h"
 #include "events.h"
 #include "numbers.h"
 #include "record.h"
-#include "WholeFile.h"
 
 namespace report {
 
@@ -22,9 +22,8 @@ namespace {
 const QString formatName = QStringLiteral("cuetally-game");
 
 // The colours by name, in the order of scoring::Colour.
-const std::array<QString, 6> colourNames = {QStringLiteral("yellow"), QStringLiteral("green"),
-                                            QStringLiteral("brown"),  QStringLiteral("blue"),
-                                            QStringLiteral("pink"),   QStringLiteral("black")};
+const std::array<QString, 6> colourNames = {QStringLiteral("yellow"), QStringLiteral("green"), QStringLiteral("brown"),
+                                            QStringLiteral("blue"),   QStringLiteral("pink"),  QStringLiteral("black")};
 
 // The times this program can have taken: from 1970 to the end of 9999.
 constexpr qint64 latestTime = 253'402'300'799'999;
@@ -81,7 +80,8 @@ QJsonObject eventObject(const history::Event &event)
 }
 
 // What the events come to: the result, and each frame's scores and winner.
-struct Outcome {
+struct Outcome
+{
     QJsonObject result;
     QJsonArray frames;
 };
@@ -126,7 +126,8 @@ std::size_t firstNotTaking(const std::vector<history::Event> &events, history::H
 
 // What is wrong with a document being read, and where; it never leaves
 // this file.
-struct Refusal {
+struct Refusal
+{
     QString why;
 };
 
@@ -156,8 +157,7 @@ QJsonObject fieldsOf(const QJsonValue &value, const QString &where, const Names 
     const QJsonObject object = value.toObject();
     for (auto field = object.begin(); field != object.end(); ++field)
         if (!names.contains(field.key()))
-            refuse(QStringLiteral("%1 holds a field this program does not write (%2)")
-                       .arg(where, quoted(field.key())));
+            refuse(QStringLiteral("%1 holds a field this program does not write (%2)").arg(where, quoted(field.key())));
     for (const QString &name : names)
         if (!object.contains(name))
             refuse(QStringLiteral("%1 lacks its \"%2\"").arg(where, name));
@@ -321,7 +321,8 @@ QByteArray nameOfField(const QByteArray &json, qsizetype quote, qsizetype end)
 // parser keeps one of the two, and the file would not read as it was meant.
 std::optional<QString> fieldNamedTwice(const QByteArray &json)
 {
-    struct Level {
+    struct Level
+    {
         bool object;
         std::size_t firstName; // in names
     };

@@ -19,7 +19,11 @@ constexpr qreal rowLines = 1.5;
 
 Pages::Pages(QPagedPaintDevice &device, QPainter *painter, int pageCount, const QString &footer,
              const QFont &footerFont)
-    : m_device(device), m_painter(painter), m_pageCount(pageCount), m_footer(footer), m_footerFont(footerFont),
+    : m_device(device),
+      m_painter(painter),
+      m_pageCount(pageCount),
+      m_footer(footer),
+      m_footerFont(footerFont),
       m_width(device.width())
 {
     const QFontMetricsF metrics(m_footerFont, &m_device);
@@ -56,8 +60,8 @@ void Pages::paragraph(const QString &text, const QFont &font, const QColor &colo
     }
 }
 
-void Pages::table(const std::vector<Column> &columns, const QStringList &header,
-                  const std::vector<QStringList> &rows, const QFont &font)
+void Pages::table(const std::vector<Column> &columns, const QStringList &header, const std::vector<QStringList> &rows,
+                  const QFont &font)
 {
     QFont bold = font;
     bold.setBold(true);

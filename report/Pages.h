@@ -19,18 +19,19 @@ class QPainter;
 
 namespace report {
 
-class Pages {
+class Pages
+{
 public:
-    struct Column {
-        qreal share;        // of the page's width
+    struct Column
+    {
+        qreal share; // of the page's width
         Qt::Alignment align;
     };
     using Drawing = std::function<void(QPainter &, const QRectF &)>;
 
     // Pages of the device; with no painter, measured only. The footer's
     // text stands at its left, in its font.
-    Pages(QPagedPaintDevice &device, QPainter *painter, int pageCount, const QString &footer,
-          const QFont &footerFont);
+    Pages(QPagedPaintDevice &device, QPainter *painter, int pageCount, const QString &footer, const QFont &footerFont);
 
     qreal width() const { return m_width; }
     int pages() const { return m_page; }
@@ -53,8 +54,7 @@ public:
 private:
     void newPage();
     void footer();
-    void row(const std::vector<Column> &columns, const QStringList &texts, const QFont &font, qreal height,
-             bool ruled);
+    void row(const std::vector<Column> &columns, const QStringList &texts, const QFont &font, qreal height, bool ruled);
 
     QPagedPaintDevice &m_device;
     QPainter *m_painter;

@@ -50,7 +50,8 @@ QString dayAndSpan(std::int64_t from, std::int64_t to)
     return day(from) + QLatin1Char(' ') + span(from, to);
 }
 
-struct Fonts {
+struct Fonts
+{
     QFont body;
     QFont small;
     QFont title;
@@ -90,8 +91,7 @@ QString resultLine(const record::Game &game)
     if (!game.frames.empty() && game.frames.back().ended == 0) {
         const record::Frame &inPlay = game.frames.back();
         line += QStringLiteral(", frame %1 in play at %2%3%4")
-                    .arg(number(inPlay.number), number(inPlay.players[0].score), dash,
-                         number(inPlay.players[1].score));
+                    .arg(number(inPlay.number), number(inPlay.players[0].score), dash, number(inPlay.players[1].score));
     }
     return line;
 }
@@ -113,9 +113,7 @@ void header(Pages &pages, const record::Game &game, const Fonts &font)
     pages.paragraph(details, font.body);
     pages.space(10);
 
-    const auto both = [&game](const QString &what, auto figure) {
-        return QStringList{what, figure(0), figure(1)};
-    };
+    const auto both = [&game](const QString &what, auto figure) { return QStringList{what, figure(0), figure(1)}; };
     std::vector<QStringList> rows{
         both(QStringLiteral("Frames won"), [&](int side) { return number(game.framesWon[side]); }),
         both(QStringLiteral("Points"), [&](int side) { return number(game.totalPoints[side]); }),
@@ -141,11 +139,10 @@ void framesTable(Pages &pages, const record::Game &game, const Fonts &font)
     pages.space(4);
     std::vector<QStringList> rows;
     for (const record::Frame &frame : game.frames)
-        rows.push_back({number(frame.number), timeOfDay(frame.started),
-                        frame.ended != 0 ? duration(frame.length()) : QString(), markedScore(frame, 1),
-                        markedScore(frame, 2), frameWinner(game, frame),
-                        number(frame.players[0].highestBreak) + QStringLiteral(" / ")
-                            + number(frame.players[1].highestBreak)});
+        rows.push_back(
+            {number(frame.number), timeOfDay(frame.started), frame.ended != 0 ? duration(frame.length()) : QString(),
+             markedScore(frame, 1), markedScore(frame, 2), frameWinner(game, frame),
+             number(frame.players[0].highestBreak) + QStringLiteral(" / ") + number(frame.players[1].highestBreak)});
     pages.table({{0.08, Qt::AlignRight},
                  {0.09, Qt::AlignRight},
                  {0.13, Qt::AlignRight},
@@ -216,9 +213,9 @@ void frameSection(Pages &pages, const record::Game &game, const record::Frame &f
 {
     // The heading, its chart and the first line of its breaks stay together.
     pages.space(16, 16 + 60 + chartHeight);
-    const QString score = QStringLiteral("%1 %2%3%4 %5")
-                              .arg(name(game, 1), number(frame.players[0].score), dash,
-                                   number(frame.players[1].score), name(game, 2));
+    const QString score =
+        QStringLiteral("%1 %2%3%4 %5")
+            .arg(name(game, 1), number(frame.players[0].score), dash, number(frame.players[1].score), name(game, 2));
     pages.paragraph(QStringLiteral("Frame %1: %2").arg(frame.number).arg(score), font.heading);
     QString outcome = frame.finished ? QStringLiteral("Won by ") + name(game, frame.winner)
                                      : QStringLiteral("Winner: ") + frameWinner(game, frame);
@@ -226,8 +223,8 @@ void frameSection(Pages &pages, const record::Game &game, const record::Frame &f
         outcome += howWon(frame);
     outcome += dot + QStringLiteral("broken off by ") + name(game, frame.brokeoff);
     const QString when = frame.ended != 0
-        ? dayAndSpan(frame.started, frame.ended) + QStringLiteral(", ") + duration(frame.length())
-        : QStringLiteral("from %1 %2").arg(day(frame.started), timeOfDay(frame.started));
+                           ? dayAndSpan(frame.started, frame.ended) + QStringLiteral(", ") + duration(frame.length())
+                           : QStringLiteral("from %1 %2").arg(day(frame.started), timeOfDay(frame.started));
     pages.paragraph(outcome + dot + when, font.small, Qt::darkGray);
     pages.space(4);
     pages.drawing(

@@ -43,7 +43,8 @@ auto retried(Call call)
 // A file's bytes written beside it, under a name of their own, and put in
 // its place only once they are all on the disk. Unless put in place, they
 // are taken away again.
-class Draft {
+class Draft
+{
 public:
     explicit Draft(QString file) : m_file(std::move(file)) {}
     ~Draft()
@@ -74,14 +75,13 @@ int Draft::create(QString &error)
 {
     const QString folder = QFileInfo(m_file).path();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = QStringLiteral(".cuetally-%1.part").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                                      QLatin1Char('0'));
+        const QString name =
+            QStringLiteral(".cuetally-%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         const QByteArray draft = QFile::encodeName(QDir(folder).filePath(name));
         // Made new, never an existing file or a link's target; the user's
         // umask sets its permissions as for any new file.
-        const int descriptor = retried([&] {
-            return ::open(draft.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        });
+        const int descriptor = retried(
+            [&] { return ::open(draft.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666); });
         if (descriptor >= 0) {
             m_draft = draft;
             return descriptor;
@@ -161,8 +161,8 @@ bool NewFolders::make(const QString &folder, QString &error)
 {
     std::vector<fs::path> missing;
     std::error_code failure;
-    for (fs::path at(QFile::encodeName(QDir::cleanPath(folder)).toStdString());
-         !at.empty() && !fs::exists(at, failure); at = at.parent_path()) {
+    for (fs::path at(QFile::encodeName(QDir::cleanPath(folder)).toStdString()); !at.empty() && !fs::exists(at, failure);
+         at = at.parent_path()) {
         missing.push_back(at);
         if (at == at.parent_path())
             break;

@@ -14,7 +14,8 @@ namespace report {
 // Makes a folder and each folder above it that is missing. Unless kept,
 // those it made are taken away again as it goes, when they are still
 // empty: an export that fails leaves no folder of its own behind.
-class NewFolders {
+class NewFolders
+{
 public:
     NewFolders() = default;
     ~NewFolders();

@@ -17,52 +17,63 @@ namespace scoring {
 
 namespace action {
 
-struct StartGame {
+struct StartGame
+{
     GameSetup setup;
     bool operator==(const StartGame &) const = default;
 };
-struct PotRed {
+struct PotRed
+{
     bool operator==(const PotRed &) const = default;
 };
-struct PotColour {
+struct PotColour
+{
     Colour colour;
     bool operator==(const PotColour &) const = default;
 };
-struct FreeBall {
+struct FreeBall
+{
     bool operator==(const FreeBall &) const = default;
 };
-struct EndOfBreak {
+struct EndOfBreak
+{
     bool operator==(const EndOfBreak &) const = default;
 };
 // A foul, and whether the referee called a miss with it.
-struct Foul {
+struct Foul
+{
     std::int16_t points = 0;
     bool miss = false;
     bool operator==(const Foul &) const = default;
 };
 // The player fouled asks the offender to play again.
-struct PlayAgain {
+struct PlayAgain
+{
     bool operator==(const PlayAgain &) const = default;
 };
 // The frame goes to the player (1 or 2) whatever the scores: a concession,
 // a third miss, a refusal to play.
-struct AwardFrame {
+struct AwardFrame
+{
     int player = 0;
     bool operator==(const AwardFrame &) const = default;
 };
 // Both scores, and the reds while any are left (0 or less leaves them).
-struct ChangeScores {
+struct ChangeScores
+{
     std::int16_t p1score = 0;
     std::int16_t p2score = 0;
     std::int16_t reds = 0;
     bool operator==(const ChangeScores &) const = default;
 };
-struct EndFrame {
+struct EndFrame
+{
     bool operator==(const EndFrame &) const = default;
 };
 // The End of Frame window closed: for a level frame, by the name of the
 // player who won the black (1 or 2); otherwise 0.
-struct CloseFrame {
+struct CloseFrame
+{
     int winner = 0;
     bool operator==(const CloseFrame &) const = default;
 };
@@ -71,9 +82,9 @@ struct CloseFrame {
 
 // (The game's start, which holds texts, comes last: a plain action is the
 // one made by default.)
-using Action = std::variant<action::PotRed, action::PotColour, action::FreeBall, action::EndOfBreak,
-                            action::Foul, action::ChangeScores, action::EndFrame, action::CloseFrame,
-                            action::PlayAgain, action::AwardFrame, action::StartGame>;
+using Action = std::variant<action::PotRed, action::PotColour, action::FreeBall, action::EndOfBreak, action::Foul,
+                            action::ChangeScores, action::EndFrame, action::CloseFrame, action::PlayAgain,
+                            action::AwardFrame, action::StartGame>;
 
 // Where the game stands between the operator's steps.
 enum class Phase {
@@ -84,7 +95,8 @@ enum class Phase {
 };
 
 // How a frame ended, as the result sheet has it.
-struct FrameResult {
+struct FrameResult
+{
     std::int16_t frame = 0;
     int winner = 0; // 1 or 2; 0 while a level frame waits for its re-spotted black
     std::array<std::int16_t, 2> scores{};
@@ -96,11 +108,12 @@ struct FrameResult {
 
 // The match and what the windows show of its course. Times are milliseconds
 // since 1970, taken from the action that set them.
-struct GameState {
+struct GameState
+{
     MatchState match;
     Phase phase = Phase::nogame;
     FrameOutcome outcome = FrameOutcome::drawn; // of the frame that is over
-    std::int16_t frame = 0;                    // the frame's number in the game
+    std::int16_t frame = 0;                     // the frame's number in the game
     std::int64_t framestarted = 0;
     Rulebook rules = Rulebook::referee;
     int brokeoff = 0; // who broke off the frame in play: 1 or 2

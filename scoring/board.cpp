@@ -63,9 +63,19 @@ Board board(const GameState &state)
         PlayerBoard &board = shown.players[static_cast<std::size_t>(player - 1)];
         // The possible break and the lead follow once it is known who is at
         // the table.
-        board = {side.name,       side.score,           side.frameswon,  side.brk,      side.framehighestbreak,
-                 side.gamehighestbreak, side.framefouls, side.framefoulpoints, side.gamefouls, side.gamefoulpoints,
-                 state.missesinarow[static_cast<std::size_t>(player - 1)], 0, {}};
+        board = {side.name,
+                 side.score,
+                 side.frameswon,
+                 side.brk,
+                 side.framehighestbreak,
+                 side.gamehighestbreak,
+                 side.framefouls,
+                 side.framefoulpoints,
+                 side.gamefouls,
+                 side.gamefoulpoints,
+                 state.missesinarow[static_cast<std::size_t>(player - 1)],
+                 0,
+                 {}};
     }
     shown.atthetable = match.atthetable == 1 || match.atthetable == 2 ? match.atthetable : 0;
     shown.firstto = match.firstto;

@@ -17,7 +17,8 @@
 
 namespace scoring {
 
-struct PlayerBoard {
+struct PlayerBoard
+{
     std::string name;
     std::int16_t score = 0;
     std::int16_t frameswon = 0;
@@ -38,22 +39,23 @@ struct PlayerBoard {
     bool operator==(const PlayerBoard &) const = default;
 };
 
-struct Board {
+struct Board
+{
     std::array<PlayerBoard, 2> players;
-    int atthetable = 0;                  // 1 or 2; 0 before the game
+    int atthetable = 0; // 1 or 2; 0 before the game
     std::int16_t firstto = 0;
     std::int16_t bestof = 0;
-    std::string ballon;                  // of the player at the table
-    std::int16_t currentbreak = 0;       // of the player at the table
+    std::string ballon;            // of the player at the table
+    std::int16_t currentbreak = 0; // of the player at the table
     std::int16_t redsontable = 0;
     BallsOnTable balls;
-    BallsOnTable ballson;                // of those, the ones on: none while no frame is in play
-    std::int16_t remaining = 0;          // points remaining on the table
-    std::int16_t snookersrequired = 0;   // by the player behind, while a frame is in play; 0: none
+    BallsOnTable ballson;              // of those, the ones on: none while no frame is in play
+    std::int16_t remaining = 0;        // points remaining on the table
+    std::int16_t snookersrequired = 0; // by the player behind, while a frame is in play; 0: none
     std::int16_t frame = 0;
-    std::int64_t framestarted = 0;       // milliseconds since 1970
+    std::int64_t framestarted = 0; // milliseconds since 1970
     Phase phase = Phase::nogame;
-    int brokeoff = 0;                    // who broke off the frame: 1 or 2; 0 before the game
+    int brokeoff = 0; // who broke off the frame: 1 or 2; 0 before the game
     bool freeballopen = false;
     bool playagainopen = false;
     // "Ann Carter: 2 misses — a third loses the frame" once a player has

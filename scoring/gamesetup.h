@@ -12,7 +12,8 @@
 
 namespace scoring {
 
-struct SetupRange {
+struct SetupRange
+{
     std::int16_t low = 0;
     std::int16_t high = 0;
 };

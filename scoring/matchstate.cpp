@@ -49,12 +49,12 @@ template <typename SideType, typename State>
 SideType sideOf(State &s, int player)
 {
     if (player == 1)
-        return {s.player1name, s.p1score, s.p1break, s.p1framehighestbreak, s.p1gamehighestbreak,
-                s.p1framefouls, s.p1gamefouls, s.p1framefoulpoints, s.p1gamefoulpoints,
-                s.p1frameswon, s.p1ballon};
-    return {s.player2name, s.p2score, s.p2break, s.p2framehighestbreak, s.p2gamehighestbreak,
-            s.p2framefouls, s.p2gamefouls, s.p2framefoulpoints, s.p2gamefoulpoints,
-            s.p2frameswon, s.p2ballon};
+        return {s.player1name,        s.p1score,      s.p1break,     s.p1framehighestbreak,
+                s.p1gamehighestbreak, s.p1framefouls, s.p1gamefouls, s.p1framefoulpoints,
+                s.p1gamefoulpoints,   s.p1frameswon,  s.p1ballon};
+    return {s.player2name,        s.p2score,      s.p2break,     s.p2framehighestbreak,
+            s.p2gamehighestbreak, s.p2framefouls, s.p2gamefouls, s.p2framefoulpoints,
+            s.p2gamefoulpoints,   s.p2frameswon,  s.p2ballon};
 }
 
 } // namespace

@@ -21,7 +21,8 @@ inline const std::string pink = "Pink";
 inline const std::string black = "Black";
 } // namespace ballon
 
-struct MatchState {
+struct MatchState
+{
     std::string player1name;
     std::string player2name;
     std::int16_t p1score = 0;
@@ -71,7 +72,8 @@ enum class Rulebook : std::int16_t {
 };
 
 // What the operator sets up before the first frame, numbers already read.
-struct GameSetup {
+struct GameSetup
+{
     std::string player1name = "Player 1";
     std::string player2name = "Player 2";
     std::int16_t p1score = 0;
@@ -96,7 +98,8 @@ void newframe(MatchState &state);
 
 // One player's side of the record: player 1's fields for 1, player 2's for 2.
 template <typename Text, typename Number>
-struct SideOf {
+struct SideOf
+{
     Text &name;
     Number &score;
     Number &brk;

@@ -13,7 +13,8 @@ inline constexpr std::size_t maxTextLength = 255;
 
 // The outcome of reading a number from a text: the value, or why it was refused.
 template <typename Int>
-struct Reading {
+struct Reading
+{
     std::optional<Int> value;
     std::string error; // empty when value holds a number
 

@@ -13,12 +13,13 @@ struct MatchState;
 enum class Colour { yellow, green, brown, blue, pink, black };
 
 inline constexpr std::array<Colour, 6> allColours = {Colour::yellow, Colour::green, Colour::brown,
-                                                     Colour::blue, Colour::pink, Colour::black};
+                                                     Colour::blue,   Colour::pink,  Colour::black};
 
 // One colour ball: what it is worth, the ball-on text that asks for it in the
 // clearance, where the match records it is still on the table, and the ball on
 // once it has been potted in the clearance (none for the black: it ends the frame).
-struct ColourBall {
+struct ColourBall
+{
     Colour colour;
     std::int16_t value;
     const std::string &ballontext;
@@ -34,7 +35,8 @@ std::optional<Colour> colourforballon(const std::string &ballontext);
 // What the drawn table shows: the pack of reds while any red is left, and
 // each colour while it is on the table. Before the game starts the whole
 // table is laid out.
-struct BallsOnTable {
+struct BallsOnTable
+{
     bool reds = true;
     std::array<bool, 6> colours{true, true, true, true, true, true};
 

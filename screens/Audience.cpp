@@ -1,17 +1,17 @@
 #include "Audience.h"
 
 #include <QCloseEvent>
-#include <QtMath>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QtMath>
 
 #include "Accessibility.h"
 #include "Clock.h"
 #include "FitLabel.h"
 #include "Game.h"
-#include "Times.h"
 #include "Placement.h"
+#include "Times.h"
 #include "board.h"
 #include "colours.h"
 
@@ -26,7 +26,8 @@ const QColor figureColour = colours::white;
 const QColor quietColour{150, 160, 175};
 const QColor warningColour{255, 120, 90};
 
-struct BallOnColour {
+struct BallOnColour
+{
     const std::string &ballon;
     QColor colour;
 };
@@ -34,14 +35,15 @@ struct BallOnColour {
 // The ball on in its own colour; the black with a light rim, and a colour
 // after a red as white, for any colour may follow.
 const BallOnColour ballOnColours[] = {
-    {scoring::ballon::red, colours::red},        {scoring::ballon::yellow, colours::yellow},
+    {scoring::ballon::red, colours::red},         {scoring::ballon::yellow, colours::yellow},
     {scoring::ballon::green, QColor(0, 170, 60)}, {scoring::ballon::brown, QColor(150, 80, 20)},
     {scoring::ballon::blue, QColor(40, 90, 255)}, {scoring::ballon::pink, QColor(255, 110, 190)},
-    {scoring::ballon::black, colours::black},    {scoring::ballon::colour, colours::white},
+    {scoring::ballon::black, colours::black},     {scoring::ballon::colour, colours::white},
 };
 
 // The ball on, drawn as a ball.
-class BallDisc : public QWidget {
+class BallDisc : public QWidget
+{
 public:
     explicit BallDisc(QWidget *parent) : QWidget(parent)
     {
@@ -126,14 +128,15 @@ TAudienceScreen::TAudienceScreen(Game &game) : m_game(game)
         accessibility::leaveOut(side.atTheTable);
     }
     m_frames = named(new FitLabel(this, QStringLiteral("audienceframes"), Qt::AlignHCenter), "Frames won");
-    m_bestOf = named(new FitLabel(this, QStringLiteral("audiencebestof"), Qt::AlignHCenter, false), "Length of the game");
+    m_bestOf =
+        named(new FitLabel(this, QStringLiteral("audiencebestof"), Qt::AlignHCenter, false), "Length of the game");
     m_bestOf->setColour(quietColour);
     m_break = named(new FitLabel(this, QStringLiteral("audiencebreak"), Qt::AlignHCenter), "Current break");
     m_break->setColour(atTheTableColour);
     m_ballOnDisc = new BallDisc(this);
     m_ballOn = named(new FitLabel(this, QStringLiteral("audienceballon"), Qt::AlignLeft), "Ball on");
-    m_remaining = named(new FitLabel(this, QStringLiteral("audienceremaining"), Qt::AlignHCenter, false),
-                        "Points remaining");
+    m_remaining =
+        named(new FitLabel(this, QStringLiteral("audienceremaining"), Qt::AlignHCenter, false), "Points remaining");
     m_snookers = named(new FitLabel(this, QStringLiteral("audiencesnookers"), Qt::AlignHCenter), "Snookers required");
     m_snookers->setColour(warningColour);
     m_misses = named(new FitLabel(this, QStringLiteral("audiencemisses"), Qt::AlignHCenter), "Misses in a row");
@@ -251,10 +254,9 @@ void TAudienceScreen::refresh()
         accessibility::setNumber(side.highestBreak, shown.gamehighestbreak);
         side.atTheTable->setVisible(atTheTable);
     }
-    m_frames->setText(playing ? QStringLiteral("%1 \u2013 %2")
-                                    .arg(board.players[0].frameswon)
-                                    .arg(board.players[1].frameswon)
-                              : QString());
+    m_frames->setText(
+        playing ? QStringLiteral("%1 \u2013 %2").arg(board.players[0].frameswon).arg(board.players[1].frameswon)
+                : QString());
     m_bestOf->setText(playing ? QStringLiteral("Best of %1").arg(board.bestof) : QString());
     m_break->setText(playing ? QStringLiteral("Break %1").arg(board.currentbreak) : QString());
     accessibility::setNumber(m_break, board.currentbreak);
@@ -269,9 +271,8 @@ void TAudienceScreen::refresh()
     static_cast<BallDisc *>(m_ballOnDisc)->setColour(ballColour);
     m_remaining->setText(inPlay ? QStringLiteral("%1 remaining").arg(board.remaining) : QString());
     accessibility::setNumber(m_remaining, board.remaining);
-    m_snookers->setText(board.snookersrequired > 0
-                            ? QStringLiteral("Snookers required: %1").arg(board.snookersrequired)
-                            : QString());
+    m_snookers->setText(board.snookersrequired > 0 ? QStringLiteral("Snookers required: %1").arg(board.snookersrequired)
+                                                   : QString());
     // The texts that begin with a player's name: only the name gives way.
     const auto namedText = [&](const std::string &text, int player) {
         const QString whole = QString::fromStdString(text);
@@ -339,7 +340,7 @@ void TAudienceScreen::layOut()
 
     const qreal half = w / 2;
     const qreal column = w * 0.34; // each player's score column
-    const qreal gap = margin / 2;   // between the columns
+    const qreal gap = margin / 2;  // between the columns
     for (std::size_t player = 0; player < m_sides.size(); ++player) {
         const Side &side = m_sides[player];
         const bool left = player == 0;

@@ -14,7 +14,8 @@
 class FitLabel;
 class Game;
 
-class TAudienceScreen : public QWidget {
+class TAudienceScreen : public QWidget
+{
     Q_OBJECT
 public:
     explicit TAudienceScreen(Game &game);
@@ -40,7 +41,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    struct Side {
+    struct Side
+    {
         FitLabel *name = nullptr;
         FitLabel *score = nullptr;
         FitLabel *highestBreak = nullptr;
@@ -65,10 +67,10 @@ private:
     FitLabel *m_misses = nullptr;
     FitLabel *m_result = nullptr;
     FitLabel *m_frame = nullptr;
-    QTimer m_clock; // ticks the frame's running time
-    int m_breakSide = -1; // the side the break stands under
+    QTimer m_clock;                   // ticks the frame's running time
+    int m_breakSide = -1;             // the side the break stands under
     bool m_warningsShareARow = false; // the snookers and the misses, side by side
-    QRect m_normalPlace;  // where it stood before it went full screen
+    QRect m_normalPlace;              // where it stood before it went full screen
 };
 
 extern TAudienceScreen *AudienceScreen;

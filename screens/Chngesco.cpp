@@ -22,8 +22,8 @@ TForm2::TForm2(Game &game)
     : Form(QStringLiteral("Form2"), QStringLiteral("Change Scores"), {175, 162}, fonts::system(13), QColor()),
       m_game(game)
 {
-    const ColourLabel::Look look{fonts::system(13), palette().color(QPalette::WindowText), QColor(), Qt::AlignLeft,
-                                 false, true};
+    const ColourLabel::Look look{
+        fonts::system(13), palette().color(QPalette::WindowText), QColor(), Qt::AlignLeft, false, true};
     new ColourLabel(this, QStringLiteral("Label1"), {18, 17, 112, 16}, look, QStringLiteral("Enter new scores"));
     // The names and the entries are the game's, written as the window opens.
     m_player1 = new ColourLabel(this, QStringLiteral("Label2"), {18, 44, 44, 16}, look, QString());
@@ -31,8 +31,8 @@ TForm2::TForm2(Game &game)
     // A name reaches up to its entry and no further, and gives way there.
     for (ColourLabel *name : {m_player1, m_player2})
         name->setWidthLimit(entryLeft - nameGap - name->x());
-    m_redsCaption = new ColourLabel(this, QStringLiteral("Label4"), {19, 98, 94, 16}, look,
-                                    QStringLiteral("Reds on Table"));
+    m_redsCaption =
+        new ColourLabel(this, QStringLiteral("Label4"), {19, 98, 94, 16}, look, QStringLiteral("Reds on Table"));
     m_p1score = new EditBox(this, QStringLiteral("Edit1"), {entryLeft, 41, 44, 24}, QString());
     m_p2score = new EditBox(this, QStringLiteral("Edit2"), {entryLeft, 67, 44, 24}, QString());
     m_reds = new EditBox(this, QStringLiteral("Edit3"), {entryLeft, 93, 45, 24}, QString());
@@ -76,7 +76,8 @@ void TForm2::FormShow()
 bool TForm2::FormClose()
 {
     const bool redsLeft = m_game.board().redsontable > 0;
-    struct Entry {
+    struct Entry
+    {
         EditBox *box;
         std::int16_t value = 0;
     };

@@ -8,7 +8,8 @@ class ColourLabel;
 class EditBox;
 class Game;
 
-class TForm2 : public Form {
+class TForm2 : public Form
+{
     Q_OBJECT
 public:
     explicit TForm2(Game &game);

@@ -39,7 +39,7 @@ const Formats &systemFormats()
 QString timeAndDate(const QDateTime &moment, const Formats &formats)
 {
     return formats.locale.toString(moment.time(), formats.time) + QStringLiteral("   ")
-        + formats.locale.toString(moment.date(), formats.date);
+         + formats.locale.toString(moment.date(), formats.date);
 }
 
 QDateTime now()

@@ -10,7 +10,8 @@
 
 namespace wallclock {
 
-struct Formats {
+struct Formats
+{
     QLocale locale;
     QString date; // short date
     QString time; // hours, minutes and seconds

@@ -16,10 +16,9 @@ TForm1::TForm1(Game &game)
     : Form(QStringLiteral("Form1"), QStringLiteral("End of Frame"), {237, 158}, fonts::system(13), QColor()),
       m_game(game)
 {
-    m_message = new ColourLabel(this, QStringLiteral("Label1"), {2, 0, 233, 50},
-                                {fonts::system(13), palette().color(QPalette::WindowText), QColor(), Qt::AlignHCenter,
-                                 true, false},
-                                QString());
+    m_message = new ColourLabel(
+        this, QStringLiteral("Label1"), {2, 0, 233, 50},
+        {fonts::system(13), palette().color(QPalette::WindowText), QColor(), Qt::AlignHCenter, true, false}, QString());
     // The message and the names are the game's, written as the window opens.
     m_player1 = new Button(this, QStringLiteral("Button1"), {9, 85, 216, 33}, QStringLiteral("Player 1"));
     m_player2 = new Button(this, QStringLiteral("Button2"), {9, 119, 216, 33}, QStringLiteral("Player 2"));

@@ -10,7 +10,8 @@ class Button;
 class ColourLabel;
 class Game;
 
-class TForm1 : public Form {
+class TForm1 : public Form
+{
     Q_OBJECT
 public:
     explicit TForm1(Game &game);

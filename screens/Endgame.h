@@ -6,7 +6,8 @@
 
 class Game;
 
-class TForm4 : public Form {
+class TForm4 : public Form
+{
     Q_OBJECT
 public:
     explicit TForm4(Game &game);

@@ -19,8 +19,7 @@ TForm3::TForm3(Game &game)
 {
     const QColor ink = palette().color(QPalette::WindowText);
     m_question = new ColourLabel(this, QStringLiteral("Label1"), {3, 2, 268, 51},
-                                 {fonts::system(13), ink, QColor(), Qt::AlignHCenter, true, false},
-                                 QString());
+                                 {fonts::system(13), ink, QColor(), Qt::AlignHCenter, true, false}, QString());
     new ColourLabel(this, QStringLiteral("Label2"), {61, 89, 144, 16},
                     {fonts::system(11), ink, QColor(), Qt::AlignLeft, false, true},
                     QStringLiteral("(Enter 0 to cancel foul)"));

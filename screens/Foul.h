@@ -10,7 +10,8 @@ class QCheckBox;
 class EditBox;
 class Game;
 
-class TForm3 : public Form {
+class TForm3 : public Form
+{
     Q_OBJECT
 public:
     explicit TForm3(Game &game);

@@ -9,7 +9,8 @@
 
 #include "record.h"
 
-class FrameChart : public QWidget {
+class FrameChart : public QWidget
+{
     Q_OBJECT
 public:
     explicit FrameChart(QWidget *parent);

@@ -40,7 +40,7 @@ QString dateAndTime(std::int64_t milliseconds)
 {
     const wallclock::Formats &formats = wallclock::systemFormats();
     return formats.locale.toString(moment(milliseconds).date(), formats.date) + QLatin1Char(' ')
-        + report::timeOfDay(milliseconds);
+         + report::timeOfDay(milliseconds);
 }
 
 QString dayAndSpan(std::int64_t from, std::int64_t to)

@@ -19,7 +19,8 @@ QString file();
 std::optional<quint16> feedPort();
 void keepFeedPort(quint16 port);
 
-struct Audience {
+struct Audience
+{
     bool open = false;
     QString screen; // the name of the screen it was on, if it was shown
 };

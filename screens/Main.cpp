@@ -45,20 +45,22 @@ std::string number(long long value)
 // Room kept between a name and the frames won in the middle of the top bar.
 constexpr int nameGap = 8;
 
-struct BallOnLook {
+struct BallOnLook
+{
     const std::string &ballon;
     QColor colour;
 };
 
 // The ball-on panel: the ball on as its caption, in the ball's colour.
 const BallOnLook ballOnLooks[] = {
-    {scoring::ballon::red, colours::red},        {scoring::ballon::yellow, colours::yellow},
-    {scoring::ballon::green, colours::lime},     {scoring::ballon::brown, colours::maroon},
-    {scoring::ballon::blue, colours::blue},      {scoring::ballon::pink, colours::fuchsia},
-    {scoring::ballon::black, colours::white},    {scoring::ballon::colour, colours::white},
+    {scoring::ballon::red, colours::red},     {scoring::ballon::yellow, colours::yellow},
+    {scoring::ballon::green, colours::lime},  {scoring::ballon::brown, colours::maroon},
+    {scoring::ballon::blue, colours::blue},   {scoring::ballon::pink, colours::fuchsia},
+    {scoring::ballon::black, colours::white}, {scoring::ballon::colour, colours::white},
 };
 
-struct BallSpot {
+struct BallSpot
+{
     Colour colour;
     const char *name;
     QRect place;
@@ -81,7 +83,8 @@ const QRect redSpots[] = {{304, 250, 13, 13}, {312, 262, 13, 13}, {296, 262, 13,
                           {304, 274, 13, 13}, {319, 273, 13, 13}, {288, 273, 13, 13}};
 
 // One player's column of statistics, left or right of the table.
-struct StatsLayout {
+struct StatsLayout
+{
     const char *breakBox;
     QRect breakBoxPlace;
     const char *currentbreak;
@@ -112,7 +115,8 @@ const StatsLayout statsLayouts[] = {
 // clang-format on
 
 // One player's "Scoring Information" box under the statistics.
-struct InfoLayout {
+struct InfoLayout
+{
     const char *box;
     QRect boxPlace;
     const char *lead;
@@ -235,14 +239,14 @@ void TMainScreen::buildTable()
     for (const BallSpot &spot : colourSpots) {
         auto *ball = new Shape(m_client, QString::fromLatin1(spot.name), spot.place, Kind::circle, spot.fill);
         ball->setAccessibleName(QString::fromLatin1(spot.spoken));
-        ball->setToolTip(QStringLiteral("%1 (key %2)")
-                             .arg(QLatin1String(spot.spoken))
-                             .arg(scoring::colourball(spot.colour).value));
+        ball->setToolTip(
+            QStringLiteral("%1 (key %2)").arg(QLatin1String(spot.spoken)).arg(scoring::colourball(spot.colour).value));
         connect(ball, &Shape::mouseDown, this, [this, colour = spot.colour] { colourballMouseDown(colour); });
         m_colourBalls[static_cast<std::size_t>(spot.colour)] = ball;
     }
     for (std::size_t i = 0; i < m_redShapes.size(); ++i) {
-        m_redShapes[i] = new Shape(m_client, QStringLiteral("Shape1%1").arg(i + 1), redSpots[i], Kind::circle, colours::red);
+        m_redShapes[i] =
+            new Shape(m_client, QStringLiteral("Shape1%1").arg(i + 1), redSpots[i], Kind::circle, colours::red);
         accessibility::leaveOut(m_redShapes[i]);
     }
 
@@ -270,12 +274,12 @@ void TMainScreen::buildTable()
 
 void TMainScreen::buildPlayerColumns()
 {
-    m_topPanel = new Panel(m_client, QStringLiteral("TopPanel"), {3, 3, 617, 41},
-                           {colours::yellow, fonts::tahoma(19, true), colours::green, Panel::Bevel::raised,
-                            Panel::Bevel::none, false},
-                           QStringLiteral("0 (0) 0"));
-    const ColourLabel::Look nameLook{fonts::tahoma(24, true), colours::purple, colours::yellow, Qt::AlignLeft,
-                                     false, true};
+    m_topPanel = new Panel(
+        m_client, QStringLiteral("TopPanel"), {3, 3, 617, 41},
+        {colours::yellow, fonts::tahoma(19, true), colours::green, Panel::Bevel::raised, Panel::Bevel::none, false},
+        QStringLiteral("0 (0) 0"));
+    const ColourLabel::Look nameLook{fonts::tahoma(24, true), colours::purple, colours::yellow,
+                                     Qt::AlignLeft,           false,           true};
     m_one.name = new ColourLabel(m_topPanel, QStringLiteral("p1name"), {1, 5, 136, 29}, nameLook,
                                  QStringLiteral("0 - Player 1"));
     ColourLabel::Look rightLook = nameLook;
@@ -298,16 +302,16 @@ void TMainScreen::buildPlayerColumns()
                                               centredLook(fonts::tahoma(21), colours::red), QStringLiteral("-"));
         auto *frameBox = new GroupBox(m_client, QString::fromLatin1(at.frameBox), at.frameBoxPlace, boxLook(),
                                       QStringLiteral("Frame Stats"));
-        column.framehighestbreak = new ColourLabel(frameBox, QString::fromLatin1(at.framehighestbreak),
-                                                   {at.framehighestbreakAt, statSize}, statLook(colours::aqua),
-                                                   QStringLiteral("Highest Break:"));
+        column.framehighestbreak =
+            new ColourLabel(frameBox, QString::fromLatin1(at.framehighestbreak), {at.framehighestbreakAt, statSize},
+                            statLook(colours::aqua), QStringLiteral("Highest Break:"));
         column.framefouls = new ColourLabel(frameBox, QString::fromLatin1(at.framefouls), {at.framefoulsAt, foulsSize},
                                             statLook(colours::aqua), QStringLiteral("Fouls:"));
         auto *gameBox = new GroupBox(m_client, QString::fromLatin1(at.gameBox), at.gameBoxPlace, boxLook(),
                                      QStringLiteral("Game Stats"));
-        column.gamehighestbreak = new ColourLabel(gameBox, QString::fromLatin1(at.gamehighestbreak),
-                                                  {at.gamehighestbreakAt, statSize}, statLook(colours::lime),
-                                                  QStringLiteral("Highest Break:"));
+        column.gamehighestbreak =
+            new ColourLabel(gameBox, QString::fromLatin1(at.gamehighestbreak), {at.gamehighestbreakAt, statSize},
+                            statLook(colours::lime), QStringLiteral("Highest Break:"));
         column.gamefouls = new ColourLabel(gameBox, QString::fromLatin1(at.gamefouls), {at.gamefoulsAt, foulsSize},
                                            statLook(colours::lime), QStringLiteral("Fouls:"));
 
@@ -322,10 +326,10 @@ void TMainScreen::buildPlayerColumns()
             accessibility::setNumber(figure, 0);
     }
 
-    m_bottomPanel = new Panel(m_client, QStringLiteral("bottompanel"), {1, 397, 623, 20},
-                              {colours::blue, fonts::tahoma(11), colours::white, Panel::Bevel::raised,
-                               Panel::Bevel::lowered, false},
-                              QStringLiteral("Time / Date"));
+    m_bottomPanel = new Panel(
+        m_client, QStringLiteral("bottompanel"), {1, 397, 623, 20},
+        {colours::blue, fonts::tahoma(11), colours::white, Panel::Bevel::raised, Panel::Bevel::lowered, false},
+        QStringLiteral("Time / Date"));
     m_bottomPanel->setAccessibleName(QStringLiteral("Time and date"));
     const ColourLabel::Look creditLook{fonts::tahoma(11), colours::white, colours::blue, Qt::AlignLeft, false, true};
     new ColourLabel(m_bottomPanel, QStringLiteral("Label1"), {3, 3, 151, 13}, creditLook,
@@ -338,15 +342,15 @@ void TMainScreen::buildPlayerColumns()
         PlayerColumn &column = *columns[side];
         column.scoringInformation = new GroupBox(m_client, QString::fromLatin1(at.box), at.boxPlace, boxLook(),
                                                  QStringLiteral("Scoring Information"));
-        column.lead = new ColourLabel(column.scoringInformation, QString::fromLatin1(at.lead), at.leadPlace,
-                                      centredLook(fonts::arial(13), colours::yellow, true),
-                                      QStringLiteral("Scores Equal"));
-        column.remaining = new ColourLabel(column.scoringInformation, QString::fromLatin1(at.remaining),
-                                           at.remainingPlace, centredLook(fonts::arial(15), colours::yellow),
-                                           QStringLiteral("? Remaining"));
-        column.possiblebreak = new ColourLabel(column.scoringInformation, QString::fromLatin1(at.possiblebreak),
-                                               at.possiblebreakPlace, centredLook(fonts::arial(15), colours::yellow),
-                                               QStringLiteral("Possible Break: ?"));
+        column.lead =
+            new ColourLabel(column.scoringInformation, QString::fromLatin1(at.lead), at.leadPlace,
+                            centredLook(fonts::arial(13), colours::yellow, true), QStringLiteral("Scores Equal"));
+        column.remaining =
+            new ColourLabel(column.scoringInformation, QString::fromLatin1(at.remaining), at.remainingPlace,
+                            centredLook(fonts::arial(15), colours::yellow), QStringLiteral("? Remaining"));
+        column.possiblebreak =
+            new ColourLabel(column.scoringInformation, QString::fromLatin1(at.possiblebreak), at.possiblebreakPlace,
+                            centredLook(fonts::arial(15), colours::yellow), QStringLiteral("Possible Break: ?"));
         const int player = side + 1;
         column.lead->setAccessibleName(spoken(player, "lead"));
         column.remaining->setAccessibleName(spoken(player, "points remaining"));
@@ -358,7 +362,8 @@ void TMainScreen::buildPlayerColumns()
 
 void TMainScreen::buildPanelsAndButtons()
 {
-    struct ButtonRow {
+    struct ButtonRow
+    {
         const char *name;
         QRect place;
         const char *caption;
@@ -372,7 +377,10 @@ void TMainScreen::buildPanelsAndButtons()
         {"foulbutton", {92, 362, 89, 33}, "Foul", &TMainScreen::foulbuttonClick, "key /"},
         {"freeballbutton", {443, 362, 89, 33}, "Freeball Potted", &TMainScreen::freeballbuttonClick, "key *"},
         {"changescoresbutton", {0, 373, 89, 22}, "Change Scores", &TMainScreen::changescoresbuttonClick, nullptr},
-        {"endofbreakbutton", {183, 361, 258, 33}, "End of Break", &TMainScreen::endofbreakbuttonClick,
+        {"endofbreakbutton",
+         {183, 361, 258, 33},
+         "End of Break",
+         &TMainScreen::endofbreakbuttonClick,
          "key 0 or the keypad's Enter"},
     };
     for (const ButtonRow &row : rows) {
@@ -389,10 +397,10 @@ void TMainScreen::buildPanelsAndButtons()
     m_endofbreakbutton->setFont(fonts::tahoma(27));
     m_endofbreakbutton->setFontColour(colours::aqua);
 
-    m_ballOnPanel = new Panel(m_client, QStringLiteral("Panel2"), {200, 330, 217, 26},
-                              {colours::red, fonts::tahoma(15, true), colours::black, Panel::Bevel::lowered,
-                               Panel::Bevel::raised, true},
-                              QStringLiteral("Red"));
+    m_ballOnPanel = new Panel(
+        m_client, QStringLiteral("Panel2"), {200, 330, 217, 26},
+        {colours::red, fonts::tahoma(15, true), colours::black, Panel::Bevel::lowered, Panel::Bevel::raised, true},
+        QStringLiteral("Red"));
     m_ballOnPanel->setAccessibleName(QStringLiteral("Ball on"));
 }
 
@@ -543,8 +551,8 @@ void TMainScreen::followTheGame()
 
 void TMainScreen::takeInputWhileAlone()
 {
-    const bool alone = !SetupForm->isVisible() && !Form1->isVisible() && !Form2->isVisible()
-                    && !Form3->isVisible() && !Form4->isVisible();
+    const bool alone = !SetupForm->isVisible() && !Form1->isVisible() && !Form2->isVisible() && !Form3->isVisible()
+                    && !Form4->isVisible();
     const bool wasAlone = isEnabled();
     setFormEnabled(alone);
     // The last window in front gone, the keys come back here, with or
@@ -566,8 +574,7 @@ void TMainScreen::Timer2Timer()
 
     const scoring::PlayerBoard &first = board.players[0];
     const scoring::PlayerBoard &second = board.players[1];
-    m_topPanel->setText(
-        text(number(first.frameswon) + " (" + number(board.bestof) + ") " + number(second.frameswon)));
+    m_topPanel->setText(text(number(first.frameswon) + " (" + number(board.bestof) + ") " + number(second.frameswon)));
     keepNamesOffTheFrames();
     const Named one = named(number(first.score) + " - ", first.name, "");
     const Named two = named("", second.name, " - " + number(second.score));
@@ -653,8 +660,8 @@ void TMainScreen::Timer3Timer()
           at.gamehighestbreak);
 }
 
-void TMainScreen::blink(const PlayerColumn &at, const PlayerColumn &away, std::int16_t brk,
-                        std::int16_t framerecord, std::int16_t gamerecord)
+void TMainScreen::blink(const PlayerColumn &at, const PlayerColumn &away, std::int16_t brk, std::int16_t framerecord,
+                        std::int16_t gamerecord)
 {
     away.framehighestbreak->setColour(colours::aqua);
     away.framehighestbreak->setBold(false);

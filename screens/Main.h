@@ -29,7 +29,8 @@ class QMenuBar;
 class QTimer;
 class Shape;
 
-class TMainScreen : public Form {
+class TMainScreen : public Form
+{
     Q_OBJECT
 public:
     explicit TMainScreen(Game &game);
@@ -140,7 +141,7 @@ private:
     keypad::NumLockOff *m_numLockOff = nullptr;
     QLabel *m_feedNote = nullptr;
     outlets::Feed *m_feed = nullptr;
-    quint16 m_feedPort = 0; // the port the feed is served on when turned on; 0: asked
+    quint16 m_feedPort = 0;          // the port the feed is served on when turned on; 0: asked
     QTimer *m_placeToKeep = nullptr; // the place is kept once the window comes to rest
 
     std::array<Shape *, 6> m_colourBalls{};
@@ -151,7 +152,8 @@ private:
     scoring::BallsOnTable m_ballsOn{false, {}};
     ColourLabel *m_redsLabel = nullptr;
 
-    struct PlayerColumn {
+    struct PlayerColumn
+    {
         ColourLabel *arrows = nullptr;
         ColourLabel *name = nullptr;
         ColourLabel *currentbreak = nullptr;
@@ -175,7 +177,8 @@ private:
     QTimer *m_timer1 = nullptr; // the start-up poll, stopped at each hand-off
     // What the screen last showed: the game's board and the clock's second.
     // A refresh that finds both the same has nothing to draw.
-    struct Shown {
+    struct Shown
+    {
         scoring::Board board;
         qint64 second = 0;
     };

@@ -18,8 +18,8 @@
 #include "Audience.h"
 #include "Game.h"
 #include "Help.h"
-#include "Keypad.h"
 #include "Kept.h"
+#include "Keypad.h"
 #include "Loader.h"
 #include "MenuBarNotes.h"
 #include "OpenRecord.h"
@@ -50,9 +50,9 @@ void TMainScreen::buildMenus()
 
     QMenu *gameMenu = m_menuBar->addMenu(QStringLiteral("&Game"));
     action(gameMenu, "actionNewGame", QStringLiteral("&New Game..."), [this] { newGame(); });
-    action(gameMenu, "actionReport", QStringLiteral("&Report..."),
-           [this] { reportScreen(m_game).showGameInPlay(this); })
-        ->setShortcut(Qt::CTRL | Qt::Key_R);
+    action(gameMenu, "actionReport", QStringLiteral("&Report..."), [this] {
+        reportScreen(m_game).showGameInPlay(this);
+    })->setShortcut(Qt::CTRL | Qt::Key_R);
     action(gameMenu, "actionPastGames", QStringLiteral("&Past Games..."),
            [this] { pastGamesScreen(m_game).open(this); });
     action(gameMenu, "actionOpenRecord", QStringLiteral("&Open Record..."), [this] { openRecord(this, m_game); });
@@ -170,7 +170,8 @@ void TMainScreen::buildKeypad()
     // value, and the buttons of play. They work whatever control has the
     // focus, while the screen takes input, and with NumLock on or off: a row
     // gives its key both.
-    struct Key {
+    struct Key
+    {
         const char *name;
         Qt::Key key;
         std::function<void()> press;
@@ -284,9 +285,8 @@ void TMainScreen::askAndStartFeed()
 {
     // The port is asked the first time; after that the feed comes back on it.
     if (m_feedPort == 0) {
-        const std::optional<int> port = application::askNumber(this, QStringLiteral("Live Feed"),
-                                                               QStringLiteral("The port to serve the live feed on:"),
-                                                               8080, 1, 65535);
+        const std::optional<int> port = application::askNumber(
+            this, QStringLiteral("Live Feed"), QStringLiteral("The port to serve the live feed on:"), 8080, 1, 65535);
         if (!port) {
             m_feedAction->setChecked(false);
             return;
@@ -297,7 +297,8 @@ void TMainScreen::askAndStartFeed()
     const QString address = m_feed && !m_feed->address().isEmpty() ? m_feed->address() : localHost;
     QString error;
     if (!startFeed(address, m_feedPort, error)) {
-        application::notify(this, QStringLiteral("The live feed cannot start on port %1: %2").arg(m_feedPort).arg(error));
+        application::notify(this,
+                            QStringLiteral("The live feed cannot start on port %1: %2").arg(m_feedPort).arg(error));
         m_feedPort = 0;
     }
 }

@@ -9,7 +9,8 @@
 
 #include "GiveWay.h"
 
-struct Named {
+struct Named
+{
     QString text;
     giveway::Span name;
 };

@@ -3,10 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 
-NamesDelegate::NamesDelegate(Names names, QObject *parent)
-    : QStyledItemDelegate(parent), m_names(std::move(names))
-{
-}
+NamesDelegate::NamesDelegate(Names names, QObject *parent) : QStyledItemDelegate(parent), m_names(std::move(names)) {}
 
 void NamesDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {

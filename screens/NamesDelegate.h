@@ -11,7 +11,8 @@
 
 #include "GiveWay.h"
 
-class NamesDelegate : public QStyledItemDelegate {
+class NamesDelegate : public QStyledItemDelegate
+{
 public:
     // Where the names lie in a cell's text.
     using Names = std::function<QList<giveway::Span>(const QModelIndex &index)>;

@@ -33,14 +33,13 @@ void openRecord(QWidget *over, Game &game)
     std::int64_t sameAs = 0;
     const std::optional<std::int64_t> added = games.add(*events, why, &sameAs);
     if (sameAs != 0) {
-        application::reportFailure(over, QStringLiteral("The game in %1, %2, is on record already as game %3")
-                                             .arg(shown, players)
-                                             .arg(sameAs));
+        application::reportFailure(
+            over,
+            QStringLiteral("The game in %1, %2, is on record already as game %3").arg(shown, players).arg(sameAs));
         return;
     }
     if (!added) {
-        application::reportFailure(over, QStringLiteral("The game in %1 cannot be put on record: %2")
-                                             .arg(shown, why));
+        application::reportFailure(over, QStringLiteral("The game in %1 cannot be put on record: %2").arg(shown, why));
         return;
     }
     application::notify(over, QStringLiteral("%1 is on record as game %2").arg(players).arg(*added),

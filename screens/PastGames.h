@@ -16,7 +16,8 @@ class QLabel;
 class QPushButton;
 class QTableView;
 
-class TPastGamesScreen : public QWidget {
+class TPastGamesScreen : public QWidget
+{
     Q_OBJECT
 public:
     explicit TPastGamesScreen(Game &game);

@@ -12,7 +12,8 @@
 #include "GiveWay.h"
 #include "journal.h"
 
-class PastGamesModel : public QAbstractTableModel {
+class PastGamesModel : public QAbstractTableModel
+{
     Q_OBJECT
 public:
     enum Column { playedColumn, playersColumn, resultColumn, stateColumn, columnCount_ };

@@ -11,8 +11,8 @@
 #include "FrameMarks.h"
 #include "Game.h"
 #include "GameTexts.h"
-#include "Times.h"
 #include "Main.h"
+#include "Times.h"
 
 TReportScreen *ReportScreen = nullptr;
 
@@ -154,9 +154,9 @@ QWidget *TReportScreen::buildTables()
     connect(m_frames, &QTableWidget::currentCellChanged, this, [this] { showChosenFrame(); });
     m_legend = label(side, "reportlegend");
     m_breaksTitle = label(side, "reportbreakstitle");
-    m_breaks = table(side, "reportbreaks",
-                     {QStringLiteral("Frame"), QStringLiteral("Player"), QStringLiteral("Break"),
-                      QStringLiteral("Made at")});
+    m_breaks =
+        table(side, "reportbreaks",
+              {QStringLiteral("Frame"), QStringLiteral("Player"), QStringLiteral("Break"), QStringLiteral("Made at")});
     // A break chosen shows its frame.
     connect(m_breaks, &QTableWidget::currentCellChanged, this, [this](int row) {
         const std::vector<record::Break> listed = m_game.breaksOf(listedBreak);
@@ -273,8 +273,8 @@ void TReportScreen::display(record::Game game)
     // The frame chosen stays chosen; the last one, while it is the last.
     const int rows = m_frames->rowCount();
     const int chosen = m_frames->currentRow();
-    const bool onLast = chosen < 0 || chosen == rows - 1 || m_game.names != game.names
-                     || m_game.started != game.started;
+    const bool onLast =
+        chosen < 0 || chosen == rows - 1 || m_game.names != game.names || m_game.started != game.started;
     m_game = std::move(game);
     showHeader();
     showFrames();
@@ -299,8 +299,8 @@ void TReportScreen::showHeader()
     }
     setText(m_names, gametexts::players(game.names[0], game.names[1]));
     const QString state = game.finished ? QString()
-                        : m_followsPlay  ? QStringLiteral("In play: ")
-                                         : QStringLiteral("Unfinished: ");
+                        : m_followsPlay ? QStringLiteral("In play: ")
+                                        : QStringLiteral("Unfinished: ");
     setText(m_result, state + gametexts::result(game) + QStringLiteral(" \u00b7 best of %1").arg(game.bestof));
     QString when = gametexts::dayAndSpan(game.started, game.lastPlayed) + QStringLiteral(" \u00b7 ")
                  + report::duration(game.lastPlayed - game.started);
@@ -327,11 +327,16 @@ void TReportScreen::showHeader()
 void TReportScreen::showFrames()
 {
     const record::Game &game = m_game;
-    const QStringList columns{QStringLiteral("Frame"),          name(game, 1),
-                              name(game, 2),                    QStringLiteral("Winner"),
-                              QStringLiteral("Highest breaks"), QStringLiteral("Fouls"),
-                              QStringLiteral("Misses"),         QStringLiteral("Play Again"),
-                              QStringLiteral("Started"),        QStringLiteral("Length")};
+    const QStringList columns{QStringLiteral("Frame"),
+                              name(game, 1),
+                              name(game, 2),
+                              QStringLiteral("Winner"),
+                              QStringLiteral("Highest breaks"),
+                              QStringLiteral("Fouls"),
+                              QStringLiteral("Misses"),
+                              QStringLiteral("Play Again"),
+                              QStringLiteral("Started"),
+                              QStringLiteral("Length")};
     m_frames->setColumnCount(int(columns.size()));
     for (int column = 0; column < int(columns.size()); ++column) {
         QTableWidgetItem *header = m_frames->horizontalHeaderItem(column);
@@ -365,8 +370,7 @@ void TReportScreen::showFrames()
         setCell(m_frames, row, 4, gametexts::pair(one.highestBreak, two.highestBreak), Qt::AlignHCenter);
         setCell(m_frames, row, 5, gametexts::pair(one.fouls, two.fouls), Qt::AlignHCenter);
         setCell(m_frames, row, missesColumn, gametexts::pair(one.misses, two.misses), Qt::AlignHCenter);
-        setCell(m_frames, row, playedAgainColumn, gametexts::pair(one.playedAgain, two.playedAgain),
-                Qt::AlignHCenter);
+        setCell(m_frames, row, playedAgainColumn, gametexts::pair(one.playedAgain, two.playedAgain), Qt::AlignHCenter);
         setCell(m_frames, row, 8, report::timeOfDay(frame.started), Qt::AlignHCenter);
         setCell(m_frames, row, 9, report::duration(length), Qt::AlignRight);
     }

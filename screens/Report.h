@@ -21,7 +21,8 @@ class Game;
 class QLabel;
 class QTableWidget;
 
-class TReportScreen : public QWidget {
+class TReportScreen : public QWidget
+{
     Q_OBJECT
 public:
     explicit TReportScreen(Game &game);

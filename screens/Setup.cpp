@@ -36,7 +36,8 @@ QString describe(const journal::GameSummary &game)
         .arg(game.p2frames)
         .arg(game.p1score)
         .arg(game.p2score)
-        .arg(formats.locale.toString(played.date(), formats.date), formats.locale.toString(played.time(), formats.time));
+        .arg(formats.locale.toString(played.date(), formats.date),
+             formats.locale.toString(played.time(), formats.time));
 }
 
 QIcon tick()
@@ -61,7 +62,8 @@ TSetupForm::TSetupForm()
         return new ColourLabel(box, QString::fromLatin1(name), place, labelLook, QString::fromLatin1(caption));
     };
     const auto edit = [](QWidget *label, const char *name, QRect place, const char *initial, const char *spoken) {
-        auto *entry = new EditBox(label->parentWidget(), QString::fromLatin1(name), place, QString::fromLatin1(initial));
+        auto *entry =
+            new EditBox(label->parentWidget(), QString::fromLatin1(name), place, QString::fromLatin1(initial));
         entry->setAccessibleName(QString::fromLatin1(spoken));
         entry->setLabel(label);
         entry->setTextMargins(0, -2, 0, -2);
@@ -79,8 +81,8 @@ TSetupForm::TSetupForm()
     m_p1nameeditbox->blankControlCharacters();
     m_p2nameeditbox->blankControlCharacters();
 
-    m_moreSettings = new GroupBox(this, QStringLiteral("GroupBox2"), {4, 108, 409, 165}, groupLook,
-                                  QStringLiteral("More Settings"));
+    m_moreSettings =
+        new GroupBox(this, QStringLiteral("GroupBox2"), {4, 108, 409, 165}, groupLook, QStringLiteral("More Settings"));
     auto *p1score = label(m_moreSettings, "Label5", {8, 24, 93, 18}, "Player 1 Score");
     auto *p2score = label(m_moreSettings, "Label6", {8, 52, 93, 18}, "Player 2 Score");
     auto *p1frames = label(m_moreSettings, "Label7", {8, 80, 141, 18}, "Player 1 Frames Won");
@@ -106,10 +108,9 @@ TSetupForm::TSetupForm()
     m_cancelButton->hide();
     connect(m_cancelButton, &QPushButton::clicked, this, &TSetupForm::cancelbuttonClick);
 
-    m_resumeLine = new ColourLabel(this, QStringLiteral("resumelabel"), {8, 0, 400, 34},
-                                   {fonts::tahoma(12), colours::black, QColor(), Qt::AlignLeft,
-                                    true, false},
-                                   QString());
+    m_resumeLine =
+        new ColourLabel(this, QStringLiteral("resumelabel"), {8, 0, 400, 34},
+                        {fonts::tahoma(12), colours::black, QColor(), Qt::AlignLeft, true, false}, QString());
     m_resumeButton = new Button(this, QStringLiteral("resumebutton"), {416, 0, 81, 25}, QStringLiteral("Resume"));
     m_resumeLine->hide();
     m_resumeButton->hide();
@@ -156,8 +157,7 @@ void TSetupForm::offerResume(const std::vector<journal::GameSummary> &unfinished
     layOut();
 }
 
-void TSetupForm::offerNewGame(const scoring::MatchState &inPlay,
-                              const std::vector<journal::GameSummary> &unfinished)
+void TSetupForm::offerNewGame(const scoring::MatchState &inPlay, const std::vector<journal::GameSummary> &unfinished)
 {
     m_p1nameeditbox->setText(QString::fromStdString(inPlay.player1name));
     m_p2nameeditbox->setText(QString::fromStdString(inPlay.player2name));
@@ -190,7 +190,8 @@ void TSetupForm::BitBtn1Click()
 {
     // Read in the order the game is started from: the scores, the frames to
     // win, the frames won, the reds.
-    struct NumberBox {
+    struct NumberBox
+    {
         EditBox *box;
         std::int16_t scoring::GameSetup::*field;
     };

@@ -17,7 +17,8 @@ class ColourLabel;
 class EditBox;
 class GroupBox;
 
-class TSetupForm : public Form {
+class TSetupForm : public Form
+{
     Q_OBJECT
 public:
     TSetupForm();

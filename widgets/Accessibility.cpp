@@ -17,7 +17,8 @@ namespace {
 
 // How a control is read, beyond what Qt keeps of it: looked up at every
 // refresh, so kept where a lookup costs little, and dropped with the control.
-struct Reading {
+struct Reading
+{
     std::optional<int> number;
     bool leftOut = false;
     bool picture = false;
@@ -52,7 +53,8 @@ bool isLeftOut(const QWidget *widget)
     return reading && reading->leftOut;
 }
 
-class PressableShape : public QAccessibleWidget {
+class PressableShape : public QAccessibleWidget
+{
 public:
     explicit PressableShape(Shape *shape) : QAccessibleWidget(shape, QAccessible::Button) {}
 
@@ -80,7 +82,8 @@ private:
 // A window, or a plain widget that holds others: the main screen and the
 // audience display are frames, the other windows dialogs, a holder a panel.
 // The controls in it that are left out are not among its children.
-class Container : public QAccessibleWidget {
+class Container : public QAccessibleWidget
+{
 public:
     explicit Container(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Pane) {}
 
@@ -97,8 +100,7 @@ public:
     QAccessibleInterface *child(int index) const override
     {
         const QList<QWidget *> children = readableChildren();
-        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index])
-                                                     : nullptr;
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override

@@ -18,7 +18,8 @@ std::optional<int> numberOf(const QWidget *figure);
 // by it unless it has a name of its own, with the number it shows as its
 // value when it is a figure; or a picture, when its letters draw one. Its
 // text cannot be edited, selected or walked with a caret.
-class Caption : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleValueInterface {
+class Caption : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleValueInterface
+{
 public:
     explicit Caption(QWidget *widget);
 
@@ -52,7 +53,8 @@ private:
 
 // An entry: a text box that can be read, edited and selected, named by its
 // own name or else by its label, and labelled by that label.
-class Entry : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+class Entry : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface
+{
 public:
     explicit Entry(EditBox *box);
 

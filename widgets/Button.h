@@ -4,7 +4,8 @@
 
 #include <QPushButton>
 
-class Button : public QPushButton {
+class Button : public QPushButton
+{
     Q_OBJECT
 public:
     Button(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption);

@@ -145,8 +145,7 @@ void ColourLabel::fitToText()
     layOut(m_layout, m_shown, extent.left, extent.advance, extent.above);
 }
 
-void ColourLabel::layOut(QTextLayout &layout, const QString &text, qreal left, qreal width,
-                         qreal firstBaseline) const
+void ColourLabel::layOut(QTextLayout &layout, const QString &text, qreal left, qreal width, qreal firstBaseline) const
 {
     layout.setText(text);
     layout.setFont(m_look.font);

@@ -21,14 +21,16 @@
 
 #include "GiveWay.h"
 
-class ColourLabel : public QWidget {
+class ColourLabel : public QWidget
+{
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
 public:
-    struct Look {
+    struct Look
+    {
         QFont font;
         QColor colour;
-        QColor background;              // invalid: the container shows through
+        QColor background; // invalid: the container shows through
         Qt::Alignment alignment = Qt::AlignLeft;
         bool wordWrap = false;
         bool autoSize = true;
@@ -37,8 +39,7 @@ public:
     // A stretch of the text: its first character and its length.
     using Span = giveway::Span;
 
-    ColourLabel(QWidget *parent, const QString &name, const QRect &geometry, const Look &look,
-                const QString &text);
+    ColourLabel(QWidget *parent, const QString &name, const QRect &geometry, const Look &look, const QString &text);
 
     QString text() const { return m_text; }
     void setText(const QString &text) { setText(text, {}); }
@@ -71,7 +72,8 @@ protected:
 private:
     // What one line of text takes, in whole pixels: its advance, the ink
     // beyond it on either side, and the room above and below the baseline.
-    struct Extent {
+    struct Extent
+    {
         int left;
         int advance;
         int right;

@@ -17,7 +17,8 @@ bool isControl(QChar c)
 
 // A line edit runs its validator on every change, typed, pasted, dropped or
 // set, and takes the text the validator hands back.
-class ControlsAsBlanks : public QValidator {
+class ControlsAsBlanks : public QValidator
+{
 public:
     using QValidator::QValidator;
 

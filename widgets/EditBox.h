@@ -6,7 +6,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
-class EditBox : public QLineEdit {
+class EditBox : public QLineEdit
+{
     Q_OBJECT
 public:
     EditBox(QWidget *parent, const QString &name, const QRect &geometry, const QString &text);

@@ -93,9 +93,8 @@ void FitLabel::fit()
     while (pixels > smallest && !fits(sized(m_face, pixels), m_text, size()))
         pixels = std::max(smallest, pixels * 9 / 10);
     m_fitted = sized(m_face, pixels);
-    m_shown = giveway::fitted(m_text, m_names, [this](const QString &shown) {
-        return largeglyphs::width(m_fitted, shown) <= width();
-    });
+    m_shown = giveway::fitted(m_text, m_names,
+                              [this](const QString &shown) { return largeglyphs::width(m_fitted, shown) <= width(); });
 }
 
 QSize FitLabel::neededSize() const

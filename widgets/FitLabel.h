@@ -12,7 +12,8 @@
 
 #include "GiveWay.h"
 
-class FitLabel : public QWidget {
+class FitLabel : public QWidget
+{
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
 public:

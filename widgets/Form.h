@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-
 // Gives a control the same colours disabled as enabled, for a window that
 // must look the same while another window has its input.
 void keepLookWhileDisabled(QWidget *control);
@@ -21,11 +20,11 @@ void keepLookWhileDisabled(QWidget *control);
 // from the window it stands in.
 QPalette fullySet(const QPalette &palette);
 
-class Form : public QWidget {
+class Form : public QWidget
+{
     Q_OBJECT
 public:
-    Form(const QString &name, const QString &caption, const QSize &clientSize, const QFont &font,
-         const QColor &colour);
+    Form(const QString &name, const QString &caption, const QSize &clientSize, const QFont &font, const QColor &colour);
 
     void setDefaultButton(QPushButton *button);
     QPushButton *defaultButton() const { return m_defaultButton; }

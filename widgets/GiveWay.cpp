@@ -27,7 +27,8 @@ QString fitted(const QString &text, const QList<Span> &parts, const Fits &fits)
     // Most texts fit: the letters are counted only for those that do not.
     if (fits(text))
         return text;
-    struct Part {
+    struct Part
+    {
         Span span;
         QList<qsizetype> cuts;
     };

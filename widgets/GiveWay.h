@@ -12,7 +12,8 @@
 namespace giveway {
 
 // A stretch of a text: its first character and its length.
-struct Span {
+struct Span
+{
     qsizetype from = 0;
     qsizetype length = 0;
     bool operator==(const Span &) const = default;

@@ -3,8 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-GroupBox::GroupBox(QWidget *parent, const QString &name, const QRect &geometry, const Look &look,
-                   const QString &title)
+GroupBox::GroupBox(QWidget *parent, const QString &name, const QRect &geometry, const Look &look, const QString &title)
     : QGroupBox(title, parent), m_look(look)
 {
     setObjectName(name);

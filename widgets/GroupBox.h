@@ -4,13 +4,15 @@
 
 #include <QGroupBox>
 
-class GroupBox : public QGroupBox {
+class GroupBox : public QGroupBox
+{
     Q_OBJECT
 public:
-    struct Look {
-        QColor colour;      // invalid: the window's face shows through
+    struct Look
+    {
+        QColor colour; // invalid: the window's face shows through
         QFont font;
-        QColor fontColour;  // the caption's, and the text of the boxes inside
+        QColor fontColour; // the caption's, and the text of the boxes inside
     };
 
     GroupBox(QWidget *parent, const QString &name, const QRect &geometry, const Look &look, const QString &title);

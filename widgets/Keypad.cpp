@@ -9,7 +9,8 @@ namespace keypad {
 
 namespace {
 
-struct TwoStates {
+struct TwoStates
+{
     Qt::Key numLockOn;
     Qt::Key numLockOff;
 };
@@ -17,10 +18,10 @@ struct TwoStates {
 // The keypad as X lays it out (KP_Begin, the 5 with NumLock off, comes as
 // Key_Clear).
 constexpr TwoStates keys[] = {
-    {Qt::Key_0, Qt::Key_Insert}, {Qt::Key_1, Qt::Key_End},      {Qt::Key_2, Qt::Key_Down},
-    {Qt::Key_3, Qt::Key_PageDown}, {Qt::Key_4, Qt::Key_Left},   {Qt::Key_5, Qt::Key_Clear},
-    {Qt::Key_6, Qt::Key_Right},  {Qt::Key_7, Qt::Key_Home},     {Qt::Key_8, Qt::Key_Up},
-    {Qt::Key_9, Qt::Key_PageUp}, {Qt::Key_Period, Qt::Key_Delete},
+    {Qt::Key_0, Qt::Key_Insert},   {Qt::Key_1, Qt::Key_End},         {Qt::Key_2, Qt::Key_Down},
+    {Qt::Key_3, Qt::Key_PageDown}, {Qt::Key_4, Qt::Key_Left},        {Qt::Key_5, Qt::Key_Clear},
+    {Qt::Key_6, Qt::Key_Right},    {Qt::Key_7, Qt::Key_Home},        {Qt::Key_8, Qt::Key_Up},
+    {Qt::Key_9, Qt::Key_PageUp},   {Qt::Key_Period, Qt::Key_Delete},
 };
 
 } // namespace

@@ -31,7 +31,8 @@ QList<QKeySequence> shortcuts(Qt::Key key);
 // shortcuts against), so the key presses reaching the windows watched are
 // looked at instead: a press from the keypad with NumLock off triggers the
 // action of the key it stands for, and goes no further.
-class NumLockOff : public QObject {
+class NumLockOff : public QObject
+{
 public:
     using QObject::QObject;
 

@@ -12,7 +12,8 @@ namespace {
 // Beneath this size the painter caches glyphs itself.
 constexpr int largePixels = 48;
 
-struct Key {
+struct Key
+{
     QString family;
     int pixels;
     bool bold;
@@ -29,7 +30,8 @@ size_t qHash(const Key &key, size_t seed = 0)
 
 // The picture of one letter, its baseline at `ascent` from its top and its
 // advance starting `pad` from its left.
-struct Glyph {
+struct Glyph
+{
     QPixmap picture;
     qreal pad = 0;
 };

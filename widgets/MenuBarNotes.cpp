@@ -14,7 +14,8 @@ namespace {
 
 // A note with no text takes no room, yet stays shown: its next text then
 // asks for room, and the notes are fitted again.
-class Note : public QLabel {
+class Note : public QLabel
+{
 public:
     using QLabel::QLabel;
     QSize sizeHint() const override { return text().isEmpty() ? QSize(0, 0) : QLabel::sizeHint(); }

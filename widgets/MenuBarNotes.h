@@ -12,7 +12,8 @@ class QBoxLayout;
 class QLabel;
 class QMenuBar;
 
-class MenuBarNotes : public QWidget {
+class MenuBarNotes : public QWidget
+{
     Q_OBJECT
 public:
     // Made on the bar once its menus are in it.

@@ -5,13 +5,15 @@
 #include <QColor>
 #include <QWidget>
 
-class Panel : public QWidget {
+class Panel : public QWidget
+{
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
 public:
     enum class Bevel { none, raised, lowered };
 
-    struct Look {
+    struct Look
+    {
         QColor colour;
         QFont font;
         QColor fontColour;

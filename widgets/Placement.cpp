@@ -44,7 +44,8 @@ QRect within(QRect place, const QRect &area)
 QRect beside(const QRect &free, const QRect &taken, const QSize &wanted, const QSize &smallest)
 {
     enum Side { right, left, below, above };
-    struct Room {
+    struct Room
+    {
         Side side;
         QRect area;
     };

@@ -7,8 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-Shape::Shape(QWidget *parent, const QString &name, const QRect &geometry, Kind kind, QColor fill,
-             QColor outline)
+Shape::Shape(QWidget *parent, const QString &name, const QRect &geometry, Kind kind, QColor fill, QColor outline)
     : QWidget(parent), m_kind(kind), m_fill(fill), m_outline(outline)
 {
     setObjectName(name);

@@ -8,7 +8,8 @@
 #include <QColor>
 #include <QWidget>
 
-class Shape : public QWidget {
+class Shape : public QWidget
+{
     Q_OBJECT
 public:
     enum class Kind { rectangle, ellipse, circle };

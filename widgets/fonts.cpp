@@ -14,7 +14,8 @@ void registerFaces()
 {
     static const bool registered = [] {
         const QStringList installed = QFontDatabase::families();
-        const struct {
+        const struct
+        {
             const char *family;
             const char *files[2];
         } faces[] = {
@@ -26,7 +27,8 @@ void registerFaces()
                 continue;
             for (const char *file : face.files)
                 if (file)
-                    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") + QString::fromLatin1(file));
+                    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/")
+                                                      + QString::fromLatin1(file));
         }
         return true;
     }();

@@ -18,7 +18,8 @@ using Entries = QList<QPair<QString, QString>>;
 
 } // namespace
 
-class TestDialogWindows : public QObject {
+class TestDialogWindows : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -133,8 +134,7 @@ void TestDialogWindows::dialogTextsTakeTheNamesAsTheyAre()
     m_board->startGame({{"p1nameeditbox", name}, {"p2nameeditbox", name + "2"}});
     // Texts are cut at 255 characters in all.
     Scoreboard::click(mainScreen, "foulbutton");
-    QCOMPARE(Scoreboard::text(foul, "Label1"),
-             (name + " has fouled. How many points is this foul worth?").left(255));
+    QCOMPARE(Scoreboard::text(foul, "Label1"), (name + " has fouled. How many points is this foul worth?").left(255));
     Scoreboard::key(foul, Qt::Key_Return);
 
     Scoreboard::click(mainScreen, "changescoresbutton");

@@ -13,9 +13,8 @@ using Entries = QList<QPair<QString, QString>>;
 
 const Entries annAndBea{{"p1nameeditbox", "Ann"}, {"p2nameeditbox", "Bea"}};
 
-const QStringList everyBall{"Shape11", "Shape12", "Shape13", "Shape14", "Shape15", "Shape16", "redball",
-                            "RedsLabel", "yellowball", "greenball", "brownball", "blueball", "pinkball",
-                            "blackball"};
+const QStringList everyBall{"Shape11",   "Shape12",    "Shape13",   "Shape14",   "Shape15",  "Shape16",  "redball",
+                            "RedsLabel", "yellowball", "greenball", "brownball", "blueball", "pinkball", "blackball"};
 
 // The main screen at the start of a frame, with the given player at the table.
 void expectAFreshFrame(int atTheTable)
@@ -44,7 +43,8 @@ void expectTheWinnerNamed(const QString &message)
 
 } // namespace
 
-class TestFrameDialogs : public QObject {
+class TestFrameDialogs : public QObject
+{
     Q_OBJECT
 
 private slots:

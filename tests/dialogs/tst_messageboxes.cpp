@@ -64,7 +64,8 @@ QString aRecordIn(const QTemporaryDir &folder)
 
 } // namespace
 
-class TestMessageBoxes : public QObject {
+class TestMessageBoxes : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -215,8 +216,9 @@ void TestMessageBoxes::theNoticeOfGamesNotSavedStandsInFrontOfTheSetup()
     auto *note = Scoreboard::control(mainScreen, "savingnote");
     QCOMPARE(note->property("text").toString(), QStringLiteral("Not saved"));
     QTRY_VERIFY(note->width() >= note->sizeHint().width());
-    QVERIFY(Scoreboard::control(mainScreen, "menuBar")->rect().contains(
-        QRect(note->mapTo(Scoreboard::control(mainScreen, "menuBar"), QPoint(0, 0)), note->size())));
+    QVERIFY(Scoreboard::control(mainScreen, "menuBar")
+                ->rect()
+                .contains(QRect(note->mapTo(Scoreboard::control(mainScreen, "menuBar"), QPoint(0, 0)), note->size())));
 }
 
 QTEST_MAIN(TestMessageBoxes)

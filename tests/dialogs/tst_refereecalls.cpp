@@ -37,7 +37,8 @@ QCheckBox *missBox()
 
 } // namespace
 
-class TestRefereeCalls : public QObject {
+class TestRefereeCalls : public QObject
+{
     Q_OBJECT
 
 private slots:

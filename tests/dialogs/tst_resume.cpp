@@ -26,9 +26,9 @@ const Entries annAndBea{{"p1nameeditbox", "Ann"}, {"p2nameeditbox", "Bea"}};
 QStringList figures()
 {
     QStringList shown;
-    for (const char *name : {"p1name", "p2name", "TopPanel", "RedsLabel", "ocurrentbreak", "tcurrentbreak",
-                             "oframehighestbreak", "tframehighestbreak", "ogamefouls", "tgamefouls", "Label16",
-                             "Label17", "Label20", "Panel2"})
+    for (const char *name :
+         {"p1name", "p2name", "TopPanel", "RedsLabel", "ocurrentbreak", "tcurrentbreak", "oframehighestbreak",
+          "tframehighestbreak", "ogamefouls", "tgamefouls", "Label16", "Label17", "Label20", "Panel2"})
         shown << Scoreboard::mainText(QString::fromLatin1(name));
     shown << Scoreboard::mainText(play::shown(mainScreen, QStringLiteral("GroupBox7")) ? "Label15" : "Label18");
     for (const char *ball : {"redball", "yellowball", "pinkball"})
@@ -48,7 +48,8 @@ QString savingNote()
 
 } // namespace
 
-class TestResume : public QObject {
+class TestResume : public QObject
+{
     Q_OBJECT
 
 private slots:

@@ -14,7 +14,8 @@ using Entries = QList<QPair<QString, QString>>;
 const Entries annAndBea{{"p1nameeditbox", "Ann"}, {"p2nameeditbox", "Bea"}};
 
 // Everything of the match that a dialog could change.
-struct Snapshot {
+struct Snapshot
+{
     std::int16_t p1score, p2score, redsontable, atthetable;
     std::int16_t p1framefouls, p1framefoulpoints, p2framefouls, p2framefoulpoints;
     std::string p1ballon, p2ballon;
@@ -30,7 +31,8 @@ struct Snapshot {
 
 } // namespace
 
-class TestScoreDialogs : public QObject {
+class TestScoreDialogs : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -138,7 +140,9 @@ void TestScoreDialogs::theTurnPassesToTheBallOn_data()
     QTest::addColumn<QString>("ballOn");
 
     for (const QString passTurn : {"foul 4", "endofbreakbutton"}) {
-        const auto row = [&](const char *name) -> QTestData & { return QTest::addRow("%s, %s", name, qPrintable(passTurn)); };
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::addRow("%s, %s", name, qPrintable(passTurn));
+        };
         row("reds left, on a red") << "15" << QStringList{} << passTurn << "Red";
         row("reds left, on a colour") << "15" << QStringList{"red"} << passTurn << "Red";
         row("last red gone, on a colour") << "1" << QStringList{"red"} << passTurn << "Yellow";

@@ -40,7 +40,8 @@ void tabThrough(const QStringList &order)
 
 } // namespace
 
-class TestSetupWindow : public QObject {
+class TestSetupWindow : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -117,9 +118,12 @@ void TestSetupWindow::moreShowsTheOtherBoxes()
     tabThrough({"p2nameeditbox", "firsttoeditbox", "p1scoreeditbox", "p2scoreeditbox", "p1frameswoneditbox",
                 "p2frameswoneditbox", "redsontableeditbox", "BitBtn1", "p1nameeditbox"});
 
-    for (const auto &[box, text] : Entries{{"p1scoreeditbox", "12"}, {"p2scoreeditbox", "30"},
-                                           {"p1frameswoneditbox", "1"}, {"p2frameswoneditbox", "2"},
-                                           {"redsontableeditbox", "6"}, {"firsttoeditbox", "4"}})
+    for (const auto &[box, text] : Entries{{"p1scoreeditbox", "12"},
+                                           {"p2scoreeditbox", "30"},
+                                           {"p1frameswoneditbox", "1"},
+                                           {"p2frameswoneditbox", "2"},
+                                           {"redsontableeditbox", "6"},
+                                           {"firsttoeditbox", "4"}})
         Scoreboard::type(setup, box, text);
     Scoreboard::click(setup, "BitBtn1");
     QVERIFY(!shown(setup));

@@ -33,7 +33,8 @@ inline int connectedWithASmallWindow(unsigned short port)
     return -1;
 }
 
-class PipeliningClient {
+class PipeliningClient
+{
 public:
     PipeliningClient(unsigned short port, const std::string &request) : m_port(port)
     {

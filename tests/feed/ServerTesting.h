@@ -9,7 +9,8 @@
 
 namespace feed {
 
-class ServerTesting {
+class ServerTesting
+{
 public:
     // For the connections made from now on.
     static void setIdleTime(Server &server, std::chrono::milliseconds idle) { server.m_idleTime = idle; }

@@ -71,13 +71,16 @@ void expectFields(const GameState &state, const QByteArray &expected)
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
     const QJsonObject shown = documentOf(state);
     QString where;
-    QVERIFY2(holds(shown, wanted.object(), where),
-             qPrintable(QStringLiteral("%1 differs in %2").arg(where, QString::fromUtf8(feed::document(scoring::board(state))))));
+    QVERIFY2(
+        holds(shown, wanted.object(), where),
+        qPrintable(
+            QStringLiteral("%1 differs in %2").arg(where, QString::fromUtf8(feed::document(scoring::board(state))))));
 }
 
 } // namespace
 
-class TestDocument : public QObject {
+class TestDocument : public QObject
+{
     Q_OBJECT
 
 private slots:

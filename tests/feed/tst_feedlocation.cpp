@@ -37,7 +37,8 @@ QByteArray statusAt(const QUrl &location)
 
 } // namespace
 
-class TestFeedLocation : public QObject {
+class TestFeedLocation : public QObject
+{
     Q_OBJECT
 
 private slots:

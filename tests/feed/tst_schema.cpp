@@ -41,7 +41,8 @@ GameSetup withNames(const std::string &one, const std::string &two)
 
 } // namespace
 
-class TestSchema : public QObject {
+class TestSchema : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -96,8 +97,8 @@ void TestSchema::theSchemaRefusesWhatReadersCouldNotRead_data()
     QTest::newRow("a state unknown") << "state" << QJsonValue(QStringLiteral("paused")) << "not one of";
     QTest::newRow("a third player") << "players" << QJsonValue(QJsonArray{QJsonObject{}, QJsonObject{}, QJsonObject{}})
                                     << "3 items";
-    QTest::newRow("a time without milliseconds") << "frameStarted" << QJsonValue(QStringLiteral("2026-12-12T19:40:05Z"))
-                                                 << "does not match";
+    QTest::newRow("a time without milliseconds")
+        << "frameStarted" << QJsonValue(QStringLiteral("2026-12-12T19:40:05Z")) << "does not match";
     QTest::newRow("beyond a field of the match") << "currentBreak" << QJsonValue(40000) << "out of bounds";
 }
 

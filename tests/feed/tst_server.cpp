@@ -8,8 +8,8 @@
 
 #include <QAction>
 #include <QJsonDocument>
-#include <QLabel>
 #include <QJsonObject>
+#include <QLabel>
 #include <QTcpSocket>
 #include <QWebSocket>
 
@@ -57,7 +57,9 @@ QByteArray answerOn(QTcpSocket &socket)
             continue;
         const qsizetype lengthAt = answer.toLower().indexOf("content-length:");
         const qsizetype length =
-            lengthAt >= 0 && lengthAt < headEnd ? answer.mid(lengthAt + 15, answer.indexOf('\r', lengthAt) - lengthAt - 15).trimmed().toLongLong() : 0;
+            lengthAt >= 0 && lengthAt < headEnd
+                ? answer.mid(lengthAt + 15, answer.indexOf('\r', lengthAt) - lengthAt - 15).trimmed().toLongLong()
+                : 0;
         if (answer.size() >= headEnd + 4 + length)
             break;
     }
@@ -100,12 +102,14 @@ QByteArray get(const QByteArray &target, const QByteArray &moreHeaders = {})
 QByteArray upgrade(const QByteArray &path, const QByteArray &moreHeaders = {})
 {
     return get(path, "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                     "Sec-WebSocket-Version: 13\r\n" + moreHeaders);
+                     "Sec-WebSocket-Version: 13\r\n"
+                         + moreHeaders);
 }
 
 } // namespace
 
-class TestServer : public QObject {
+class TestServer : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -169,12 +173,13 @@ void TestServer::answers_data()
     QTest::newRow("two lengths on a POST")
         << asked("POST", "/", "Content-Length: 2\r\nContent-Length: 5\r\n") + "hello" << badRequest;
     QTest::newRow("a length beside a transfer coding")
-        << asked("POST", "/", "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n") + "0\r\n\r\n" << badRequest;
+        << asked("POST", "/", "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n") + "0\r\n\r\n"
+        << badRequest;
     QTest::newRow("a length of nothing") << get("/state.json", "Content-Length: \r\n") << badRequest;
     QTest::newRow("a GET with a body") << get("/state.json", "Content-Length: 5\r\n") + "hello" << badRequest;
     // Heads that one reader could take one way and another another way.
-    QTest::newRow("a line ended by LF alone") << QByteArray("GET /state.json HTTP/1.1\nHost: 127.0.0.1:{port}\r\n\r\n")
-                                              << badRequest;
+    QTest::newRow("a line ended by LF alone")
+        << QByteArray("GET /state.json HTTP/1.1\nHost: 127.0.0.1:{port}\r\n\r\n") << badRequest;
     QTest::newRow("a field folded onto the one before") << get("/state.json", "X-Note: a\r\n b\r\n") << badRequest;
     QTest::newRow("a space before a field's colon") << get("/state.json", "X-Note : a\r\n") << badRequest;
     QTest::newRow("a control character in a field") << get("/state.json", "X-Note: a\x01b\r\n") << badRequest;

@@ -44,7 +44,8 @@ std::string names(const record::Game &game)
 
 } // namespace
 
-class TestGamesOnRecord : public QObject {
+class TestGamesOnRecord : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -251,8 +252,8 @@ void TestGamesOnRecord::aDamagedGameIsRefusedWithTheReason()
     // not know.
     sqlite3 *db = nullptr;
     QCOMPARE(sqlite3_open(qPrintable(m_folder->filePath(QString::fromLatin1(journal::fileName))), &db), SQLITE_OK);
-    const int result = sqlite3_exec(db, "UPDATE events SET kind = 'nudge' WHERE game = 2 AND seq = 1", nullptr,
-                                    nullptr, nullptr);
+    const int result =
+        sqlite3_exec(db, "UPDATE events SET kind = 'nudge' WHERE game = 2 AND seq = 1", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     QCOMPARE(result, SQLITE_OK);
 

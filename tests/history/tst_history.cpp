@@ -31,7 +31,8 @@ QString text(const std::optional<std::string> &words)
 
 } // namespace
 
-class TestHistory : public QObject {
+class TestHistory : public QObject
+{
     Q_OBJECT
 
 private slots:

@@ -12,7 +12,8 @@
 #include "StateText.h"
 #include "journal.h"
 
-class TestCrash : public QObject {
+class TestCrash : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -22,8 +23,8 @@ private slots:
 void TestCrash::killedAtRandomMomentsLosesNothingReported()
 {
     const quint64 seed = qEnvironmentVariableIsSet("CUETALLY_CRASH_SEED")
-                             ? qEnvironmentVariable("CUETALLY_CRASH_SEED").toULongLong()
-                             : QRandomGenerator::global()->generate64();
+                           ? qEnvironmentVariable("CUETALLY_CRASH_SEED").toULongLong()
+                           : QRandomGenerator::global()->generate64();
     qInfo("seed %llu (CUETALLY_CRASH_SEED replays it)", static_cast<unsigned long long>(seed));
     QRandomGenerator random(seed);
     QTemporaryDir folder;
@@ -76,11 +77,12 @@ void TestCrash::killedAtRandomMomentsLosesNothingReported()
                 game.play(event);
             found = statetext::of(game.state());
         }
-        QVERIFY2(found == written || (!writing.empty() && found == writing),
-                 qPrintable(QStringLiteral("run %1: the journal holds\n  %2\nreported written\n  %3\nbeing written\n  %4")
-                                .arg(run)
-                                .arg(QString::fromStdString(found), QString::fromStdString(written),
-                                     QString::fromStdString(writing))));
+        QVERIFY2(
+            found == written || (!writing.empty() && found == writing),
+            qPrintable(QStringLiteral("run %1: the journal holds\n  %2\nreported written\n  %3\nbeing written\n  %4")
+                           .arg(run)
+                           .arg(QString::fromStdString(found), QString::fromStdString(written),
+                                QString::fromStdString(writing))));
         previous = found;
     }
 }

@@ -42,7 +42,8 @@ Event undoEvent(std::int64_t time)
 
 // A game kept through the journal, as the program keeps it: each event
 // played, then written.
-struct Kept {
+struct Kept
+{
     History game;
     std::vector<Event> events;
 
@@ -95,7 +96,8 @@ QByteArray fingerprint(const QString &path)
 
 } // namespace
 
-class TestJournal : public QObject {
+class TestJournal : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -378,8 +380,10 @@ void TestJournal::damagedFilesAreLeftAsTheyAre()
         sqlite3 *db = nullptr;
         QCOMPARE(sqlite3_open(file().toUtf8().constData(), &db), SQLITE_OK);
         sqlite3_stmt *where = nullptr;
-        sqlite3_prepare_v2(db, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_schema "
-                               "WHERE name = 'events'", -1, &where, nullptr);
+        sqlite3_prepare_v2(db,
+                           "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_schema "
+                           "WHERE name = 'events'",
+                           -1, &where, nullptr);
         QCOMPARE(sqlite3_step(where), SQLITE_ROW);
         const qint64 page = sqlite3_column_int64(where, 0);
         const qint64 pageSize = sqlite3_column_int64(where, 1);

@@ -41,7 +41,8 @@ void exitBy(const QString &way)
 
 } // namespace
 
-class TestUnsaved : public QObject {
+class TestUnsaved : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -77,6 +78,7 @@ private:
     std::optional<Scoreboard> m_board;
 };
 
+// clang-format off
 void TestUnsaved::exitAsksFirstWhileTheDiskRefusesSteps_data()
 {
     QTest::addColumn<QString>("way");
@@ -89,6 +91,7 @@ void TestUnsaved::exitAsksFirstWhileTheDiskRefusesSteps_data()
     QTest::newRow("End of Game's Exit") << "End of Game"
                                         << "4 steps are not saved: the disk is full. Exit anyway?";
 }
+// clang-format on
 
 void TestUnsaved::exitAsksFirstWhileTheDiskRefusesSteps()
 {
@@ -211,8 +214,8 @@ void TestUnsaved::aGamesFileRemovedInPlayIsSaid()
     QVERIFY(m_board->takeNotices().isEmpty());
     QCOMPARE(savingNote()->text(), QStringLiteral("Not saved"));
     exitBy(QStringLiteral("Exit"));
-    QCOMPARE(m_board->takeConfirmations(), QStringList{QStringLiteral("2 steps are not saved: ") + why
-                                                       + QStringLiteral(". Exit anyway?")});
+    QCOMPARE(m_board->takeConfirmations(),
+             QStringList{QStringLiteral("2 steps are not saved: ") + why + QStringLiteral(". Exit anyway?")});
     QVERIFY(!QFile::exists(games));
 }
 

@@ -29,9 +29,10 @@ int freePort()
 QString brokerProgram()
 {
     const QString onPath = QStandardPaths::findExecutable(QStringLiteral("mosquitto"));
-    return !onPath.isEmpty() ? onPath
-                             : QStandardPaths::findExecutable(QStringLiteral("mosquitto"),
-                                                              {QStringLiteral("/usr/local/sbin"), QStringLiteral("/usr/sbin")});
+    return !onPath.isEmpty()
+             ? onPath
+             : QStandardPaths::findExecutable(QStringLiteral("mosquitto"),
+                                              {QStringLiteral("/usr/local/sbin"), QStringLiteral("/usr/sbin")});
 }
 
 } // namespace
@@ -138,10 +139,10 @@ QStringList Broker::subscriberArguments(const QString &topic) const
 std::optional<QByteArray> Broker::retained(const QString &topic, int seconds) const
 {
     QProcess subscriber;
-    subscriber.start(QStringLiteral("mosquitto_sub"),
-                     subscriberArguments(topic)
-                         << QStringLiteral("--retained-only") << QStringLiteral("-N") << QStringLiteral("-C")
-                         << QStringLiteral("1") << QStringLiteral("-W") << QString::number(seconds));
+    subscriber.start(QStringLiteral("mosquitto_sub"), subscriberArguments(topic)
+                                                          << QStringLiteral("--retained-only") << QStringLiteral("-N")
+                                                          << QStringLiteral("-C") << QStringLiteral("1")
+                                                          << QStringLiteral("-W") << QString::number(seconds));
     if (!subscriber.waitForFinished((seconds + 10) * 1000) || subscriber.exitStatus() != QProcess::NormalExit
         || subscriber.exitCode() != 0)
         return std::nullopt;
@@ -149,8 +150,8 @@ std::optional<QByteArray> Broker::retained(const QString &topic, int seconds) co
 }
 
 std::optional<QByteArray> Broker::retainedOnce(const QString &topic,
-                                              const std::function<bool(const QByteArray &)> &wanted,
-                                              int milliseconds) const
+                                               const std::function<bool(const QByteArray &)> &wanted,
+                                               int milliseconds) const
 {
     // Polled by the clock, not by counting tries: a read that finds nothing
     // takes its full second.

@@ -14,12 +14,14 @@
 #include <QTemporaryDir>
 
 // A subscriber process, ended when it goes.
-struct EndProcess {
+struct EndProcess
+{
     void operator()(QProcess *process) const;
 };
 using Subscriber = std::unique_ptr<QProcess, EndProcess>;
 
-class Broker {
+class Broker
+{
 public:
     Broker();
     ~Broker();

@@ -12,7 +12,8 @@
 
 class QTcpSocket;
 
-class RogueBroker : public QObject {
+class RogueBroker : public QObject
+{
     Q_OBJECT
 public:
     // The most the huge message's body can hold.

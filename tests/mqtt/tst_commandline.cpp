@@ -20,7 +20,8 @@ const QString program = QStringLiteral(CUETALLY_PROGRAM);
 
 } // namespace
 
-class TestCommandLine : public QObject {
+class TestCommandLine : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -49,7 +50,8 @@ void TestCommandLine::refused_data()
         << QStringList{"--table", "3", "--mqtt"} << "option '--mqtt' needs a value";
 
     QTest::newRow("no host") << onTable3(":1883") << "--mqtt: the broker address ':1883' names no host";
-    QTest::newRow("empty address") << QStringList{"--mqtt=", "--table=3"} << "--mqtt: the broker address '' names no host";
+    QTest::newRow("empty address") << QStringList{"--mqtt=", "--table=3"}
+                                   << "--mqtt: the broker address '' names no host";
     QTest::newRow("blank in the host") << onTable3("broker local") << "--mqtt: the broker host has blanks";
     QTest::newRow("port 0") << onTable3("broker.local:0") << "from 1 to 65535, not '0'";
     QTest::newRow("port 65536") << onTable3("broker.local:65536") << "from 1 to 65535, not '65536'";
@@ -81,7 +83,8 @@ void TestCommandLine::refused_data()
 
     // The feed listens on a numeric address only.
     const auto feedOn = [](const QString &address) { return QStringList{"--feed", "0", "--feed-address", address}; };
-    QTest::newRow("feed on a name") << feedOn("localhost") << "--feed-address: 'localhost' is not an address to listen on";
+    QTest::newRow("feed on a name") << feedOn("localhost")
+                                    << "--feed-address: 'localhost' is not an address to listen on";
     QTest::newRow("feed on a short IPv4 address") << feedOn("127.1") << "is not an address to listen on";
     QTest::newRow("feed on an IPv6 scope left empty") << feedOn("fe80::1%") << "is not an address to listen on";
     QTest::newRow("feed on an IPv4 address with a scope") << feedOn("127.0.0.1%lo") << "is not an address";
@@ -135,7 +138,10 @@ void TestCommandLine::tableNames_data()
     QTest::newRow("a number") << QByteArray("3") << "";
     QTest::newRow("words and blanks") << QByteArray("Table 3 (by the bar)") << "";
     QTest::newRow("64 characters beyond ASCII") << QString(64, QChar(0xe9)).toUtf8() << "";
-    QTest::newRow("NUL") << QByteArray("3\0" "4", 3) << "control characters";
+    QTest::newRow("NUL") << QByteArray("3\0"
+                                       "4",
+                                       3)
+                         << "control characters";
     QTest::newRow("not UTF-8") << QByteArray("Tisch \xfc") << "not valid UTF-8";
     QTest::newRow("a UTF-16 surrogate") << QByteArray("\xed\xa0\x80") << "not valid UTF-8";
     // Names that look like another, or like nothing.
@@ -182,7 +188,10 @@ void TestCommandLine::theProgramPublishesUntilItIsLost()
     QVERIFY(broker.start());
     const QString online = QStringLiteral("cuetally/Table 5/online");
     const auto says = [&](const QByteArray &word) {
-        return broker.retainedOnce(online, [&](const QByteArray &held) { return held == word; }, 30000).value_or("");
+        return broker
+            .retainedOnce(
+                online, [&](const QByteArray &held) { return held == word; }, 30000)
+            .value_or("");
     };
     QCOMPARE(says("true"), QByteArray("true"));
     const QJsonObject state = QJsonDocument::fromJson(broker.retained("cuetally/Table 5/state").value_or("")).object();

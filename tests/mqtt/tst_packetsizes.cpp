@@ -5,7 +5,8 @@
 
 #include "PacketSizes.h"
 
-class TestPacketSizes : public QObject {
+class TestPacketSizes : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -20,7 +21,11 @@ void TestPacketSizes::sizes_data()
     QTest::addColumn<bool>("within");
 
     // CONNACK, PUBACK and PINGRESP: what a broker answers a publisher.
-    QTest::newRow("the answers to a publisher") << 200u << QList<QByteArray>{"20020000" "40020001" "d000"} << true;
+    QTest::newRow("the answers to a publisher") << 200u
+                                                << QList<QByteArray>{"20020000"
+                                                                     "40020001"
+                                                                     "d000"}
+                                                << true;
     QTest::newRow("a byte at a time") << 200u << QList<QByteArray>{"20", "02", "00", "00", "d0", "00"} << true;
     QTest::newRow("exactly the largest") << 200u << QList<QByteArray>{"30c801" + QByteArray(400, '0'), "d000"} << true;
     QTest::newRow("one byte more") << 200u << QList<QByteArray>{"30c901"} << false;
@@ -28,8 +33,7 @@ void TestPacketSizes::sizes_data()
     // A body that ends in the middle of a piece: the next header follows it.
     QTest::newRow("too large after a body cut in two")
         << 200u << QList<QByteArray>{"3005aaaa", "aaaaaa30ff7f"} << false;
-    QTest::newRow("the largest four bytes can say")
-        << 268'435'455u << QList<QByteArray>{"30ffffff7f"} << true;
+    QTest::newRow("the largest four bytes can say") << 268'435'455u << QList<QByteArray>{"30ffffff7f"} << true;
     QTest::newRow("a length of five bytes") << 268'435'455u << QList<QByteArray>{"30ffffffff01"} << false;
 }
 

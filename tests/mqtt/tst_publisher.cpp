@@ -53,7 +53,9 @@ QJsonObject stateOn(const Broker &broker)
 // or the time is up.
 QByteArray onlineOn(const Broker &broker, const QByteArray &expected)
 {
-    return broker.retainedOnce(onlineTopic, [&](const QByteArray &held) { return held == expected; }, reachedWithin)
+    return broker
+        .retainedOnce(
+            onlineTopic, [&](const QByteArray &held) { return held == expected; }, reachedWithin)
         .value_or(QByteArray());
 }
 
@@ -92,7 +94,8 @@ bool resetPeakMemory()
 
 } // namespace
 
-class TestPublisher : public QObject {
+class TestPublisher : public QObject
+{
     Q_OBJECT
 
 private slots:

@@ -44,7 +44,8 @@ const Action miss = EndOfBreak{};
 
 } // namespace
 
-class TestRecord : public QObject {
+class TestRecord : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -246,8 +247,8 @@ void TestRecord::breaksOfTwentyAndOver()
     // Player 1 makes 19 and misses; player 2 makes 20 and misses.
     const Action yellow = PotColour{Colour::yellow};
     const Action green = PotColour{Colour::green};
-    const record::Game played = record::read(
-        game({red, black, red, black, red, yellow, miss, red, black, red, black, red, green, miss}));
+    const record::Game played =
+        record::read(game({red, black, red, black, red, yellow, miss, red, black, red, black, red, green, miss}));
     QCOMPARE(breaksOf(played.frames.front()), (std::vector<std::pair<int, int>>{{1, 19}, {2, 20}}));
     const std::vector<record::Break> twentyAndOver = played.breaksOf(20);
     QCOMPARE(twentyAndOver.size(), std::size_t(1));

@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include <QPaintEngine>
-#include <QPainterPath>
 #include <QPainter>
+#include <QPainterPath>
 
 #include "Chart.h"
 
@@ -20,14 +20,16 @@ namespace {
 constexpr std::int64_t start = 1'765'540'800'000;
 
 // A text drawn, and the box it takes.
-struct Drawn {
+struct Drawn
+{
     QString text;
     QRectF box;
     int pixelSize = 0;
 };
 
 // Writes down the texts drawn and the furthest any drawing reached.
-class Recorder : public QPaintEngine {
+class Recorder : public QPaintEngine
+{
 public:
     Recorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
     bool begin(QPaintDevice *) override { return true; }
@@ -38,8 +40,7 @@ public:
     void drawTextItem(const QPointF &at, const QTextItem &item) override
     {
         const QFontMetricsF metrics(item.font());
-        const QRectF box(at.x(), at.y() - metrics.ascent(), metrics.horizontalAdvance(item.text()),
-                         metrics.height());
+        const QRectF box(at.x(), at.y() - metrics.ascent(), metrics.horizontalAdvance(item.text()), metrics.height());
         texts.push_back({item.text(), box, item.font().pixelSize()});
     }
     void drawPath(const QPainterPath &path) override { reach(path.boundingRect()); }
@@ -67,7 +68,8 @@ private:
     void reach(const QRectF &rect) { reached = reached.isNull() ? rect : reached.united(rect); }
 };
 
-class Surface : public QPaintDevice {
+class Surface : public QPaintDevice
+{
 public:
     Surface(QSize size, int dotsPerInch) : m_size(size), m_dpi(dotsPerInch) {}
     QPaintEngine *paintEngine() const override { return &m_engine; }
@@ -77,16 +79,29 @@ protected:
     int metric(PaintDeviceMetric metric) const override
     {
         switch (metric) {
-        case PdmWidth: return m_size.width();
-        case PdmHeight: return m_size.height();
-        case PdmWidthMM: return int(m_size.width() * 25.4 / m_dpi);
-        case PdmHeightMM: return int(m_size.height() * 25.4 / m_dpi);
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return m_dpi;
-        case PdmDepth: return 32;
-        case PdmNumColors: return INT_MAX;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
-        default: return 0;
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmWidthMM:
+            return int(m_size.width() * 25.4 / m_dpi);
+        case PdmHeightMM:
+            return int(m_size.height() * 25.4 / m_dpi);
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return m_dpi;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 0;
         }
     }
 
@@ -116,8 +131,7 @@ const std::array<std::string, 2> names{"Ann Carter", "Bea Lindqvist"};
 std::vector<Action> aFrame()
 {
     const Action red = PotRed{}, black = PotColour{Colour::black}, miss = EndOfBreak{};
-    return {red, black, red, black, red, black, miss, red, black, miss, red, Foul{4},
-            red, black, red, black, miss};
+    return {red, black, red, black, red, black, miss, red, black, miss, red, Foul{4}, red, black, red, black, miss};
 }
 
 std::vector<Drawn> draw(Surface &surface, const QRectF &area, const record::Frame &frame)
@@ -148,7 +162,8 @@ bool anyOverlap(const std::vector<Drawn> &drawn)
 
 } // namespace
 
-class TestChart : public QObject {
+class TestChart : public QObject
+{
     Q_OBJECT
 
 private slots:

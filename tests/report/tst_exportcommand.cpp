@@ -47,7 +47,8 @@ const std::string beaName = "Bea Lindqvist";
 // The second game on record begins at midnight, 1 January 2026 (UTC).
 constexpr std::int64_t newYear = 1'767'225'600'000;
 
-struct Run {
+struct Run
+{
     int exitCode = -1;
     QByteArray out;
     QByteArray err;
@@ -110,8 +111,7 @@ std::vector<Event> unfinishedGame()
     scoring::GameSetup setup;
     setup.player1name = "Cy Dunn";
     setup.player2name = "Di Evans";
-    return {{Event::Kind::action, {StartGame{setup}, newYear}},
-            {Event::Kind::action, {PotRed{}, newYear + 60'000}}};
+    return {{Event::Kind::action, {StartGame{setup}, newYear}}, {Event::Kind::action, {PotRed{}, newYear + 60'000}}};
 }
 
 record::Game recordOf(const std::vector<Event> &events)
@@ -140,14 +140,15 @@ bool putOnRecord(const QString &folder, const std::vector<std::vector<Event>> &g
 
 // A small disk of its own, mounted for a test and gone after it: the test
 // runs as root, as in CI, or is skipped.
-class SmallDisk {
+class SmallDisk
+{
 public:
     explicit SmallDisk(const QString &size)
     {
         QProcess mount;
         mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", m_place.path()});
-        m_mounted = mount.waitForFinished(10'000) && mount.exitStatus() == QProcess::NormalExit
-                 && mount.exitCode() == 0;
+        m_mounted =
+            mount.waitForFinished(10'000) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
     }
     ~SmallDisk()
     {
@@ -213,7 +214,8 @@ std::vector<QStringList> csvRows(const QString &folder, const char *name)
 
 } // namespace
 
-class TestExportCommand : public QObject {
+class TestExportCommand : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -264,8 +266,9 @@ void TestExportCommand::initTestCase()
     m_gamesBefore = filesUnder(m_games);
 
     QVERIFY(QDir().mkpath(out(QString())));
-    m_export = run(m_program, withData({"--export", "1", "--pdf", out("game.pdf"), "--csv", out("csv"), "--json",
-                                        out("game.json")}));
+    m_export =
+        run(m_program,
+            withData({"--export", "1", "--pdf", out("game.pdf"), "--csv", out("csv"), "--json", out("game.json")}));
 }
 
 void TestExportCommand::listsTheGamesOnRecord()
@@ -275,13 +278,13 @@ void TestExportCommand::listsTheGamesOnRecord()
     QCOMPARE(listed.err, QByteArray());
     const QString started =
         QDateTime::fromMSecsSinceEpoch(m_record.started).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    const QStringList expected{
-        QStringLiteral("1\t%1\t%2\t%3\t%4\t%5\tfinished")
-            .arg(started, QString::fromStdString(annName), QString::fromStdString(beaName))
-            .arg(m_record.framesWon[0])
-            .arg(m_record.framesWon[1]),
-        QStringLiteral("2\t2026-01-01 00:00\tCy Dunn\tDi Evans\t0\t0\tunfinished"),
-        QStringLiteral("3\t2026-12-11 19:30\tAnn Carter\tBea Lindqvist\t2\t1\tfinished"), QString()};
+    const QStringList expected{QStringLiteral("1\t%1\t%2\t%3\t%4\t%5\tfinished")
+                                   .arg(started, QString::fromStdString(annName), QString::fromStdString(beaName))
+                                   .arg(m_record.framesWon[0])
+                                   .arg(m_record.framesWon[1]),
+                               QStringLiteral("2\t2026-01-01 00:00\tCy Dunn\tDi Evans\t0\t0\tunfinished"),
+                               QStringLiteral("3\t2026-12-11 19:30\tAnn Carter\tBea Lindqvist\t2\t1\tfinished"),
+                               QString()};
     QCOMPARE(QString::fromUtf8(listed.out).split(u'\n'), expected);
 
     // A folder with no games lists none, and is left without any.
@@ -325,8 +328,8 @@ void TestExportCommand::thePdfShowsTheNamesTheResultAndEachFrame()
                                     .arg(bea);
         QVERIFY2(text.contains(heading), qPrintable(heading));
         // Its times as a span of the day and a length, never two clock times.
-        const QString times = report::span(frame.started, frame.ended) + QStringLiteral(", ")
-                            + report::duration(frame.length());
+        const QString times =
+            report::span(frame.started, frame.ended) + QStringLiteral(", ") + report::duration(frame.length());
         QVERIFY2(frame.ended == 0 || text.contains(times), qPrintable(times));
     }
     const qsizetype pages = text.count(u'\f');
@@ -338,8 +341,8 @@ void TestExportCommand::thePdfShowsTheNamesTheResultAndEachFrame()
     const QString picture = QStringLiteral(SCREENSHOTS) + QStringLiteral("/record-page-1");
     QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOTS)));
     QProcess pdftoppm;
-    pdftoppm.start(QStringLiteral("pdftoppm"), {"-png", "-r", "90", "-f", "1", "-l", "1", "-singlefile",
-                                                out("game.pdf"), picture});
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {"-png", "-r", "90", "-f", "1", "-l", "1", "-singlefile", out("game.pdf"), picture});
     QVERIFY(pdftoppm.waitForFinished(30'000));
     QCOMPARE(pdftoppm.exitCode(), 0);
     const QImage page(picture + QStringLiteral(".png"));
@@ -358,20 +361,54 @@ void TestExportCommand::theCsvReadsBackAsTheRecord()
     const QString bea = QString::fromStdString(beaName);
     const auto text = [](qint64 value) { return QString::number(value); };
     const auto nameOf = [&](int player) { return player == 1 ? ann : bea; };
-    std::vector<QStringList> frames{{"frame", "started", "ended", "length_s", "player1", "player1_score", "player2",
-                                     "player2_score", "winner", "winner_name", "player1_highest_break",
-                                     "player2_highest_break", "player1_fouls", "player2_fouls",
-                                     "player1_foul_points", "player2_foul_points", "broke_off", "awarded",
-                                     "respotted_black", "player1_misses", "player2_misses", "player1_played_again",
+    std::vector<QStringList> frames{{"frame",
+                                     "started",
+                                     "ended",
+                                     "length_s",
+                                     "player1",
+                                     "player1_score",
+                                     "player2",
+                                     "player2_score",
+                                     "winner",
+                                     "winner_name",
+                                     "player1_highest_break",
+                                     "player2_highest_break",
+                                     "player1_fouls",
+                                     "player2_fouls",
+                                     "player1_foul_points",
+                                     "player2_foul_points",
+                                     "broke_off",
+                                     "awarded",
+                                     "respotted_black",
+                                     "player1_misses",
+                                     "player2_misses",
+                                     "player1_played_again",
                                      "player2_played_again"}};
     const auto flag = [](bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); };
     for (const record::Frame &frame : m_record.frames) {
         const auto &[one, two] = frame.players;
-        frames.push_back({text(frame.number), utc(frame.started), utc(frame.ended), text(frame.length() / 1000), ann,
-                          text(one.score), bea, text(two.score), text(frame.winner), nameOf(frame.winner),
-                          text(one.highestBreak), text(two.highestBreak), text(one.fouls), text(two.fouls),
-                          text(one.foulPoints), text(two.foulPoints), text(frame.brokeoff), flag(frame.awarded),
-                          flag(frame.respotted), text(one.misses), text(two.misses), text(one.playedAgain),
+        frames.push_back({text(frame.number),
+                          utc(frame.started),
+                          utc(frame.ended),
+                          text(frame.length() / 1000),
+                          ann,
+                          text(one.score),
+                          bea,
+                          text(two.score),
+                          text(frame.winner),
+                          nameOf(frame.winner),
+                          text(one.highestBreak),
+                          text(two.highestBreak),
+                          text(one.fouls),
+                          text(two.fouls),
+                          text(one.foulPoints),
+                          text(two.foulPoints),
+                          text(frame.brokeoff),
+                          flag(frame.awarded),
+                          flag(frame.respotted),
+                          text(one.misses),
+                          text(two.misses),
+                          text(one.playedAgain),
                           text(two.playedAgain)});
     }
     QCOMPARE(csvRows(out("csv"), "frames"), frames);
@@ -387,8 +424,8 @@ void TestExportCommand::theCsvReadsBackAsTheRecord()
 void TestExportCommand::theRefereesCallsInThePdfAndTheCsv()
 {
     QTemporaryDir folder;
-    const Run exported = run(m_program, withData({"--export", "3", "--pdf", folder.filePath("game.pdf"), "--csv",
-                                                  folder.filePath("csv")}));
+    const Run exported = run(
+        m_program, withData({"--export", "3", "--pdf", folder.filePath("game.pdf"), "--csv", folder.filePath("csv")}));
     QCOMPARE(exported.exitCode, 0);
 
     // Each frame of the CSV as the record has it: frame 1 won by Bea on the
@@ -411,10 +448,10 @@ void TestExportCommand::theRefereesCallsInThePdfAndTheCsv()
     // without blank lines and spaces.
     const QString text = pdfText(folder.filePath("game.pdf"));
     const QString cells = QString(text).remove(u' ').replace(QRegularExpression(QStringLiteral("\n+")), "\n");
-    for (const char *rows : {"Fouls\n1(4pointsgiven)\n4(16pointsgiven)\nMisses\n1\n4\nPlayAgain\n0\n3\n",
-                             "1\n19:30\n11min\n•12\n19†\nBeaLindqvist\n8/12\n",
-                             "2\n19:41\n6min\n12*\n•0\nAnnCarter\n0/0\n",
-                             "3\n19:48\n12min\n•24\n11\nAnnCarter\n16/7\n"})
+    for (const char *rows :
+         {"Fouls\n1(4pointsgiven)\n4(16pointsgiven)\nMisses\n1\n4\nPlayAgain\n0\n3\n",
+          "1\n19:30\n11min\n•12\n19†\nBeaLindqvist\n8/12\n", "2\n19:41\n6min\n12*\n•0\nAnnCarter\n0/0\n",
+          "3\n19:48\n12min\n•24\n11\nAnnCarter\n16/7\n"})
         QVERIFY2(cells.contains(QString::fromUtf8(rows)), rows);
     for (const char *line : {
              "• broke off · * conceded or awarded · † on the re-spotted black",
@@ -494,19 +531,18 @@ void TestExportCommand::refusedOptions_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("reason");
     QTest::newRow("--export with no file") << QStringList{"--export", "1"} << "--export needs at least one of";
-    QTest::newRow("--export of no number") << QStringList{"--export", "first", "--json", "OUT/a.json"}
-                                           << "'first' is not a game's number";
-    QTest::newRow("--export 0") << QStringList{"--export", "0", "--json", "OUT/a.json"}
-                                << "'0' is not a game's number";
+    QTest::newRow("--export of no number")
+        << QStringList{"--export", "first", "--json", "OUT/a.json"} << "'first' is not a game's number";
+    QTest::newRow("--export 0") << QStringList{"--export", "0", "--json", "OUT/a.json"} << "'0' is not a game's number";
     QTest::newRow("--export with no game") << QStringList{"--export"} << "option '--export' needs a value";
     QTest::newRow("--pdf alone") << QStringList{"--pdf", "OUT/a.pdf"} << "--pdf, --csv and --json go with --export";
     QTest::newRow("--json with no name") << QStringList{"--export", "1", "--json", ""} << "--json needs a name";
     QTest::newRow("--export and --resume") << QStringList{"--export", "1", "--csv", "OUT/csv", "--resume"}
                                            << "--export goes with --data-dir, --pdf, --csv and --json alone";
-    QTest::newRow("--list-games and --export") << QStringList{"--list-games", "--export", "1", "--json", "OUT/a"}
-                                               << "--list-games goes with --data-dir alone";
-    QTest::newRow("--list-games and --feed") << QStringList{"--list-games", "--feed", "0"}
-                                             << "--list-games goes with --data-dir alone";
+    QTest::newRow("--list-games and --export")
+        << QStringList{"--list-games", "--export", "1", "--json", "OUT/a"} << "--list-games goes with --data-dir alone";
+    QTest::newRow("--list-games and --feed")
+        << QStringList{"--list-games", "--feed", "0"} << "--list-games goes with --data-dir alone";
 }
 
 void TestExportCommand::refusedOptions()
@@ -701,7 +737,7 @@ void TestExportCommand::aFullDiskLeavesTheFilesAsTheyWere()
     constexpr qint64 block = 4096;
     qint64 blocks = 0;
     for (const QFileInfo &file : QFileInfo(arguments.last()).isDir() ? QDir(arguments.last()).entryInfoList(QDir::Files)
-                                                                      : QFileInfoList{QFileInfo(arguments.last())})
+                                                                     : QFileInfoList{QFileInfo(arguments.last())})
         blocks += (file.size() + block - 1) / block;
     QVERIFY2(blocks > 2, qPrintable(QString::number(blocks)));
 

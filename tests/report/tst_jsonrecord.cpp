@@ -45,10 +45,19 @@ std::vector<Event> shortGame()
     scoring::GameSetup setup;
     setup.player1name = "Ann Carter";
     setup.player2name = "Bea Lindqvist";
-    const std::vector<scoring::Action> actions{
-        PotRed{},     PotColour{scoring::Colour::black}, Foul{4},        FreeBall{},     EndOfBreak{},
-        EndFrame{},   CloseFrame{},                      PotRed{},       ChangeScores{20, 3, 9}, Foul{5, true},
-        PlayAgain{},  AwardFrame{1},                     CloseFrame{}};
+    const std::vector<scoring::Action> actions{PotRed{},
+                                               PotColour{scoring::Colour::black},
+                                               Foul{4},
+                                               FreeBall{},
+                                               EndOfBreak{},
+                                               EndFrame{},
+                                               CloseFrame{},
+                                               PotRed{},
+                                               ChangeScores{20, 3, 9},
+                                               Foul{5, true},
+                                               PlayAgain{},
+                                               AwardFrame{1},
+                                               CloseFrame{}};
     std::vector<Event> events{{Event::Kind::action, {StartGame{setup}, start}}};
     std::int64_t time = start;
     for (const scoring::Action &action : actions)
@@ -80,7 +89,8 @@ QByteArray changed(Change change)
 
 } // namespace
 
-class TestJsonRecord : public QObject {
+class TestJsonRecord : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -176,36 +186,35 @@ void TestJsonRecord::refused_data()
     // The parser keeps one of two fields of a name; the file is refused.
     QTest::newRow("a field twice in the record") << replaced(R"("version": 2,)", R"("version": 1, "version": 2,)")
                                                  << "it holds a field twice in one object (\"version\")";
-    QTest::newRow("a field twice in an event")
-        << replaced(R"({"kind":"red")", R"({"kind":"playagain","kind":"red")")
-        << "it holds a field twice in one object (\"kind\")";
+    QTest::newRow("a field twice in an event") << replaced(R"({"kind":"red")", R"({"kind":"playagain","kind":"red")")
+                                               << "it holds a field twice in one object (\"kind\")";
     QTest::newRow("a field twice, once written with an escape")
         << replaced(R"({"kind":"red")", R"({"\u006bind":"playagain","kind":"red")")
         << "it holds a field twice in one object (\"kind\")";
-    QTest::newRow("a time before the one before it") << replaced("1765540920000", "1765540859999")
-                                                     << "event 3's time is before event 2's";
+    QTest::newRow("a time before the one before it")
+        << replaced("1765540920000", "1765540859999") << "event 3's time is before event 2's";
     QTest::newRow("frames to win too high") << replaced(R"("firstTo":3)", R"("firstTo":32768)")
                                             << "the setup's frames to win is not a whole number from -32768 to 32767";
-    QTest::newRow("a time with a fraction") << replaced("1765540860000", "1765540860000.5")
-                                            << "event 2's time is not a whole number";
+    QTest::newRow("a time with a fraction")
+        << replaced("1765540860000", "1765540860000.5") << "event 2's time is not a whole number";
     QTest::newRow("a time before 1970") << replaced("1765540860000", "-1") << "event 2's time is not a whole number";
     QTest::newRow("no time") << replaced(R"("kind":"red","time":1765540860000)", R"("kind":"red")")
                              << "event 2 lacks its \"time\"";
-    QTest::newRow("an event as a number") << replaced(R"({"kind":"red","time":1765540860000})", "7")
-                                          << "event 2 is not an object";
+    QTest::newRow("an event as a number")
+        << replaced(R"({"kind":"red","time":1765540860000})", "7") << "event 2 is not an object";
     QTest::newRow("an unknown kind") << replaced(R"("kind":"red")", R"("kind":"miss")")
                                      << "event 2 is of a kind this program does not write (\"miss\")";
     QTest::newRow("a long unknown kind") << replaced(R"("kind":"red")", "\"kind\":\"" + QByteArray(100'000, 'x') + '"')
-                                          << "event 2 is of a kind this program does not write (\""
-                                                 + QString(40, u'x') + "\u2026\")";
+                                         << "event 2 is of a kind this program does not write (\"" + QString(40, u'x')
+                                                + "\u2026\")";
     QTest::newRow("a field of another kind") << replaced(R"("kind":"red")", R"("kind":"red","points":4)")
                                              << "event 2 holds a field this program does not write (\"points\")";
     QTest::newRow("an unknown colour") << replaced(R"("colour":"black")", R"("colour":"purple")")
                                        << "event 3's colour is not a colour ball";
-    QTest::newRow("a foul's points as text") << replaced(R"("points":4)", R"("points":"4")")
-                                             << "event 4's points is not a whole number";
-    QTest::newRow("a winner of a frame beyond 2") << replaced(R"("winner":0)", R"("winner":3)")
-                                                  << "event 8's winner is not a whole number from 0 to 2";
+    QTest::newRow("a foul's points as text")
+        << replaced(R"("points":4)", R"("points":"4")") << "event 4's points is not a whole number";
+    QTest::newRow("a winner of a frame beyond 2")
+        << replaced(R"("winner":0)", R"("winner":3)") << "event 8's winner is not a whole number from 0 to 2";
     QTest::newRow("a foul of nothing") << replaced(R"("points":4)", R"("points":0)")
                                        << "event 4 (foul) cannot be taken where the game stands";
     QTest::newRow("a second start") << replaced(R"("kind":"red")", R"("kind":"start")")
@@ -216,22 +225,21 @@ void TestJsonRecord::refused_data()
                                            << "the setup's rules are not \"referee\" or \"simplified\"";
     QTest::newRow("a miss as a number") << replaced(R"("miss":true)", R"("miss":1)")
                                         << "event 11's miss is not true or false";
-    QTest::newRow("a foul without its miss") << replaced(R"("miss":true,)", "")
-                                             << "event 11 lacks its \"miss\"";
-    QTest::newRow("a frame awarded to nobody") << replaced(R"("player":1)", R"("player":0)")
-                                               << "event 13's player is not a whole number from 1 to 2";
+    QTest::newRow("a foul without its miss") << replaced(R"("miss":true,)", "") << "event 11 lacks its \"miss\"";
+    QTest::newRow("a frame awarded to nobody")
+        << replaced(R"("player":1)", R"("player":0)") << "event 13's player is not a whole number from 1 to 2";
     QTest::newRow("Play Again with no foul before it")
         << replaced(R"({"kind":"endofbreak")", R"({"kind":"playagain")") << "event 6 (playagain) cannot be taken";
     QTest::newRow("the first layout with the second's fields")
         << replaced(R"("version": 2)", R"("version": 1)") << "the setup holds a field this program does not write";
-    QTest::newRow("who broke off, not the events'") << replaced(R"("brokeOff":2)", R"("brokeOff":1)")
-                                                    << "its result is not the one its events come to";
+    QTest::newRow("who broke off, not the events'")
+        << replaced(R"("brokeOff":2)", R"("brokeOff":1)") << "its result is not the one its events come to";
     QTest::newRow("no events") << changed([](QJsonObject &root) { root["events"] = QJsonArray(); })
                                << "its events are not a list of 1 to 500000";
-    QTest::newRow("a result not the events'") << replaced(R"("finished":false)", R"("finished":true)")
-                                              << "its result is not the one its events come to";
-    QTest::newRow("a frame's score not the events'") << replaced(R"("scores":[8,5])", R"("scores":[8,6])")
-                                                     << "its result is not the one its events come to";
+    QTest::newRow("a result not the events'")
+        << replaced(R"("finished":false)", R"("finished":true)") << "its result is not the one its events come to";
+    QTest::newRow("a frame's score not the events'")
+        << replaced(R"("scores":[8,5])", R"("scores":[8,6])") << "its result is not the one its events come to";
 }
 
 void TestJsonRecord::refused()

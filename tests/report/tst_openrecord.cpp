@@ -48,7 +48,8 @@ std::size_t gamesOnRecord()
 
 } // namespace
 
-class TestOpenRecord : public QObject {
+class TestOpenRecord : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -155,8 +156,7 @@ void TestOpenRecord::aGameOnRecordIsNotPutOnRecordTwice_data()
     QTest::addColumn<int>("game");
     QTest::addColumn<QString>("change");
     QTest::addColumn<QStringList>("failures");
-    const QStringList cyAndDiAgain{
-        "The game in game.json, Cy Dunn v Di Evans, is on record already as game 2."};
+    const QStringList cyAndDiAgain{"The game in game.json, Cy Dunn v Di Evans, is on record already as game 2."};
     QTest::newRow("the same record again") << 2 << "" << cyAndDiAgain;
     QTest::newRow("the game in play, as it stands")
         << 1 << "" << QStringList{"The game in game.json, Ann v Bea, is on record already as game 1."};

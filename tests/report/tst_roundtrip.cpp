@@ -20,7 +20,8 @@ namespace {
 constexpr std::int64_t start = 1'765'540'800'000;
 
 // Where a game is brought before the step: its rules, and the steps there.
-struct Stage {
+struct Stage
+{
     const char *name;
     Rulebook rules;
     std::vector<Action> steps;
@@ -84,7 +85,8 @@ Event back(std::int64_t time, Event::Kind kind)
 
 } // namespace
 
-class TestRoundTrip : public QObject {
+class TestRoundTrip : public QObject
+{
     Q_OBJECT
 
 private slots:

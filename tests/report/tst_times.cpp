@@ -22,7 +22,8 @@ qint64 at(int day, int hours, int minutes, int seconds = 0)
 
 } // namespace
 
-class TestTimes : public QObject {
+class TestTimes : public QObject
+{
     Q_OBJECT
 
 private slots:

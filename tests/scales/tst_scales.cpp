@@ -74,7 +74,8 @@ QString describe(QPointF where, const QColor &colour)
 } // namespace
 
 // The run at one scale: the pictures alone.
-class Shots : public QObject {
+class Shots : public QObject
+{
     Q_OBJECT
 public:
     explicit Shots(const QString &folder) : m_folder(folder) {}
@@ -100,7 +101,7 @@ void Shots::shootTexts(const QString &window, const QString &prefix)
     const QList<QWidget *> controls = form->findChildren<QWidget *>();
     for (QWidget *control : controls) {
         const bool hasText = qobject_cast<ColourLabel *>(control) || qobject_cast<QPushButton *>(control)
-                             || qobject_cast<QLineEdit *>(control);
+                          || qobject_cast<QLineEdit *>(control);
         if (hasText && control->isVisible())
             QVERIFY(control->grab().save(m_folder + "/" + prefix + "-" + control->objectName() + ".png"));
     }
@@ -136,7 +137,8 @@ void Shots::shootEveryWindow()
     shootTexts(endOfGame, "EndOfGame");
 }
 
-class TestScales : public QObject {
+class TestScales : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -229,8 +231,8 @@ void TestScales::theMarksAreCleanAtEveryScale()
     const QRectF balls[] = {{261, 102, 19, 19}, {301, 103, 19, 19}, {341, 103, 19, 19}};
     QStringList wrong;
     forPixelsIn(screen, scale, belowTheLine, [&](QPointF where, const QColor &colour) {
-        const bool onABall = std::any_of(std::begin(balls), std::end(balls),
-                                         [&](const QRectF &ball) { return ball.contains(where); });
+        const bool onABall =
+            std::any_of(std::begin(balls), std::end(balls), [&](const QRectF &ball) { return ball.contains(where); });
         if (!onABall && colour != colours::green)
             wrong << describe(where, colour);
     });

@@ -44,7 +44,8 @@ GameState gameOver()
 
 } // namespace
 
-class TestActions : public QObject {
+class TestActions : public QObject
+{
     Q_OBJECT
 
 private slots:

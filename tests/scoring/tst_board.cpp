@@ -26,7 +26,8 @@ QString ballsOn(const Board &shown)
 
 } // namespace
 
-class TestBoard : public QObject {
+class TestBoard : public QObject
+{
     Q_OBJECT
 private slots:
     void figuresOfEachPlayer_data();
@@ -34,6 +35,7 @@ private slots:
     void nothingBeforeTheGame();
 };
 
+// clang-format off
 void TestBoard::figuresOfEachPlayer_data()
 {
     QTest::addColumn<QString>("course");
@@ -52,6 +54,7 @@ void TestBoard::figuresOfEachPlayer_data()
     QTest::newRow("a frame over") << "red endframe" << "Ann leading by 1|Bea trailing by 1" << "147 146" << "";
     QTest::newRow("a level frame over") << "scores:10,10 endframe" << "Scores Equal|Scores Equal" << "147 147" << "";
 }
+// clang-format on
 
 void TestBoard::figuresOfEachPlayer()
 {

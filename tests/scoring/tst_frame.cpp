@@ -75,7 +75,8 @@ MatchState gameInPlay()
 
 } // namespace
 
-class TestFrame : public QObject {
+class TestFrame : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -284,9 +285,7 @@ void TestFrame::maximumBreak()
     QCOMPARE(scoring::pointsremaining(s), std::int16_t(147));
 
     // On a maximum the break and the points remaining always make 147.
-    const auto stillAMaximum = [&] {
-        return scoring::possiblebreak(s.p1break, scoring::pointsremaining(s)) == 147;
-    };
+    const auto stillAMaximum = [&] { return scoring::possiblebreak(s.p1break, scoring::pointsremaining(s)) == 147; };
 
     for (int red = 1; red <= 15; ++red) {
         potred(s);
@@ -590,14 +589,13 @@ void TestFrame::leadtext_data()
     QTest::newRow("negative scores, no sign") << QByteArray("Ann") << -5 << -3 << QByteArray("Ann trailing by 2");
     QTest::newRow("across zero") << QByteArray("Ann") << 4 << -6 << QByteArray("Ann leading by 10");
     QTest::newRow("widest lead holds") << QByteArray("Ann") << 32767 << -32768 << QByteArray("Ann leading by 32767");
-    QTest::newRow("widest deficit holds") << QByteArray("Ann") << -32768 << 32767 << QByteArray("Ann trailing by 32767");
+    QTest::newRow("widest deficit holds")
+        << QByteArray("Ann") << -32768 << 32767 << QByteArray("Ann trailing by 32767");
     QTest::newRow("empty name") << QByteArray("") << 3 << 0 << QByteArray(" leading by 3");
-    QTest::newRow("long name cut at 255")
-        << QByteArray::fromStdString(longName) << 147 << 0
-        << QByteArray::fromStdString((longName + " leading by 147").substr(0, 255));
+    QTest::newRow("long name cut at 255") << QByteArray::fromStdString(longName) << 147 << 0
+                                          << QByteArray::fromStdString((longName + " leading by 147").substr(0, 255));
     QTest::newRow("wide name cut at 255 characters")
-        << QByteArray::fromStdString(wideName) << 0 << 9
-        << QByteArray::fromStdString(wideName + " trai");
+        << QByteArray::fromStdString(wideName) << 0 << 9 << QByteArray::fromStdString(wideName + " trai");
 }
 
 void TestFrame::leadtext()
@@ -606,8 +604,7 @@ void TestFrame::leadtext()
     QFETCH(int, own);
     QFETCH(int, opponent);
     QFETCH(QByteArray, text);
-    QCOMPARE(scoring::leadtext(name.toStdString(), std::int16_t(own), std::int16_t(opponent)),
-             text.toStdString());
+    QCOMPARE(scoring::leadtext(name.toStdString(), std::int16_t(own), std::int16_t(opponent)), text.toStdString());
 }
 
 QTEST_APPLESS_MAIN(TestFrame)

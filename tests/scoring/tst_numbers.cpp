@@ -33,7 +33,8 @@ std::string repeated(const std::string &piece, int times)
 
 } // namespace
 
-class TestNumbers : public QObject {
+class TestNumbers : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -188,8 +189,8 @@ void TestNumbers::cut255_data()
 
     const std::string a254 = repeated("a", 254);
     const std::string a255 = repeated("a", 255);
-    const std::string euro = "\xE2\x82\xAC";      // three bytes, one character
-    const std::string eAcute = "\xC3\xA9";        // two bytes, one character
+    const std::string euro = "\xE2\x82\xAC";        // three bytes, one character
+    const std::string eAcute = "\xC3\xA9";          // two bytes, one character
     const std::string snooker = "\xF0\x9F\x8E\xB1"; // four bytes, one character
 
     const auto row = [](const char *name, const std::string &in, const std::string &out) {

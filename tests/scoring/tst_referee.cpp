@@ -55,7 +55,8 @@ QString phaseName(Phase phase)
 
 } // namespace
 
-class TestReferee : public QObject {
+class TestReferee : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -262,10 +263,9 @@ void TestReferee::missesInARow_data()
     QTest::addColumn<QString>("warning");
 
     QTest::newRow("a miss") << "miss4" << 1 << 0 << "";
-    QTest::newRow("two in a row") << "miss4 again miss4" << 2 << 0
-                                  << "Ann: 2 misses \u2014 a third loses the frame";
-    QTest::newRow("Play Again keeps the count") << "miss4 again miss4 again" << 2 << 0
-                                                << "Ann: 2 misses \u2014 a third loses the frame";
+    QTest::newRow("two in a row") << "miss4 again miss4" << 2 << 0 << "Ann: 2 misses \u2014 a third loses the frame";
+    QTest::newRow("Play Again keeps the count")
+        << "miss4 again miss4 again" << 2 << 0 << "Ann: 2 misses \u2014 a third loses the frame";
     QTest::newRow("three in a row") << "miss4 again miss4 again miss4" << 3 << 0 << "Ann: 3 misses";
     QTest::newRow("a foul without a miss") << "miss4 again foul4" << 0 << 0 << "";
     QTest::newRow("the opponent plays on") << "miss4 again miss4 red" << 0 << 0 << "";

@@ -72,7 +72,8 @@ constexpr int allOnTable = 0x3F;
 
 } // namespace
 
-class TestRules : public QObject {
+class TestRules : public QObject
+{
     Q_OBJECT
 
 private slots:

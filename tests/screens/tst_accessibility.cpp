@@ -49,7 +49,8 @@ void press(const QString &ball)
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -127,8 +128,7 @@ void TestAccessibility::everyControlSaysWhatItIs()
     QCOMPARE(found->role(), role);
     QCOMPARE(found->text(QAccessible::Name), name);
     // A label reads its text; a picture drawn with letters does not.
-    QCOMPARE(found->textInterface() != nullptr,
-             role == QAccessible::StaticText || role == QAccessible::EditableText);
+    QCOMPARE(found->textInterface() != nullptr, role == QAccessible::StaticText || role == QAccessible::EditableText);
 }
 
 void TestAccessibility::windowsAreFramesAndDialogs()
@@ -177,7 +177,8 @@ void TestAccessibility::figuresReadAsTextAndNumbers()
     m_board->startGame({{"p1nameeditbox", "Ann"}});
     press("redball");
     press("blackball");
-    struct Figure {
+    struct Figure
+    {
         const char *control;
         QString text;
         std::optional<int> number;
@@ -256,7 +257,8 @@ void TestAccessibility::dialogsDescribeTheirQuestion()
     Scoreboard::click("Form3", "Button1");
 
     Scoreboard::click("MainScreen", "endframebutton");
-    const QString drawn = QStringLiteral("Frame was drawn, which means sudden death on black. Please select the winner:");
+    const QString drawn =
+        QStringLiteral("Frame was drawn, which means sudden death on black. Please select the winner:");
     QCOMPARE(windowOf("Form1")->text(QAccessible::Description), drawn);
     QCOMPARE(nameOf("Form1", "Button2"), QStringLiteral("Player 2"));
 }

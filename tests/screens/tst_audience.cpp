@@ -60,7 +60,8 @@ int leastCovering(const QRect &free, const QRect &taken, const QSize &size)
 
 } // namespace
 
-class TestAudience : public QObject {
+class TestAudience : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -125,16 +126,14 @@ void TestAudience::besideTheOperatorsWindow_data()
     QTest::addColumn<QRect>("taken");
     QTest::addColumn<QRect>("place");
     // The display wants 960 by 540 and can do with 640 by 360.
-    QTest::newRow("room on the right") << QRect(0, 0, 1920, 1040) << QRect(0, 0, 625, 447)
-                                       << QRect(625, 0, 960, 540);
-    QTest::newRow("room on the left only") << QRect(0, 0, 1920, 1040) << QRect(1295, 300, 625, 447)
-                                           << QRect(335, 254, 960, 540);
+    QTest::newRow("room on the right") << QRect(0, 0, 1920, 1040) << QRect(0, 0, 625, 447) << QRect(625, 0, 960, 540);
+    QTest::newRow("room on the left only")
+        << QRect(0, 0, 1920, 1040) << QRect(1295, 300, 625, 447) << QRect(335, 254, 960, 540);
     QTest::newRow("shrunk to stand beside a centred window")
         << QRect(0, 0, 1920, 1080) << QRect(647, 316, 625, 447) << QRect(1272, 358, 648, 364);
-    QTest::newRow("below, where the sides are narrow") << QRect(0, 0, 1024, 1400) << QRect(200, 0, 625, 447)
-                                                       << QRect(33, 447, 960, 540);
-    QTest::newRow("under a panel") << QRect(0, 32, 1920, 1048) << QRect(0, 32, 625, 447)
-                                   << QRect(625, 32, 960, 540);
+    QTest::newRow("below, where the sides are narrow")
+        << QRect(0, 0, 1024, 1400) << QRect(200, 0, 625, 447) << QRect(33, 447, 960, 540);
+    QTest::newRow("under a panel") << QRect(0, 32, 1920, 1048) << QRect(0, 32, 625, 447) << QRect(625, 32, 960, 540);
     QTest::newRow("no room beside: the smallest, covering least")
         << QRect(0, 0, 800, 500) << QRect(87, 26, 625, 447) << QRect(160, 140, 640, 360);
 }
@@ -309,7 +308,9 @@ void TestAudience::longNamesGiveWayToTheWords()
     AudienceScreen->resize(size);
     // Ann misses twice, 200 behind: the warnings share their row.
     actions({"scores 0 200", "miss 4", "again", "miss 4"});
-    const auto label = [](const char *name) { return AudienceScreen->findChild<FitLabel *>(QString::fromLatin1(name)); };
+    const auto label = [](const char *name) {
+        return AudienceScreen->findChild<FitLabel *>(QString::fromLatin1(name));
+    };
     QVERIFY(!shows("audiencesnookers").isEmpty());
     const QString missWords = QStringLiteral(": 2 misses \u2014 a third loses the frame");
     QVERIFY2(label("audiencemisses")->shownText().endsWith(QChar(0x2026) + missWords),
@@ -341,8 +342,8 @@ void TestAudience::noTextIsClippedOrOverlaps()
 {
     QFETCH(QSize, size);
     // Names of 30 characters and the widest figures.
-    m_board->startGame({{"p1nameeditbox", "Alexandra Konstantinopoulouxxx"},
-                        {"p2nameeditbox", "Bartholomew Featherstonehaughs"}});
+    m_board->startGame(
+        {{"p1nameeditbox", "Alexandra Konstantinopoulouxxx"}, {"p2nameeditbox", "Bartholomew Featherstonehaughs"}});
     actions({"scores -32768 -32768", "foul 32767", "red", "blackball"});
     openIt();
     AudienceScreen->resize(size);

@@ -39,7 +39,8 @@ quint16 feedPort()
 
 } // namespace
 
-class TestKeptSettings : public QObject {
+class TestKeptSettings : public QObject
+{
     Q_OBJECT
 
 private slots:

@@ -29,15 +29,24 @@ enum class Pad { mainKeys, numLockOn, numLockOff };
 Qt::Key numLockOff(Qt::Key key)
 {
     switch (key) {
-    case Qt::Key_0: return Qt::Key_Insert;
-    case Qt::Key_1: return Qt::Key_End;
-    case Qt::Key_2: return Qt::Key_Down;
-    case Qt::Key_3: return Qt::Key_PageDown;
-    case Qt::Key_4: return Qt::Key_Left;
-    case Qt::Key_5: return Qt::Key_Clear;
-    case Qt::Key_6: return Qt::Key_Right;
-    case Qt::Key_7: return Qt::Key_Home;
-    default: return key; // / * - + and Enter are the same either way
+    case Qt::Key_0:
+        return Qt::Key_Insert;
+    case Qt::Key_1:
+        return Qt::Key_End;
+    case Qt::Key_2:
+        return Qt::Key_Down;
+    case Qt::Key_3:
+        return Qt::Key_PageDown;
+    case Qt::Key_4:
+        return Qt::Key_Left;
+    case Qt::Key_5:
+        return Qt::Key_Clear;
+    case Qt::Key_6:
+        return Qt::Key_Right;
+    case Qt::Key_7:
+        return Qt::Key_Home;
+    default:
+        return key; // / * - + and Enter are the same either way
     }
 }
 
@@ -61,7 +70,8 @@ QString audience(const char *name)
 
 } // namespace
 
-class TestKeypad : public QObject {
+class TestKeypad : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -222,8 +232,8 @@ void TestKeypad::theOtherWindowsTakeTheirKeysAsBefore()
     QLineEdit *entered = entry(window, box);
     entered->selectAll();
     // The keys of play are letters in an entry there, with NumLock on or off.
-    const Qt::Key keys[] = {Qt::Key_1, Qt::Key_7, Qt::Key_0, Qt::Key_Slash, Qt::Key_Asterisk, Qt::Key_Minus,
-                            Qt::Key_Plus};
+    const Qt::Key keys[] = {Qt::Key_1,        Qt::Key_7,     Qt::Key_0,   Qt::Key_Slash,
+                            Qt::Key_Asterisk, Qt::Key_Minus, Qt::Key_Plus};
     for (Qt::Key key : keys)
         QTest::keyClick(entered, pad == Pad::numLockOff ? numLockOff(key) : key, Qt::KeypadModifier);
     QCOMPARE(entered->text(), QStringLiteral("170/*-+"));

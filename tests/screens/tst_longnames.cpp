@@ -78,7 +78,8 @@ QList<giveway::Span> partsOf(const QString &marked)
 
 } // namespace
 
-class TestLongNames : public QObject {
+class TestLongNames : public QObject
+{
     Q_OBJECT
 
 private slots:

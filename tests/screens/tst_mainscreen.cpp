@@ -18,8 +18,8 @@ namespace {
 using namespace play;
 
 // Points of the table inside the invisible reds area, beside onARed.
-const QPoint betweenTheReds{288, 252};  // inside the area, on no red
-const QPoint besideThePack{280, 300};   // on the table, outside the area
+const QPoint betweenTheReds{288, 252}; // inside the area, on no red
+const QPoint besideThePack{280, 300};  // on the table, outside the area
 
 ColourLabel *label(const QString &name)
 {
@@ -33,7 +33,8 @@ Panel *ballOnPanel()
 
 } // namespace
 
-class TestMainScreen : public QObject {
+class TestMainScreen : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -312,7 +313,8 @@ void TestMainScreen::theHighestBreakLabelsBlink()
     m_board->startGame();
     if (player == 2)
         Scoreboard::click(mainScreen, "endofbreakbutton");
-    struct Records {
+    struct Records
+    {
         ColourLabel *frame;
         ColourLabel *game;
     };
@@ -365,8 +367,8 @@ void TestMainScreen::keysWorkTheButtons()
     Scoreboard::key(mainScreen, Qt::Key_Space);
     QCOMPARE(Scoreboard::mainText("ocurrentbreak"), QStringLiteral("0"));
 
-    const QStringList tabOrder{"endframebutton", "exitbutton", "foulbutton", "freeballbutton", "changescoresbutton",
-                               "endofbreakbutton", "endframebutton"};
+    const QStringList tabOrder{"endframebutton",     "exitbutton",       "foulbutton",    "freeballbutton",
+                               "changescoresbutton", "endofbreakbutton", "endframebutton"};
     for (const QString &name : tabOrder) {
         Scoreboard::key(mainScreen, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
@@ -445,10 +447,11 @@ void TestMainScreen::theClockRepaintsOnlyItsCaption()
     for (int i = 0; i < labels.size(); ++i)
         QVERIFY2(labels[i]->paints() == before[i], qPrintable(labels[i]->objectName()));
     const QRect place(clock->mapTo(MainScreen, QPoint(0, 0)), clock->size());
-    const QImage onScreen =
-        MainScreen->screen()->grabWindow(MainScreen->winId(), place.x(), place.y(), place.width(), place.height())
-            .toImage();
-    QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32), clock->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    const QImage onScreen = MainScreen->screen()
+                                ->grabWindow(MainScreen->winId(), place.x(), place.y(), place.width(), place.height())
+                                .toImage();
+    QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32),
+             clock->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 void TestMainScreen::exitEndsTheProgram()

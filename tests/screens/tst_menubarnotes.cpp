@@ -30,7 +30,8 @@ QString cut(QMenuBar *bar, QLabel *note)
 
 } // namespace
 
-class TestMenuBarNotes : public QObject {
+class TestMenuBarNotes : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -73,10 +74,9 @@ void TestMenuBarNotes::everyNoteShowsWhole_data()
     QTest::addColumn<bool>("oneLine");
     QTest::newRow("one") << QStringList{"", "", "Not saved"} << true;
     QTest::newRow("two short") << QStringList{"Live feed at 127.0.0.1:8080", "", "Not saved"} << true;
-    QTest::newRow("three long")
-        << QStringList{"Live feed open to the network at 192.168.100.200:65535",
-                       "Ann Carter: 2 misses \u2014 a third loses the frame", "Not saved"}
-        << false;
+    QTest::newRow("three long") << QStringList{"Live feed open to the network at 192.168.100.200:65535",
+                                               "Ann Carter: 2 misses \u2014 a third loses the frame", "Not saved"}
+                                << false;
     QTest::newRow("one longer than the room beside the menus")
         << QStringList{"Live feed open to the network at [fd00:1234:5678:9abc::2]:65535", "", ""} << false;
 }

@@ -49,11 +49,14 @@ void expectWholeLetters(const ColourLabel *shown)
         QVERIFY2(!run.glyphIndexes().contains(0),
                  qPrintable(shown->objectName() + ": a letter missing from " + run.rawFont().familyName()));
     const QRectF ink = inkOf(shown);
-    QVERIFY2(QRectF(shown->rect()).contains(ink),
-             qPrintable(QStringLiteral("%1: ink %2,%3 %4x%5 outside %6x%7")
-                            .arg(shown->objectName())
-                            .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
-                            .arg(shown->width()).arg(shown->height())));
+    QVERIFY2(QRectF(shown->rect()).contains(ink), qPrintable(QStringLiteral("%1: ink %2,%3 %4x%5 outside %6x%7")
+                                                                 .arg(shown->objectName())
+                                                                 .arg(ink.x())
+                                                                 .arg(ink.y())
+                                                                 .arg(ink.width())
+                                                                 .arg(ink.height())
+                                                                 .arg(shown->width())
+                                                                 .arg(shown->height())));
 }
 
 QString readOut(const ColourLabel *shown)
@@ -67,7 +70,8 @@ const QString longName2 = QStringLiteral("Konstantina Papadopoulou-Ray"); // 28 
 
 } // namespace
 
-class TestNames : public QObject {
+class TestNames : public QObject
+{
     Q_OBJECT
 
 private slots:

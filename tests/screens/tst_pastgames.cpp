@@ -54,7 +54,7 @@ QString offered()
     QString letters;
     for (const char *name : {"reportbutton", "resumebutton", "deletebutton"})
         letters += Scoreboard::control(pastGames, QString::fromLatin1(name))->isEnabled() ? QChar(name[0]).toUpper()
-                                                                                           : QChar('-');
+                                                                                          : QChar('-');
     return letters;
 }
 
@@ -66,7 +66,8 @@ const QString finishedRow =
 
 } // namespace
 
-class TestPastGames : public QObject {
+class TestPastGames : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -128,9 +129,10 @@ void TestPastGames::resumeTakesUpTheGameAndKeepsTheOneInPlay()
 
     // The game left is on record, unfinished, under the one taken up.
     openPastGames();
-    QCOMPARE(listed().mid(0, 2),
-             (QStringList{QStringLiteral("12/12/26 12:00|Ann v Bea|0–0, frame 1 at 1–0 (best of 5)|Unfinished"),
-                          QStringLiteral("12/8/26 18:06|Cara Dunne v Dee Moss|1–0, frame 2 at 0–8 (best of 3)|In play")}));
+    QCOMPARE(
+        listed().mid(0, 2),
+        (QStringList{QStringLiteral("12/12/26 12:00|Ann v Bea|0–0, frame 1 at 1–0 (best of 5)|Unfinished"),
+                     QStringLiteral("12/8/26 18:06|Cara Dunne v Dee Moss|1–0, frame 2 at 0–8 (best of 3)|In play")}));
 }
 
 void TestPastGames::resumeWaitsForAWindowThatAsks()
@@ -195,8 +197,7 @@ void TestPastGames::theRowOfTheGameInPlayFollowsIt()
 {
     openPastGames();
     actions({"red", "blackball"});
-    QCOMPARE(listed().first(),
-             QStringLiteral("12/12/26 12:00|Ann v Bea|0–0, frame 1 at 8–0 (best of 5)|In play"));
+    QCOMPARE(listed().first(), QStringLiteral("12/12/26 12:00|Ann v Bea|0–0, frame 1 at 8–0 (best of 5)|In play"));
     // A new game: the one left is listed as unfinished under it.
     fromGameMenu("actionNewGame", Qt::Key_N);
     QTRY_VERIFY(shown(setup));
@@ -224,8 +225,7 @@ void TestPastGames::aGameKeptByAnotherProgram()
     Scoreboard::click(pastGames, QStringLiteral("reportbutton"));
     QTRY_VERIFY(shown(report));
     QCOMPARE(Scoreboard::text(report, "reportnames"), QStringLiteral("Cara Dunne v Dee Moss"));
-    QCOMPARE(Scoreboard::text(report, "reportresult"),
-             QStringLiteral("Unfinished: 1–0, frame 2 at 0–8 · best of 3"));
+    QCOMPARE(Scoreboard::text(report, "reportresult"), QStringLiteral("Unfinished: 1–0, frame 2 at 0–8 · best of 3"));
 }
 
 void TestPastGames::withNoRecord()

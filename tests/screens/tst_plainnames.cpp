@@ -90,7 +90,8 @@ QString recordFile(const QTemporaryDir &folder, const QString &name)
 
 } // namespace
 
-class TestPlainNames : public QObject {
+class TestPlainNames : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -166,8 +167,7 @@ void TestPlainNames::theMainScreenAndItsWindows()
     QCOMPARE(seen::label(warning), warning->text());
     QCOMPARE(seen::toolTipOf(warning), name + warned);
     for (const auto &[item, player] : {std::pair{"actionAwardFrame1", name}, std::pair{"actionAwardFrame2", bea}}) {
-        const QString drawn =
-            seen::withoutShortcut(Scoreboard::window(mainScreen)->findChild<QAction *>(item)->text());
+        const QString drawn = seen::withoutShortcut(Scoreboard::window(mainScreen)->findChild<QAction *>(item)->text());
         QVERIFY2(wholeOrCut(drawn, QStringLiteral("Award Frame to ") + player), qPrintable(drawn));
     }
 

@@ -83,7 +83,8 @@ void reportFromPastGames(int listRow)
 
 } // namespace
 
-class TestReport : public QObject {
+class TestReport : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -114,9 +115,8 @@ void TestReport::aGameOnRecordInFull()
     QCOMPARE(reportText("reporttotals"),
              QStringLiteral("Points 64–49 · highest breaks 40–32 · fouls 1–0 (4–0 points)"));
 
-    QCOMPARE(headers("reportframes"),
-             (QStringList{"Frame", "Ann Carter", "Bea Lindqvist", "Winner", "Highest breaks", "Fouls", "Started",
-                          "Length"}));
+    QCOMPARE(headers("reportframes"), (QStringList{"Frame", "Ann Carter", "Bea Lindqvist", "Winner", "Highest breaks",
+                                                   "Fouls", "Started", "Length"}));
     // Who broke off each frame is marked on their score; a game with no
     // misses and no Play Again has no columns for them.
     QCOMPARE(rows("reportframes"), (QStringList{
@@ -166,9 +166,8 @@ void TestReport::aGameUnderTheRefereesRules()
                                                         "points) · misses 1–4 · Play Again 0–3"));
     // Frame 1 is Bea's on the re-spotted black, its 7 in her score; frame 2
     // is awarded to Ann after Bea's three misses.
-    QCOMPARE(headers("reportframes"),
-             (QStringList{"Frame", "Ann Carter", "Bea Lindqvist", "Winner", "Highest breaks", "Fouls", "Misses",
-                          "Play Again", "Started", "Length"}));
+    QCOMPARE(headers("reportframes"), (QStringList{"Frame", "Ann Carter", "Bea Lindqvist", "Winner", "Highest breaks",
+                                                   "Fouls", "Misses", "Play Again", "Started", "Length"}));
     QCOMPARE(rows("reportframes"), (QStringList{
                                        "1|• 12|19 †|Bea Lindqvist|8–12|0–1|0–1|0–1|19:30|11 min",
                                        "2|12 *|• 0|Ann Carter|0–0|0–3|0–3|0–2|19:41|6 min",

@@ -53,7 +53,8 @@ void expectTheAudienceDisplayOn(const QString &name)
 
 } // namespace
 
-class TestThreeScreens : public QObject {
+class TestThreeScreens : public QObject
+{
     Q_OBJECT
 
 private slots:

@@ -36,7 +36,8 @@ void levelFrameEnded()
 
 } // namespace
 
-class TestUndo : public QObject {
+class TestUndo : public QObject
+{
     Q_OBJECT
 
 private slots:

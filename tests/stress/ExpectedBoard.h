@@ -9,10 +9,12 @@
 #include <QDateTime>
 #include <QString>
 
-struct ExpectedBoard {
+struct ExpectedBoard
+{
     enum class Phase { playing, frameOver, gameOver };
 
-    struct Player {
+    struct Player
+    {
         QString name;
         int score = 0;
         int framesWon = 0;
@@ -27,7 +29,8 @@ struct ExpectedBoard {
     };
 
     // The frame over, or the last one finished.
-    struct LastFrame {
+    struct LastFrame
+    {
         int frame = 0;
         int winner = 0; // 1 or 2; 0 while a level frame waits for its black
         int scores[2] = {0, 0};
@@ -48,17 +51,17 @@ struct ExpectedBoard {
     // Which balls a press would pot now: the red, and each colour.
     bool redOn = false;
     bool coloursOn[6] = {false, false, false, false, false, false};
-    int remaining = 0; // points left for the player at the table
+    int remaining = 0;     // points left for the player at the table
     int possibleBreak = 0; // of the player at the table
-    QString lead; // of the player at the table: "Scores Equal", "... leading by 4"
+    QString lead;          // of the player at the table: "Scores Equal", "... leading by 4"
     int snookersRequired = 0;
     int frame = 0;
     QDateTime frameStarted;
     int brokeOff = 0; // 1 or 2
     bool freeBallOpen = false;
     bool playAgainOpen = false;
-    QString missWarning; // empty: none
-    QString result;      // empty: none
+    QString missWarning;  // empty: none
+    QString result;       // empty: none
     int resultWinner = 0; // 0: the result names nobody
     std::optional<LastFrame> lastFrame;
 

@@ -25,7 +25,8 @@ QString quoted(const QString &text)
 }
 
 // The figures of one window, each read from its control by object name.
-class Figures {
+class Figures
+{
 public:
     Figures(const QWidget &window, const QString &view) : m_window(window), m_view(view) {}
 
@@ -185,7 +186,7 @@ QStringList audienceShows(const QWidget &audience, const ExpectedBoard &board, c
         display.visible(prefix + "atthetable", board.atTheTable == player);
     }
     display.same(QStringLiteral("audienceframes"),
-               number(board.players[0].framesWon) + QStringLiteral(" \u2013 ") + number(board.players[1].framesWon));
+                 number(board.players[0].framesWon) + QStringLiteral(" \u2013 ") + number(board.players[1].framesWon));
     display.same(QStringLiteral("audiencebestof"), QStringLiteral("Best of ") + number(board.bestOf));
     display.same(QStringLiteral("audiencebreak"), QStringLiteral("Break ") + number(board.atTable().brk));
     // The break stands under the player at the table.
@@ -196,10 +197,10 @@ QStringList audienceShows(const QWidget &audience, const ExpectedBoard &board, c
     const bool inPlay = board.phase == ExpectedBoard::Phase::playing;
     display.same(QStringLiteral("audienceballon"), inPlay ? board.ballOn : QString());
     display.same(QStringLiteral("audienceremaining"),
-               inPlay ? number(board.remaining) + QStringLiteral(" remaining") : QString());
+                 inPlay ? number(board.remaining) + QStringLiteral(" remaining") : QString());
     const int snookers = board.snookersRequired;
     display.same(QStringLiteral("audiencesnookers"),
-               snookers > 0 ? QStringLiteral("Snookers required: ") + number(snookers) : QString());
+                 snookers > 0 ? QStringLiteral("Snookers required: ") + number(snookers) : QString());
     display.same(QStringLiteral("audiencemisses"), inPlay ? board.missWarning : QString());
     display.same(QStringLiteral("audienceresult"), board.result);
     display.visible(QStringLiteral("audienceresult"), !board.result.isEmpty());
@@ -313,9 +314,9 @@ BrokerReader::BrokerReader(int port, const QString &topic)
         m_heard.remove(0, end + 1);
         take(lines.mid(lines.lastIndexOf('\n') + 1));
     });
-    m_subscriber.start(QStringLiteral("mosquitto_sub"), {QStringLiteral("-h"), QStringLiteral("127.0.0.1"),
-                                                         QStringLiteral("-p"), number(port),
-                                                         QStringLiteral("-t"), topic});
+    m_subscriber.start(QStringLiteral("mosquitto_sub"),
+                       {QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"), number(port),
+                        QStringLiteral("-t"), topic});
     m_subscriber.waitForStarted(5000);
 }
 

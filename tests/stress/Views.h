@@ -36,7 +36,8 @@ QString runningTime(qint64 seconds);
 QJsonObject expectedDocument(const ExpectedBoard &board);
 
 // The latest document a reader of the game has been sent.
-class LatestDocument : public QObject {
+class LatestDocument : public QObject
+{
     Q_OBJECT
 public:
     // What differs between the latest document and the one expected, once it
@@ -56,7 +57,8 @@ private:
 };
 
 // One WebSocket on the live feed's /ws, kept open, as a page of the feed.
-class FeedReader : public LatestDocument {
+class FeedReader : public LatestDocument
+{
     Q_OBJECT
 public:
     explicit FeedReader(quint16 port);
@@ -67,7 +69,8 @@ private:
 
 // One subscription to a topic of a broker on loopback, by mosquitto_sub,
 // each message a line; the subscriber goes with the reader, or with the test.
-class BrokerReader : public LatestDocument {
+class BrokerReader : public LatestDocument
+{
     Q_OBJECT
 public:
     BrokerReader(int port, const QString &topic);

@@ -18,11 +18,11 @@
 #include <random>
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
@@ -120,7 +120,8 @@ enum class Potted { respotted, off, endsFrame };
 // Every pot the rules take: by the potter's ball on, the ball potted and the
 // reds left, the points, the ball on after it and what becomes of the ball.
 // A pot that fits no row is not on, and changes nothing.
-struct PotCase {
+struct PotCase
+{
     const char *on;
     const char *ball;
     Reds reds;
@@ -168,21 +169,23 @@ const PotCase potCases[] = {
 
 // A free ball is worth the ball on; on the red it counts as a red, so a
 // colour is next. It never ends the frame.
-struct FreeBallCase {
+struct FreeBallCase
+{
     const char *on;
     int points;
     const char *next;
 };
 
 const FreeBallCase freeBallCases[] = {
-    {"Red", 1, "Colour"},     {"Colour", 1, "Colour"}, {"Yellow", 2, "Yellow"}, {"Green", 3, "Green"},
-    {"Brown", 4, "Brown"},    {"Blue", 5, "Blue"},     {"Pink", 6, "Pink"},     {"Black", 7, "Black"},
+    {"Red", 1, "Colour"},  {"Colour", 1, "Colour"}, {"Yellow", 2, "Yellow"}, {"Green", 3, "Green"},
+    {"Brown", 4, "Brown"}, {"Blue", 5, "Blue"},     {"Pink", 6, "Pink"},     {"Black", 7, "Black"},
 };
 
 // Where both players stand once the turn passes, at the end of a break or
 // after a foul: the first row that fits the reds left and the balls on of
 // the player leaving and of the player coming in.
-struct TurnCase {
+struct TurnCase
+{
     Reds reds;
     const char *leaving;
     const char *incoming;
@@ -209,7 +212,8 @@ const TurnCase turnCases[] = {
 // a foul on the last black ends the frame, decided on the scores it leaves;
 // any other leaves the player fouled a choice for the next stroke, a free
 // ball or Play Again.
-struct FoulCase {
+struct FoulCase
+{
     const char *on;
     bool endsFrame;
     bool leavesAChoice;
@@ -225,7 +229,8 @@ const int colourValues[] = {2, 3, 4, 5, 6, 7};
 
 // What a snooker is worth to the player behind, by the ball on: the foul it
 // forces, the value of the ball on and at least 4.
-struct SnookerCase {
+struct SnookerCase
+{
     const char *on;
     int worth;
 };
@@ -241,7 +246,8 @@ const SnookerCase snookerCases[] = {
 // two scores, the frames to win, the frames won of each player, the reds.
 // The frames won go up to one short of the frames to win.
 constexpr int oneShortOfFirstTo = -1;
-struct SetupLimit {
+struct SetupLimit
+{
     int low;
     int high;
 };
@@ -254,7 +260,8 @@ const SetupLimit setupLimits[] = {
 // scoreboard's own conventions make it, worked out here without the program,
 // from the tables of cases above. A value: a step taken back restores the
 // model as it was before the step.
-struct Model {
+struct Model
+{
     enum class Stage { setup, playing, frameOver, gameOver };
 
     QString name[2];
@@ -271,14 +278,14 @@ struct Model {
     int reds = 15;
     bool colourShown[6] = {true, true, true, true, true, true};
     QString on[2];
-    int at = 0; // 0 for player 1, 1 for player 2
-    int brokeOff = 0; // who broke off the frame: the other breaks off the next
-    bool fouled = false; // the last step was the opponent's foul: a free ball or Play Again may follow
+    int at = 0;             // 0 for player 1, 1 for player 2
+    int brokeOff = 0;       // who broke off the frame: the other breaks off the next
+    bool fouled = false;    // the last step was the opponent's foul: a free ball or Play Again may follow
     int misses[2] = {0, 0}; // in a row
     Stage stage = Stage::setup;
-    bool drawn = false; // the frame over was level
-    int frame = 1; // its number in the game
-    qint64 frameStarted = 0; // on the test's clock, in seconds
+    bool drawn = false;                                // the frame over was level
+    int frame = 1;                                     // its number in the game
+    qint64 frameStarted = 0;                           // on the test's clock, in seconds
     std::optional<ExpectedBoard::LastFrame> lastFrame; // the frame over, or the last one finished
 
     bool operator==(const Model &) const = default;
@@ -546,9 +553,9 @@ struct Model {
     {
         for (int player : {0, 1})
             if (misses[player] >= 2)
-                return {player, name[player] + (misses[player] == 2
-                                                    ? QStringLiteral(": 2 misses \u2014 a third loses the frame")
-                                                    : QStringLiteral(": %1 misses").arg(misses[player]))};
+                return {player, name[player]
+                                    + (misses[player] == 2 ? QStringLiteral(": 2 misses \u2014 a third loses the frame")
+                                                           : QStringLiteral(": %1 misses").arg(misses[player]))};
         return {-1, QString()};
     }
 
@@ -580,13 +587,13 @@ struct Model {
     {
         ExpectedBoard shown;
         for (int player : {0, 1})
-            shown.players[player] = {name[player],           score[player],       frames[player],
-                                     brk[player],            frameRecord[player], gameRecord[player],
-                                     frameFouls[player],     frameFoulPoints[player], gameFouls[player],
-                                     gameFoulPoints[player], misses[player]};
-        shown.phase = stage == Stage::gameOver    ? ExpectedBoard::Phase::gameOver
-                      : stage == Stage::frameOver ? ExpectedBoard::Phase::frameOver
-                                                  : ExpectedBoard::Phase::playing;
+            shown.players[player] = {
+                name[player],        score[player],          frames[player],     brk[player],
+                frameRecord[player], gameRecord[player],     frameFouls[player], frameFoulPoints[player],
+                gameFouls[player],   gameFoulPoints[player], misses[player]};
+        shown.phase = stage == Stage::gameOver  ? ExpectedBoard::Phase::gameOver
+                    : stage == Stage::frameOver ? ExpectedBoard::Phase::frameOver
+                                                : ExpectedBoard::Phase::playing;
         shown.atTheTable = at + 1;
         shown.firstTo = firstTo;
         shown.bestOf = clamp16(2LL * firstTo - 1);
@@ -626,7 +633,8 @@ struct Model {
 };
 
 // A number as the operator might type it, and what reading it gives.
-struct Typed {
+struct Typed
+{
     QString text;
     std::optional<int> value;
     QString failure; // the message when it is refused
@@ -654,7 +662,8 @@ SetupLimit setupLimit(int place, int firstTo)
 
 } // namespace
 
-class Stress : public QObject {
+class Stress : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -750,7 +759,8 @@ private:
     // A step and the model on the other side of it: before it, for a step
     // that can be taken back (the last one last); after it, for one that can
     // be put back (the next one last).
-    struct Taken {
+    struct Taken
+    {
         Model model;
         QString what;
     };
@@ -763,7 +773,7 @@ private:
     int m_gameLength = 0;
     int m_lastFrames[2] = {0, 0};
     QStringList m_expectedFailures;
-    bool m_retrying = false; // a dialog still open after a refused entry, its boxes as typed
+    bool m_retrying = false;   // a dialog still open after a refused entry, its boxes as typed
     bool m_missTicked = false; // "Miss" in the Foul dialog
     QStringList m_recent;
     int m_games = 0;
@@ -802,9 +812,9 @@ Typed Stress::typedNumber(int value)
 
 Typed Stress::badNumber()
 {
-    static const QStringList notNumbers{"",    "   ", "abc", "3 ",   "12a", "+-4", "$",   "$G1",
-                                        "1 2", "- 5", "5-",  "$-1",  "1e3", "0x10", "99999999999",
-                                        "2147483648", "-2147483649", "$123456789"};
+    static const QStringList notNumbers{"",    "   ",  "abc",         "3 ",         "12a",         "+-4",
+                                        "$",   "$G1",  "1 2",         "- 5",        "5-",          "$-1",
+                                        "1e3", "0x10", "99999999999", "2147483648", "-2147483649", "$123456789"};
     if (chance(0.3)) {
         // A number that reads, but beyond what a field holds.
         const long long wide = chance(0.5) ? between(32768, INT32_MAX) : -1LL - between(32768, INT32_MAX);
@@ -931,7 +941,7 @@ void Stress::setUp()
     log(QStringLiteral("names of %1 and %2 characters").arg(name1.toUcs4().size()).arg(name2.toUcs4().size()));
 
     // In the order "OK" reads them.
-    const QString boxes[] = {"p1scoreeditbox", "p2scoreeditbox", "firsttoeditbox",
+    const QString boxes[] = {"p1scoreeditbox",     "p2scoreeditbox",     "firsttoeditbox",
                              "p1frameswoneditbox", "p2frameswoneditbox", "redsontableeditbox"};
     const QString shown[] = {"0", "0", "3", "0", "0", "15"};
     const auto scoreValue = [this] {
@@ -1003,7 +1013,12 @@ void Stress::setUp()
     m_lastFrames[0] = values[3];
     m_lastFrames[1] = values[4];
     log(QStringLiteral("setup %1 %2 first to %3, frames %4 %5, reds %6")
-            .arg(values[0]).arg(values[1]).arg(values[2]).arg(values[3]).arg(values[4]).arg(values[5]));
+            .arg(values[0])
+            .arg(values[1])
+            .arg(values[2])
+            .arg(values[3])
+            .arg(values[4])
+            .arg(values[5]));
     // The audience display mostly open from the start.
     if (chance(0.7))
         toggleAudience();
@@ -1076,8 +1091,8 @@ void Stress::undoOrRedo(const QString &window)
 void Stress::undoKey(const QString &window, bool back)
 {
     const QKeySequence keys = back        ? QKeySequence(Qt::CTRL | Qt::Key_Z)
-                              : chance(0.5) ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)
-                                            : QKeySequence(Qt::CTRL | Qt::Key_Y);
+                            : chance(0.5) ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)
+                                          : QKeySequence(Qt::CTRL | Qt::Key_Y);
     log(QStringLiteral("%1 in %2").arg(keys.toString(), window));
     Scoreboard::key(window, keys[0].key(), keys[0].keyboardModifiers());
 }
@@ -1134,8 +1149,8 @@ void Stress::putBack()
 // all of them are lost.
 void Stress::intoDisabledMain()
 {
-    static const QStringList buttons{"endofbreakbutton", "freeballbutton", "foulbutton", "changescoresbutton",
-                                     "endframebutton", "exitbutton"};
+    static const QStringList buttons{"endofbreakbutton",   "freeballbutton", "foulbutton",
+                                     "changescoresbutton", "endframebutton", "exitbutton"};
     const int kind = upTo(3);
     if (kind == 0)
         pressBall();
@@ -1413,7 +1428,7 @@ void Stress::answerScores()
     const bool redsLeft = m_game.reds > 0;
     if (!m_retrying
         && (entry("Edit1")->text() != number(m_game.score[0]) || entry("Edit2")->text() != number(m_game.score[1])
-        || entry("Edit3")->isVisible() != redsLeft || (redsLeft && entry("Edit3")->text() != number(m_game.reds))))
+            || entry("Edit3")->isVisible() != redsLeft || (redsLeft && entry("Edit3")->text() != number(m_game.reds))))
         QFAIL("the Change Scores dialog does not show the scores and reds");
 
     // Level scores now and then, for a drawn frame.
@@ -1680,7 +1695,10 @@ QStringList Stress::problems()
     same(QStringLiteral("p2name"), text("p2name"), cut(g.name[1] + " - " + number(g.score[1])));
     expect(match().p1score == g.score[0] && match().p2score == g.score[1],
            QStringLiteral("the scores are kept as %1 and %2, expected %3 and %4")
-               .arg(match().p1score).arg(match().p2score).arg(g.score[0]).arg(g.score[1]));
+               .arg(match().p1score)
+               .arg(match().p2score)
+               .arg(g.score[0])
+               .arg(g.score[1]));
     same(QStringLiteral("TopPanel"), text("TopPanel"),
          number(g.frames[0]) + " (" + number(clamp16(2LL * g.firstTo - 1)) + ") " + number(g.frames[1]));
     same(QStringLiteral("RedsLabel"), text("RedsLabel"), number(g.reds));
@@ -1695,8 +1713,8 @@ QStringList Stress::problems()
     expect(note.endsWith(words) && (nameShown == warned || nameGaveWay) && (words.isEmpty() == note.isEmpty()),
            QStringLiteral("missnote shows '%1', expected '%2%3'").arg(note.left(60), warned.left(40), words));
     if (!words.isEmpty())
-        same(QStringLiteral("missnote's tooltip"), Scoreboard::control(mainScreen, QStringLiteral("missnote"))->toolTip(),
-             warning);
+        same(QStringLiteral("missnote's tooltip"),
+             Scoreboard::control(mainScreen, QStringLiteral("missnote"))->toolTip(), warning);
 
     // The table: the pack while reds are left, the colours until cleared.
     const bool pack = g.packShown();

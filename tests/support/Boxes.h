@@ -15,16 +15,18 @@
 #include <QWidget>
 #include <QWindow>
 
-class BoxAnswers : public QObject {
+class BoxAnswers : public QObject
+{
 public:
     using Keys = QList<QKeyCombination>;
     // Each list of keys answers one box, in the order the boxes come up.
     explicit BoxAnswers(QList<Keys> answers);
 
-    struct Box {
-        QString name; // the box's object name
-        QString text; // its message, or its question
-        QString shown; // that text as it reads on the screen, markup taken as Qt takes it
+    struct Box
+    {
+        QString name;           // the box's object name
+        QString text;           // its message, or its question
+        QString shown;          // that text as it reads on the screen, markup taken as Qt takes it
         QPointer<QWindow> over; // the window it stands in front of
     };
     // The boxes answered so far.

@@ -16,7 +16,8 @@ sqlite3_vfs *real = nullptr;
 sqlite3_vfs layer;
 sqlite3_io_methods methods;
 
-struct Opened {
+struct Opened
+{
     sqlite3_file base;
     std::atomic<int> *syncs; // the count of its kind of file, if counted
     sqlite3_file *inner;     // the system layer's file, right after this one
@@ -162,9 +163,25 @@ int xGetLastError(sqlite3_vfs *, int, char *)
 sqlite3_vfs *registered()
 {
     real = sqlite3_vfs_find(nullptr);
-    methods = {3,         xClose,   xRead,        xWrite,           xTruncate,     xSync,
-               xFileSize, xLock,    xUnlock,      xCheckReservedLock, xFileControl, xSectorSize,
-               xDeviceCharacteristics, xShmMap, xShmLock, xShmBarrier, xShmUnmap, xFetch, xUnfetch};
+    methods = {3,
+               xClose,
+               xRead,
+               xWrite,
+               xTruncate,
+               xSync,
+               xFileSize,
+               xLock,
+               xUnlock,
+               xCheckReservedLock,
+               xFileControl,
+               xSectorSize,
+               xDeviceCharacteristics,
+               xShmMap,
+               xShmLock,
+               xShmBarrier,
+               xShmUnmap,
+               xFetch,
+               xUnfetch};
     layer = *real;
     layer.szOsFile = static_cast<int>(sizeof(Opened)) + real->szOsFile;
     layer.pNext = nullptr;

@@ -18,7 +18,8 @@
 
 namespace jsonschema {
 
-class Checker {
+class Checker
+{
 public:
     explicit Checker(const QJsonObject &schema) : m_root(schema) {}
 
@@ -76,7 +77,8 @@ private:
                 if (std::none_of(types.begin(), types.end(),
                                  [&](const QJsonValue &type) { return isOfType(value, type.toString()); }))
                     found << QStringLiteral("%1: a %2, not of type %3")
-                                 .arg(at, typeOf(value), QString::fromUtf8(QJsonDocument(types).toJson(QJsonDocument::Compact)));
+                                 .arg(at, typeOf(value),
+                                      QString::fromUtf8(QJsonDocument(types).toJson(QJsonDocument::Compact)));
             } else if (name == QLatin1String("const")) {
                 if (value != rule)
                     found << at + QStringLiteral(": not the constant");
@@ -93,14 +95,16 @@ private:
                 const QJsonObject object = value.toObject();
                 for (auto field = fields.begin(); value.isObject() && field != fields.end(); ++field)
                     if (object.contains(field.key()))
-                        check(object[field.key()], field.value().toObject(), at + QLatin1Char('.') + field.key(), found);
+                        check(object[field.key()], field.value().toObject(), at + QLatin1Char('.') + field.key(),
+                              found);
             } else if (name == QLatin1String("additionalProperties")) {
                 const QJsonObject fields = schema[QStringLiteral("properties")].toObject();
                 if (rule.toBool(true))
                     found << at + QStringLiteral(": the schema allows other fields, which is not checked");
                 for (const QString &field : value.toObject().keys())
                     if (!fields.contains(field))
-                        found << at + QStringLiteral(": holds a field not in the schema, \"") + field + QLatin1Char('"');
+                        found << at + QStringLiteral(": holds a field not in the schema, \"") + field
+                                     + QLatin1Char('"');
             } else if (name == QLatin1String("items")) {
                 const QJsonArray items = value.toArray();
                 for (qsizetype i = 0; i < items.size(); ++i)
@@ -112,7 +116,8 @@ private:
                     found << QStringLiteral("%1: %2 items").arg(at).arg(size);
             } else if (name == QLatin1String("minimum") || name == QLatin1String("maximum")) {
                 const bool least = name == QLatin1String("minimum");
-                if (value.isDouble() && (least ? value.toDouble() < rule.toDouble() : value.toDouble() > rule.toDouble()))
+                if (value.isDouble()
+                    && (least ? value.toDouble() < rule.toDouble() : value.toDouble() > rule.toDouble()))
                     found << QStringLiteral("%1: %2 is out of bounds").arg(at).arg(value.toDouble());
             } else if (name == QLatin1String("maxLength")) {
                 if (value.isString() && value.toString().toUcs4().size() > rule.toInteger())

@@ -83,8 +83,7 @@ inline void fromMenu(Qt::Key menuKey, const char *item, std::optional<Qt::Key> l
     if (letter)
         QTest::keyClick(menu->windowHandle(), *letter);
     else
-        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                          menu->actionGeometry(action).center());
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
     QTRY_VERIFY(!menu->isVisible());
 }
 

@@ -12,7 +12,8 @@
 
 namespace randomplay {
 
-class Operator {
+class Operator
+{
 public:
     explicit Operator(std::uint64_t seed) : m_random(seed) {}
 

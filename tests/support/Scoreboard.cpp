@@ -83,15 +83,13 @@ Scoreboard::Scoreboard(const Start &start)
     if (start.resume && !m_game->onRecord().unfinished().empty())
         resumeAtOnce = m_game->onRecord().unfinished().front().id;
     openTheGame(*m_game, resumeAtOnce);
-    const bool shown = QTest::qWaitForWindowExposed(MainScreen)
-                    && (resumeAtOnce != 0 || QTest::qWaitForWindowExposed(SetupForm));
+    const bool shown =
+        QTest::qWaitForWindowExposed(MainScreen) && (resumeAtOnce != 0 || QTest::qWaitForWindowExposed(SetupForm));
     if (!shown)
         QTest::qFail("the windows were not shown", __FILE__, __LINE__);
 }
 
-Scoreboard::Scoreboard() : Scoreboard(Start{})
-{
-}
+Scoreboard::Scoreboard() : Scoreboard(Start{}) {}
 
 Game &Scoreboard::game()
 {
@@ -131,10 +129,10 @@ Scoreboard::~Scoreboard()
 
 QWidget *Scoreboard::window(const QString &name)
 {
-    for (QWidget *candidate : {static_cast<QWidget *>(MainScreen), static_cast<QWidget *>(SetupForm),
-                               static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form2),
-                               static_cast<QWidget *>(Form3), static_cast<QWidget *>(Form4),
-                               static_cast<QWidget *>(ReportScreen), static_cast<QWidget *>(PastGamesScreen)})
+    for (QWidget *candidate :
+         {static_cast<QWidget *>(MainScreen), static_cast<QWidget *>(SetupForm), static_cast<QWidget *>(Form1),
+          static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3), static_cast<QWidget *>(Form4),
+          static_cast<QWidget *>(ReportScreen), static_cast<QWidget *>(PastGamesScreen)})
         if (candidate && candidate->objectName() == name)
             return candidate;
     qFatal("no window named %s", qPrintable(name));

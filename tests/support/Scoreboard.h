@@ -22,17 +22,19 @@ class Game;
 // Each fixture keeps its games in a folder of its own, and its settings
 // (XDG_CONFIG_HOME) in another, never a user's. The windows show the game the
 // fixture gives them.
-class Scoreboard {
+class Scoreboard
+{
 public:
     // The time every test starts at; the clock does not move on its own.
     static inline const QDateTime fixedMoment{QDate(2026, 12, 12), QTime(12, 0, 0)};
 
-    struct Start {
-        QString dataFolder; // a fresh one when empty
-        bool resume = false; // the latest unfinished game at once, as --resume
-        std::string vfs;    // the SQLite file layer of the journal
-        bool saved = true;  // false: no journal at all, as when it cannot be used
-        bool realBoxes = false; // message boxes and questions shown, to be answered by keys (see Boxes.h)
+    struct Start
+    {
+        QString dataFolder;        // a fresh one when empty
+        bool resume = false;       // the latest unfinished game at once, as --resume
+        std::string vfs;           // the SQLite file layer of the journal
+        bool saved = true;         // false: no journal at all, as when it cannot be used
+        bool realBoxes = false;    // message boxes and questions shown, to be answered by keys (see Boxes.h)
         QString configFolder = {}; // where the settings are kept; a fresh one when empty
     };
     // The program as it starts on a folder of games: with the setup window,

@@ -34,8 +34,7 @@ inline Steps threeFrames()
     Steps steps(setup("Ann Carter", "Bea Lindqvist", 2), QDateTime(QDate(2026, 12, 5), QTime(19, 0)));
     steps.then(1, {red, black, red, black, red, black, miss, red, pink, miss, endFrame, closeFrame});
     steps.then(2, {red, black, red, black, red, black, red, black, miss, Foul{4}, endFrame, closeFrame});
-    steps.then(3, {red, black, red, black, red, black, red, black, red, black, miss, red, blue, endFrame,
-                   closeFrame});
+    steps.then(3, {red, black, red, black, red, black, red, black, red, black, miss, red, blue, endFrame, closeFrame});
     return steps;
 }
 

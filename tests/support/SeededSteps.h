@@ -14,10 +14,10 @@ using namespace scoring::action;
 
 // The steps of a game, from its start at the given moment: each run of
 // actions the given minutes apart, one run after another.
-class Steps {
+class Steps
+{
 public:
-    Steps(const scoring::GameSetup &setup, const QDateTime &start)
-        : m_time(start.toMSecsSinceEpoch())
+    Steps(const scoring::GameSetup &setup, const QDateTime &start) : m_time(start.toMSecsSinceEpoch())
     {
         m_events.push_back({history::Event::Kind::action, {StartGame{setup}, m_time}});
     }
