@@ -24,6 +24,15 @@ QString standing(long long p1frames, long long p2frames, int frame, long long p1
     return QStringLiteral("%1, frame %2 at %3").arg(pair(p1frames, p2frames)).arg(frame).arg(pair(p1score, p2score));
 }
 
+// "Ann Carter won 3–1": the winner's frames first.
+QString won(const std::string &player1, const std::string &player2, long long p1frames, long long p2frames,
+            bool firstWon)
+{
+    return QStringLiteral("%1 won %2")
+        .arg(name(firstWon ? player1 : player2))
+        .arg(firstWon ? pair(p1frames, p2frames) : pair(p2frames, p1frames));
+}
+
 } // namespace
 
 QString players(const std::string &player1, const std::string &player2)
@@ -51,12 +60,8 @@ QString dayAndSpan(std::int64_t from, std::int64_t to)
 
 QString result(const journal::GameSummary &game)
 {
-    if (game.finished) {
-        const bool first = game.p1frames > game.p2frames;
-        return QStringLiteral("%1 won %2")
-            .arg(name(first ? game.player1 : game.player2))
-            .arg(first ? pair(game.p1frames, game.p2frames) : pair(game.p2frames, game.p1frames));
-    }
+    if (game.finished)
+        return won(game.player1, game.player2, game.p1frames, game.p2frames, game.p1frames > game.p2frames);
     return standing(game.p1frames, game.p2frames, game.p1frames + game.p2frames + 1, game.p1score, game.p2score);
 }
 
@@ -65,12 +70,8 @@ QString result(const record::Game &game)
     if (game.frames.empty())
         return QStringLiteral("No frame played");
     const auto &[p1frames, p2frames] = game.framesWon;
-    if (game.finished) {
-        const bool first = game.winner == 1;
-        return QStringLiteral("%1 won %2")
-            .arg(name(game.names[first ? 0 : 1]))
-            .arg(first ? pair(p1frames, p2frames) : pair(p2frames, p1frames));
-    }
+    if (game.finished)
+        return won(game.names[0], game.names[1], p1frames, p2frames, game.winner == 1);
     const record::Frame &last = game.frames.back();
     return standing(p1frames, p2frames, last.number, last.players[0].score, last.players[1].score);
 }
@@ -79,12 +80,8 @@ QString result(const scoring::Board &board)
 {
     const scoring::PlayerBoard &one = board.players[0];
     const scoring::PlayerBoard &two = board.players[1];
-    if (board.phase == scoring::Phase::gameover) {
-        const bool first = board.resultwinner == 1;
-        return QStringLiteral("%1 won %2")
-            .arg(name(first ? one.name : two.name))
-            .arg(first ? pair(one.frameswon, two.frameswon) : pair(two.frameswon, one.frameswon));
-    }
+    if (board.phase == scoring::Phase::gameover)
+        return won(one.name, two.name, one.frameswon, two.frameswon, board.resultwinner == 1);
     return standing(one.frameswon, two.frameswon, board.frame, one.score, two.score);
 }
 

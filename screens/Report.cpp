@@ -289,19 +289,23 @@ void TReportScreen::display(record::Game game)
 void TReportScreen::showHeader()
 {
     const record::Game &game = m_game;
+    // The game in play is named and stands as its board says.
+    if (m_followsPlay)
+        showInPlay(m_play.board());
     if (game.frames.empty()) {
-        setText(m_names, m_followsPlay ? QStringLiteral("No game in play") : QStringLiteral("No frame played"));
-        for (QLabel *line : {m_result, m_when, m_totals})
-            setText(line, {});
-        if (m_followsPlay)
-            showInPlay(m_play.board());
+        if (!m_followsPlay) {
+            setText(m_names, QStringLiteral("No frame played"));
+            setText(m_result, {});
+        }
+        setText(m_when, {});
+        setText(m_totals, {});
         return;
     }
-    setText(m_names, gametexts::players(game.names[0], game.names[1]));
-    const QString state = game.finished ? QString()
-                        : m_followsPlay ? QStringLiteral("In play: ")
-                                        : QStringLiteral("Unfinished: ");
-    setText(m_result, state + gametexts::result(game) + QStringLiteral(" \u00b7 best of %1").arg(game.bestof));
+    if (!m_followsPlay) {
+        setText(m_names, gametexts::players(game.names[0], game.names[1]));
+        const QString state = game.finished ? QString() : QStringLiteral("Unfinished: ");
+        setText(m_result, state + gametexts::result(game) + QStringLiteral(" \u00b7 best of %1").arg(game.bestof));
+    }
     QString when = gametexts::dayAndSpan(game.started, game.lastPlayed) + QStringLiteral(" \u00b7 ")
                  + report::duration(game.lastPlayed - game.started);
     if (const std::int64_t average = game.averageFrameLength(); average > 0)
@@ -320,8 +324,6 @@ void TReportScreen::showHeader()
     addIfAny("misses", game.misses);
     addIfAny("Play Again", game.playedAgain);
     setText(m_totals, totals);
-    if (m_followsPlay)
-        showInPlay(m_play.board());
 }
 
 void TReportScreen::showFrames()
