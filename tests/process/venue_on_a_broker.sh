@@ -2,11 +2,11 @@
 # A venue on one machine, as scripts/venue.sh starts it: a mosquitto of the
 # test's own, on ports of its own, with a WebSocket listener, and three
 # tables' programs publishing to it, on a virtual X display. A headless
-# Chromium shows the venue's board at 1920 by 1080 and table 2's board,
-# both read from the broker. Each table is set up and scored with the keys,
+# Chromium shows the venue's board at 1920 by 1080, table 2's board and
+# table 3's overlay, all read from the broker, from the disk. Each table is set up and scored with the keys,
 # and the venue's board follows every table, the table's board its own.
 # Table 2 killed shows offline on both and comes back, as it was, once
-# started again; the broker stopped and started again: both pages say
+# started again (with its live feed, whose /venue shows the venue too); the broker stopped and started again: both pages say
 # "offline" and take up the tables again by themselves. Then what anyone
 # may publish: a document of another version, text that is no JSON, a
 # message of 1 MiB, names and a table's name with markup, a flood of 2,000
@@ -96,6 +96,7 @@ status='(status => status.hidden ? "(none)" : status.textContent)(document.getEl
 start_browser
 venue_page=$(devtools open "file://$pages/venue.html?broker=$broker" 1920 1080)
 board=$(devtools open "file://$pages/board.html?broker=$broker&table=2" 1280 720)
+overlay=$(devtools open "file://$pages/overlay.html?broker=$broker&table=3" 1280 720)
 expect_on "$venue_page" "$names" "1 2 3" "three tables started"
 expect_on "$venue_page" "$(card 1)" "||||-|No game yet|online" "a table with no game yet"
 expect_on "$venue_page" "$status" "(none)" "the broker reached"
@@ -112,6 +113,8 @@ expect_on "$venue_page" "$(card 3)" "Ann 3|7|Bea 3|0|Break 7|-|online" "a red an
 expect_on "$board" "document.getElementById('p1name').textContent" "Ann 2" "table 2's board"
 expect_on "$board" "document.getElementById('p1score').textContent" 1 "table 2's board"
 expect_on "$board" "$status" "(none)" "table 2's board"
+expect_on "$overlay" "document.getElementById('p1score').textContent + ' ' + document.getElementById('break').textContent" \
+    "7 7" "table 3's overlay"
 
 # Three tables fill the screen as a grid, every card whole.
 fits='(cards => cards.length === 3 && cards.every(card => { const box = card.getBoundingClientRect();
@@ -125,11 +128,15 @@ table2=$(cat "$venue/table-2.pid")
 kill -KILL "$table2"
 expect_on "$venue_page" "$(card 2)" "Ann 2|1|Bea 2|0|Break 1|-|offline" "table 2 killed"
 expect_on "$board" "$status" "Offline: table 2 is not connected" "table 2 killed"
-"$program" --data-dir "$venue/table-2" --mqtt "127.0.0.1:$mqtt_port" --table 2 --resume >> "$work/err" 2>&1 &
+# Started again with its live feed too, whose /venue reads the broker as well.
+"$program" --data-dir "$venue/table-2" --mqtt "127.0.0.1:$mqtt_port" --table 2 --resume --feed 0 \
+    > "$work/out" 2>> "$work/err" &
 others+=($!)
 echo $! > "$venue/table-2.pid"
 expect_on "$venue_page" "$(card 2)" "Ann 2|1|Bea 2|0|Break 1|-|online" "table 2 started again"
 expect_on "$board" "$status" "(none)" "table 2 started again"
+served=$(devtools open "http://127.0.0.1:$(feed_port)/venue?broker=$broker" 1280 720)
+expect_on "$served" "$(card 2)" "Ann 2|1|Bea 2|0|Break 1|-|online" "the venue's board served by the feed"
 keys_on 2 7
 expect_on "$venue_page" "$(card 2)" "Ann 2|8|Bea 2|0|Break 8|-|online" "the black on table 2 after its restart"
 expect_on "$board" "document.getElementById('p1score').textContent" 8 "the black on table 2 after its restart"
