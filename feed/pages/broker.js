@@ -139,6 +139,11 @@ function isShowable(match) {
 // connected(false, why) while either is not, why being what to tell the
 // viewer.
 function followTable({broker, table}, show, connected) {
+    // A table's name is a level of the topic: never a wildcard, nor two levels.
+    if (!table || /[+#/]/.test(table)) {
+        connected(false, 'Name the table in the address: ?broker=ws://HOST:PORT&table=NAME');
+        return;
+    }
     const state = `cuetally/${table}/state`;
     const online = `cuetally/${table}/online`;
     let brokerUp = false;

@@ -33,6 +33,7 @@ function newCard(name) {
     for (const side of [1, 2]) {
         for (const field of ['marker', 'name', 'frames', 'score'])
             part(card, 'span', `${field} ${field}${side}`);
+        card.querySelector(`.frames${side}`).title = 'Frames won';
     }
     const foot = part(card, 'div', 'foot');
     part(foot, 'span', 'play');

@@ -185,11 +185,15 @@ for page in $venue_page $board_of_markup; do
     expect_on "$page" "document.querySelectorAll('img, script:not(body > script)').length + ' ' + window.ran" \
         "0 undefined" "markup from the broker is never made into elements, nor run"
 done
+# A board's table that is no table's name: a wildcard would read any table.
+wildcard=$(devtools open "file://$pages/board.html?broker=$broker&table=%2B" 1280 720)
+expect_on "$wildcard" "$status" "Name the table in the address: ?broker=ws://HOST:PORT&table=NAME" "a wildcard for a table"
 # A later message that is no document leaves the board as it was.
 publish markup -m 'not a document'
 publish markup -m "$(made "match['version'] = 2; match['players'][0]['name'] = 'Newer'")"
-sleep_until_read='new Promise(done => requestAnimationFrame(() => requestAnimationFrame(() => done(true))))'
-devtools eval "$board_of_markup" "$sleep_until_read" > /dev/null
+# Read once a message sent after them is: the broker keeps their order.
+mosquitto_pub -p "$mqtt_port" -r -t cuetally/markup/online -m false
+expect_on "$board_of_markup" "$status" "Offline: table markup is not connected" "the messages after the document read"
 expect_on "$board_of_markup" "document.getElementById('p1name').textContent" "$markup" "no document, nothing changed"
 
 # More tables than a grid holds at 1920 by 1080: a list, one to a line.
@@ -205,6 +209,7 @@ done
 for table in markup "$table_markup" flood; do
     publish "$table" -n
 done
+mosquitto_pub -p "$mqtt_port" -r -t cuetally/markup/online -n
 expect_on "$venue_page" "$names" "1 2 3" "the states cleared"
 expect_on "$venue_page" "$fits" true "a grid again"
 echo "PASS: the venue's board and a table's board followed three tables through the broker, a table's and the broker's restarts, and showed what anyone may publish as text or not at all"
