@@ -12,7 +12,8 @@
 # message of 1 MiB, names and a table's name with markup, a flood of 2,000
 # states of one table, and more tables than a grid holds: shown as text or
 # ignored, never run, the flood's last state shown; a table's state cleared
-# takes it off the board.
+# takes it off the board. Last, a broker that drops every connection: the
+# venue's board tries again after pauses that grow.
 #
 # Usage: venue_on_a_broker.sh PROGRAM VENUE_SCRIPT DOCUMENT
 #   DOCUMENT: a document of a frame in play, made into the untrusted ones.
@@ -212,4 +213,34 @@ done
 mosquitto_pub -p "$mqtt_port" -r -t cuetally/markup/online -n
 expect_on "$venue_page" "$names" "1 2 3" "the states cleared"
 expect_on "$venue_page" "$fits" true "a grid again"
+# A broker that takes each connection and drops it at once: the venue's board
+# says it is offline and tries again after pauses that grow (1, 2, 4 s).
+dropper=$(free_port)
+"$python" -c "import socket, time
+server = socket.socket()
+server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+server.bind(('127.0.0.1', $dropper))
+server.listen(8)
+server.settimeout(0.2)
+tries = []
+deadline = time.monotonic() + 15
+while len(tries) < 4 and time.monotonic() < deadline:
+    try:
+        client, _ = server.accept()
+    except socket.timeout:
+        continue
+    tries.append(time.monotonic())
+    client.close()
+pauses = [later - earlier for earlier, later in zip(tries, tries[1:])]
+print(' '.join(f'{pause:.1f}' for pause in pauses))
+# A pause can come late on a busy machine, never early.
+growing = len(pauses) == 3 and all(pause >= 0.9 * 2 ** index for index, pause in enumerate(pauses))
+print('growing' if growing else 'not growing')" > "$work/pauses" &
+dropping=$!
+others+=($dropping)
+dropped=$(devtools open "file://$pages/venue.html?broker=ws://127.0.0.1:$dropper" 1280 720)
+expect_on "$dropped" "$status" "Offline: reconnecting to the broker…" "a broker that drops every connection"
+wait "$dropping"
+[ "$(tail -n 1 "$work/pauses")" = growing ] \
+    || fail "the pauses between tries were $(head -n 1 "$work/pauses") s, not at least 1, 2 and 4"
 echo "PASS: the venue's board and a table's board followed three tables through the broker, a table's and the broker's restarts, and showed what anyone may publish as text or not at all"
