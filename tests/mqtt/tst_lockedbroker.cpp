@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "Broker.h"
+#include "Certificates.h"
 #include "Table.h"
 
 namespace {
@@ -56,30 +57,6 @@ bool write(const QString &path, const QByteArray &content)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
 }
 
-// A tool run to its end; whether it ended well.
-bool run(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(tool, arguments);
-    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-// A certificate for `address`, signed by the test's CA, in NAME.pem and
-// NAME.key.
-bool makeCertificate(const Broker &broker, const QString &name, const QString &address)
-{
-    const QString key = broker.filePath(name + ".key");
-    const QString request = broker.filePath(name + ".csr");
-    const QString extensions = broker.filePath(name + ".ext");
-    return write(extensions, "subjectAltName=IP:" + address.toUtf8() + "\n")
-        && run("openssl", {"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", key,
-                           "-out", request, "-subj", "/CN=" + name})
-        && run("openssl",
-               {"x509", "-req", "-in", request, "-CA", broker.filePath("ca.pem"), "-CAkey", broker.filePath("ca.key"),
-                "-CAcreateserial", "-days", "2", "-extfile", extensions, "-out", broker.filePath(name + ".pem")});
-}
-
 } // namespace
 
 class TestLockedBroker : public QObject
@@ -118,14 +95,12 @@ void TestLockedBroker::initTestCase()
     QVERIFY(write(m_broker.filePath("readers.acl"), readersAcl));
     QVERIFY(write(m_broker.filePath("tables.acl"), tablesAcl));
     const QString passwords = m_broker.filePath("passwords");
-    QVERIFY(run("mosquitto_passwd", {"-c", "-b", passwords, "table-3", "chalk and cue"}));
-    QVERIFY(run("mosquitto_passwd", {"-b", passwords, "reader", "only looking"}));
-    QVERIFY(run("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                            "-keyout", m_broker.filePath("ca.key"), "-out", m_broker.filePath("ca.pem"), "-days", "2",
-                            "-subj", "/CN=The venue's own CA", "-addext", "basicConstraints=critical,CA:TRUE",
-                            "-addext", "keyUsage=critical,keyCertSign,cRLSign"}));
-    QVERIFY(makeCertificate(m_broker, "broker", "127.0.0.1"));
-    QVERIFY(makeCertificate(m_broker, "stranger", "192.0.2.1"));
+    QVERIFY(runTool("mosquitto_passwd", {"-c", "-b", passwords, "table-3", "chalk and cue"}));
+    QVERIFY(runTool("mosquitto_passwd", {"-b", passwords, "reader", "only looking"}));
+    const QString folder = m_broker.filePath(QString());
+    QVERIFY(certificates::makeCa(folder));
+    QVERIFY(certificates::make(folder, "broker", "127.0.0.1"));
+    QVERIFY(certificates::make(folder, "stranger", "192.0.2.1"));
     m_broker.configure(perListener, listeners, 3);
     QVERIFY(m_broker.start());
 }
@@ -197,8 +172,8 @@ void TestLockedBroker::onlyATablesOwnUserWritesItsTopics()
 void TestLockedBroker::anAnonymousWriteArrivesNowhere()
 {
     const auto forge = [&](int port) {
-        return run("mosquitto_pub", {"-h", "127.0.0.1", "-p", QString::number(port), "-t", "cuetally/3/state", "-r",
-                                     "-m", "{\"forged\":true}"});
+        return runTool("mosquitto_pub", {"-h", "127.0.0.1", "-p", QString::number(port), "-t", "cuetally/3/state", "-r",
+                                         "-m", "{\"forged\":true}"});
     };
     // Where the tables write, it is turned away at the door...
     QVERIFY(!forge(m_broker.furtherPort(tables)));
