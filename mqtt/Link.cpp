@@ -87,7 +87,7 @@ Link::Link(const Settings &settings, std::string state)
         std::string error;
         m_trust = TlsTrust::make(m_settings.broker.caFile, error);
         if (!m_trust)
-            report("TLS cannot start: " + error);
+            report("TLS cannot start: " + error, false);
     }
     m_wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     // A session of its own each time, under a name the library makes up: two
@@ -139,8 +139,12 @@ bool Link::attempt()
     const Broker &broker = m_settings.broker;
     // In TLS the relay encrypts; the library speaks plain MQTT to it.
     std::unique_ptr<TlsSession> tls;
-    if (broker.tls && !(m_trust && (tls = TlsSession::start(*m_trust, broker.host))))
-        return false;
+    if (broker.tls) {
+        if (m_trust)
+            tls = TlsSession::start(*m_trust, broker.host);
+        if (!tls)
+            return false;
+    }
     if (mosquitto_connect_async(m_client, broker.host.c_str(), broker.port, keepAlive) != MOSQ_ERR_SUCCESS)
         return false;
     std::unique_ptr<Relay> relay = Relay::takeOver(mosquitto_socket(m_client), largestIncoming, std::move(tls));
@@ -231,14 +235,14 @@ bool Link::connected()
     return m_connected;
 }
 
-void Link::report(const std::string &problem)
+void Link::report(const std::string &problem, bool triedAgain)
 {
     std::lock_guard lock(m_mutex);
     if (problem == m_reported)
         return;
     m_reported = problem;
-    std::fprintf(stderr, "cuetally: the venue's broker at %s: %s; trying again from time to time\n",
-                 placeOf(m_settings.broker).c_str(), problem.c_str());
+    std::fprintf(stderr, "cuetally: the venue's broker at %s: %s%s\n", placeOf(m_settings.broker).c_str(),
+                 problem.c_str(), triedAgain ? "; trying again from time to time" : "");
     std::fflush(stderr);
 }
 

@@ -72,8 +72,9 @@ private:
     std::chrono::seconds pauseAfter(unsigned failures) const;
     bool leaving();
     bool connected();
-    // Says why the broker refuses the program, unless it was the last thing said.
-    void report(const std::string &problem);
+    // Says why the broker refuses the program, unless it was the last thing
+    // said; and whether the program tries again.
+    void report(const std::string &problem, bool triedAgain = true);
     // Wakes the network thread, for a message to send or to leave.
     void wake();
     void drainWake();

@@ -137,8 +137,8 @@ bool TlsSession::mayGoOn(int result)
     case SSL_ERROR_WANT_WRITE:
         return true;
     case SSL_ERROR_ZERO_RETURN:
-        m_failure = "the broker closed the TLS connection";
-        return false;
+        return false; // the broker closed the connection, as one going away does
+
     default:
         break;
     }

@@ -54,7 +54,8 @@ public:
     // Takes the handshake as far as it goes, then encrypts what is in `plain`
     // (taking it out) and decrypts into `decrypted` what has come, at most
     // `room` bytes; what is to go to the broker is added to `wire`. False
-    // once the connection has failed, and failure() says why.
+    // once the connection is over: failure() says why when it failed, and
+    // is empty when the broker closed it.
     bool exchange(std::string &plain, std::string &decrypted, std::size_t room, std::string &wire);
     const std::string &failure() const { return m_failure; }
 

@@ -28,6 +28,23 @@ bool isControl(char32_t c)
     return c < 0x20 || (c >= 0x7f && c <= 0x9f);
 }
 
+// The characters of UTF-8 text; nothing when it is not valid UTF-8. A byte
+// order mark at the start is a character like any other: kept, to be
+// refused.
+std::optional<QList<uint>> charactersOf(std::string_view text)
+{
+    QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString decoded = fromUtf8(QByteArrayView(text.data(), qsizetype(text.size())));
+    if (fromUtf8.hasError())
+        return std::nullopt;
+    return decoded.toUcs4();
+}
+
+bool anyControl(const QList<uint> &characters)
+{
+    return std::any_of(characters.cbegin(), characters.cend(), [](uint c) { return isControl(c); });
+}
+
 // Code points that are not characters, which MQTT does not allow in a topic.
 bool isNonCharacter(char32_t c)
 {
@@ -169,12 +186,10 @@ std::string userNameProblem(std::string_view name)
         return "the user name is empty";
     if (name.size() > longestMqttString)
         return "the user name is longer than MQTT allows (65535 bytes)";
-    QStringDecoder fromUtf8(QStringDecoder::Utf8);
-    const QString decoded = fromUtf8(QByteArrayView(name.data(), qsizetype(name.size())));
-    if (fromUtf8.hasError())
+    const std::optional<QList<uint>> characters = charactersOf(name);
+    if (!characters)
         return "the user name is not valid UTF-8";
-    const QList<uint> characters = decoded.toUcs4();
-    if (std::any_of(characters.cbegin(), characters.cend(), [](uint c) { return isControl(c); }))
+    if (anyControl(*characters))
         return "the user name has control characters in it";
     return {};
 }
@@ -217,14 +232,11 @@ std::string tableNameProblem(std::string_view name)
 {
     if (name.empty())
         return "the table name is empty";
-    // A byte order mark at the start is a character of the name like any
-    // other: kept, to be refused.
-    QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    const QString decoded = fromUtf8(QByteArrayView(name.data(), qsizetype(name.size())));
-    if (fromUtf8.hasError())
+    const std::optional<QList<uint>> decoded = charactersOf(name);
+    if (!decoded)
         return "the table name is not valid UTF-8";
-    const QList<uint> characters = decoded.toUcs4();
-    if (std::any_of(characters.cbegin(), characters.cend(), [](uint c) { return isControl(c); }))
+    const QList<uint> &characters = *decoded;
+    if (anyControl(characters))
         return "the table name has control characters in it";
     if (std::any_of(characters.cbegin(), characters.cend(), [](uint c) { return isInvisibleFormat(c); }))
         return "the table name has invisible formatting characters in it (bidirectional controls or zero-width "

@@ -188,24 +188,27 @@ void TestLockedBroker::anAnonymousWriteArrivesNowhere()
 void TestLockedBroker::tls_data()
 {
     QTest::addColumn<int>("listener");
-    QTest::addColumn<bool>("withTheVenuesCa");
+    QTest::addColumn<QString>("caFile"); // in the broker's folder; none for the system's store
     QTest::addColumn<QString>("said");
-    QTest::newRow("verified by the venue's CA") << int(tablesInTls) << true << QString();
+    QTest::newRow("verified by the venue's CA") << int(tablesInTls) << "ca.pem" << QString();
     QTest::newRow("without the venue's CA")
-        << int(tablesInTls) << false
+        << int(tablesInTls) << QString()
         << "its certificate could not be verified: unable to get local issuer certificate; trying again";
     QTest::newRow("made out to another address")
-        << int(tlsOfAnotherAddress) << true << "its certificate could not be verified: IP address mismatch";
+        << int(tlsOfAnotherAddress) << "ca.pem"
+        << "its certificate could not be verified: IP address mismatch; trying again";
+    QTest::newRow("a CA file of no certificates") << int(tablesInTls) << "tables.acl"
+                                                  << "TLS cannot start: the certificates in '";
 }
 
 void TestLockedBroker::tls()
 {
     QFETCH(int, listener);
-    QFETCH(bool, withTheVenuesCa);
+    QFETCH(QString, caFile);
     QFETCH(QString, said);
     QStringList arguments{"--mqtt", "mqtts://" + address(Listener(listener)), "--table", "3"};
-    if (withTheVenuesCa)
-        arguments << "--mqtt-ca" << m_broker.filePath("ca.pem");
+    if (!caFile.isEmpty())
+        arguments << "--mqtt-ca" << m_broker.filePath(caFile);
     Table program(arguments + login("table-3", "chalk and cue"));
     if (said.isEmpty()) {
         QVERIFY(online("3", reachedWithin));
@@ -213,8 +216,9 @@ void TestLockedBroker::tls()
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(program.said().contains(said), reachedWithin);
-    // Refused again after its first pause: said once.
-    QTRY_VERIFY_WITH_TIMEOUT(logged().count("New connection from") >= 2, reachedWithin);
+    // Tried again after its first pause, and said once.
+    QTRY_VERIFY_WITH_TIMEOUT(logged().count("New connection from") >= 2 || !said.contains("trying again"),
+                             reachedWithin);
     QVERIFY2(program.said().count(aboutTheBroker) == 1, qPrintable(program.said()));
     QVERIFY(!online("3", 1000));
     QVERIFY(program.running());
