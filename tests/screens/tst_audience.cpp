@@ -13,6 +13,7 @@
 #include "Clock.h"
 #include "FitLabel.h"
 #include "Main.h"
+#include "Paints.h"
 #include "Placement.h"
 #include "Play.h"
 
@@ -394,17 +395,17 @@ void TestAudience::anUnchangedBoardIsNotRepainted()
     m_board->startGame(annAndBea);
     actions({"red", "pinkball"});
     openIt();
-    QTRY_VERIFY(AudienceScreen->findChild<FitLabel *>(QStringLiteral("audiencep1score"))->paints() > 0);
+    QTRY_VERIFY(Paints::of(AudienceScreen->findChild<FitLabel *>(QStringLiteral("audiencep1score"))) > 0);
     QCoreApplication::processEvents();
     const QList<FitLabel *> labels = AudienceScreen->findChildren<FitLabel *>();
     QList<int> before;
     for (FitLabel *label : labels)
-        before << label->paints();
+        before << Paints::of(label);
     MainScreen->Timer2Timer();
     AudienceScreen->refresh();
     QCoreApplication::processEvents();
     for (int i = 0; i < labels.size(); ++i)
-        QVERIFY2(labels[i]->paints() == before[i], qPrintable(labels[i]->objectName()));
+        QVERIFY2(Paints::of(labels[i]) == before[i], qPrintable(labels[i]->objectName()));
 }
 
 QTEST_MAIN(TestAudience)
