@@ -123,8 +123,10 @@ inline bool writeFrames(const std::string &folder, int frames, int actions, bool
         // by a correction of the scores, then clears the colours.
         const scoring::MatchState &now = game.match();
         const bool first = (frames - 1 - frame) % 2 == 0;
-        const auto lead = std::int16_t(std::max(now.p1score, now.p2score) + 40);
-        if (!game.take(ChangeScores{first ? lead : now.p1score, first ? now.p2score : lead, 0}))
+        const std::int16_t one = now.players[0].score;
+        const std::int16_t two = now.players[1].score;
+        const auto lead = std::int16_t(std::max(one, two) + 40);
+        if (!game.take(ChangeScores{first ? lead : one, first ? two : lead, 0}))
             return false;
         for (Colour colour : scoring::allColours)
             if (!game.take(PotColour{colour}))

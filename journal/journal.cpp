@@ -662,8 +662,8 @@ bool Journal::flush(std::string &error)
         const Row row = toRow(each.event);
         insert.bind(1, game).bind(2, seq++).bind(3, row.time).bind(4, row.kind);
         insert.bind(5, row.a).bind(6, row.b).bind(7, row.c);
-        insert.bind(8, each.after.p1frameswon).bind(9, each.after.p2frameswon);
-        insert.bind(10, each.after.p1score).bind(11, each.after.p2score);
+        insert.bind(8, each.after.players[0].frameswon).bind(9, each.after.players[1].frameswon);
+        insert.bind(10, each.after.players[0].score).bind(11, each.after.players[1].score);
         if (!insert.run())
             return fail();
     }

@@ -19,6 +19,13 @@ std::size_t seat(int player)
     return static_cast<std::size_t>(player - 1);
 }
 
+// A figure of both players, player 1's first, as the record's pairs hold it.
+template <typename Value>
+std::array<Value, 2> both(const scoring::MatchState &match, Value scoring::PlayerState::*figure)
+{
+    return {match.players[0].*figure, match.players[1].*figure};
+}
+
 // Follows the game step by step and writes down what the record keeps.
 class Reader
 {
@@ -37,7 +44,7 @@ public:
         if (before.phase == Phase::frameover && m_state.phase != Phase::frameover)
             frameClosed(before, step.time);
         else if (scoresChanged(before))
-            m_game.frames.back().course.push_back({step.time, m_state.match.p1score, m_state.match.p2score});
+            m_game.frames.back().course.push_back(pointOfCourse(step.time));
     }
 
     Game finish()
@@ -53,12 +60,12 @@ public:
                 if (auto &open = m_open[seat(player)]; open && open->points > 0)
                     last.breaks.push_back(*open);
         }
-        m_game.framesWon = {match.p1frameswon, match.p2frameswon};
+        m_game.framesWon = both(match, &scoring::PlayerState::frameswon);
         m_game.finished = m_state.phase == Phase::gameover;
         if (m_game.finished)
-            m_game.winner = match.p1frameswon >= match.firstto ? 1 : 2;
-        m_game.fouls = {match.p1gamefouls, match.p2gamefouls};
-        m_game.foulPoints = {match.p1gamefoulpoints, match.p2gamefoulpoints};
+            m_game.winner = match.players[0].frameswon >= match.firstto ? 1 : 2;
+        m_game.fouls = both(match, &scoring::PlayerState::gamefouls);
+        m_game.foulPoints = both(match, &scoring::PlayerState::gamefoulpoints);
         for (const Frame &frame : m_game.frames) {
             for (std::size_t side = 0; side < 2; ++side) {
                 const PlayerFrame &figures = frame.players[side];
@@ -78,7 +85,7 @@ private:
     void begin(std::int64_t time)
     {
         const scoring::MatchState &match = m_state.match;
-        m_game.names = {match.player1name, match.player2name};
+        m_game.names = both(match, &scoring::PlayerState::name);
         m_game.firstto = match.firstto;
         m_game.bestof = scoring::board(m_state).bestof;
         m_game.started = time;
@@ -91,7 +98,7 @@ private:
         frame.number = m_state.frame;
         frame.brokeoff = m_state.brokeoff;
         frame.started = time;
-        frame.course.push_back({time, m_state.match.p1score, m_state.match.p2score});
+        frame.course.push_back(pointOfCourse(time));
         m_game.frames.push_back(frame);
     }
 
@@ -100,8 +107,8 @@ private:
     void followBreaks(const GameState &before, std::int64_t time)
     {
         for (int player : {1, 2}) {
-            const std::int16_t was = scoring::side(before.match, player).brk;
-            const std::int16_t is = scoring::side(m_state.match, player).brk;
+            const std::int16_t was = before.match.player(player).brk;
+            const std::int16_t is = m_state.match.player(player).brk;
             std::optional<Break> &open = m_open[seat(player)];
             if (is > was) {
                 if (!open)
@@ -159,7 +166,7 @@ private:
         Frame &frame = m_game.frames.back();
         frame.finished = true;
         if (frame.winner == 0)
-            frame.winner = m_state.match.p1frameswon > before.match.p1frameswon ? 1 : 2;
+            frame.winner = m_state.match.players[0].frameswon > before.match.players[0].frameswon ? 1 : 2;
         // A level frame's re-spotted black: its 7 count to the winner, and
         // the frame ends with it.
         if (m_state.lastframe && m_state.lastframe->respotted) {
@@ -175,20 +182,26 @@ private:
 
     void takeFigures(Frame &frame) const
     {
-        for (int player : {1, 2}) {
-            const scoring::ConstSide side = scoring::side(m_state.match, player);
-            PlayerFrame &figures = frame.players[seat(player)];
-            figures.score = side.score;
-            figures.highestBreak = side.framehighestbreak;
-            figures.fouls = side.framefouls;
-            figures.foulPoints = side.framefoulpoints;
+        for (std::size_t side = 0; side < 2; ++side) {
+            const scoring::PlayerState &player = m_state.match.players[side];
+            PlayerFrame &figures = frame.players[side];
+            figures.score = player.score;
+            figures.highestBreak = player.framehighestbreak;
+            figures.fouls = player.framefouls;
+            figures.foulPoints = player.framefoulpoints;
         }
     }
 
     bool scoresChanged(const GameState &before) const
     {
         return m_state.phase != Phase::nogame
-            && (before.match.p1score != m_state.match.p1score || before.match.p2score != m_state.match.p2score);
+            && both(before.match, &scoring::PlayerState::score) != both(m_state.match, &scoring::PlayerState::score);
+    }
+
+    // Both scores as they stand.
+    ScoreAt pointOfCourse(std::int64_t time) const
+    {
+        return {time, m_state.match.players[0].score, m_state.match.players[1].score};
     }
 
     GameState m_state;

@@ -26,7 +26,8 @@ void endframe(GameState &state, FrameOutcome outcome, bool awarded)
     state.outcome = outcome;
     state.phase = Phase::frameover;
     const int winner = outcome == FrameOutcome::player1won ? 1 : outcome == FrameOutcome::player2won ? 2 : 0;
-    state.lastframe = FrameResult{state.frame, winner, {state.match.p1score, state.match.p2score}, awarded, false};
+    state.lastframe =
+        FrameResult{state.frame, winner, {state.match.players[0].score, state.match.players[1].score}, awarded, false};
 }
 
 void decideonthescores(GameState &state)
@@ -72,8 +73,8 @@ bool closeframe(GameState &state, int winner, std::int64_t time)
 
 void changescores(MatchState &match, const ChangeScores &scores)
 {
-    match.p1score = scores.p1score;
-    match.p2score = scores.p2score;
+    match.players[0].score = scores.p1score;
+    match.players[1].score = scores.p2score;
     // The reds can be corrected while any are left, but never cleared here.
     if (match.redsontable > 0 && scores.reds > 0)
         match.redsontable = scores.reds;
@@ -88,7 +89,7 @@ int atTheTable(const MatchState &match)
 // decided on the scores the foul leaves.
 void foul(GameState &state, const Foul &step)
 {
-    const bool onTheLastBlack = side(state.match, atTheTable(state.match)).ballon == ballon::black;
+    const bool onTheLastBlack = state.match.player(state.match.atthetable).ballon == BallOn::black;
     applyfoul(state.match, step.points);
     if (step.points > 0 && onTheLastBlack && refereeRules(state))
         decideonthescores(state);
@@ -177,7 +178,7 @@ bool apply(GameState &state, const Action &action, std::int64_t time)
             return false;
         startgame(state.match, start->setup);
         state.phase = Phase::playing;
-        state.frame = clamp16(std::max(1LL, 1LL + state.match.p1frameswon + state.match.p2frameswon));
+        state.frame = clamp16(std::max(1LL, 1LL + state.match.players[0].frameswon + state.match.players[1].frameswon));
         state.framestarted = time;
         state.rules = start->setup.rules;
         state.brokeoff = 1;
@@ -209,7 +210,7 @@ std::string describe(const Action &action)
             else if constexpr (std::is_same_v<Step, PotRed>)
                 return "Red potted";
             else if constexpr (std::is_same_v<Step, PotColour>)
-                return colourball(step.colour).ballontext + " potted";
+                return ballontext(colourball(step.colour).ballon) + " potted";
             else if constexpr (std::is_same_v<Step, FreeBall>)
                 return "Free ball";
             else if constexpr (std::is_same_v<Step, EndOfBreak>)

@@ -33,11 +33,10 @@ void showResult(Board &shown, const GameState &state)
                          + (frame.winner == 1 ? scoreline(one, two) : scoreline(two, one));
     } else if (state.phase == Phase::gameover) {
         const MatchState &match = state.match;
-        const int winner = match.p1frameswon >= match.firstto ? 1 : 2;
+        const int winner = match.players[0].frameswon >= match.firstto ? 1 : 2;
         shown.resultwinner = winner;
         shown.result = nameOf(shown, winner) + " wins "
-                     + (winner == 1 ? scoreline(match.p1frameswon, match.p2frameswon)
-                                    : scoreline(match.p2frameswon, match.p1frameswon));
+                     + scoreline(match.player(winner).frameswon, match.player(3 - winner).frameswon);
     }
 }
 
@@ -58,24 +57,23 @@ Board board(const GameState &state)
 {
     const MatchState &match = state.match;
     Board shown;
-    for (int player : {1, 2}) {
-        const ConstSide side = scoring::side(match, player);
-        PlayerBoard &board = shown.players[static_cast<std::size_t>(player - 1)];
+    for (std::size_t index : {0u, 1u}) {
+        const PlayerState &player = match.players[index];
         // The possible break and the lead follow once it is known who is at
         // the table.
-        board = {side.name,
-                 side.score,
-                 side.frameswon,
-                 side.brk,
-                 side.framehighestbreak,
-                 side.gamehighestbreak,
-                 side.framefouls,
-                 side.framefoulpoints,
-                 side.gamefouls,
-                 side.gamefoulpoints,
-                 state.missesinarow[static_cast<std::size_t>(player - 1)],
-                 0,
-                 {}};
+        shown.players[index] = {player.name,
+                                player.score,
+                                player.frameswon,
+                                player.brk,
+                                player.framehighestbreak,
+                                player.gamehighestbreak,
+                                player.framefouls,
+                                player.framefoulpoints,
+                                player.gamefouls,
+                                player.gamefoulpoints,
+                                state.missesinarow[index],
+                                0,
+                                {}};
     }
     shown.atthetable = match.atthetable == 1 || match.atthetable == 2 ? match.atthetable : 0;
     shown.firstto = match.firstto;
@@ -97,13 +95,13 @@ Board board(const GameState &state)
             shown.ballson.colours[static_cast<std::size_t>(colour)] = colourison(match, colour);
     }
     if (shown.atthetable != 0) {
-        const ConstSide at = side(match, shown.atthetable);
+        const PlayerState &at = match.player(shown.atthetable);
         shown.ballon = at.ballon;
         shown.currentbreak = at.brk;
         shown.remaining = pointsremaining(match);
         if (state.phase == Phase::playing)
-            shown.snookersrequired =
-                snookersrequired(match.p1score, match.p2score, shown.remaining, snookervalue(at.ballon));
+            shown.snookersrequired = snookersrequired(match.players[0].score, match.players[1].score, shown.remaining,
+                                                      snookervalue(at.ballon));
         for (int player : {1, 2}) {
             PlayerBoard &board = shown.players[static_cast<std::size_t>(player - 1)];
             const PlayerBoard &other = shown.players[static_cast<std::size_t>(2 - player)];

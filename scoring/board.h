@@ -45,7 +45,7 @@ struct Board
     int atthetable = 0; // 1 or 2; 0 before the game
     std::int16_t firstto = 0;
     std::int16_t bestof = 0;
-    std::string ballon;            // of the player at the table
+    BallOn ballon = BallOn::red;   // of the player at the table; red before the game
     std::int16_t currentbreak = 0; // of the player at the table
     std::int16_t redsontable = 0;
     BallsOnTable balls;

@@ -12,8 +12,8 @@ namespace scoring {
 std::int16_t pointsremaining(const MatchState &state)
 {
     const long long reds = state.redsontable;
-    const std::string &on = state.atthetable == 1 ? state.p1ballon : state.p2ballon;
-    const long long redsShare = 7 * (on == ballon::colour ? reds + 1 : reds);
+    const BallOn on = state.player(state.atthetable).ballon;
+    const long long redsShare = 7 * (on == BallOn::colour ? reds + 1 : reds);
     long long colours = 0;
     for (Colour colour : allColours) {
         const ColourBall &ball = colourball(colour);
@@ -32,10 +32,10 @@ std::int16_t bestof(std::int16_t firstto)
     return clamp16(2LL * firstto - 1);
 }
 
-std::int16_t snookervalue(const std::string &ballon)
+std::int16_t snookervalue(BallOn on)
 {
     constexpr std::int16_t leastFoul = 4;
-    const std::optional<Colour> colour = colourforballon(ballon);
+    const std::optional<Colour> colour = colourforballon(on);
     return colour ? std::max(leastFoul, colourball(*colour).value) : leastFoul;
 }
 

@@ -21,7 +21,7 @@ std::int16_t bestof(std::int16_t firstto);
 
 // What a snooker is worth to the player who lays it: the foul it forces, the
 // value of the ball on and at least 4.
-std::int16_t snookervalue(const std::string &ballon);
+std::int16_t snookervalue(BallOn on);
 
 // The snookers the player behind needs: how many fouls of the given value
 // close the gap beyond the points remaining, rounded up; 0 while the points

@@ -2,6 +2,7 @@
 // Everything the scoreboard knows about the game in play. One record for the
 // whole run, shared by every window.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -9,37 +10,28 @@
 
 namespace scoring {
 
-// The texts of the ball a player is on. Compared as whole, exact texts.
-namespace ballon {
-inline const std::string red = "Red";
-inline const std::string colour = "Colour"; // just potted a red: any colour may follow
-inline const std::string yellow = "Yellow";
-inline const std::string green = "Green";
-inline const std::string brown = "Brown";
-inline const std::string blue = "Blue";
-inline const std::string pink = "Pink";
-inline const std::string black = "Black";
-} // namespace ballon
+// One player's part of the match.
+struct PlayerState
+{
+    std::string name;
+    std::int16_t score = 0;
+    std::int16_t frameswon = 0;
+    std::int16_t brk = 0; // the current break
+    std::int16_t framehighestbreak = 0;
+    std::int16_t gamehighestbreak = 0;
+    std::int16_t framefouls = 0;
+    std::int16_t gamefouls = 0;
+    std::int16_t framefoulpoints = 0;
+    std::int16_t gamefoulpoints = 0;
+    BallOn ballon = BallOn::red;
+
+    bool operator==(const PlayerState &) const = default;
+};
 
 struct MatchState
 {
-    std::string player1name;
-    std::string player2name;
-    std::int16_t p1score = 0;
-    std::int16_t p2score = 0;
+    std::array<PlayerState, 2> players;
     std::int16_t firstto = 0;
-    std::int16_t p1frameswon = 0;
-    std::int16_t p2frameswon = 0;
-    std::int16_t p1break = 0;
-    std::int16_t p2break = 0;
-    std::int16_t p1framehighestbreak = 0;
-    std::int16_t p1gamehighestbreak = 0;
-    std::int16_t p2framehighestbreak = 0;
-    std::int16_t p2gamehighestbreak = 0;
-    std::int16_t p1framefouls = 0;
-    std::int16_t p1gamefouls = 0;
-    std::int16_t p2framefouls = 0;
-    std::int16_t p2gamefouls = 0;
     std::int16_t redsontable = 0;
     std::int16_t yellowontable = 0;
     std::int16_t greenontable = 0;
@@ -48,12 +40,11 @@ struct MatchState
     std::int16_t pinkontable = 0;
     std::int16_t blackontable = 0;
     std::int16_t atthetable = 0;
-    std::int16_t p1framefoulpoints = 0;
-    std::int16_t p2framefoulpoints = 0;
-    std::int16_t p1gamefoulpoints = 0;
-    std::int16_t p2gamefoulpoints = 0;
-    std::string p1ballon;
-    std::string p2ballon;
+
+    // Player 1 for 1; player 2 for any other number, as the player at the
+    // table is counted by the rules.
+    PlayerState &player(int number) { return players[number == 1 ? 0 : 1]; }
+    const PlayerState &player(int number) const { return players[number == 1 ? 0 : 1]; }
 
     bool operator==(const MatchState &) const = default;
 };
@@ -95,28 +86,5 @@ void startgame(MatchState &state, const GameSetup &setup);
 // and all six colours back. Names, frames won, the player at the table and the
 // game records stay.
 void newframe(MatchState &state);
-
-// One player's side of the record: player 1's fields for 1, player 2's for 2.
-template <typename Text, typename Number>
-struct SideOf
-{
-    Text &name;
-    Number &score;
-    Number &brk;
-    Number &framehighestbreak;
-    Number &gamehighestbreak;
-    Number &framefouls;
-    Number &gamefouls;
-    Number &framefoulpoints;
-    Number &gamefoulpoints;
-    Number &frameswon;
-    Text &ballon;
-};
-using Side = SideOf<std::string, std::int16_t>;
-using ConstSide = SideOf<const std::string, const std::int16_t>;
-
-// Player 1's side for 1; player 2's for any other number.
-Side side(MatchState &state, int player);
-ConstSide side(const MatchState &state, int player);
 
 } // namespace scoring

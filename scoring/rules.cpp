@@ -1,5 +1,7 @@
 #include "rules.h"
 
+#include <algorithm>
+
 #include "saturating.h"
 
 namespace scoring {
@@ -22,13 +24,13 @@ int opponentOf(int player)
     return player == 1 ? 2 : 1;
 }
 
-void bothOn(MatchState &state, const std::string &ball)
+void bothOn(MatchState &state, BallOn ball)
 {
-    state.p1ballon = ball;
-    state.p2ballon = ball;
+    for (PlayerState &player : state.players)
+        player.ballon = ball;
 }
 
-void score(Side player, int points)
+void score(PlayerState &player, int points)
 {
     player.score = add16(player.score, points);
     player.brk = add16(player.brk, points);
@@ -39,11 +41,13 @@ void score(Side player, int points)
 // way stays where it is.
 void settleBallOnForIncomingPlayer(MatchState &state)
 {
-    const auto redOrColour = [](const std::string &on) { return on == ballon::red || on == ballon::colour; };
+    const auto redOrColour = [](const PlayerState &player) {
+        return player.ballon == BallOn::red || player.ballon == BallOn::colour;
+    };
     if (state.redsontable > 0)
-        bothOn(state, ballon::red);
-    else if (state.redsontable == 0 && (redOrColour(state.p1ballon) || redOrColour(state.p2ballon)))
-        bothOn(state, ballon::yellow);
+        bothOn(state, BallOn::red);
+    else if (state.redsontable == 0 && std::ranges::any_of(state.players, redOrColour))
+        bothOn(state, BallOn::yellow);
 }
 
 } // namespace
@@ -52,26 +56,26 @@ bool redison(const MatchState &state)
 {
     if (!someoneAtTheTable(state) || state.redsontable <= 0)
         return false;
-    const std::string &on = side(state, state.atthetable).ballon;
-    return on == ballon::red || on == ballon::colour;
+    const BallOn on = state.player(state.atthetable).ballon;
+    return on == BallOn::red || on == BallOn::colour;
 }
 
 bool colourison(const MatchState &state, Colour colour)
 {
     if (!someoneAtTheTable(state))
         return false;
-    const std::string &on = side(state, state.atthetable).ballon;
-    return on == ballon::colour || on == colourball(colour).ballontext;
+    const BallOn on = state.player(state.atthetable).ballon;
+    return on == BallOn::colour || on == colourball(colour).ballon;
 }
 
 void potred(MatchState &state)
 {
     if (!redison(state))
         return;
-    Side player = side(state, state.atthetable);
+    PlayerState &player = state.player(state.atthetable);
     score(player, 1);
     state.redsontable = add16(state.redsontable, -1);
-    player.ballon = ballon::colour;
+    player.ballon = BallOn::colour;
 }
 
 bool potcolour(MatchState &state, Colour colour)
@@ -80,8 +84,8 @@ bool potcolour(MatchState &state, Colour colour)
         return false;
 
     const ColourBall &ball = colourball(colour);
-    Side player = side(state, state.atthetable);
-    const bool inClearance = player.ballon == ball.ballontext;
+    PlayerState &player = state.player(state.atthetable);
+    const bool inClearance = player.ballon == ball.ballon;
 
     score(player, ball.value);
     if (inClearance) {
@@ -90,23 +94,24 @@ bool potcolour(MatchState &state, Colour colour)
         state.*ball.ontable = 0;
         bothOn(state, *ball.next);
     } else if (state.redsontable > 0) {
-        player.ballon = ballon::red;
+        player.ballon = BallOn::red;
     } else if (state.redsontable == 0) {
-        bothOn(state, ballon::yellow);
+        bothOn(state, BallOn::yellow);
     }
     return false;
 }
 
 void freeball(MatchState &state)
 {
-    Side player = side(state, playerAtTheTable(state));
-    if (player.ballon == ballon::red) {
+    PlayerState &player = state.player(playerAtTheTable(state));
+    if (player.ballon == BallOn::red) {
         // Taken as a red: a colour follows.
         score(player, 1);
-        player.ballon = ballon::colour;
+        player.ballon = BallOn::colour;
     } else if (const auto colour = colourforballon(player.ballon)) {
         score(player, colourball(*colour).value);
     } else {
+        // On "Colour", after a red: worth a red's 1.
         score(player, 1);
     }
 }
@@ -115,7 +120,7 @@ void endofbreak(MatchState &state)
 {
     const int leaving = playerAtTheTable(state);
     state.atthetable = static_cast<std::int16_t>(opponentOf(leaving));
-    side(state, leaving).brk = 0;
+    state.player(leaving).brk = 0;
     settleBallOnForIncomingPlayer(state);
 }
 
@@ -124,8 +129,8 @@ void applyfoul(MatchState &state, std::int32_t points)
     if (points <= 0)
         return;
     const int fouling = playerAtTheTable(state);
-    Side offender = side(state, fouling);
-    Side receiver = side(state, opponentOf(fouling));
+    PlayerState &offender = state.player(fouling);
+    PlayerState &receiver = state.player(opponentOf(fouling));
 
     receiver.score = add16(receiver.score, points);
     offender.framefouls = add16(offender.framefouls, 1);
@@ -142,20 +147,21 @@ void applyfoul(MatchState &state, std::int32_t points)
 
 void checkhighestbreaks(MatchState &state)
 {
-    for (int player : {1, 2}) {
-        Side p = side(state, player);
-        p.framehighestbreak = std::max(p.framehighestbreak, p.brk);
-        p.gamehighestbreak = std::max(p.gamehighestbreak, p.brk);
+    for (PlayerState &player : state.players) {
+        player.framehighestbreak = std::max(player.framehighestbreak, player.brk);
+        player.gamehighestbreak = std::max(player.gamehighestbreak, player.brk);
     }
 }
 
 FrameOutcome decideframe(MatchState &state)
 {
-    if (state.p1score > state.p2score) {
+    const std::int16_t one = state.players[0].score;
+    const std::int16_t two = state.players[1].score;
+    if (one > two) {
         awardframe(state, 1);
         return FrameOutcome::player1won;
     }
-    if (state.p2score > state.p1score) {
+    if (two > one) {
         awardframe(state, 2);
         return FrameOutcome::player2won;
     }
@@ -164,14 +170,15 @@ FrameOutcome decideframe(MatchState &state)
 
 void awardframe(MatchState &state, int player)
 {
-    Side winner = side(state, player);
+    PlayerState &winner = state.player(player);
     winner.frameswon = add16(winner.frameswon, 1);
     state.atthetable = static_cast<std::int16_t>(player == 1 ? 1 : 2);
 }
 
 bool checkgameover(const MatchState &state)
 {
-    return state.p1frameswon >= state.firstto || state.p2frameswon >= state.firstto;
+    return std::ranges::any_of(state.players,
+                               [&](const PlayerState &player) { return player.frameswon >= state.firstto; });
 }
 
 } // namespace scoring

@@ -7,13 +7,16 @@ namespace scoring {
 namespace {
 
 const std::array<ColourBall, 6> colourBalls = {{
-    {Colour::yellow, 2, ballon::yellow, &MatchState::yellowontable, &ballon::green},
-    {Colour::green, 3, ballon::green, &MatchState::greenontable, &ballon::brown},
-    {Colour::brown, 4, ballon::brown, &MatchState::brownontable, &ballon::blue},
-    {Colour::blue, 5, ballon::blue, &MatchState::blueontable, &ballon::pink},
-    {Colour::pink, 6, ballon::pink, &MatchState::pinkontable, &ballon::black},
-    {Colour::black, 7, ballon::black, &MatchState::blackontable, nullptr},
+    {Colour::yellow, 2, BallOn::yellow, &MatchState::yellowontable, BallOn::green},
+    {Colour::green, 3, BallOn::green, &MatchState::greenontable, BallOn::brown},
+    {Colour::brown, 4, BallOn::brown, &MatchState::brownontable, BallOn::blue},
+    {Colour::blue, 5, BallOn::blue, &MatchState::blueontable, BallOn::pink},
+    {Colour::pink, 6, BallOn::pink, &MatchState::pinkontable, BallOn::black},
+    {Colour::black, 7, BallOn::black, &MatchState::blackontable, std::nullopt},
 }};
+
+// In the order of BallOn.
+const std::array<std::string, 8> ballOnTexts = {"Red", "Colour", "Yellow", "Green", "Brown", "Blue", "Pink", "Black"};
 
 } // namespace
 
@@ -34,12 +37,17 @@ BallsOnTable ballsontable(const MatchState &state)
     return balls;
 }
 
-std::optional<Colour> colourforballon(const std::string &ballontext)
+std::optional<Colour> colourforballon(BallOn on)
 {
     for (const ColourBall &ball : colourBalls)
-        if (ball.ballontext == ballontext)
+        if (ball.ballon == on)
             return ball.colour;
     return std::nullopt;
+}
+
+const std::string &ballontext(BallOn on)
+{
+    return ballOnTexts[static_cast<std::size_t>(on)];
 }
 
 } // namespace scoring

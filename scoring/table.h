@@ -12,25 +12,33 @@ struct MatchState;
 
 enum class Colour { yellow, green, brown, blue, pink, black };
 
+// The ball a player is on: a red, any colour just after a red, or in the
+// clearance the one colour still to come.
+enum class BallOn : std::int8_t { red, colour, yellow, green, brown, blue, pink, black };
+
+// The ball on as the windows and the feed word it: "Red", "Colour",
+// "Yellow", ... "Black".
+const std::string &ballontext(BallOn on);
+
 inline constexpr std::array<Colour, 6> allColours = {Colour::yellow, Colour::green, Colour::brown,
                                                      Colour::blue,   Colour::pink,  Colour::black};
 
-// One colour ball: what it is worth, the ball-on text that asks for it in the
+// One colour ball: what it is worth, the ball on that asks for it in the
 // clearance, where the match records it is still on the table, and the ball on
 // once it has been potted in the clearance (none for the black: it ends the frame).
 struct ColourBall
 {
     Colour colour;
     std::int16_t value;
-    const std::string &ballontext;
+    BallOn ballon;
     std::int16_t MatchState::*ontable;
-    const std::string *next;
+    std::optional<BallOn> next;
 };
 
 const ColourBall &colourball(Colour colour);
 
-// The colour whose clearance ball-on text this is, if any.
-std::optional<Colour> colourforballon(const std::string &ballontext);
+// The colour this ball on asks for in the clearance, if any.
+std::optional<Colour> colourforballon(BallOn on);
 
 // What the drawn table shows: the pack of reds while any red is left, and
 // each colour while it is on the table. Before the game starts the whole

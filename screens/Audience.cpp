@@ -28,17 +28,17 @@ const QColor warningColour{255, 120, 90};
 
 struct BallOnColour
 {
-    const std::string &ballon;
+    scoring::BallOn ballon;
     QColor colour;
 };
 
 // The ball on in its own colour; the black with a light rim, and a colour
 // after a red as white, for any colour may follow.
 const BallOnColour ballOnColours[] = {
-    {scoring::ballon::red, colours::red},         {scoring::ballon::yellow, colours::yellow},
-    {scoring::ballon::green, QColor(0, 170, 60)}, {scoring::ballon::brown, QColor(150, 80, 20)},
-    {scoring::ballon::blue, QColor(40, 90, 255)}, {scoring::ballon::pink, QColor(255, 110, 190)},
-    {scoring::ballon::black, colours::black},     {scoring::ballon::colour, colours::white},
+    {scoring::BallOn::red, colours::red},         {scoring::BallOn::yellow, colours::yellow},
+    {scoring::BallOn::green, QColor(0, 170, 60)}, {scoring::BallOn::brown, QColor(150, 80, 20)},
+    {scoring::BallOn::blue, QColor(40, 90, 255)}, {scoring::BallOn::pink, QColor(255, 110, 190)},
+    {scoring::BallOn::black, colours::black},     {scoring::BallOn::colour, colours::white},
 };
 
 // The ball on, drawn as a ball.
@@ -263,7 +263,7 @@ void TAudienceScreen::refresh()
     // Once the frame is over, its result stands in place of what is left
     // to play for.
     const bool inPlay = board.phase == scoring::Phase::playing;
-    m_ballOn->setText(inPlay ? QString::fromStdString(board.ballon) : QString());
+    m_ballOn->setText(inPlay ? QString::fromStdString(scoring::ballontext(board.ballon)) : QString());
     QColor ballColour;
     for (const BallOnColour &each : ballOnColours)
         if (inPlay && each.ballon == board.ballon)

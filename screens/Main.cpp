@@ -47,16 +47,16 @@ constexpr int nameGap = 8;
 
 struct BallOnLook
 {
-    const std::string &ballon;
+    scoring::BallOn ballon;
     QColor colour;
 };
 
 // The ball-on panel: the ball on as its caption, in the ball's colour.
 const BallOnLook ballOnLooks[] = {
-    {scoring::ballon::red, colours::red},     {scoring::ballon::yellow, colours::yellow},
-    {scoring::ballon::green, colours::lime},  {scoring::ballon::brown, colours::maroon},
-    {scoring::ballon::blue, colours::blue},   {scoring::ballon::pink, colours::fuchsia},
-    {scoring::ballon::black, colours::white}, {scoring::ballon::colour, colours::white},
+    {scoring::BallOn::red, colours::red},     {scoring::BallOn::yellow, colours::yellow},
+    {scoring::BallOn::green, colours::lime},  {scoring::BallOn::brown, colours::maroon},
+    {scoring::BallOn::blue, colours::blue},   {scoring::BallOn::pink, colours::fuchsia},
+    {scoring::BallOn::black, colours::white}, {scoring::BallOn::colour, colours::white},
 };
 
 struct BallSpot
@@ -621,7 +621,7 @@ void TMainScreen::showPlayerAtTheTable(int player)
     at.lead->setText(lead, {0, lead.startsWith(name) ? name.size() : 0});
     for (const BallOnLook &look : ballOnLooks) {
         if (look.ballon == board.ballon) {
-            m_ballOnPanel->setText(QString::fromStdString(look.ballon));
+            m_ballOnPanel->setText(QString::fromStdString(scoring::ballontext(look.ballon)));
             m_ballOnPanel->setColour(look.colour);
         }
     }

@@ -159,8 +159,8 @@ void TSetupForm::offerResume(const std::vector<journal::GameSummary> &unfinished
 
 void TSetupForm::offerNewGame(const scoring::MatchState &inPlay, const std::vector<journal::GameSummary> &unfinished)
 {
-    m_p1nameeditbox->setText(QString::fromStdString(inPlay.player1name));
-    m_p2nameeditbox->setText(QString::fromStdString(inPlay.player2name));
+    m_p1nameeditbox->setText(QString::fromStdString(inPlay.players[0].name));
+    m_p2nameeditbox->setText(QString::fromStdString(inPlay.players[1].name));
     m_firsttoeditbox->setText(QString::fromStdString(scoring::inttostr(inPlay.firstto)));
     m_cancelButton->show();
     offerResume(unfinished);

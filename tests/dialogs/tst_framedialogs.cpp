@@ -269,7 +269,7 @@ void TestFrameDialogs::theDecidingFrameEndsTheGame()
     actions({"red", "endframebutton"});
     Scoreboard::key(mainScreen, Qt::Key_Return);
     QVERIFY(!shown(endOfFrame));
-    QCOMPARE(match().p1score, 0);
+    QCOMPARE(match().players[0].score, 0);
     QVERIFY(!m_board->exitCode());
 
     Scoreboard::key(endOfGame, Qt::Key_Return);

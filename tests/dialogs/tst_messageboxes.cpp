@@ -42,7 +42,7 @@ const BoxAnswers::Keys oneThenEnter{Qt::Key_1, Qt::Key_Return};
 void expectTheGameUntouched()
 {
     QCOMPARE(match().redsontable, 15);
-    QCOMPARE(match().p1score, 0);
+    QCOMPARE(match().players[0].score, 0);
     QCOMPARE(match().atthetable, 1);
 }
 
@@ -105,7 +105,7 @@ void TestMessageBoxes::theNoticeOfARecordOpened()
     expectTheGameUntouched();
     // The keys are the main screen's again.
     Scoreboard::typeOnKeyboard(QStringLiteral("1"));
-    QCOMPARE(match().p1score, 1);
+    QCOMPARE(match().players[0].score, 1);
 }
 
 // clang-format off

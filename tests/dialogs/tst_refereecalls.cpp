@@ -78,7 +78,7 @@ void TestRefereeCalls::aFreeBallOnlyAfterTheOpponentsFoul()
 {
     m_board->startGame(annAndBea);
     actions({"freeballbutton"});
-    QCOMPARE(match().p1score, 0);
+    QCOMPARE(match().players[0].score, 0);
     QVERIFY(!item("actionUndo")->isEnabled());
 
     // Bea fouls; Ann's first stroke may be a free ball, worth a red.

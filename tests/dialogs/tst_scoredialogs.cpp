@@ -18,13 +18,15 @@ struct Snapshot
 {
     std::int16_t p1score, p2score, redsontable, atthetable;
     std::int16_t p1framefouls, p1framefoulpoints, p2framefouls, p2framefoulpoints;
-    std::string p1ballon, p2ballon;
+    scoring::BallOn p1ballon, p2ballon;
 
     static Snapshot take()
     {
-        return {match().p1score,      match().p2score,           match().redsontable,  match().atthetable,
-                match().p1framefouls, match().p1framefoulpoints, match().p2framefouls, match().p2framefoulpoints,
-                match().p1ballon,     match().p2ballon};
+        return {match().players[0].score,      match().players[1].score,
+                match().redsontable,           match().atthetable,
+                match().players[0].framefouls, match().players[0].framefoulpoints,
+                match().players[1].framefouls, match().players[1].framefoulpoints,
+                match().players[0].ballon,     match().players[1].ballon};
     }
     bool operator==(const Snapshot &) const = default;
 };
@@ -164,8 +166,8 @@ void TestScoreDialogs::theTurnPassesToTheBallOn()
 
     QCOMPARE(match().atthetable, 2);
     QCOMPARE(Scoreboard::mainText("Panel2"), ballOn);
-    QCOMPARE(QString::fromStdString(match().p1ballon), ballOn);
-    QCOMPARE(QString::fromStdString(match().p2ballon), ballOn);
+    QCOMPARE(QString::fromStdString(scoring::ballontext(match().players[0].ballon)), ballOn);
+    QCOMPARE(QString::fromStdString(scoring::ballontext(match().players[1].ballon)), ballOn);
 }
 
 // clang-format off
@@ -202,7 +204,7 @@ void TestScoreDialogs::aRefusedFoulChangesNothing()
     QCOMPARE(Scoreboard::mainText("p2name"), QStringLiteral("Bea - 0"));
     // The screen behind stays out of reach.
     actions({"red"});
-    QCOMPARE(match().p1score, 1);
+    QCOMPARE(match().players[0].score, 1);
 
     // Corrected, the foul goes through.
     Scoreboard::type(foul, "Edit1", "4");
@@ -361,8 +363,8 @@ void TestScoreDialogs::aRefusedScoreChangesNothing()
     QVERIFY(m_board->takeFailures().isEmpty());
     QVERIFY(!shown(changeScores));
     QVERIFY(enabled(mainScreen));
-    QCOMPARE(QString::number(match().p1score), entry(changeScores, "Edit1")->text());
-    QCOMPARE(QString::number(match().p2score), entry(changeScores, "Edit2")->text());
+    QCOMPARE(QString::number(match().players[0].score), entry(changeScores, "Edit1")->text());
+    QCOMPARE(QString::number(match().players[1].score), entry(changeScores, "Edit2")->text());
     QCOMPARE(QString::number(match().redsontable), entry(changeScores, "Edit3")->text());
 }
 

@@ -23,11 +23,15 @@ const QStringList moreBoxes{"p1scoreeditbox", "p2scoreeditbox", "p1frameswonedit
 std::int16_t fieldOf(const QString &box)
 {
     using scoring::MatchState;
-    const QMap<QString, std::int16_t MatchState::*> fields{
-        {"p1scoreeditbox", &MatchState::p1score},         {"p2scoreeditbox", &MatchState::p2score},
-        {"firsttoeditbox", &MatchState::firstto},         {"p1frameswoneditbox", &MatchState::p1frameswon},
-        {"p2frameswoneditbox", &MatchState::p2frameswon}, {"redsontableeditbox", &MatchState::redsontable}};
-    return match().*fields.value(box);
+    using scoring::PlayerState;
+    const QMap<QString, std::int16_t MatchState::*> fields{{"firsttoeditbox", &MatchState::firstto},
+                                                           {"redsontableeditbox", &MatchState::redsontable}};
+    const QMap<QString, std::int16_t PlayerState::*> playerFields{{"scoreeditbox", &PlayerState::score},
+                                                                  {"frameswoneditbox", &PlayerState::frameswon}};
+    // "p1scoreeditbox" is player 1's score, "p2frameswoneditbox" player 2's frames won.
+    if (fields.contains(box))
+        return match().*fields.value(box);
+    return match().player(box.mid(1, 1).toInt()).*playerFields.value(box.mid(2));
 }
 
 void tabThrough(const QStringList &order)
@@ -151,8 +155,8 @@ void TestSetupWindow::namesAreTakenAsTyped()
     QFETCH(QString, typed);
     QFETCH(QString, taken);
     m_board->startGame({{"p1nameeditbox", typed}, {"p2nameeditbox", typed}});
-    QCOMPARE(QString::fromStdString(match().player1name), taken);
-    QCOMPARE(QString::fromStdString(match().player2name), taken);
+    QCOMPARE(QString::fromStdString(match().players[0].name), taken);
+    QCOMPARE(QString::fromStdString(match().players[1].name), taken);
     if (taken.size() < 200)
         QCOMPARE(Scoreboard::mainText("p2name"), taken + QStringLiteral(" - 0"));
 }
@@ -212,10 +216,10 @@ void TestSetupWindow::aNameTakesControlCharactersAsBlanks()
     // The name shows as it stood in the box, on one line wherever it goes.
     m_board->startGame();
     if (player == 1) {
-        QCOMPARE(QString::fromStdString(match().player1name), name);
+        QCOMPARE(QString::fromStdString(match().players[0].name), name);
         QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("0 - ") + name);
     } else {
-        QCOMPARE(QString::fromStdString(match().player2name), name);
+        QCOMPARE(QString::fromStdString(match().players[1].name), name);
         QCOMPARE(Scoreboard::mainText("p2name"), name + QStringLiteral(" - 0"));
         actions({"endofbreakbutton"});
     }
@@ -313,7 +317,7 @@ void TestSetupWindow::aRefusedNumberKeepsTheWindowOpen()
     QVERIFY(shown(setup));
     QVERIFY(!enabled(mainScreen));
     QCOMPARE(match().atthetable, 0);
-    QVERIFY(match().player1name.empty());
+    QVERIFY(match().players[0].name.empty());
     for (const auto &[box, text] : entries)
         QCOMPARE(entry(setup, box)->text(), text);
     QCOMPARE(focused(setup), failing);
@@ -328,8 +332,8 @@ void TestSetupWindow::aRefusedNumberKeepsTheWindowOpen()
     Scoreboard::key(setup, Qt::Key_Return);
     QVERIFY(m_board->takeFailures().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(enabled(mainScreen), 2000);
-    QCOMPARE(match().player1name, std::string("Ann"));
-    QCOMPARE(match().player2name, std::string("Bea"));
+    QCOMPARE(match().players[0].name, std::string("Ann"));
+    QCOMPARE(match().players[1].name, std::string("Bea"));
     QCOMPARE(fieldOf(failing), rightFor(failing));
 }
 

@@ -304,7 +304,7 @@ void TestServer::aClientThatNeverReadsIsDropped()
     QVERIFY2(MainScreen->feedServer()->webSocketClients() == 0,
              qPrintable(QStringLiteral("still there after %1 changes").arg(changes)));
     // The screen shows the game as it stands.
-    QCOMPARE(Scoreboard::mainText("p1name").section(QLatin1Char(' '), 0, 0), QString::number(match().p1score));
+    QCOMPARE(Scoreboard::mainText("p1name").section(QLatin1Char(' '), 0, 0), QString::number(match().players[0].score));
 }
 
 void TestServer::aClientPipeliningWithoutReadingIsDropped()
@@ -326,7 +326,7 @@ void TestServer::aClientPipeliningWithoutReadingIsDropped()
         QTRY_VERIFY_WITH_TIMEOUT(score->paints() > paints, 2000);
         slowest = std::max(slowest, clock.elapsed());
     }
-    QCOMPARE(Scoreboard::mainText("p1name").section(QLatin1Char(' '), 0, 0), QString::number(match().p1score));
+    QCOMPARE(Scoreboard::mainText("p1name").section(QLatin1Char(' '), 0, 0), QString::number(match().players[0].score));
     QVERIFY2(slowest < 250, qPrintable(QStringLiteral("a pot took %1 ms to be painted").arg(slowest)));
     QTRY_VERIFY_WITH_TIMEOUT(client.drops() >= 3, 10000);
 }

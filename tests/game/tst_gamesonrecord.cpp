@@ -123,7 +123,7 @@ void TestGamesOnRecord::withoutAJournalEveryAnswerIsWhyNot()
     QCOMPARE(error, why);
     QCOMPARE(sameAs, std::int64_t(0));
     // The game in play goes on, unsaved.
-    QCOMPARE(m_game->match().player1name, std::string("Ann"));
+    QCOMPARE(m_game->match().players[0].name, std::string("Ann"));
 }
 
 void TestGamesOnRecord::gamesAreListedReadPutOnRecordAndDeleted()
@@ -239,7 +239,7 @@ void TestGamesOnRecord::aGameAnotherProgramKeepsIsReadButNotTakenUp()
     QCOMPARE(error, QStringLiteral("the game is in play"));
     // The game in play is still Ann and Bea's.
     QCOMPARE(onRecord.gameInPlay(), std::int64_t(1));
-    QCOMPARE(m_game->match().player1name, std::string("Ann"));
+    QCOMPARE(m_game->match().players[0].name, std::string("Ann"));
 }
 
 void TestGamesOnRecord::aDamagedGameIsRefusedWithTheReason()
@@ -265,7 +265,7 @@ void TestGamesOnRecord::aDamagedGameIsRefusedWithTheReason()
     QCOMPARE(error, why);
     // The game in play is left as it was, and still its own.
     QCOMPARE(onRecord.gameInPlay(), std::int64_t(1));
-    QCOMPARE(m_game->match().player1name, std::string("Ann"));
+    QCOMPARE(m_game->match().players[0].name, std::string("Ann"));
     // The game can still go.
     QVERIFY2(onRecord.remove(2, error), qPrintable(error));
 }

@@ -83,7 +83,7 @@ void TestHistory::aNewActionDropsWhatCouldBePutBack()
     QVERIFY(game.apply(EndOfBreak{}, at + 3));
     QVERIFY(!game.canRedo());
     QVERIFY(!game.redo());
-    QCOMPARE(int(game.state().match.p1score), 0);
+    QCOMPARE(int(game.state().match.players[0].score), 0);
     QCOMPARE(int(game.state().match.atthetable), 2);
     QCOMPARE(game.doneCount(), std::size_t(2));
 }
@@ -179,8 +179,8 @@ void TestHistory::undoReachesAcrossTheFrameAndTheGame()
     // Settled the other way this time.
     QVERIFY(game.redo());
     QVERIFY(game.apply(CloseFrame{1}, at + 4));
-    QCOMPARE(int(game.state().match.p1frameswon), 1);
-    QCOMPARE(int(game.state().match.p2frameswon), 0);
+    QCOMPARE(int(game.state().match.players[0].frameswon), 1);
+    QCOMPARE(int(game.state().match.players[1].frameswon), 0);
 }
 
 void TestHistory::eventsPlayedAgainRebuildTheHistory()

@@ -176,7 +176,7 @@ void TestUnsaved::theNoticeAndTheQuestionHaveTheKeys()
     }
     // Enter closed the notice, and did not end the break behind it.
     QCOMPARE(match().atthetable, 1);
-    QCOMPARE(match().p1score, 8);
+    QCOMPARE(match().players[0].score, 8);
 
     // Enter on the question is "No".
     BoxAnswers answers({BoxAnswers::Keys{Qt::Key_Return}});
@@ -210,7 +210,7 @@ void TestUnsaved::aGamesFileRemovedInPlayIsSaid()
                              .arg(why, games)});
     // Scoring goes on, and nothing more is said, nor written.
     actions({"blackball", "red"});
-    QCOMPARE(match().p1score, 9);
+    QCOMPARE(match().players[0].score, 9);
     QVERIFY(m_board->takeNotices().isEmpty());
     QCOMPARE(savingNote()->text(), QStringLiteral("Not saved"));
     exitBy(QStringLiteral("Exit"));

@@ -134,7 +134,7 @@ void TestActions::aDecidedFrameClosesIntoTheNext()
     QCOMPARE(state.phase, Phase::frameover);
     QCOMPARE(state.outcome, FrameOutcome::player2won);
     // Credited when the frame ends, before the window is answered.
-    QCOMPARE(int(state.match.p2frameswon), 1);
+    QCOMPARE(int(state.match.players[1].frameswon), 1);
     QCOMPARE(int(state.match.atthetable), 2);
     QCOMPARE(int(state.frame), 1);
 
@@ -142,7 +142,7 @@ void TestActions::aDecidedFrameClosesIntoTheNext()
     QCOMPARE(state.phase, Phase::playing);
     QCOMPARE(int(state.frame), 2);
     QCOMPARE(state.framestarted, started + 50);
-    QCOMPARE(int(state.match.p2score), 0);
+    QCOMPARE(int(state.match.players[1].score), 0);
     QCOMPARE(int(state.match.redsontable), 15);
     QCOMPARE(int(state.match.atthetable), 2);
     QCOMPARE(ballsontable(state.match), BallsOnTable{});
@@ -157,19 +157,19 @@ void TestActions::theBlackOnTheBlackEndsTheFrameAtOnce()
         QVERIFY(apply(state, PotColour{colour}, started + 1));
     QCOMPARE(state.phase, Phase::frameover);
     QCOMPARE(state.outcome, FrameOutcome::player1won);
-    QCOMPARE(int(state.match.p1score), 27);
+    QCOMPARE(int(state.match.players[0].score), 27);
     // The break that ended the frame is on record before the window shows.
-    QCOMPARE(int(state.match.p1framehighestbreak), 27);
-    QCOMPARE(int(state.match.p1gamehighestbreak), 27);
+    QCOMPARE(int(state.match.players[0].framehighestbreak), 27);
+    QCOMPARE(int(state.match.players[0].gamehighestbreak), 27);
 }
 
 void TestActions::aLevelFrameGoesToThePlayerNamed()
 {
     GameState state = frameOver(8, 8);
     QCOMPARE(state.outcome, FrameOutcome::drawn);
-    QCOMPARE(int(state.match.p1frameswon + state.match.p2frameswon), 0);
+    QCOMPARE(int(state.match.players[0].frameswon + state.match.players[1].frameswon), 0);
     QVERIFY(apply(state, CloseFrame{2}, started + 9));
-    QCOMPARE(int(state.match.p2frameswon), 1);
+    QCOMPARE(int(state.match.players[1].frameswon), 1);
     QCOMPARE(int(state.match.atthetable), 2);
     QCOMPARE(state.phase, Phase::playing);
 }
@@ -178,10 +178,10 @@ void TestActions::theDecidingFrameEndsTheGame()
 {
     const GameState state = gameOver();
     QCOMPARE(state.phase, Phase::gameover);
-    QCOMPARE(int(state.match.p1frameswon), 1);
+    QCOMPARE(int(state.match.players[0].frameswon), 1);
     // A fresh frame stands behind the end of the game; it is not counted.
     QCOMPARE(int(state.match.redsontable), 15);
-    QCOMPARE(int(state.match.p1score), 0);
+    QCOMPARE(int(state.match.players[0].score), 0);
     QCOMPARE(int(state.frame), 1);
 }
 
@@ -217,10 +217,10 @@ void TestActions::recordsFollowTheBreaks()
     apply(state, PotColour{Colour::black}, started);
     // Ended at once, the break of 8 is still on record.
     apply(state, EndOfBreak{}, started);
-    QCOMPARE(int(state.match.p1framehighestbreak), 8);
-    QCOMPARE(int(state.match.p1gamehighestbreak), 8);
+    QCOMPARE(int(state.match.players[0].framehighestbreak), 8);
+    QCOMPARE(int(state.match.players[0].gamehighestbreak), 8);
     apply(state, PotRed{}, started);
-    QCOMPARE(int(state.match.p2framehighestbreak), 1);
+    QCOMPARE(int(state.match.players[1].framehighestbreak), 1);
 }
 
 void TestActions::describeNamesTheStep_data()

@@ -39,23 +39,23 @@ int coloursOnTable(const MatchState &s)
 MatchState gameInPlay()
 {
     MatchState s;
-    s.player1name = "Ann";
-    s.player2name = "Bob";
-    s.p1score = 40;
-    s.p2score = 33;
+    s.players[0].name = "Ann";
+    s.players[1].name = "Bob";
+    s.players[0].score = 40;
+    s.players[1].score = 33;
     s.firstto = 4;
-    s.p1frameswon = 2;
-    s.p2frameswon = 1;
-    s.p1break = 12;
-    s.p2break = 9;
-    s.p1framehighestbreak = 21;
-    s.p1gamehighestbreak = 88;
-    s.p2framehighestbreak = 17;
-    s.p2gamehighestbreak = 64;
-    s.p1framefouls = 2;
-    s.p1gamefouls = 5;
-    s.p2framefouls = 3;
-    s.p2gamefouls = 6;
+    s.players[0].frameswon = 2;
+    s.players[1].frameswon = 1;
+    s.players[0].brk = 12;
+    s.players[1].brk = 9;
+    s.players[0].framehighestbreak = 21;
+    s.players[0].gamehighestbreak = 88;
+    s.players[1].framehighestbreak = 17;
+    s.players[1].gamehighestbreak = 64;
+    s.players[0].framefouls = 2;
+    s.players[0].gamefouls = 5;
+    s.players[1].framefouls = 3;
+    s.players[1].gamefouls = 6;
     s.redsontable = 4;
     s.yellowontable = 1;
     s.greenontable = 1;
@@ -64,12 +64,12 @@ MatchState gameInPlay()
     s.pinkontable = 1;
     s.blackontable = 1;
     s.atthetable = 2;
-    s.p1framefoulpoints = 8;
-    s.p2framefoulpoints = 12;
-    s.p1gamefoulpoints = 20;
-    s.p2gamefoulpoints = 24;
-    s.p1ballon = ballon::red;
-    s.p2ballon = ballon::colour;
+    s.players[0].framefoulpoints = 8;
+    s.players[1].framefoulpoints = 12;
+    s.players[0].gamefoulpoints = 20;
+    s.players[1].gamefoulpoints = 24;
+    s.players[0].ballon = BallOn::red;
+    s.players[1].ballon = BallOn::colour;
     return s;
 }
 
@@ -143,18 +143,18 @@ void TestFrame::startgame()
     MatchState s;
     scoring::startgame(s, setup);
 
-    QCOMPARE(s.player1name, std::string("Ann"));
-    QCOMPARE(s.player2name, std::string("Bob"));
-    QCOMPARE(int(s.p1score), -4);
-    QCOMPARE(int(s.p2score), 12);
+    QCOMPARE(s.players[0].name, std::string("Ann"));
+    QCOMPARE(s.players[1].name, std::string("Bob"));
+    QCOMPARE(int(s.players[0].score), -4);
+    QCOMPARE(int(s.players[1].score), 12);
     QCOMPARE(int(s.firstto), 0);
-    QCOMPARE(int(s.p1frameswon), 5);
-    QCOMPARE(int(s.p2frameswon), 2);
+    QCOMPARE(int(s.players[0].frameswon), 5);
+    QCOMPARE(int(s.players[1].frameswon), 2);
     QCOMPARE(int(s.redsontable), reds);
     QCOMPARE(int(s.atthetable), 1);
     QCOMPARE(coloursOnTable(s), 6);
-    QCOMPARE(s.p1ballon, on.toStdString());
-    QCOMPARE(s.p2ballon, on.toStdString());
+    QCOMPARE(s.players[0].ballon, ballOnNamed(on));
+    QCOMPARE(s.players[1].ballon, ballOnNamed(on));
     // A game with no reds starts with the pack off the drawn table.
     const BallsOnTable drawn = ballsontable(s);
     QCOMPARE(drawn.reds, !hidereds);
@@ -168,17 +168,17 @@ void TestFrame::startgameKeepsTheRecords()
     const MatchState before = s;
     scoring::startgame(s, GameSetup{});
 
-    QCOMPARE(s.player1name, std::string("Player 1"));
+    QCOMPARE(s.players[0].name, std::string("Player 1"));
     QCOMPARE(int(s.firstto), 3);
     QCOMPARE(int(s.atthetable), 1);
-    QCOMPARE(s.p1break, before.p1break);
-    QCOMPARE(s.p2break, before.p2break);
-    QCOMPARE(s.p1framehighestbreak, before.p1framehighestbreak);
-    QCOMPARE(s.p2gamehighestbreak, before.p2gamehighestbreak);
-    QCOMPARE(s.p1framefouls, before.p1framefouls);
-    QCOMPARE(s.p2gamefouls, before.p2gamefouls);
-    QCOMPARE(s.p1framefoulpoints, before.p1framefoulpoints);
-    QCOMPARE(s.p2gamefoulpoints, before.p2gamefoulpoints);
+    QCOMPARE(s.players[0].brk, before.players[0].brk);
+    QCOMPARE(s.players[1].brk, before.players[1].brk);
+    QCOMPARE(s.players[0].framehighestbreak, before.players[0].framehighestbreak);
+    QCOMPARE(s.players[1].gamehighestbreak, before.players[1].gamehighestbreak);
+    QCOMPARE(s.players[0].framefouls, before.players[0].framefouls);
+    QCOMPARE(s.players[1].gamefouls, before.players[1].gamefouls);
+    QCOMPARE(s.players[0].framefoulpoints, before.players[0].framefoulpoints);
+    QCOMPARE(s.players[1].gamefoulpoints, before.players[1].gamefoulpoints);
 }
 
 void TestFrame::startgameCutsNames()
@@ -188,21 +188,21 @@ void TestFrame::startgameCutsNames()
     setup.player2name = repeated("x", 255) + "yz";
     MatchState s;
     scoring::startgame(s, setup);
-    QCOMPARE(s.player1name, repeated("\xC3\xA9", 255));
-    QCOMPARE(s.player2name, repeated("x", 255));
+    QCOMPARE(s.players[0].name, repeated("\xC3\xA9", 255));
+    QCOMPARE(s.players[1].name, repeated("x", 255));
     // Exactly 255 characters stay whole; one more is cut.
     setup.player1name = repeated("\xC3\xA9", 255);
     setup.player2name = repeated("x", 256);
     scoring::startgame(s, setup);
-    QCOMPARE(s.player1name, repeated("\xC3\xA9", 255));
-    QCOMPARE(s.player2name, repeated("x", 255));
+    QCOMPARE(s.players[0].name, repeated("\xC3\xA9", 255));
+    QCOMPARE(s.players[1].name, repeated("x", 255));
 
     // No trimming and no check for an empty name.
     setup.player1name = "  Ann ";
     setup.player2name = "";
     scoring::startgame(s, setup);
-    QCOMPARE(s.player1name, std::string("  Ann "));
-    QCOMPARE(s.player2name, std::string());
+    QCOMPARE(s.players[0].name, std::string("  Ann "));
+    QCOMPARE(s.players[1].name, std::string());
 }
 
 void TestFrame::gameWithoutReds()
@@ -216,22 +216,22 @@ void TestFrame::gameWithoutReds()
     // A red is refused; the yellow is on for player 1.
     potred(s);
     QVERIFY(!ballsontable(s).reds);
-    QCOMPARE(int(s.p1score), 0);
+    QCOMPARE(int(s.players[0].score), 0);
     QVERIFY(!potcolour(s, Colour::yellow));
-    QCOMPARE(int(s.p1score), 2);
+    QCOMPARE(int(s.players[0].score), 2);
     QVERIFY(!ballsontable(s).colour(Colour::yellow));
-    QCOMPARE(s.p1ballon, ballon::green);
-    QCOMPARE(s.p2ballon, ballon::green);
+    QCOMPARE(s.players[0].ballon, BallOn::green);
+    QCOMPARE(s.players[1].ballon, BallOn::green);
 
     // Player 2 comes in on the green, not on a red.
     scoring::endofbreak(s);
-    QCOMPARE(s.p2ballon, ballon::green);
+    QCOMPARE(s.players[1].ballon, BallOn::green);
 
     // A new frame brings the fifteen reds back.
     scoring::newframe(s);
     QCOMPARE(int(s.redsontable), 15);
-    QCOMPARE(s.p1ballon, ballon::red);
-    QCOMPARE(s.p2ballon, ballon::red);
+    QCOMPARE(s.players[0].ballon, BallOn::red);
+    QCOMPARE(s.players[1].ballon, BallOn::red);
 }
 
 void TestFrame::newframe()
@@ -244,34 +244,34 @@ void TestFrame::newframe()
     scoring::newframe(s);
 
     // Cleared for the frame.
-    QCOMPARE(int(s.p1score), 0);
-    QCOMPARE(int(s.p2score), 0);
-    QCOMPARE(int(s.p1break), 0);
-    QCOMPARE(int(s.p2break), 0);
-    QCOMPARE(int(s.p1framehighestbreak), 0);
-    QCOMPARE(int(s.p2framehighestbreak), 0);
-    QCOMPARE(int(s.p1framefouls), 0);
-    QCOMPARE(int(s.p2framefouls), 0);
-    QCOMPARE(int(s.p1framefoulpoints), 0);
-    QCOMPARE(int(s.p2framefoulpoints), 0);
+    QCOMPARE(int(s.players[0].score), 0);
+    QCOMPARE(int(s.players[1].score), 0);
+    QCOMPARE(int(s.players[0].brk), 0);
+    QCOMPARE(int(s.players[1].brk), 0);
+    QCOMPARE(int(s.players[0].framehighestbreak), 0);
+    QCOMPARE(int(s.players[1].framehighestbreak), 0);
+    QCOMPARE(int(s.players[0].framefouls), 0);
+    QCOMPARE(int(s.players[1].framefouls), 0);
+    QCOMPARE(int(s.players[0].framefoulpoints), 0);
+    QCOMPARE(int(s.players[1].framefoulpoints), 0);
     QCOMPARE(int(s.redsontable), 15);
     QCOMPARE(coloursOnTable(s), 6);
-    QCOMPARE(s.p1ballon, ballon::red);
-    QCOMPARE(s.p2ballon, ballon::red);
+    QCOMPARE(s.players[0].ballon, BallOn::red);
+    QCOMPARE(s.players[1].ballon, BallOn::red);
 
     // Kept for the game.
-    QCOMPARE(s.player1name, before.player1name);
-    QCOMPARE(s.player2name, before.player2name);
+    QCOMPARE(s.players[0].name, before.players[0].name);
+    QCOMPARE(s.players[1].name, before.players[1].name);
     QCOMPARE(s.firstto, before.firstto);
-    QCOMPARE(s.p1frameswon, before.p1frameswon);
-    QCOMPARE(s.p2frameswon, before.p2frameswon);
+    QCOMPARE(s.players[0].frameswon, before.players[0].frameswon);
+    QCOMPARE(s.players[1].frameswon, before.players[1].frameswon);
     QCOMPARE(s.atthetable, before.atthetable);
-    QCOMPARE(s.p1gamehighestbreak, before.p1gamehighestbreak);
-    QCOMPARE(s.p2gamehighestbreak, before.p2gamehighestbreak);
-    QCOMPARE(s.p1gamefouls, before.p1gamefouls);
-    QCOMPARE(s.p2gamefouls, before.p2gamefouls);
-    QCOMPARE(s.p1gamefoulpoints, before.p1gamefoulpoints);
-    QCOMPARE(s.p2gamefoulpoints, before.p2gamefoulpoints);
+    QCOMPARE(s.players[0].gamehighestbreak, before.players[0].gamehighestbreak);
+    QCOMPARE(s.players[1].gamehighestbreak, before.players[1].gamehighestbreak);
+    QCOMPARE(s.players[0].gamefouls, before.players[0].gamefouls);
+    QCOMPARE(s.players[1].gamefouls, before.players[1].gamefouls);
+    QCOMPARE(s.players[0].gamefoulpoints, before.players[0].gamefoulpoints);
+    QCOMPARE(s.players[1].gamefoulpoints, before.players[1].gamefoulpoints);
     QCOMPARE(ballsontable(s), BallsOnTable{});
 }
 
@@ -285,12 +285,14 @@ void TestFrame::maximumBreak()
     QCOMPARE(scoring::pointsremaining(s), std::int16_t(147));
 
     // On a maximum the break and the points remaining always make 147.
-    const auto stillAMaximum = [&] { return scoring::possiblebreak(s.p1break, scoring::pointsremaining(s)) == 147; };
+    const auto stillAMaximum = [&] {
+        return scoring::possiblebreak(s.players[0].brk, scoring::pointsremaining(s)) == 147;
+    };
 
     for (int red = 1; red <= 15; ++red) {
         potred(s);
         QCOMPARE(ballsontable(s).reds, red != 15);
-        QCOMPARE(s.p1ballon, ballon::colour);
+        QCOMPARE(s.players[0].ballon, BallOn::colour);
         QVERIFY(stillAMaximum());
         QVERIFY(!potcolour(s, Colour::black));
         QVERIFY(ballsontable(s).colour(Colour::black));
@@ -298,9 +300,9 @@ void TestFrame::maximumBreak()
         checkhighestbreaks(s);
     }
     QCOMPARE(int(s.redsontable), 0);
-    QCOMPARE(int(s.p1break), 120);
-    QCOMPARE(s.p1ballon, ballon::yellow);
-    QCOMPARE(s.p2ballon, ballon::yellow);
+    QCOMPARE(int(s.players[0].brk), 120);
+    QCOMPARE(s.players[0].ballon, BallOn::yellow);
+    QCOMPARE(s.players[1].ballon, BallOn::yellow);
     QCOMPARE(scoring::pointsremaining(s), std::int16_t(27));
 
     for (Colour colour : {Colour::yellow, Colour::green, Colour::brown, Colour::blue, Colour::pink}) {
@@ -308,23 +310,23 @@ void TestFrame::maximumBreak()
         QVERIFY(!ballsontable(s).colour(colour));
         QVERIFY(stillAMaximum());
     }
-    QCOMPARE(s.p1ballon, ballon::black);
+    QCOMPARE(s.players[0].ballon, BallOn::black);
     QCOMPARE(scoring::pointsremaining(s), std::int16_t(7));
 
     QVERIFY(potcolour(s, Colour::black));
     QVERIFY(ballsontable(s).colour(Colour::black));
-    QCOMPARE(int(s.p1break), 147);
-    QCOMPARE(int(s.p1score), 147);
-    QCOMPARE(int(s.p2score), 0);
+    QCOMPARE(int(s.players[0].brk), 147);
+    QCOMPARE(int(s.players[0].score), 147);
+    QCOMPARE(int(s.players[1].score), 0);
     QCOMPARE(int(s.blackontable), 1);
     QCOMPARE(coloursOnTable(s), 1);
 
     checkhighestbreaks(s);
-    QCOMPARE(int(s.p1framehighestbreak), 147);
-    QCOMPARE(int(s.p1gamehighestbreak), 147);
+    QCOMPARE(int(s.players[0].framehighestbreak), 147);
+    QCOMPARE(int(s.players[0].gamehighestbreak), 147);
 
     QCOMPARE(scoring::decideframe(s), FrameOutcome::player1won);
-    QCOMPARE(int(s.p1frameswon), 1);
+    QCOMPARE(int(s.players[0].frameswon), 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -360,17 +362,17 @@ void TestFrame::decideframe()
     QFETCH(int, atthetableafter);
 
     MatchState s = gameInPlay();
-    s.p1score = std::int16_t(p1score);
-    s.p2score = std::int16_t(p2score);
+    s.players[0].score = std::int16_t(p1score);
+    s.players[1].score = std::int16_t(p2score);
     s.atthetable = std::int16_t(atthetable);
 
     QCOMPARE(scoring::decideframe(s), outcome);
-    QCOMPARE(int(s.p1frameswon), p1frameswon);
-    QCOMPARE(int(s.p2frameswon), p2frameswon);
+    QCOMPARE(int(s.players[0].frameswon), p1frameswon);
+    QCOMPARE(int(s.players[1].frameswon), p2frameswon);
     QCOMPARE(int(s.atthetable), atthetableafter);
     // The scores stand until the new frame.
-    QCOMPARE(int(s.p1score), p1score);
-    QCOMPARE(int(s.p2score), p2score);
+    QCOMPARE(int(s.players[0].score), p1score);
+    QCOMPARE(int(s.players[1].score), p2score);
 }
 
 void TestFrame::drawnFrameAwarded_data()
@@ -392,12 +394,12 @@ void TestFrame::drawnFrameAwarded()
     QFETCH(int, p2frameswon);
 
     MatchState s = gameInPlay();
-    s.p1score = s.p2score = 56;
+    s.players[0].score = s.players[1].score = 56;
     s.atthetable = std::int16_t(atthetable);
     QCOMPARE(scoring::decideframe(s), FrameOutcome::drawn);
     awardframe(s, winner);
-    QCOMPARE(int(s.p1frameswon), p1frameswon);
-    QCOMPARE(int(s.p2frameswon), p2frameswon);
+    QCOMPARE(int(s.players[0].frameswon), p1frameswon);
+    QCOMPARE(int(s.players[1].frameswon), p2frameswon);
     QCOMPARE(int(s.atthetable), winner);
 }
 
@@ -428,8 +430,8 @@ void TestFrame::checkgameover()
 
     MatchState s;
     s.firstto = std::int16_t(firstto);
-    s.p1frameswon = std::int16_t(p1frameswon);
-    s.p2frameswon = std::int16_t(p2frameswon);
+    s.players[0].frameswon = std::int16_t(p1frameswon);
+    s.players[1].frameswon = std::int16_t(p2frameswon);
     QCOMPARE(scoring::checkgameover(s), over);
 }
 
@@ -459,24 +461,24 @@ void TestFrame::frameCloses()
 
     MatchState s = gameInPlay();
     s.firstto = std::int16_t(firstto);
-    s.p1frameswon = 2;
-    s.p2frameswon = 1;
-    s.p1score = std::int16_t(p1score);
-    s.p2score = std::int16_t(p2score);
+    s.players[0].frameswon = 2;
+    s.players[1].frameswon = 1;
+    s.players[0].score = std::int16_t(p1score);
+    s.players[1].score = std::int16_t(p2score);
 
     if (scoring::decideframe(s) == FrameOutcome::drawn)
         awardframe(s, award);
-    const std::int16_t p1won = s.p1frameswon;
-    const std::int16_t p2won = s.p2frameswon;
+    const std::int16_t p1won = s.players[0].frameswon;
+    const std::int16_t p2won = s.players[1].frameswon;
     const std::int16_t winner = s.atthetable;
     scoring::newframe(s);
 
     QCOMPARE(scoring::checkgameover(s), over);
     // The frames won include the last frame; the new frame begins with its winner.
-    QCOMPARE(s.p1frameswon, p1won);
-    QCOMPARE(s.p2frameswon, p2won);
+    QCOMPARE(s.players[0].frameswon, p1won);
+    QCOMPARE(s.players[1].frameswon, p2won);
     QCOMPARE(s.atthetable, winner);
-    QCOMPARE(int(s.p1score), 0);
+    QCOMPARE(int(s.players[0].score), 0);
     QCOMPARE(int(s.redsontable), 15);
 }
 
@@ -521,8 +523,8 @@ void TestFrame::pointsremaining()
     scoring::startgame(s, GameSetup{});
     s.atthetable = std::int16_t(atthetable);
     s.redsontable = std::int16_t(reds);
-    s.p1ballon = p1on.toStdString();
-    s.p2ballon = p2on.toStdString();
+    s.players[0].ballon = ballOnNamed(p1on);
+    s.players[1].ballon = ballOnNamed(p2on);
     for (int i = 0; i < coloursgone; ++i)
         s.*colourball(allColours[i]).ontable = 0;
 

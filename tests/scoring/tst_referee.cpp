@@ -35,7 +35,7 @@ const QString toTheBlack = QStringLiteral("yellow green brown blue pink");
 
 QString scoresOf(const MatchState &match)
 {
-    return QStringLiteral("%1,%2").arg(match.p1score).arg(match.p2score);
+    return QStringLiteral("%1,%2").arg(match.players[0].score).arg(match.players[1].score);
 }
 
 QString phaseName(Phase phase)
@@ -123,8 +123,8 @@ void TestReferee::aFoulOnTheLastBlackEndsTheFrame()
     QCOMPARE(state.lastframe->winner, winner);
     // Decided as the pot of the black decides: the winner credited and at
     // the table, a level frame left to its re-spotted black.
-    QCOMPARE(int(state.match.p1frameswon), winner == 1 ? 1 : 0);
-    QCOMPARE(int(state.match.p2frameswon), winner == 2 ? 1 : 0);
+    QCOMPARE(int(state.match.players[0].frameswon), winner == 1 ? 1 : 0);
+    QCOMPARE(int(state.match.players[1].frameswon), winner == 2 ? 1 : 0);
     if (winner != 0)
         QCOMPARE(int(state.match.atthetable), winner);
     QVERIFY(!freeballopen(state));
@@ -171,7 +171,7 @@ void TestReferee::theFreeBallOnlyAfterTheOpponentsFoul()
         QVERIFY(game.state() == before);
         return;
     }
-    QCOMPARE(int(side(game.state().match, game.state().match.atthetable).score), score);
+    QCOMPARE(int(game.state().match.player(game.state().match.atthetable).score), score);
 }
 
 void TestReferee::playAgain_data()
@@ -210,7 +210,7 @@ void TestReferee::playAgain()
     if (!taken)
         QVERIFY(after == before);
     QCOMPARE(int(after.match.atthetable), atthetable);
-    QCOMPARE(side(after.match, atthetable).ballon, ballon.toStdString());
+    QCOMPARE(after.match.player(atthetable).ballon, ballOnNamed(ballon));
     // The points of the foul stay; no free ball follows.
     QCOMPARE(scoresOf(after.match), scoresOf(before.match));
     QVERIFY(!freeballopen(after));
@@ -315,7 +315,8 @@ void TestReferee::anAwardedFrame()
     const GameState &state = game.state();
     QCOMPARE(state.phase, Phase::frameover);
     QCOMPARE(state.outcome, winner == 1 ? FrameOutcome::player1won : FrameOutcome::player2won);
-    QCOMPARE(QStringLiteral("%1,%2").arg(state.match.p1frameswon).arg(state.match.p2frameswon), frames);
+    QCOMPARE(QStringLiteral("%1,%2").arg(state.match.players[0].frameswon).arg(state.match.players[1].frameswon),
+             frames);
     QCOMPARE(scoresOf(state.match), scores);
     QVERIFY(state.lastframe->awarded);
     QCOMPARE(state.lastframe->winner, winner);
@@ -324,7 +325,7 @@ void TestReferee::anAwardedFrame()
     // Taken back, from the End of Frame window too: the frame is in play.
     QVERIFY(steps::play(game, QStringLiteral("undo")));
     QCOMPARE(game.state().phase, Phase::playing);
-    QCOMPARE(int(game.state().match.p1frameswon + game.state().match.p2frameswon), 0);
+    QCOMPARE(int(game.state().match.players[0].frameswon + game.state().match.players[1].frameswon), 0);
 }
 
 // clang-format off

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "matchstate.h"
 #include "printing.h"
@@ -18,7 +19,7 @@ namespace {
 
 // A frame in play: player 1 has 10 (break 3), player 2 has 20 (break 4), every
 // colour on the table.
-MatchState midframe(int atTheTable, int reds, const std::string &p1on, const std::string &p2on)
+MatchState midframe(int atTheTable, int reds, BallOn p1on, BallOn p2on)
 {
     MatchState s;
     GameSetup setup;
@@ -28,12 +29,12 @@ MatchState midframe(int atTheTable, int reds, const std::string &p1on, const std
     setup.p2score = 20;
     setup.redsontable = 15;
     startgame(s, setup);
-    s.p1break = 3;
-    s.p2break = 4;
+    s.players[0].brk = 3;
+    s.players[1].brk = 4;
     s.redsontable = std::int16_t(reds);
     s.atthetable = std::int16_t(atTheTable);
-    s.p1ballon = p1on;
-    s.p2ballon = p2on;
+    s.players[0].ballon = p1on;
+    s.players[1].ballon = p2on;
     return s;
 }
 
@@ -80,6 +81,7 @@ private slots:
     void pots_data();
     void pots();
     void colourValues();
+    void ballOnTexts();
     void potsByNobodyAtTheTable();
 
     void freeball_data();
@@ -158,10 +160,6 @@ void TestRules::pots_data()
     QTest::newRow("black on black, player 2") << 2 << "Black" << "Black" << 0 << "black" << 7 << 0 << "Black" << "Black" << "" << true;
     QTest::newRow("pink on black") << 1 << "Black" << "Black" << 0 << "pink" << 0 << 0 << "Black" << "Black" << "" << false;
     QTest::newRow("red on black") << 2 << "Black" << "Black" << 0 << "red" << 0 << 0 << "Black" << "Black" << "" << false;
-
-    // Ball-on texts are exact.
-    QTest::newRow("red on lower-case red") << 1 << "red" << "Red" << 15 << "red" << 0 << 15 << "red" << "Red" << "" << false;
-    QTest::newRow("yellow on lower-case colour") << 1 << "colour" << "Red" << 15 << "yellow" << 0 << 15 << "colour" << "Red" << "" << false;
 }
 // clang-format on
 
@@ -180,8 +178,8 @@ void TestRules::pots()
     QFETCH(bool, endframe);
 
     const int other = player == 1 ? 2 : 1;
-    MatchState s = player == 1 ? midframe(1, reds, on.toStdString(), otheron.toStdString())
-                               : midframe(2, reds, otheron.toStdString(), on.toStdString());
+    MatchState s = player == 1 ? midframe(1, reds, ballOnNamed(on), ballOnNamed(otheron))
+                               : midframe(2, reds, ballOnNamed(otheron), ballOnNamed(on));
     MatchState before = s;
     // A ball is on exactly when its pot scores, as screen readers are told.
     const std::optional<Colour> potted = colourNamed(ball);
@@ -189,17 +187,17 @@ void TestRules::pots()
 
     const bool endsFrame = pot(s, ball);
 
-    const Side potter = side(s, player);
-    const Side opponent = side(s, other);
-    const Side potterBefore = side(before, player);
-    const Side opponentBefore = side(before, other);
+    const PlayerState &potter = s.player(player);
+    const PlayerState &opponent = s.player(other);
+    const PlayerState &potterBefore = before.player(player);
+    const PlayerState &opponentBefore = before.player(other);
     QCOMPARE(int(potter.score), potterBefore.score + points);
     QCOMPARE(int(potter.brk), potterBefore.brk + points);
     QCOMPARE(opponent.score, opponentBefore.score);
     QCOMPARE(opponent.brk, opponentBefore.brk);
     QCOMPARE(int(s.redsontable), redsafter);
-    QCOMPARE(potter.ballon, onafter.toStdString());
-    QCOMPARE(opponent.ballon, otheronafter.toStdString());
+    QCOMPARE(potter.ballon, ballOnNamed(onafter));
+    QCOMPARE(opponent.ballon, ballOnNamed(otheronafter));
     QCOMPARE(s.atthetable, before.atthetable);
 
     const std::optional<Colour> takenColour = colourNamed(taken);
@@ -220,30 +218,41 @@ void TestRules::colourValues()
     // Each colour on "Colour" scores its value; the value of the table of balls.
     const int values[] = {2, 3, 4, 5, 6, 7};
     for (Colour colour : allColours) {
-        MatchState s = midframe(1, 5, ballon::colour, ballon::red);
+        MatchState s = midframe(1, 5, BallOn::colour, BallOn::red);
         potcolour(s, colour);
-        QCOMPARE(int(s.p1score), 10 + values[int(colour)]);
+        QCOMPARE(int(s.players[0].score), 10 + values[int(colour)]);
         QCOMPARE(int(colourball(colour).value), values[int(colour)]);
     }
+}
+
+void TestRules::ballOnTexts()
+{
+    // The words every view shows for the ball on, exactly: a ball on is
+    // never compared as text, so only its wording can go wrong.
+    const std::pair<BallOn, const char *> worded[] = {
+        {BallOn::red, "Red"},     {BallOn::colour, "Colour"}, {BallOn::yellow, "Yellow"}, {BallOn::green, "Green"},
+        {BallOn::brown, "Brown"}, {BallOn::blue, "Blue"},     {BallOn::pink, "Pink"},     {BallOn::black, "Black"}};
+    for (const auto &[on, text] : worded)
+        QCOMPARE(ballontext(on), std::string(text));
 }
 
 void TestRules::potsByNobodyAtTheTable()
 {
     // Before a player is at the table no pot is credited to anyone.
     for (int atTheTable : {0, 3, -1}) {
-        MatchState s = midframe(atTheTable, 15, ballon::colour, ballon::colour);
+        MatchState s = midframe(atTheTable, 15, BallOn::colour, BallOn::colour);
         const MatchState before = s;
         QVERIFY(!redison(s));
         QVERIFY(!colourison(s, Colour::yellow));
         potred(s);
         QVERIFY(ballsontable(s).reds);
         potcolour(s, Colour::yellow);
-        QCOMPARE(s.p1ballon, ballon::colour);
-        QCOMPARE(s.p2ballon, ballon::colour);
-        s.p1ballon = s.p2ballon = ballon::black;
+        QCOMPARE(s.players[0].ballon, BallOn::colour);
+        QCOMPARE(s.players[1].ballon, BallOn::colour);
+        s.players[0].ballon = s.players[1].ballon = BallOn::black;
         QVERIFY(!potcolour(s, Colour::black));
-        QCOMPARE(s.p1score, before.p1score);
-        QCOMPARE(s.p2score, before.p2score);
+        QCOMPARE(s.players[0].score, before.players[0].score);
+        QCOMPARE(s.players[1].score, before.players[1].score);
         QCOMPARE(s.redsontable, before.redsontable);
         QCOMPARE(onTableFlags(s), allOnTable);
     }
@@ -270,8 +279,6 @@ void TestRules::freeball_data()
     QTest::newRow("on blue") << 2 << "Blue" << 0 << 5 << "Blue";
     QTest::newRow("on pink") << 1 << "Pink" << 0 << 6 << "Pink";
     QTest::newRow("on black: no frame end") << 2 << "Black" << 0 << 7 << "Black";
-    QTest::newRow("on an empty text") << 1 << "" << 15 << 1 << "";
-    QTest::newRow("on lower-case black") << 1 << "black" << 0 << 1 << "black";
     QTest::newRow("nobody at the table counts as player 2") << 0 << "Pink" << 0 << 6 << "Pink";
 }
 
@@ -286,20 +293,20 @@ void TestRules::freeball()
     const int player = atthetable == 1 ? 1 : 2;
     const int other = player == 1 ? 2 : 1;
     // The other player keeps a ball on of their own that a free ball never touches.
-    const std::string otherOn = ballon::colour;
-    MatchState s = player == 1 ? midframe(atthetable, reds, on.toStdString(), otherOn)
-                               : midframe(atthetable, reds, otherOn, on.toStdString());
+    const BallOn otherOn = BallOn::colour;
+    MatchState s = player == 1 ? midframe(atthetable, reds, ballOnNamed(on), otherOn)
+                               : midframe(atthetable, reds, otherOn, ballOnNamed(on));
     s.yellowontable = 0; // one colour already cleared: the flags must stay as they are
     MatchState before = s;
 
     scoring::freeball(s);
 
-    QCOMPARE(int(side(s, player).score), side(before, player).score + points);
-    QCOMPARE(int(side(s, player).brk), side(before, player).brk + points);
-    QCOMPARE(side(s, player).ballon, onafter.toStdString());
-    QCOMPARE(side(s, other).score, side(before, other).score);
-    QCOMPARE(side(s, other).brk, side(before, other).brk);
-    QCOMPARE(side(s, other).ballon, otherOn);
+    QCOMPARE(int(s.player(player).score), before.player(player).score + points);
+    QCOMPARE(int(s.player(player).brk), before.player(player).brk + points);
+    QCOMPARE(s.player(player).ballon, ballOnNamed(onafter));
+    QCOMPARE(s.player(other).score, before.player(other).score);
+    QCOMPARE(s.player(other).brk, before.player(other).brk);
+    QCOMPARE(s.player(other).ballon, otherOn);
     QCOMPARE(s.redsontable, before.redsontable);
     QCOMPARE(onTableFlags(s), onTableFlags(before));
     QCOMPARE(s.atthetable, before.atthetable);
@@ -358,31 +365,31 @@ void TestRules::endofbreak()
     QFETCH(QString, p1onafter);
     QFETCH(QString, p2onafter);
 
-    MatchState s = midframe(atthetable, reds, p1on.toStdString(), p2on.toStdString());
+    MatchState s = midframe(atthetable, reds, ballOnNamed(p1on), ballOnNamed(p2on));
     MatchState before = s;
     const int leaving = incoming == 1 ? 2 : 1;
 
     scoring::endofbreak(s);
 
     QCOMPARE(int(s.atthetable), incoming);
-    QCOMPARE(s.p1ballon, p1onafter.toStdString());
-    QCOMPARE(s.p2ballon, p2onafter.toStdString());
-    QCOMPARE(int(side(s, leaving).brk), 0);
-    QCOMPARE(side(s, incoming).brk, side(before, incoming).brk);
-    QCOMPARE(s.p1score, before.p1score);
-    QCOMPARE(s.p2score, before.p2score);
+    QCOMPARE(s.players[0].ballon, ballOnNamed(p1onafter));
+    QCOMPARE(s.players[1].ballon, ballOnNamed(p2onafter));
+    QCOMPARE(int(s.player(leaving).brk), 0);
+    QCOMPARE(s.player(incoming).brk, before.player(incoming).brk);
+    QCOMPARE(s.players[0].score, before.players[0].score);
+    QCOMPARE(s.players[1].score, before.players[1].score);
     QCOMPARE(s.redsontable, before.redsontable);
     QCOMPARE(onTableFlags(s), allOnTable);
 }
 
 void TestRules::endofbreakTwice()
 {
-    MatchState s = midframe(1, 15, ballon::red, ballon::red);
+    MatchState s = midframe(1, 15, BallOn::red, BallOn::red);
     scoring::endofbreak(s);
     scoring::endofbreak(s);
     QCOMPARE(int(s.atthetable), 1);
-    QCOMPARE(int(s.p1break), 0);
-    QCOMPARE(int(s.p2break), 0);
+    QCOMPARE(int(s.players[0].brk), 0);
+    QCOMPARE(int(s.players[1].brk), 0);
 }
 
 void TestRules::foulPassesTurn_data()
@@ -400,18 +407,18 @@ void TestRules::foulPassesTurn()
     QFETCH(QString, p1onafter);
     QFETCH(QString, p2onafter);
 
-    MatchState s = midframe(atthetable, reds, p1on.toStdString(), p2on.toStdString());
+    MatchState s = midframe(atthetable, reds, ballOnNamed(p1on), ballOnNamed(p2on));
     MatchState before = s;
 
     applyfoul(s, 4);
 
     QCOMPARE(int(s.atthetable), incoming);
-    QCOMPARE(s.p1ballon, p1onafter.toStdString());
-    QCOMPARE(s.p2ballon, p2onafter.toStdString());
+    QCOMPARE(s.players[0].ballon, ballOnNamed(p1onafter));
+    QCOMPARE(s.players[1].ballon, ballOnNamed(p2onafter));
     // The fouling player's break ends; the incoming player's is untouched.
     const int fouler = atthetable == 1 ? 1 : 2;
-    QCOMPARE(int(side(s, fouler).brk), 0);
-    QCOMPARE(side(s, incoming).brk, side(before, incoming).brk);
+    QCOMPARE(int(s.player(fouler).brk), 0);
+    QCOMPARE(s.player(incoming).brk, before.player(incoming).brk);
 }
 
 void TestRules::foul_data()
@@ -445,31 +452,31 @@ void TestRules::foul()
     QFETCH(int, foulpoints);
     QFETCH(int, incoming);
 
-    MatchState s = midframe(atthetable, 15, ballon::colour, ballon::red);
+    MatchState s = midframe(atthetable, 15, BallOn::colour, BallOn::red);
     MatchState before = s;
     const int fouler = atthetable == 1 ? 1 : 2;
     const int receiver = fouler == 1 ? 2 : 1;
 
     applyfoul(s, points);
 
-    QCOMPARE(int(s.p1score), p1score);
-    QCOMPARE(int(s.p2score), p2score);
-    QCOMPARE(int(side(s, fouler).framefouls), fouls);
-    QCOMPARE(int(side(s, fouler).gamefouls), fouls);
-    QCOMPARE(int(side(s, fouler).framefoulpoints), foulpoints);
-    QCOMPARE(int(side(s, fouler).gamefoulpoints), foulpoints);
-    QCOMPARE(int(side(s, receiver).framefouls), 0);
-    QCOMPARE(int(side(s, receiver).gamefouls), 0);
-    QCOMPARE(int(side(s, receiver).framefoulpoints), 0);
-    QCOMPARE(int(side(s, receiver).gamefoulpoints), 0);
+    QCOMPARE(int(s.players[0].score), p1score);
+    QCOMPARE(int(s.players[1].score), p2score);
+    QCOMPARE(int(s.player(fouler).framefouls), fouls);
+    QCOMPARE(int(s.player(fouler).gamefouls), fouls);
+    QCOMPARE(int(s.player(fouler).framefoulpoints), foulpoints);
+    QCOMPARE(int(s.player(fouler).gamefoulpoints), foulpoints);
+    QCOMPARE(int(s.player(receiver).framefouls), 0);
+    QCOMPARE(int(s.player(receiver).gamefouls), 0);
+    QCOMPARE(int(s.player(receiver).framefoulpoints), 0);
+    QCOMPARE(int(s.player(receiver).gamefoulpoints), 0);
     QCOMPARE(int(s.atthetable), incoming);
     // A foul ends the fouler's break; a cancelled one leaves both breaks.
-    QCOMPARE(side(s, fouler).brk, points > 0 ? std::int16_t(0) : side(before, fouler).brk);
-    QCOMPARE(side(s, receiver).brk, side(before, receiver).brk);
+    QCOMPARE(s.player(fouler).brk, points > 0 ? std::int16_t(0) : before.player(fouler).brk);
+    QCOMPARE(s.player(receiver).brk, before.player(receiver).brk);
     if (points <= 0) {
         // A cancelled foul leaves the ball on too.
-        QCOMPARE(s.p1ballon, before.p1ballon);
-        QCOMPARE(s.p2ballon, before.p2ballon);
+        QCOMPARE(s.players[0].ballon, before.players[0].ballon);
+        QCOMPARE(s.players[1].ballon, before.players[1].ballon);
     }
 }
 
@@ -477,36 +484,36 @@ void TestRules::aFoulEndsTheBreak()
 {
     // Player 1 makes 14, fouls, and comes back after player 2's visit: the
     // 14 is the highest break, and the next visit is a new break of its own.
-    MatchState s = midframe(1, 15, ballon::red, ballon::red);
-    s.p1break = s.p2break = 0;
-    s.p1framehighestbreak = s.p1gamehighestbreak = 0;
+    MatchState s = midframe(1, 15, BallOn::red, BallOn::red);
+    s.players[0].brk = s.players[1].brk = 0;
+    s.players[0].framehighestbreak = s.players[0].gamehighestbreak = 0;
     for (int i = 0; i < 2; ++i) {
         potred(s);
         potcolour(s, Colour::pink);
     }
-    QCOMPARE(int(s.p1break), 14);
+    QCOMPARE(int(s.players[0].brk), 14);
     applyfoul(s, 4);
-    QCOMPARE(int(s.p1break), 0);
-    QCOMPARE(int(s.p1framehighestbreak), 14);
-    QCOMPARE(int(s.p1gamehighestbreak), 14);
+    QCOMPARE(int(s.players[0].brk), 0);
+    QCOMPARE(int(s.players[0].framehighestbreak), 14);
+    QCOMPARE(int(s.players[0].gamehighestbreak), 14);
     scoring::endofbreak(s); // player 2's visit ends
     QCOMPARE(int(s.atthetable), 1);
     potred(s);
-    QCOMPARE(int(s.p1break), 1);
+    QCOMPARE(int(s.players[0].brk), 1);
     checkhighestbreaks(s);
-    QCOMPARE(int(s.p1framehighestbreak), 14);
+    QCOMPARE(int(s.players[0].framehighestbreak), 14);
     scoring::endofbreak(s);
-    QCOMPARE(int(s.p1break), 0);
+    QCOMPARE(int(s.players[0].brk), 0);
 
     // Two fouls by the same player add up for the frame and the game.
     applyfoul(s, 5); // player 2
     scoring::endofbreak(s);
     applyfoul(s, 6); // player 2 again
-    QCOMPARE(int(s.p2framefouls), 2);
-    QCOMPARE(int(s.p2gamefouls), 2);
-    QCOMPARE(int(s.p2framefoulpoints), 11);
-    QCOMPARE(int(s.p2gamefoulpoints), 11);
-    QCOMPARE(int(s.p1framefouls), 1);
+    QCOMPARE(int(s.players[1].framefouls), 2);
+    QCOMPARE(int(s.players[1].gamefouls), 2);
+    QCOMPARE(int(s.players[1].framefoulpoints), 11);
+    QCOMPARE(int(s.players[1].gamefoulpoints), 11);
+    QCOMPARE(int(s.players[0].framefouls), 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -514,39 +521,39 @@ void TestRules::aFoulEndsTheBreak()
 
 void TestRules::highestBreaks()
 {
-    MatchState s = midframe(1, 15, ballon::red, ballon::red);
-    s.p1break = 0;
-    s.p2break = 0;
+    MatchState s = midframe(1, 15, BallOn::red, BallOn::red);
+    s.players[0].brk = 0;
+    s.players[1].brk = 0;
 
     // Both players are raised, whoever is at the table.
-    s.p1break = 12;
-    s.p2break = 30;
+    s.players[0].brk = 12;
+    s.players[1].brk = 30;
     checkhighestbreaks(s);
-    QCOMPARE(int(s.p1framehighestbreak), 12);
-    QCOMPARE(int(s.p1gamehighestbreak), 12);
-    QCOMPARE(int(s.p2framehighestbreak), 30);
-    QCOMPARE(int(s.p2gamehighestbreak), 30);
+    QCOMPARE(int(s.players[0].framehighestbreak), 12);
+    QCOMPARE(int(s.players[0].gamehighestbreak), 12);
+    QCOMPARE(int(s.players[1].framehighestbreak), 30);
+    QCOMPARE(int(s.players[1].gamehighestbreak), 30);
 
     // A record never falls with the break, and an equal break leaves it.
-    s.p1break = 0;
-    s.p2break = 30;
+    s.players[0].brk = 0;
+    s.players[1].brk = 30;
     checkhighestbreaks(s);
-    QCOMPARE(int(s.p1framehighestbreak), 12);
-    QCOMPARE(int(s.p2framehighestbreak), 30);
+    QCOMPARE(int(s.players[0].framehighestbreak), 12);
+    QCOMPARE(int(s.players[1].framehighestbreak), 30);
 
     // A new frame clears the frame records and keeps the game records.
     newframe(s);
-    s.p1break = 5;
+    s.players[0].brk = 5;
     checkhighestbreaks(s);
-    QCOMPARE(int(s.p1framehighestbreak), 5);
-    QCOMPARE(int(s.p1gamehighestbreak), 12);
-    QCOMPARE(int(s.p2framehighestbreak), 0);
-    QCOMPARE(int(s.p2gamehighestbreak), 30);
+    QCOMPARE(int(s.players[0].framehighestbreak), 5);
+    QCOMPARE(int(s.players[0].gamehighestbreak), 12);
+    QCOMPARE(int(s.players[1].framehighestbreak), 0);
+    QCOMPARE(int(s.players[1].gamehighestbreak), 30);
 
     // A negative break (a frame whose scores were changed) records nothing.
-    s.p2break = -3;
+    s.players[1].brk = -3;
     checkhighestbreaks(s);
-    QCOMPARE(int(s.p2framehighestbreak), 0);
+    QCOMPARE(int(s.players[1].framehighestbreak), 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -555,51 +562,51 @@ void TestRules::highestBreaks()
 void TestRules::saturation()
 {
     // A pot at the top score.
-    MatchState s = midframe(1, 15, ballon::colour, ballon::red);
-    s.p1score = 32767;
-    s.p1break = 32767;
+    MatchState s = midframe(1, 15, BallOn::colour, BallOn::red);
+    s.players[0].score = 32767;
+    s.players[0].brk = 32767;
     potcolour(s, Colour::black);
-    QCOMPARE(int(s.p1score), 32767);
-    QCOMPARE(int(s.p1break), 32767);
-    QCOMPARE(s.p1ballon, ballon::red);
+    QCOMPARE(int(s.players[0].score), 32767);
+    QCOMPARE(int(s.players[0].brk), 32767);
+    QCOMPARE(s.players[0].ballon, BallOn::red);
     potred(s);
-    QCOMPARE(int(s.p1score), 32767);
+    QCOMPARE(int(s.players[0].score), 32767);
     QCOMPARE(int(s.redsontable), 14);
 
     // A free ball.
-    s.p1ballon = ballon::black;
+    s.players[0].ballon = BallOn::black;
     scoring::freeball(s);
-    QCOMPARE(int(s.p1score), 32767);
-    QCOMPARE(int(s.p1break), 32767);
+    QCOMPARE(int(s.players[0].score), 32767);
+    QCOMPARE(int(s.players[0].brk), 32767);
 
     // A pot at the bottom score climbs from it.
-    s.p1score = -32768;
-    s.p1ballon = ballon::colour;
+    s.players[0].score = -32768;
+    s.players[0].ballon = BallOn::colour;
     potcolour(s, Colour::pink);
-    QCOMPARE(int(s.p1score), -32762);
+    QCOMPARE(int(s.players[0].score), -32762);
 
     // Fouls: the receiving score, the counts and the foul points all hold.
-    s = midframe(2, 15, ballon::red, ballon::red);
-    s.p1score = 32765;
-    s.p2framefouls = s.p2gamefouls = 32767;
-    s.p2framefoulpoints = 32765;
-    s.p2gamefoulpoints = 32767;
+    s = midframe(2, 15, BallOn::red, BallOn::red);
+    s.players[0].score = 32765;
+    s.players[1].framefouls = s.players[1].gamefouls = 32767;
+    s.players[1].framefoulpoints = 32765;
+    s.players[1].gamefoulpoints = 32767;
     applyfoul(s, 7);
-    QCOMPARE(int(s.p1score), 32767);
-    QCOMPARE(int(s.p2framefouls), 32767);
-    QCOMPARE(int(s.p2gamefouls), 32767);
-    QCOMPARE(int(s.p2framefoulpoints), 32767);
-    QCOMPARE(int(s.p2gamefoulpoints), 32767);
+    QCOMPARE(int(s.players[0].score), 32767);
+    QCOMPARE(int(s.players[1].framefouls), 32767);
+    QCOMPARE(int(s.players[1].gamefouls), 32767);
+    QCOMPARE(int(s.players[1].framefoulpoints), 32767);
+    QCOMPARE(int(s.players[1].gamefoulpoints), 32767);
 
     // Frames won.
-    s.p1frameswon = 32767;
-    s.p1score = 50;
-    s.p2score = 0;
+    s.players[0].frameswon = 32767;
+    s.players[0].score = 50;
+    s.players[1].score = 0;
     QCOMPARE(decideframe(s), FrameOutcome::player1won);
-    QCOMPARE(int(s.p1frameswon), 32767);
-    s.p2frameswon = 32767;
+    QCOMPARE(int(s.players[0].frameswon), 32767);
+    s.players[1].frameswon = 32767;
     awardframe(s, 2);
-    QCOMPARE(int(s.p2frameswon), 32767);
+    QCOMPARE(int(s.players[1].frameswon), 32767);
 }
 
 QTEST_APPLESS_MAIN(TestRules)

@@ -188,7 +188,7 @@ void TestKeypad::theKeypadsEnterEndsTheBreak()
     QTEST(match().atthetable == 2, "breakEnded");
     QTEST(shown(foul), "foulAsked");
     QVERIFY(!m_board->exitCode());
-    QCOMPARE(match().p1score, 1);
+    QCOMPARE(match().players[0].score, 1);
 }
 
 void TestKeypad::aKeyForABallNotOnDoesNothing()
@@ -196,10 +196,10 @@ void TestKeypad::aKeyForABallNotOnDoesNothing()
     m_board->startGame();
     for (Qt::Key colour : {Qt::Key_2, Qt::Key_5, Qt::Key_7})
         Scoreboard::key(mainScreen, colour);
-    QCOMPARE(match().p1score, 0);
+    QCOMPARE(match().players[0].score, 0);
     Scoreboard::key(mainScreen, Qt::Key_1);
     Scoreboard::key(mainScreen, Qt::Key_1);
-    QCOMPARE(match().p1score, 2);
+    QCOMPARE(match().players[0].score, 2);
     QCOMPARE(match().redsontable, 13);
 }
 
@@ -237,7 +237,7 @@ void TestKeypad::theOtherWindowsTakeTheirKeysAsBefore()
     for (Qt::Key key : keys)
         QTest::keyClick(entered, pad == Pad::numLockOff ? numLockOff(key) : key, Qt::KeypadModifier);
     QCOMPARE(entered->text(), QStringLiteral("170/*-+"));
-    QCOMPARE(match().p1score, 0);
+    QCOMPARE(match().players[0].score, 0);
     QCOMPARE(match().redsontable, opener.isEmpty() ? 0 : 15);
     QVERIFY(shown(window));
     QVERIFY(!shown(foul) || window == foul);
@@ -303,7 +303,7 @@ void TestKeypad::theReportAndPastGamesScoreFromTheKeys()
     if (window == pastGames)
         QVERIFY(reportShown()); // the chosen game's report
     QCOMPARE(match().atthetable, 1);
-    QCOMPARE(match().p1score, 8);
+    QCOMPARE(match().players[0].score, 8);
 
     // While a window in front of the main screen asks something, they
     // score nothing there either.

@@ -397,7 +397,7 @@ void TestMainScreen::aDisabledScreenTakesNoInputAndLooksTheSame()
     Scoreboard::pressAt(onARed);
     Scoreboard::click(mainScreen, "freeballbutton");
     Scoreboard::key(mainScreen, Qt::Key_Return);
-    QCOMPARE(match().p1score, 0);
+    QCOMPARE(match().players[0].score, 0);
     QCOMPARE(match().atthetable, 0);
 }
 

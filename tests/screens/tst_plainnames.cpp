@@ -128,7 +128,7 @@ void TestPlainNames::startWith(const QString &name)
 {
     m_board.emplace();
     m_board->startGame({{"p1nameeditbox", name}, {"p2nameeditbox", bea}});
-    QCOMPARE(QString::fromStdString(match().player1name), name);
+    QCOMPARE(QString::fromStdString(match().players[0].name), name);
 }
 
 void TestPlainNames::theMainScreenAndItsWindows()

@@ -152,7 +152,7 @@ void TestReport::aGameOnRecordInFull()
     // It holds nothing up: the main screen scores meanwhile.
     QVERIFY(enabled(mainScreen));
     actions({"red"});
-    QCOMPARE(match().p1score, std::int16_t(1));
+    QCOMPARE(match().players[0].score, std::int16_t(1));
 }
 
 void TestReport::aGameUnderTheRefereesRules()

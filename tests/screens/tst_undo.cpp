@@ -131,13 +131,13 @@ void TestUndo::undoClosesEndOfFrameAndTheFrameGoesOn()
     Scoreboard::doubleClickAt(Scoreboard::control(mainScreen, "blackball")->geometry().center());
     QVERIFY(shown(endOfFrame));
     QCOMPARE(Scoreboard::text(endOfFrame, "Label1"), QStringLiteral("Ann wins the frame."));
-    QCOMPARE(match().p1frameswon, 1);
+    QCOMPARE(match().players[0].frameswon, 1);
 
     undoKey(endOfFrame);
     QVERIFY(!shown(endOfFrame));
     QVERIFY(enabled(mainScreen));
     QCOMPARE(focused(mainScreen), QStringLiteral("endofbreakbutton"));
-    QCOMPARE(match().p1frameswon, 0);
+    QCOMPARE(match().players[0].frameswon, 0);
     QCOMPARE(Scoreboard::mainText("Panel2"), QStringLiteral("Black"));
     QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("20 - Ann"));
     QCOMPARE(Scoreboard::mainText("TopPanel"), QStringLiteral("0 (5) 0"));
@@ -206,12 +206,12 @@ void TestUndo::anEntryKeepsItsOwnUndo()
     undoKey(foul);
     // The entry's own undo: the "0" it offered is back, the red stays.
     QCOMPARE(entry(foul, "Edit1")->text(), QStringLiteral("0"));
-    QCOMPARE(match().p1score, 1);
+    QCOMPARE(match().players[0].score, 1);
     // Nor does Ctrl+Z from the dialog's button reach the game.
     Scoreboard::key(foul, Qt::Key_Tab);
     QCOMPARE(focused(foul), QStringLiteral("Button1"));
     undoKey(foul);
-    QCOMPARE(match().p1score, 1);
+    QCOMPARE(match().players[0].score, 1);
     Scoreboard::key(foul, Qt::Key_Return);
     QVERIFY(!shown(foul));
 }

@@ -1693,10 +1693,10 @@ QStringList Stress::problems()
     const Model &g = m_game;
     same(QStringLiteral("p1name"), text("p1name"), cut(number(g.score[0]) + " - " + g.name[0]));
     same(QStringLiteral("p2name"), text("p2name"), cut(g.name[1] + " - " + number(g.score[1])));
-    expect(match().p1score == g.score[0] && match().p2score == g.score[1],
+    expect(match().players[0].score == g.score[0] && match().players[1].score == g.score[1],
            QStringLiteral("the scores are kept as %1 and %2, expected %3 and %4")
-               .arg(match().p1score)
-               .arg(match().p2score)
+               .arg(match().players[0].score)
+               .arg(match().players[1].score)
                .arg(g.score[0])
                .arg(g.score[1]));
     same(QStringLiteral("TopPanel"), text("TopPanel"),
@@ -1733,7 +1733,8 @@ QStringList Stress::problems()
     same(QStringLiteral("Panel2"), text("Panel2"), g.on[g.at]);
     // The ball on of the player away from the table shows only on return:
     // as kept, both must be right all along.
-    const QString kept[2] = {QString::fromStdString(match().p1ballon), QString::fromStdString(match().p2ballon)};
+    const QString kept[2] = {QString::fromStdString(scoring::ballontext(match().players[0].ballon)),
+                             QString::fromStdString(scoring::ballontext(match().players[1].ballon))};
     expect(kept[0] == g.on[0] && kept[1] == g.on[1],
            QStringLiteral("the balls on are kept as %1 and %2, expected %3 and %4")
                .arg(kept[0], kept[1], g.on[0], g.on[1]));

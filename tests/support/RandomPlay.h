@@ -70,8 +70,8 @@ private:
             return chance(0.7) ? scoring::Action(FreeBall{}) : scoring::Action(PlayAgain{});
         if (pick < 96) {
             const scoring::MatchState &match = state.match;
-            return ChangeScores{std::int16_t(match.p1score + between(-3, 3)),
-                                std::int16_t(match.p2score + between(-3, 3)), std::int16_t(between(0, 15))};
+            return ChangeScores{std::int16_t(match.players[0].score + between(-3, 3)),
+                                std::int16_t(match.players[1].score + between(-3, 3)), std::int16_t(between(0, 15))};
         }
         if (chance(0.1))
             return AwardFrame{between(1, 2)};

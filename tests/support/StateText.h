@@ -13,22 +13,22 @@ inline std::string of(const scoring::GameState &state)
 {
     const scoring::MatchState &m = state.match;
     std::ostringstream out;
-    out << m.player1name << '|' << m.player2name;
-    for (int value : {m.p1score,
-                      m.p2score,
+    out << m.players[0].name << '|' << m.players[1].name;
+    for (int value : {m.players[0].score,
+                      m.players[1].score,
                       m.firstto,
-                      m.p1frameswon,
-                      m.p2frameswon,
-                      m.p1break,
-                      m.p2break,
-                      m.p1framehighestbreak,
-                      m.p1gamehighestbreak,
-                      m.p2framehighestbreak,
-                      m.p2gamehighestbreak,
-                      m.p1framefouls,
-                      m.p1gamefouls,
-                      m.p2framefouls,
-                      m.p2gamefouls,
+                      m.players[0].frameswon,
+                      m.players[1].frameswon,
+                      m.players[0].brk,
+                      m.players[1].brk,
+                      m.players[0].framehighestbreak,
+                      m.players[0].gamehighestbreak,
+                      m.players[1].framehighestbreak,
+                      m.players[1].gamehighestbreak,
+                      m.players[0].framefouls,
+                      m.players[0].gamefouls,
+                      m.players[1].framefouls,
+                      m.players[1].gamefouls,
                       m.redsontable,
                       m.yellowontable,
                       m.greenontable,
@@ -37,13 +37,14 @@ inline std::string of(const scoring::GameState &state)
                       m.pinkontable,
                       m.blackontable,
                       m.atthetable,
-                      m.p1framefoulpoints,
-                      m.p2framefoulpoints,
-                      m.p1gamefoulpoints,
-                      m.p2gamefoulpoints})
+                      m.players[0].framefoulpoints,
+                      m.players[1].framefoulpoints,
+                      m.players[0].gamefoulpoints,
+                      m.players[1].gamefoulpoints})
         out << '|' << value;
-    out << '|' << m.p1ballon << '|' << m.p2ballon << '|' << static_cast<int>(state.phase) << '|'
-        << static_cast<int>(state.outcome) << '|' << state.frame << '|' << state.framestarted;
+    out << '|' << scoring::ballontext(m.players[0].ballon) << '|' << scoring::ballontext(m.players[1].ballon) << '|'
+        << static_cast<int>(state.phase) << '|' << static_cast<int>(state.outcome) << '|' << state.frame << '|'
+        << state.framestarted;
     return out.str();
 }
 
