@@ -39,23 +39,29 @@ int coloursOnTable(const MatchState &s)
 MatchState gameInPlay()
 {
     MatchState s;
-    s.players[0].name = "Ann";
-    s.players[1].name = "Bob";
-    s.players[0].score = 40;
-    s.players[1].score = 33;
+    s.players[0] = {.name = "Ann",
+                    .score = 40,
+                    .frameswon = 2,
+                    .brk = 12,
+                    .framehighestbreak = 21,
+                    .gamehighestbreak = 88,
+                    .framefouls = 2,
+                    .gamefouls = 5,
+                    .framefoulpoints = 8,
+                    .gamefoulpoints = 20,
+                    .ballon = BallOn::red};
+    s.players[1] = {.name = "Bob",
+                    .score = 33,
+                    .frameswon = 1,
+                    .brk = 9,
+                    .framehighestbreak = 17,
+                    .gamehighestbreak = 64,
+                    .framefouls = 3,
+                    .gamefouls = 6,
+                    .framefoulpoints = 12,
+                    .gamefoulpoints = 24,
+                    .ballon = BallOn::colour};
     s.firstto = 4;
-    s.players[0].frameswon = 2;
-    s.players[1].frameswon = 1;
-    s.players[0].brk = 12;
-    s.players[1].brk = 9;
-    s.players[0].framehighestbreak = 21;
-    s.players[0].gamehighestbreak = 88;
-    s.players[1].framehighestbreak = 17;
-    s.players[1].gamehighestbreak = 64;
-    s.players[0].framefouls = 2;
-    s.players[0].gamefouls = 5;
-    s.players[1].framefouls = 3;
-    s.players[1].gamefouls = 6;
     s.redsontable = 4;
     s.yellowontable = 1;
     s.greenontable = 1;
@@ -64,12 +70,6 @@ MatchState gameInPlay()
     s.pinkontable = 1;
     s.blackontable = 1;
     s.atthetable = 2;
-    s.players[0].framefoulpoints = 8;
-    s.players[1].framefoulpoints = 12;
-    s.players[0].gamefoulpoints = 20;
-    s.players[1].gamefoulpoints = 24;
-    s.players[0].ballon = BallOn::red;
-    s.players[1].ballon = BallOn::colour;
     return s;
 }
 
