@@ -86,13 +86,16 @@ void Connection::answerNext()
         return;
     }
     const bool last = answer.last || (!m_reading && m_waiting.isEmpty());
+    // What was left unread before this answer: a page larger than the
+    // limit is still served to a client that reads it.
+    const qint64 unread = m_socket->bytesToWrite();
     write(answer, last);
     m_idle.start();
     if (last) {
         m_waiting.clear();
         m_reading = false;
         m_socket->disconnectFromHost();
-    } else if (m_socket->bytesToWrite() > maxUnreadBytes) {
+    } else if (unread > maxUnreadBytes) {
         // A client that leaves its answers unread is dropped: the screens
         // never wait for it, and its backlog never grows without end.
         m_socket->abort();

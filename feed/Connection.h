@@ -6,8 +6,8 @@
 //
 //   - a request's head larger than maxRequestBytes is answered 413;
 //   - more than maxWaitingRequests requests sent ahead of their answers, or
-//     more than maxUnreadBytes of answers left unread, and the connection
-//     is dropped;
+//     more than maxUnreadBytes of answers left unread when the next is
+//     written, and the connection is dropped;
 //   - idle for the idle time (no request answered, none under way), or
 //     a closing connection whose client reads nothing more, and it is
 //     closed.

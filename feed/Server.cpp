@@ -187,18 +187,23 @@ Answer Server::answer(const Request &request, const QTcpSocket &socket)
     {
         const char *path;
         const char *resource;
-    } pages[] = {{"/", ":/feed/index.html"}, {"/overlay", ":/feed/overlay.html"}, {"/board", ":/feed/board.html"}};
+    } pages[] = {{"/", ":/feed/index.html"},
+                 {"/overlay", ":/feed/overlay.html"},
+                 {"/board", ":/feed/board.html"},
+                 {"/venue", ":/feed/venue.html"}};
     for (const auto &page : pages) {
         QFile file(QString::fromLatin1(page.resource));
         if (path != page.path || !file.open(QIODevice::ReadOnly))
             continue;
-        // Self-contained: the pages load nothing, and talk only to this server.
+        // Self-contained: the pages load nothing, and talk only to this server,
+        // or to the venue's broker over a WebSocket when their address names one
+        // (?broker=ws://...).
         return {"200 OK",
                 {{"Content-Type", "text/html; charset=utf-8"},
                  {"Cache-Control", "no-store"},
                  {"X-Content-Type-Options", "nosniff"},
                  {"Content-Security-Policy", "default-src 'none'; script-src 'unsafe-inline'; "
-                                             "style-src 'unsafe-inline'; connect-src 'self'"}},
+                                             "style-src 'unsafe-inline'; connect-src 'self' ws: wss:"}},
                 file.readAll()};
     }
     return {"404 Not Found"};

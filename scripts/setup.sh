@@ -15,6 +15,9 @@ packages=(
     chromium python3-websocket
     poppler-utils
 )
+# npm fetches the MQTT client the live pages carry; a Node.js of any other
+# origin on the PATH serves as well.
+command -v npm > /dev/null || packages+=(nodejs npm)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -29,4 +32,12 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update -q
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The pages' packages, as pinned in their lock file, fetched again whenever
+# it changes.
+pages=$(dirname "$0")/../feed/pages
+if [ ! "$pages/node_modules/.package-lock.json" -nt "$pages/package-lock.json" ]; then
+    echo "Fetching the pages' packages (npm ci in feed/pages)"
+    (cd "$pages" && npm ci --ignore-scripts --no-audit --no-fund)
 fi

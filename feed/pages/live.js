@@ -1,6 +1,18 @@
 // What the live pages share. A page may load nothing but itself, so the
 // build writes this script into each page that names it.
 
+// Calls show(document) with every state of the match, and connected(true)
+// or connected(false, why) as its source comes and goes: the program's own
+// feed, or the table on a venue's broker when the page's address names
+// them (?broker=ws://HOST:PORT&table=NAME, see broker.js).
+function followScore(show, connected) {
+    const address = typeof brokerInAddress === 'function' ? brokerInAddress() : null;
+    if (address)
+        followTable(address, show, connected);
+    else
+        followFeed(show, connected);
+}
+
 // Calls show(document) with every document the feed sends, and
 // connected(true or false) as the feed comes and goes. A page never gives
 // up: while the program is down or restarting it tries again, a little
@@ -75,4 +87,18 @@ function paintBall(element, ballOn) {
         .map((name, index) => `${ballColours[name]} ${index * 60}deg ${index * 60 + 60}deg`);
     const body = ballColours[ballOn] || `conic-gradient(${colours.join(', ')})`;
     element.style.background = `${sheen}, ${body}`;
+}
+
+// A length as the scoreboard writes it: "45 s", "2 min 05 s", "1 h 05 min",
+// a second unit of 0 left off ("1 min").
+function runningTime(since) {
+    const seconds = Math.max(0, Math.floor((Date.now() - since) / 1000));
+    const inUnits = (larger, largerUnit, smaller, smallerUnit) =>
+        smaller === 0 ? `${larger} ${largerUnit}`
+                      : `${larger} ${largerUnit} ${String(smaller).padStart(2, '0')} ${smallerUnit}`;
+    if (seconds < 60)
+        return `${seconds} s`;
+    if (seconds < 3600)
+        return inUnits(Math.floor(seconds / 60), 'min', seconds % 60, 's');
+    return inUnits(Math.floor(seconds / 3600), 'h', Math.floor(seconds / 60) % 60, 'min');
 }

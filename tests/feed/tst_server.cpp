@@ -152,6 +152,7 @@ void TestServer::answers_data()
     QTest::newRow("the document, with a query") << get("/state.json?x=1") << ok;
     QTest::newRow("the overlay") << get("/overlay?side=top") << ok;
     QTest::newRow("the board") << get("/board") << ok;
+    QTest::newRow("the venue's board") << get("/venue?broker=ws://127.0.0.1:9001") << ok;
     QTest::newRow("the index") << get("/") << ok;
     QTest::newRow("POST") << asked("POST", "/state.json", "Content-Length: 2\r\n") + "{}" << notAllowed;
     QTest::newRow("PUT") << asked("PUT", "/board", "Content-Length: 0\r\n") << notAllowed;

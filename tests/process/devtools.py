@@ -5,8 +5,8 @@ run, for the process tests:
     devtools.py PROFILE open URL WIDTH HEIGHT   a window of its own showing URL
                                                 at that size; prints its id
     devtools.py PROFILE eval PAGE EXPRESSION    prints the expression's value
-    devtools.py PROFILE until PAGE EXPRESSION VALUE
-                                                waits, 10 s at most, until the
+    devtools.py PROFILE until PAGE EXPRESSION VALUE [SECONDS]
+                                                waits, 10 s at most (or SECONDS), until the
                                                 expression shows VALUE; if it
                                                 never does, prints what it
                                                 showed last and fails
@@ -105,8 +105,8 @@ def main(profile, command, *args):
         page, expression = args
         print(browser.evaluate(browser.attach(page), expression))
     elif command == 'until':
-        page, expression, wanted = args
-        shown = browser.until(page, expression, wanted)
+        page, expression, wanted = args[:3]
+        shown = browser.until(page, expression, wanted, float(args[3]) if args[3:] else 10)
         if shown != wanted:
             print(shown)
             sys.exit(1)

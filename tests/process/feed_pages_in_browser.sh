@@ -26,17 +26,7 @@ here=$(dirname "$0")
 tools="chromium convert"
 source "$here/x_session.sh"
 
-# The browser is driven from Python, with Debian's websocket module.
-source "$here/devtools_python.sh"
-devtools() { "$python" "$here/devtools.py" "$work/browser" "$@"; }
-
-# Waits until the expression shows the value on the page; fails with what
-# it showed instead.
-expect_on() {
-    local page=$1 expression=$2 want=$3 why=$4 shown
-    shown=$(devtools until "$page" "$expression" "$want") \
-        || fail "$why: $expression is '$shown' on $(devtools eval "$page" location.href), '$want' expected"
-}
+source "$here/browser_session.sh"
 
 # Waits until every page shows the text in the element of the given id.
 expect_on_pages() {
