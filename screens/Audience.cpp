@@ -15,8 +15,6 @@
 #include "board.h"
 #include "colours.h"
 
-TAudienceScreen *AudienceScreen = nullptr;
-
 namespace {
 
 const QColor background{16, 20, 28};

@@ -8,8 +8,6 @@
 #include "fonts.h"
 #include "numbers.h"
 
-TForm2 *Form2 = nullptr;
-
 namespace {
 
 // Where the entries stand, and the room kept between a name and its entry.

@@ -27,5 +27,3 @@ private:
     EditBox *m_p2score = nullptr;
     EditBox *m_reds = nullptr;
 };
-
-extern TForm2 *Form2;

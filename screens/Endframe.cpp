@@ -10,8 +10,6 @@
 #include "Named.h"
 #include "fonts.h"
 
-TForm1 *Form1 = nullptr;
-
 TForm1::TForm1(Game &game)
     : Form(QStringLiteral("Form1"), QStringLiteral("End of Frame"), {237, 158}, fonts::system(13), QColor()),
       m_game(game)

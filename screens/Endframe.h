@@ -31,5 +31,3 @@ private:
     Button *m_player2 = nullptr;
     Button *m_ok = nullptr;
 };
-
-extern TForm1 *Form1;

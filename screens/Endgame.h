@@ -4,19 +4,13 @@
 
 #include "Form.h"
 
-class Game;
-
 class TForm4 : public Form
 {
     Q_OBJECT
 public:
-    explicit TForm4(Game &game);
+    TForm4();
 
-private:
-    void Button1Click();
-    void reportbuttonClick();
-
-    Game &m_game;
+signals:
+    void exitAsked();
+    void reportAsked();
 };
-
-extern TForm4 *Form4;

@@ -12,8 +12,6 @@
 #include "fonts.h"
 #include "numbers.h"
 
-TForm3 *Form3 = nullptr;
-
 TForm3::TForm3(Game &game)
     : Form(QStringLiteral("Form3"), QStringLiteral("Foul"), {272, 106}, fonts::system(13), QColor()), m_game(game)
 {

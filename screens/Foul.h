@@ -25,5 +25,3 @@ protected:
     EditBox *m_points = nullptr;
     QCheckBox *m_miss = nullptr;
 };
-
-extern TForm3 *Form3;

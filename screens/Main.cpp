@@ -15,7 +15,6 @@
 #include "Foul.h"
 #include "Game.h"
 #include "GroupBox.h"
-#include "Kept.h"
 #include "Named.h"
 #include "Panel.h"
 #include "Setup.h"
@@ -25,8 +24,6 @@
 #include "fonts.h"
 #include "numbers.h"
 #include "rules.h"
-
-TMainScreen *MainScreen = nullptr;
 
 using scoring::Colour;
 
@@ -183,13 +180,12 @@ QString arrowColumn(char16_t arrow, bool spaceAfterLast)
 
 } // namespace
 
-TMainScreen::TMainScreen(Game &game)
+TMainScreen::TMainScreen(Game &game, LiveFeed &feed)
     : Form(QStringLiteral("MainScreen"), application::title, {625, 420}, fonts::tahoma(15), colours::black),
-      m_game(game)
+      m_game(game),
+      m_feed(feed)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    // The feed comes back on the port it was last served on.
-    m_feedPort = kept::feedPort().value_or(0);
     buildMenus();
     buildTable();
     buildPlayerColumns();
@@ -451,12 +447,12 @@ void TMainScreen::endofbreakbuttonClick()
 
 void TMainScreen::foulbuttonClick()
 {
-    Form3->showForm();
+    m_inFront.foul->showForm();
 }
 
 void TMainScreen::changescoresbuttonClick()
 {
-    Form2->showForm();
+    m_inFront.changeScores->showForm();
 }
 
 void TMainScreen::endframebuttonClick()
@@ -504,7 +500,7 @@ void TMainScreen::Timer1Timer()
     // The timer runs while the setup window is awaited; the hand-off is made
     // once, as the window goes, so that no key pressed just after it finds
     // this window still disabled.
-    if (!m_timer1->isActive() || SetupForm->isVisible())
+    if (!m_timer1->isActive() || m_inFront.setup->isVisible())
         return;
     m_timer1->stop();
     takeInputWhileAlone();
@@ -514,11 +510,11 @@ void TMainScreen::Timer1Timer()
     m_endofbreakbutton->setFocus(Qt::ActiveWindowFocusReason);
     // A game taken up from the record, or a new one from the setup.
     QString why;
-    if (const std::int64_t resumed = SetupForm->resumeChosen(); resumed != 0) {
+    if (const std::int64_t resumed = m_inFront.setup->resumeChosen(); resumed != 0) {
         if (!m_game.onRecord().takeUp(resumed, why))
             application::reportFailure(this, QStringLiteral("The game cannot be taken up: ") + why);
-    } else if (SetupForm->accepted()) {
-        m_game.start(*SetupForm->accepted());
+    } else if (m_inFront.setup->accepted()) {
+        m_game.start(*m_inFront.setup->accepted());
     }
     Timer2Timer();
 }
@@ -527,8 +523,8 @@ void TMainScreen::newGame()
 {
     if (!isEnabled() || !leaveTheGameInPlay(this, QStringLiteral("Start a new game")))
         return;
-    SetupForm->offerNewGame(m_game.match(), m_game.onRecord().unfinished());
-    SetupForm->showForm();
+    m_inFront.setup->offerNewGame(m_game.match(), m_game.onRecord().unfinished());
+    m_inFront.setup->showForm();
     takeInputWhileAlone();
     m_timer1->start();
 }
@@ -538,21 +534,33 @@ void TMainScreen::followTheGame()
     const scoring::Phase phase = m_game.board().phase;
     // Taken back from the end of the game, or from the end of a frame: the
     // windows they opened go again.
-    if (phase != scoring::Phase::gameover && Form4->isVisible())
-        Form4->hide();
-    if (phase != scoring::Phase::frameover && Form1->isVisible())
-        Form1->hide();
-    if (phase == scoring::Phase::frameover && !Form1->isVisible())
-        Form1->showForm();
-    if (phase == scoring::Phase::gameover && !Form4->isVisible())
-        Form4->showForm();
+    Form &endOfFrame = *m_inFront.endOfFrame;
+    Form &endOfGame = *m_inFront.endOfGame;
+    if (phase != scoring::Phase::gameover && endOfGame.isVisible())
+        endOfGame.hide();
+    if (phase != scoring::Phase::frameover && endOfFrame.isVisible())
+        endOfFrame.hide();
+    if (phase == scoring::Phase::frameover && !endOfFrame.isVisible())
+        endOfFrame.showForm();
+    if (phase == scoring::Phase::gameover && !endOfGame.isVisible())
+        endOfGame.showForm();
     takeInputWhileAlone();
+}
+
+void TMainScreen::keepInFront(const InFront &windows)
+{
+    m_inFront = windows;
+}
+
+bool TMainScreen::answerAwaited() const
+{
+    return m_inFront.setup->isVisible() || m_inFront.endOfFrame->isVisible() || m_inFront.changeScores->isVisible()
+        || m_inFront.foul->isVisible();
 }
 
 void TMainScreen::takeInputWhileAlone()
 {
-    const bool alone = !SetupForm->isVisible() && !Form1->isVisible() && !Form2->isVisible() && !Form3->isVisible()
-                    && !Form4->isVisible();
+    const bool alone = !answerAwaited() && !m_inFront.endOfGame->isVisible();
     const bool wasAlone = isEnabled();
     setFormEnabled(alone);
     // The last window in front gone, the keys come back here, with or

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "Form.h"
@@ -13,28 +14,49 @@
 #include "board.h"
 
 class Button;
-namespace outlets {
-class Feed;
-}
 namespace keypad {
 class NumLockOff;
 }
 class ColourLabel;
 class Game;
 class GroupBox;
+class LiveFeed;
 class Panel;
 class QAction;
 class QLabel;
 class QMenuBar;
 class QTimer;
 class Shape;
+class TAudienceScreen;
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TSetupForm;
 
 class TMainScreen : public Form
 {
     Q_OBJECT
 public:
-    explicit TMainScreen(Game &game);
+    // Shows the game and turns the live feed on and off from its menu.
+    TMainScreen(Game &game, LiveFeed &feed);
     ~TMainScreen() override;
+
+    // The windows that stand in front of this screen, made after it: while
+    // any is open the screen takes no input. The setup window hands the
+    // game over as it closes; End of Frame and End of Game follow the game.
+    struct InFront
+    {
+        TSetupForm *setup = nullptr;
+        TForm1 *endOfFrame = nullptr;
+        TForm2 *changeScores = nullptr;
+        TForm3 *foul = nullptr;
+        TForm4 *endOfGame = nullptr;
+    };
+    void keepInFront(const InFront &windows);
+    // Whether a window in front of this screen is waiting for an answer:
+    // the setup, End of Frame, Change Scores or Foul.
+    bool answerAwaited() const;
 
     // Ends the frame in play; the End of Frame window decides it.
     void endframe();
@@ -68,21 +90,26 @@ public:
     // the given window whether to do so all the same, says yes.
     bool leaveTheGameInPlay(QWidget *over, const QString &toDo);
 
-    // The live feed on the address and port (0: any free port); false, with
-    // the reason, when it cannot listen there.
-    bool startFeed(const QString &address, quint16 port, QString &error);
-    outlets::Feed *feedServer() const { return m_feed; }
-
     // Gives a window the keys of play, the balls' and the buttons', as the
     // keypad types them on this screen; the window keeps Enter, the arrows
     // and Tab for its own controls.
     void lendScoringKeys(QWidget *window) const;
+    // Gives a window the menu's Undo and Redo, with their keys.
+    void lendUndoAndRedo(QWidget *window) const;
     // Stands where it stood at the end of the last run, or centred when that
     // place is no longer on a screen (or there is none).
     void takeItsPlace();
     // Opens the audience display if it was open at the end of the last run,
     // on the screen it was on.
     void reopenAudience();
+    // The audience display, once it has been opened.
+    TAudienceScreen *audienceDisplay() const { return m_audience.get(); }
+
+signals:
+    // Game > Report... and Game > Past Games...: the windows are made by
+    // whoever owns the windows, the first time they are asked for.
+    void reportAsked();
+    void pastGamesAsked();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -122,10 +149,12 @@ private:
     void keepAudience(bool open);
     void keepPlace();
     void askAndStartFeed();
-    void stopFeed();
-    void showFeed();
+    void showFeed(bool on);
 
     Game &m_game;
+    LiveFeed &m_feed;
+    InFront m_inFront;
+    std::unique_ptr<TAudienceScreen> m_audience;
     QWidget *m_client = nullptr;
     QMenuBar *m_menuBar = nullptr;
     QLabel *m_savingNote = nullptr;
@@ -140,8 +169,6 @@ private:
     QList<QAction *> m_scoringKeys;
     keypad::NumLockOff *m_numLockOff = nullptr;
     QLabel *m_feedNote = nullptr;
-    outlets::Feed *m_feed = nullptr;
-    quint16 m_feedPort = 0;          // the port the feed is served on when turned on; 0: asked
     QTimer *m_placeToKeep = nullptr; // the place is kept once the window comes to rest
 
     std::array<Shape *, 6> m_colourBalls{};
@@ -187,5 +214,3 @@ private:
     std::int16_t m_frameblinkphase = 0;
     std::int16_t m_gameblinkphase = 0;
 };
-
-extern TMainScreen *MainScreen;

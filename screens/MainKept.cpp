@@ -22,6 +22,8 @@ constexpr int restingMilliseconds = 500;
 
 TMainScreen::~TMainScreen()
 {
+    // The audience display goes before the screen whose menu follows it.
+    m_audience.reset();
     if (m_placeToKeep && m_placeToKeep->isActive())
         keepPlace();
 }
@@ -68,7 +70,7 @@ void TMainScreen::reopenAudience()
 void TMainScreen::keepAudience(bool open)
 {
     QString screen = kept::audience().screen;
-    if (open && AudienceScreen->screen())
-        screen = AudienceScreen->screen()->name();
+    if (open && m_audience->screen())
+        screen = m_audience->screen()->name();
     kept::keepAudience({open, screen});
 }

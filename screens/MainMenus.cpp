@@ -16,16 +16,15 @@
 
 #include "Application.h"
 #include "Audience.h"
+#include "Feed.h"
 #include "Game.h"
 #include "Help.h"
 #include "Kept.h"
 #include "Keypad.h"
-#include "Loader.h"
+#include "LiveFeed.h"
 #include "MenuBarNotes.h"
 #include "OpenRecord.h"
-#include "PastGames.h"
 #include "PlainText.h"
-#include "Report.h"
 #include "board.h"
 
 using scoring::Colour;
@@ -51,10 +50,9 @@ void TMainScreen::buildMenus()
     QMenu *gameMenu = m_menuBar->addMenu(QStringLiteral("&Game"));
     action(gameMenu, "actionNewGame", QStringLiteral("&New Game..."), [this] { newGame(); });
     action(gameMenu, "actionReport", QStringLiteral("&Report..."), [this] {
-        reportScreen(m_game).showGameInPlay(this);
+        emit reportAsked();
     })->setShortcut(Qt::CTRL | Qt::Key_R);
-    action(gameMenu, "actionPastGames", QStringLiteral("&Past Games..."),
-           [this] { pastGamesScreen(m_game).open(this); });
+    action(gameMenu, "actionPastGames", QStringLiteral("&Past Games..."), [this] { emit pastGamesAsked(); });
     action(gameMenu, "actionOpenRecord", QStringLiteral("&Open Record..."), [this] { openRecord(this, m_game); });
     gameMenu->addSeparator();
     action(gameMenu, "actionExit", QStringLiteral("E&xit"), [this] { exitbuttonClick(); });
@@ -90,13 +88,15 @@ void TMainScreen::buildMenus()
     m_audienceAction->setCheckable(true);
     m_audienceAction->setShortcut(Qt::Key_F2);
     m_audienceFullScreen = action(viewMenu, "actionAudienceFullScreen", QStringLiteral("Audience &Full Screen"),
-                                  [] { AudienceScreen->toggleFullScreen(); });
+                                  [this] { m_audience->toggleFullScreen(); });
     m_audienceFullScreen->setShortcut(Qt::Key_F11);
     m_audienceFullScreen->setEnabled(false);
     viewMenu->addSeparator();
     m_feedAction = action(viewMenu, "actionLiveFeed", QStringLiteral("&Live Feed"),
-                          [this](bool on) { on ? askAndStartFeed() : stopFeed(); });
+                          [this](bool on) { on ? askAndStartFeed() : m_feed.stop(); });
     m_feedAction->setCheckable(true);
+    // Turned on from the menu or from the command line, the feed shows here.
+    connect(&m_feed, &LiveFeed::switched, this, &TMainScreen::showFeed);
 
     QMenu *helpMenu = m_menuBar->addMenu(QStringLiteral("&Help"));
     action(helpMenu, "actionKeys", QStringLiteral("&Keys"), [this] { help::showKeys(this); });
@@ -226,32 +226,37 @@ void TMainScreen::lendScoringKeys(QWidget *window) const
     m_numLockOff->watch(window);
 }
 
+void TMainScreen::lendUndoAndRedo(QWidget *window) const
+{
+    window->addActions({m_undo, m_redo});
+}
+
 void TMainScreen::showAudience(bool open)
 {
     if (!open) {
-        if (AudienceScreen)
-            AudienceScreen->hide();
+        if (m_audience)
+            m_audience->hide();
         m_audienceFullScreen->setEnabled(false);
         keepAudience(false);
         return;
     }
     // Made when first asked for, so that a program that never shows it
     // starts as quickly as one without it.
-    const bool made = AudienceScreen;
+    const bool made = m_audience != nullptr;
     if (!made) {
-        AudienceScreen = new TAudienceScreen(m_game);
-        connect(AudienceScreen, &TAudienceScreen::closed, this, [this] {
+        m_audience = std::make_unique<TAudienceScreen>(m_game);
+        connect(m_audience.get(), &TAudienceScreen::closed, this, [this] {
             m_audienceAction->setChecked(false);
             m_audienceFullScreen->setEnabled(false);
             keepAudience(false);
         });
     }
-    AudienceScreen->refresh();
-    AudienceScreen->open(*this, kept::audience().screen);
+    m_audience->refresh();
+    m_audience->open(*this, kept::audience().screen);
     // Moved to another screen while open, it opens there next time.
     if (!made)
-        connect(AudienceScreen->windowHandle(), &QWindow::screenChanged, this, [this](const QScreen *moved) {
-            if (moved && AudienceScreen && AudienceScreen->isVisible())
+        connect(m_audience->windowHandle(), &QWindow::screenChanged, this, [this](const QScreen *moved) {
+            if (moved && m_audience && m_audience->isVisible())
                 keepAudience(true);
         });
     m_audienceAction->setChecked(true);
@@ -259,61 +264,34 @@ void TMainScreen::showAudience(bool open)
     keepAudience(true);
 }
 
-bool TMainScreen::startFeed(const QString &address, quint16 port, QString &error)
-{
-    if (!m_feed) {
-        outlets::Outlets *outlets = outlets::find(error);
-        if (!outlets) {
-            m_feedAction->setChecked(false);
-            return false;
-        }
-        m_feed = outlets->newFeed(m_game.asSource(), this);
-    }
-    const bool started = m_feed->start(address, port, error);
-    m_feedAction->setChecked(started);
-    if (started)
-        m_feedPort = m_feed->port();
-    // A port asked for is served on again at the next run; any free port
-    // is a new one each time.
-    if (started && port != 0)
-        kept::keepFeedPort(port);
-    showFeed();
-    return started;
-}
-
 void TMainScreen::askAndStartFeed()
 {
     // The port is asked the first time; after that the feed comes back on it.
-    if (m_feedPort == 0) {
-        const std::optional<int> port = application::askNumber(
+    quint16 port = m_feed.port();
+    if (port == 0) {
+        const std::optional<int> asked = application::askNumber(
             this, QStringLiteral("Live Feed"), QStringLiteral("The port to serve the live feed on:"), 8080, 1, 65535);
-        if (!port) {
+        if (!asked) {
             m_feedAction->setChecked(false);
             return;
         }
-        m_feedPort = static_cast<quint16>(*port);
+        port = static_cast<quint16>(*asked);
     }
     const QString localHost = QStringLiteral("127.0.0.1");
-    const QString address = m_feed && !m_feed->address().isEmpty() ? m_feed->address() : localHost;
+    const outlets::Feed *server = m_feed.server();
+    const QString address = server && !server->address().isEmpty() ? server->address() : localHost;
     QString error;
-    if (!startFeed(address, m_feedPort, error)) {
-        application::notify(this,
-                            QStringLiteral("The live feed cannot start on port %1: %2").arg(m_feedPort).arg(error));
-        m_feedPort = 0;
+    if (!m_feed.start(address, port, error)) {
+        application::notify(this, QStringLiteral("The live feed cannot start on port %1: %2").arg(port).arg(error));
+        m_feed.forgetPort();
     }
 }
 
-void TMainScreen::stopFeed()
+void TMainScreen::showFeed(bool on)
 {
-    if (m_feed)
-        m_feed->stop();
-    m_feedAction->setChecked(false);
-    showFeed();
-}
-
-void TMainScreen::showFeed()
-{
-    if (!m_feed || !m_feed->listening()) {
+    m_feedAction->setChecked(on);
+    const outlets::Feed *server = m_feed.server();
+    if (!server || !server->listening()) {
         m_feedNote->clear();
         plaintext::setToolTip(m_feedNote, QString());
         return;
@@ -321,11 +299,11 @@ void TMainScreen::showFeed()
     // Written as a browser takes it: an IPv6 address in brackets.
     QUrl location;
     location.setScheme(QStringLiteral("http"));
-    location.setHost(m_feed->address());
-    location.setPort(m_feed->port());
+    location.setHost(server->address());
+    location.setPort(server->port());
     location.setPath(QStringLiteral("/"));
     const QString where = location.authority();
-    if (m_feed->openBeyondThisMachine()) {
+    if (server->openBeyondThisMachine()) {
         m_feedNote->setText(QStringLiteral("Live feed open to the network at %1").arg(where));
         m_feedNote->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold; padding: 0 6px;"));
     } else {

@@ -11,19 +11,13 @@
 #include <QVBoxLayout>
 
 #include "Application.h"
-#include "Chngesco.h"
 #include "Clock.h"
-#include "Endframe.h"
-#include "Foul.h"
 #include "Game.h"
 #include "GameTexts.h"
 #include "Main.h"
 #include "NamesDelegate.h"
 #include "PastGamesModel.h"
 #include "Report.h"
-#include "Setup.h"
-
-TPastGamesScreen *PastGamesScreen = nullptr;
 
 namespace {
 
@@ -46,16 +40,10 @@ QPushButton *button(QWidget *parent, const char *objectName, const QString &capt
     return made;
 }
 
-// A game on record taken up now would pull the game from under a window
-// that is asking something of the operator.
-bool aWindowAsksSomething()
-{
-    return SetupForm->isVisible() || Form1->isVisible() || Form2->isVisible() || Form3->isVisible();
-}
-
 } // namespace
 
-TPastGamesScreen::TPastGamesScreen(Game &game) : m_play(game)
+TPastGamesScreen::TPastGamesScreen(Game &game, TMainScreen &mainScreen, std::function<TReportScreen &()> report)
+    : m_play(game), m_mainScreen(mainScreen), m_reportWindow(std::move(report))
 {
     setObjectName(QStringLiteral("PastGamesScreen"));
     setWindowFlag(Qt::Window);
@@ -239,7 +227,7 @@ void TPastGamesScreen::reportOfChosen()
     if (!chosen)
         return;
     QString error;
-    if (!reportScreen(m_play).showGameOnRecord(chosen->summary.id, this, error))
+    if (!m_reportWindow().showGameOnRecord(chosen->summary.id, this, error))
         application::reportFailure(this, QStringLiteral("The game's report cannot be shown: ") + error);
 }
 
@@ -248,12 +236,14 @@ void TPastGamesScreen::resumeChosen()
     const journal::Journal::Listed *chosen = m_model->game(chosenRow());
     if (!chosen || !m_resume->isEnabled())
         return;
-    if (aWindowAsksSomething()) {
+    // A game on record taken up now would pull the game from under a window
+    // that is asking something of the operator.
+    if (m_mainScreen.answerAwaited()) {
         application::reportFailure(this, QStringLiteral("The scoreboard is waiting for an answer in another "
                                                         "window: answer it, then take up the game"));
         return;
     }
-    if (!MainScreen->leaveTheGameInPlay(this, QStringLiteral("Take up another game")))
+    if (!m_mainScreen.leaveTheGameInPlay(this, QStringLiteral("Take up another game")))
         return;
     QString error;
     if (!m_play.onRecord().takeUp(chosen->summary.id, error)) {
@@ -263,8 +253,8 @@ void TPastGamesScreen::resumeChosen()
     }
     // Taken up, the game is played on the main screen.
     close();
-    MainScreen->raise();
-    MainScreen->activateWindow();
+    m_mainScreen.raise();
+    m_mainScreen.activateWindow();
 }
 
 void TPastGamesScreen::deleteChosen()
@@ -278,12 +268,10 @@ void TPastGamesScreen::deleteChosen()
                                       gametexts::dateAndTime(game.lastPlayed), gametexts::result(game));
     if (!application::confirm(this, question))
         return;
+    emit deleting(game.id);
     QString error;
     if (!m_play.onRecord().remove(game.id, error))
         application::reportFailure(this, QStringLiteral("The game cannot be deleted: ") + error);
-    // A report of the game deleted goes with it.
-    if (ReportScreen && ReportScreen->gameOnRecord() == game.id)
-        ReportScreen->close();
     reload();
 }
 
@@ -303,14 +291,4 @@ bool TPastGamesScreen::eventFilter(QObject *watched, QEvent *event)
             fitColumns();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-TPastGamesScreen &pastGamesScreen(Game &game)
-{
-    if (!PastGamesScreen) {
-        PastGamesScreen = new TPastGamesScreen(game);
-        // Opened beside the game in play, it scores as the main screen does.
-        MainScreen->lendScoringKeys(PastGamesScreen);
-    }
-    return *PastGamesScreen;
 }

@@ -14,8 +14,6 @@
 #include "gamesetup.h"
 #include "numbers.h"
 
-TSetupForm *SetupForm = nullptr;
-
 namespace {
 
 // The window shows just the "Setup" group until "More..." opens the rest.

@@ -63,5 +63,3 @@ private:
     std::optional<scoring::GameSetup> m_accepted;
     std::int64_t m_resume = 0;
 };
-
-extern TSetupForm *SetupForm;

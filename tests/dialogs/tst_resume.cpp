@@ -38,12 +38,12 @@ QStringList figures()
 
 QAction *menuAction(const char *name)
 {
-    return MainScreen->findChild<QAction *>(QString::fromLatin1(name));
+    return Scoreboard::mainScreen()->findChild<QAction *>(QString::fromLatin1(name));
 }
 
 QString savingNote()
 {
-    return MainScreen->findChild<QLabel *>(QStringLiteral("savingnote"))->text();
+    return Scoreboard::mainScreen()->findChild<QLabel *>(QStringLiteral("savingnote"))->text();
 }
 
 } // namespace

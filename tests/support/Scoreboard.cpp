@@ -21,14 +21,14 @@
 #include "Game.h"
 #include "Main.h"
 #include "PastGames.h"
+#include "Program.h"
 #include "Report.h"
 #include "Setup.h"
-#include "Windows.h"
 
 namespace {
 
 QtMessageHandler qtHandler = nullptr;
-Game *current = nullptr;
+Program *current = nullptr;
 
 // The offscreen platform says on every window that it cannot raise it.
 void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -73,27 +73,52 @@ Scoreboard::Scoreboard(const Start &start)
         m_configHomeBefore = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configFolder));
     // As the program does: the windows made, then the journal handed over.
-    m_game = std::make_unique<Game>([] { return wallclock::now().toMSecsSinceEpoch(); });
-    current = m_game.get();
-    makeWindows(*m_game);
+    m_program = std::make_unique<Program>();
+    current = m_program.get();
+    Game &played = m_program->game();
     std::string error = "the journal is switched off";
     auto journal = start.saved ? journal::Journal::open(m_dataFolder.toStdString(), error, start.vfs) : nullptr;
-    m_game->keepIn(std::move(journal), QString::fromStdString(error));
+    played.keepIn(std::move(journal), QString::fromStdString(error));
     std::int64_t resumeAtOnce = 0;
-    if (start.resume && !m_game->onRecord().unfinished().empty())
-        resumeAtOnce = m_game->onRecord().unfinished().front().id;
-    openTheGame(*m_game, resumeAtOnce);
-    const bool shown =
-        QTest::qWaitForWindowExposed(MainScreen) && (resumeAtOnce != 0 || QTest::qWaitForWindowExposed(SetupForm));
+    if (start.resume && !played.onRecord().unfinished().empty())
+        resumeAtOnce = played.onRecord().unfinished().front().id;
+    m_program->openTheGame(resumeAtOnce);
+    const bool shown = QTest::qWaitForWindowExposed(&m_program->mainScreen())
+                    && (resumeAtOnce != 0 || QTest::qWaitForWindowExposed(&m_program->setupWindow()));
     if (!shown)
         QTest::qFail("the windows were not shown", __FILE__, __LINE__);
 }
 
 Scoreboard::Scoreboard() : Scoreboard(Start{}) {}
 
-Game &Scoreboard::game()
+Program &Scoreboard::program()
 {
     return *current;
+}
+
+Game &Scoreboard::game()
+{
+    return current->game();
+}
+
+TMainScreen *Scoreboard::mainScreen()
+{
+    return &current->mainScreen();
+}
+
+TAudienceScreen *Scoreboard::audienceDisplay()
+{
+    return current->audienceDisplay();
+}
+
+TReportScreen *Scoreboard::reportWindow()
+{
+    return current->reportWindow();
+}
+
+outlets::Feed *Scoreboard::feedServer()
+{
+    return current->liveFeed().server();
 }
 
 std::vector<history::Event> Scoreboard::stepsOnRecord(std::int64_t game) const
@@ -113,8 +138,7 @@ const scoring::MatchState &match()
 
 Scoreboard::~Scoreboard()
 {
-    destroyWindows();
-    m_game.reset();
+    m_program.reset();
     current = nullptr;
     if (m_configHomeBefore)
         qputenv("XDG_CONFIG_HOME", *m_configHomeBefore);
@@ -129,10 +153,12 @@ Scoreboard::~Scoreboard()
 
 QWidget *Scoreboard::window(const QString &name)
 {
+    const Program &made = *current;
     for (QWidget *candidate :
-         {static_cast<QWidget *>(MainScreen), static_cast<QWidget *>(SetupForm), static_cast<QWidget *>(Form1),
-          static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3), static_cast<QWidget *>(Form4),
-          static_cast<QWidget *>(ReportScreen), static_cast<QWidget *>(PastGamesScreen)})
+         {static_cast<QWidget *>(&made.mainScreen()), static_cast<QWidget *>(&made.setupWindow()),
+          static_cast<QWidget *>(&made.endOfFrameDialog()), static_cast<QWidget *>(&made.changeScoresDialog()),
+          static_cast<QWidget *>(&made.foulDialog()), static_cast<QWidget *>(&made.endOfGameDialog()),
+          static_cast<QWidget *>(made.reportWindow()), static_cast<QWidget *>(made.pastGamesWindow())})
         if (candidate && candidate->objectName() == name)
             return candidate;
     qFatal("no window named %s", qPrintable(name));
@@ -164,16 +190,16 @@ QString Scoreboard::text(const QString &windowName, const QString &controlName)
 
 void Scoreboard::pressAt(QPoint where, Qt::MouseButton button)
 {
-    QWindow *window = MainScreen->windowHandle();
-    const QPoint inWindow = clientArea()->mapTo(MainScreen, where);
+    QWindow *window = mainScreen()->windowHandle();
+    const QPoint inWindow = clientArea()->mapTo(mainScreen(), where);
     QTest::mousePress(window, button, Qt::NoModifier, inWindow);
     QTest::mouseRelease(window, button, Qt::NoModifier, inWindow);
 }
 
 void Scoreboard::doubleClickAt(QPoint where, Qt::MouseButton button)
 {
-    QWindow *window = MainScreen->windowHandle();
-    QTest::mouseDClick(window, button, Qt::NoModifier, clientArea()->mapTo(MainScreen, where));
+    QWindow *window = mainScreen()->windowHandle();
+    QTest::mouseDClick(window, button, Qt::NoModifier, clientArea()->mapTo(mainScreen(), where));
 }
 
 void Scoreboard::press(const QString &controlName, Qt::MouseButton button)
@@ -239,8 +265,8 @@ void Scoreboard::keyOnKeyboard(Qt::Key key)
 
 void Scoreboard::waitForTheMainScreen()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(MainScreen->isEnabled() && QGuiApplication::focusWindow() == MainScreen->windowHandle(),
-                             2000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        mainScreen()->isEnabled() && QGuiApplication::focusWindow() == mainScreen()->windowHandle(), 2000);
 }
 
 void Scoreboard::startGame()

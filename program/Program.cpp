@@ -1,0 +1,114 @@
+#include "Program.h"
+
+#include "Application.h"
+#include "Audience.h"
+#include "Chngesco.h"
+#include "Clock.h"
+#include "Endframe.h"
+#include "Endgame.h"
+#include "Foul.h"
+#include "Loader.h"
+#include "Main.h"
+#include "PastGames.h"
+#include "Report.h"
+#include "Setup.h"
+
+Program::Program()
+    : m_game([] { return wallclock::now().toMSecsSinceEpoch(); }), m_feed(std::make_unique<LiveFeed>(m_game))
+{
+    m_mainScreen = std::make_unique<TMainScreen>(m_game, *m_feed);
+    TMainScreen &main = *m_mainScreen;
+    main.takeItsPlace();
+    main.showForm();
+    m_setup = std::make_unique<TSetupForm>();
+    m_setup->stayInFrontOf(&main);
+    QObject::connect(m_setup.get(), &Form::shownOrHidden, &main, &TMainScreen::Timer1Timer);
+    m_endOfFrame = std::make_unique<TForm1>(m_game);
+    m_changeScores = std::make_unique<TForm2>(m_game);
+    m_foul = std::make_unique<TForm3>(m_game);
+    m_endOfGame = std::make_unique<TForm4>();
+    main.keepInFront({m_setup.get(), m_endOfFrame.get(), m_changeScores.get(), m_foul.get(), m_endOfGame.get()});
+    for (Form *dialog : {static_cast<Form *>(m_endOfFrame.get()), static_cast<Form *>(m_changeScores.get()),
+                         static_cast<Form *>(m_foul.get()), static_cast<Form *>(m_endOfGame.get())}) {
+        dialog->stayInFrontOf(&main);
+        QObject::connect(dialog, &Form::shownOrHidden, &main, &TMainScreen::takeInputWhileAlone);
+    }
+    // Undo and redo reach back from the end of a frame and of the game.
+    main.lendUndoAndRedo(m_endOfFrame.get());
+    main.lendUndoAndRedo(m_endOfGame.get());
+
+    QObject::connect(&main, &TMainScreen::reportAsked, &main, [this] { report().showGameInPlay(m_mainScreen.get()); });
+    QObject::connect(&main, &TMainScreen::pastGamesAsked, &main, [this] { pastGames().open(m_mainScreen.get()); });
+    QObject::connect(m_endOfGame.get(), &TForm4::reportAsked, m_endOfGame.get(),
+                     [this] { report().showGameInPlay(m_endOfGame.get()); });
+    QObject::connect(m_endOfGame.get(), &TForm4::exitAsked, m_endOfGame.get(),
+                     [this] { m_mainScreen->exitProgram(m_endOfGame.get()); });
+    main.reopenAudience();
+}
+
+Program::~Program()
+{
+    m_pastGames.reset();
+    m_report.reset();
+    m_endOfGame.reset();
+    m_foul.reset();
+    m_changeScores.reset();
+    m_endOfFrame.reset();
+    m_setup.reset();
+    m_mainScreen.reset();
+    m_feed.reset();
+}
+
+bool Program::publishTo(const mqtt::Settings &venue, QString &error)
+{
+    outlets::Outlets *outlets = outlets::find(error);
+    if (!outlets)
+        return false;
+    m_publisher = outlets->newPublisher(venue, m_game.asSource());
+    return true;
+}
+
+void Program::openTheGame(std::int64_t resumeAtOnce)
+{
+    if (resumeAtOnce != 0) {
+        m_setup->takeUpAtOnce(resumeAtOnce);
+    } else {
+        m_setup->offerResume(m_game.onRecord().unfinished());
+        m_setup->showForm();
+    }
+    // A journal that cannot be used leaves the program scoring, unsaved. The
+    // notice stands in front of the setup window, if it is open.
+    if (!m_game.saved())
+        application::notify(m_mainScreen.get(),
+                            m_game.notSavedBecause() + QStringLiteral(". Games are not being saved"));
+}
+
+TAudienceScreen *Program::audienceDisplay() const
+{
+    return m_mainScreen->audienceDisplay();
+}
+
+TReportScreen &Program::report()
+{
+    if (!m_report) {
+        m_report = std::make_unique<TReportScreen>(m_game);
+        // Opened beside the game in play, it scores as the main screen does.
+        m_mainScreen->lendScoringKeys(m_report.get());
+    }
+    return *m_report;
+}
+
+TPastGamesScreen &Program::pastGames()
+{
+    if (!m_pastGames) {
+        m_pastGames =
+            std::make_unique<TPastGamesScreen>(m_game, *m_mainScreen, [this]() -> TReportScreen & { return report(); });
+        m_mainScreen->lendScoringKeys(m_pastGames.get());
+        // A report of a game deleted goes with it.
+        QObject::connect(m_pastGames.get(), &TPastGamesScreen::deleting, m_pastGames.get(), [this](std::int64_t id) {
+            if (m_report && m_report->gameOnRecord() == id)
+                m_report->close();
+        });
+    }
+    return *m_pastGames;
+}

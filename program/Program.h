@@ -1,0 +1,83 @@
+#pragma once
+// The program: the one game, every window that shows it, the live feed and
+// the publisher to a venue's broker. It makes them, hands each window the
+// game and the windows it opens, connects what one window asks of another,
+// and destroys them all at the end of the run.
+//
+// The windows are made in their order: the main screen shown disabled where
+// it stood in the last run, the setup window in front of it, the four
+// dialogs hidden, and the audience display at once if it was left open in
+// the last run. The report and Past Games are made when they are first
+// asked for.
+
+#include <cstdint>
+#include <memory>
+
+#include <QString>
+
+#include "Game.h"
+#include "LiveFeed.h"
+
+class TAudienceScreen;
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TMainScreen;
+class TPastGamesScreen;
+class TReportScreen;
+class TSetupForm;
+namespace mqtt {
+struct Settings;
+}
+
+class Program
+{
+public:
+    // The game, waiting for its journal, and the windows made meanwhile: the
+    // journal is handed to game().keepIn() before openTheGame().
+    Program();
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    Game &game() { return m_game; }
+    LiveFeed &liveFeed() { return *m_feed; }
+
+    // Publishes the game to the venue's broker, reached in the background;
+    // false, with the reason, when the outlets cannot be loaded.
+    bool publishTo(const mqtt::Settings &venue, QString &error);
+
+    // The setup window opens, or with `resumeAtOnce` the game on record is
+    // taken up without it. A game that is not being saved says why, once.
+    void openTheGame(std::int64_t resumeAtOnce = 0);
+
+    TMainScreen &mainScreen() const { return *m_mainScreen; }
+    TSetupForm &setupWindow() const { return *m_setup; }
+    TForm1 &endOfFrameDialog() const { return *m_endOfFrame; }
+    TForm2 &changeScoresDialog() const { return *m_changeScores; }
+    TForm3 &foulDialog() const { return *m_foul; }
+    TForm4 &endOfGameDialog() const { return *m_endOfGame; }
+    // The windows made when first asked for; none until then.
+    TAudienceScreen *audienceDisplay() const;
+    TReportScreen *reportWindow() const { return m_report.get(); }
+    TPastGamesScreen *pastGamesWindow() const { return m_pastGames.get(); }
+
+private:
+    TReportScreen &report();
+    TPastGamesScreen &pastGames();
+
+    // Declared before the game, so it goes after it: leaving the broker may
+    // wait for a connection under way, and the games must not wait with it.
+    std::unique_ptr<QObject> m_publisher;
+    Game m_game;
+    std::unique_ptr<LiveFeed> m_feed;
+    std::unique_ptr<TMainScreen> m_mainScreen;
+    std::unique_ptr<TSetupForm> m_setup;
+    std::unique_ptr<TForm1> m_endOfFrame;
+    std::unique_ptr<TForm2> m_changeScores;
+    std::unique_ptr<TForm3> m_foul;
+    std::unique_ptr<TForm4> m_endOfGame;
+    std::unique_ptr<TReportScreen> m_report;
+    std::unique_ptr<TPastGamesScreen> m_pastGames;
+};
