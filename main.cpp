@@ -13,7 +13,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "Feed.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Options.h"
 #include "Program.h"
 

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Main.h"
+#include "MainScreen.h"
 #include "Scoreboard.h"
 
 namespace bench {

@@ -23,7 +23,7 @@
 
 #include "BenchSupport.h"
 #include "ColourLabel.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "PipeliningClient.h"
 #include "Program.h"
 #include "Scoreboard.h"

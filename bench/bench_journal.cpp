@@ -21,7 +21,7 @@
 #include "ColourLabel.h"
 #include "Game.h"
 #include "LongGame.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Scoreboard.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The cost of the main screen's refresh and how fast a pot reaches the
 // screen, measured in the whole program run inside a test:
-//   - the time of one refresh (Timer2Timer) when nothing has changed;
+//   - the time of one refresh (refresh) when nothing has changed;
 //   - the repaints such a refresh causes (none is the aim);
 //   - the time from a press on a ball until the new score has been painted,
 //     and the passes of the event loop that took (the press's own pass is
@@ -18,11 +18,11 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "Audience.h"
+#include "AudienceDisplay.h"
 #include "BenchSupport.h"
 #include "ColourLabel.h"
 #include "FitLabel.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Panel.h"
 #include "Scoreboard.h"
 
@@ -64,7 +64,7 @@ private slots:
         m_board.emplace(); // its clock stands still
         m_board->startGame();
         holdTimers();
-        Scoreboard::mainScreen()->Timer2Timer();
+        Scoreboard::mainScreen()->refresh();
         settle();
     }
     void cleanup() { m_board.reset(); }
@@ -81,7 +81,7 @@ private:
 void BenchRefresh::refreshWhenNothingChanged()
 {
     QBENCHMARK {
-        Scoreboard::mainScreen()->Timer2Timer();
+        Scoreboard::mainScreen()->refresh();
     }
 
     // The same, timed by hand over many calls, for the table.
@@ -89,7 +89,7 @@ void BenchRefresh::refreshWhenNothingChanged()
     QElapsedTimer clock;
     clock.start();
     for (int call = 0; call < calls; ++call)
-        Scoreboard::mainScreen()->Timer2Timer();
+        Scoreboard::mainScreen()->refresh();
     std::printf("figure: refresh_us=%.3f\n", clock.nsecsElapsed() / 1000.0 / calls);
 }
 
@@ -98,7 +98,7 @@ void BenchRefresh::repaintsOfAnUnchangedRefresh()
     const int before = allPaints();
     const int ticks = 100;
     for (int tick = 0; tick < ticks; ++tick) {
-        Scoreboard::mainScreen()->Timer2Timer();
+        Scoreboard::mainScreen()->refresh();
         QCoreApplication::processEvents();
     }
     settle();
@@ -164,12 +164,12 @@ void BenchRefresh::withTheAudienceDisplayOpen()
     QElapsedTimer clock;
     clock.start();
     for (int call = 0; call < calls; ++call)
-        Scoreboard::mainScreen()->Timer2Timer();
+        Scoreboard::mainScreen()->refresh();
     const double refreshUs = clock.nsecsElapsed() / 1000.0 / calls;
 
     const int before = allPaints();
     for (int tick = 0; tick < 100; ++tick) {
-        Scoreboard::mainScreen()->Timer2Timer();
+        Scoreboard::mainScreen()->refresh();
         QCoreApplication::processEvents();
     }
     settle();

@@ -28,7 +28,7 @@
 #include "Clock.h"
 #include "Game.h"
 #include "LongGame.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Scoreboard.h"
 #include "record.h"
 

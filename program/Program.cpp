@@ -1,47 +1,47 @@
 #include "Program.h"
 
 #include "Application.h"
-#include "Audience.h"
-#include "Chngesco.h"
+#include "AudienceDisplay.h"
+#include "ChangeScoresDialog.h"
 #include "Clock.h"
-#include "Endframe.h"
-#include "Endgame.h"
-#include "Foul.h"
+#include "EndOfFrameDialog.h"
+#include "EndOfGameDialog.h"
+#include "FoulDialog.h"
 #include "Loader.h"
-#include "Main.h"
-#include "PastGames.h"
-#include "Report.h"
-#include "Setup.h"
+#include "MainScreen.h"
+#include "PastGamesWindow.h"
+#include "ReportWindow.h"
+#include "SetupWindow.h"
 
 Program::Program()
     : m_game([] { return wallclock::now().toMSecsSinceEpoch(); }), m_feed(std::make_unique<LiveFeed>(m_game))
 {
-    m_mainScreen = std::make_unique<TMainScreen>(m_game, *m_feed);
-    TMainScreen &main = *m_mainScreen;
+    m_mainScreen = std::make_unique<MainScreen>(m_game, *m_feed);
+    MainScreen &main = *m_mainScreen;
     main.takeItsPlace();
     main.showForm();
-    m_setup = std::make_unique<TSetupForm>();
+    m_setup = std::make_unique<SetupWindow>();
     m_setup->stayInFrontOf(&main);
-    QObject::connect(m_setup.get(), &Form::shownOrHidden, &main, &TMainScreen::Timer1Timer);
-    m_endOfFrame = std::make_unique<TForm1>(m_game);
-    m_changeScores = std::make_unique<TForm2>(m_game);
-    m_foul = std::make_unique<TForm3>(m_game);
-    m_endOfGame = std::make_unique<TForm4>();
+    QObject::connect(m_setup.get(), &Form::shownOrHidden, &main, &MainScreen::takeOverFromSetup);
+    m_endOfFrame = std::make_unique<EndOfFrameDialog>(m_game);
+    m_changeScores = std::make_unique<ChangeScoresDialog>(m_game);
+    m_foul = std::make_unique<FoulDialog>(m_game);
+    m_endOfGame = std::make_unique<EndOfGameDialog>();
     main.keepInFront({m_setup.get(), m_endOfFrame.get(), m_changeScores.get(), m_foul.get(), m_endOfGame.get()});
     for (Form *dialog : {static_cast<Form *>(m_endOfFrame.get()), static_cast<Form *>(m_changeScores.get()),
                          static_cast<Form *>(m_foul.get()), static_cast<Form *>(m_endOfGame.get())}) {
         dialog->stayInFrontOf(&main);
-        QObject::connect(dialog, &Form::shownOrHidden, &main, &TMainScreen::takeInputWhileAlone);
+        QObject::connect(dialog, &Form::shownOrHidden, &main, &MainScreen::takeInputWhileAlone);
     }
     // Undo and redo reach back from the end of a frame and of the game.
     main.lendUndoAndRedo(m_endOfFrame.get());
     main.lendUndoAndRedo(m_endOfGame.get());
 
-    QObject::connect(&main, &TMainScreen::reportAsked, &main, [this] { report().showGameInPlay(m_mainScreen.get()); });
-    QObject::connect(&main, &TMainScreen::pastGamesAsked, &main, [this] { pastGames().open(m_mainScreen.get()); });
-    QObject::connect(m_endOfGame.get(), &TForm4::reportAsked, m_endOfGame.get(),
+    QObject::connect(&main, &MainScreen::reportAsked, &main, [this] { report().showGameInPlay(m_mainScreen.get()); });
+    QObject::connect(&main, &MainScreen::pastGamesAsked, &main, [this] { pastGames().open(m_mainScreen.get()); });
+    QObject::connect(m_endOfGame.get(), &EndOfGameDialog::reportAsked, m_endOfGame.get(),
                      [this] { report().showGameInPlay(m_endOfGame.get()); });
-    QObject::connect(m_endOfGame.get(), &TForm4::exitAsked, m_endOfGame.get(),
+    QObject::connect(m_endOfGame.get(), &EndOfGameDialog::exitAsked, m_endOfGame.get(),
                      [this] { m_mainScreen->exitProgram(m_endOfGame.get()); });
     main.reopenAudience();
 }
@@ -83,29 +83,29 @@ void Program::openTheGame(std::int64_t resumeAtOnce)
                             m_game.notSavedBecause() + QStringLiteral(". Games are not being saved"));
 }
 
-TAudienceScreen *Program::audienceDisplay() const
+AudienceDisplay *Program::audienceDisplay() const
 {
     return m_mainScreen->audienceDisplay();
 }
 
-TReportScreen &Program::report()
+ReportWindow &Program::report()
 {
     if (!m_report) {
-        m_report = std::make_unique<TReportScreen>(m_game);
+        m_report = std::make_unique<ReportWindow>(m_game);
         // Opened beside the game in play, it scores as the main screen does.
         m_mainScreen->lendScoringKeys(m_report.get());
     }
     return *m_report;
 }
 
-TPastGamesScreen &Program::pastGames()
+PastGamesWindow &Program::pastGames()
 {
     if (!m_pastGames) {
         m_pastGames =
-            std::make_unique<TPastGamesScreen>(m_game, *m_mainScreen, [this]() -> TReportScreen & { return report(); });
+            std::make_unique<PastGamesWindow>(m_game, *m_mainScreen, [this]() -> ReportWindow & { return report(); });
         m_mainScreen->lendScoringKeys(m_pastGames.get());
         // A report of a game deleted goes with it.
-        QObject::connect(m_pastGames.get(), &TPastGamesScreen::deleting, m_pastGames.get(), [this](std::int64_t id) {
+        QObject::connect(m_pastGames.get(), &PastGamesWindow::deleting, m_pastGames.get(), [this](std::int64_t id) {
             if (m_report && m_report->gameOnRecord() == id)
                 m_report->close();
         });

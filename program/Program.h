@@ -18,15 +18,15 @@
 #include "Game.h"
 #include "LiveFeed.h"
 
-class TAudienceScreen;
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TMainScreen;
-class TPastGamesScreen;
-class TReportScreen;
-class TSetupForm;
+class AudienceDisplay;
+class ChangeScoresDialog;
+class EndOfFrameDialog;
+class EndOfGameDialog;
+class FoulDialog;
+class MainScreen;
+class PastGamesWindow;
+class ReportWindow;
+class SetupWindow;
 namespace mqtt {
 struct Settings;
 }
@@ -52,32 +52,32 @@ public:
     // taken up without it. A game that is not being saved says why, once.
     void openTheGame(std::int64_t resumeAtOnce = 0);
 
-    TMainScreen &mainScreen() const { return *m_mainScreen; }
-    TSetupForm &setupWindow() const { return *m_setup; }
-    TForm1 &endOfFrameDialog() const { return *m_endOfFrame; }
-    TForm2 &changeScoresDialog() const { return *m_changeScores; }
-    TForm3 &foulDialog() const { return *m_foul; }
-    TForm4 &endOfGameDialog() const { return *m_endOfGame; }
+    MainScreen &mainScreen() const { return *m_mainScreen; }
+    SetupWindow &setupWindow() const { return *m_setup; }
+    EndOfFrameDialog &endOfFrameDialog() const { return *m_endOfFrame; }
+    ChangeScoresDialog &changeScoresDialog() const { return *m_changeScores; }
+    FoulDialog &foulDialog() const { return *m_foul; }
+    EndOfGameDialog &endOfGameDialog() const { return *m_endOfGame; }
     // The windows made when first asked for; none until then.
-    TAudienceScreen *audienceDisplay() const;
-    TReportScreen *reportWindow() const { return m_report.get(); }
-    TPastGamesScreen *pastGamesWindow() const { return m_pastGames.get(); }
+    AudienceDisplay *audienceDisplay() const;
+    ReportWindow *reportWindow() const { return m_report.get(); }
+    PastGamesWindow *pastGamesWindow() const { return m_pastGames.get(); }
 
 private:
-    TReportScreen &report();
-    TPastGamesScreen &pastGames();
+    ReportWindow &report();
+    PastGamesWindow &pastGames();
 
     // Declared before the game, so it goes after it: leaving the broker may
     // wait for a connection under way, and the games must not wait with it.
     std::unique_ptr<QObject> m_publisher;
     Game m_game;
     std::unique_ptr<LiveFeed> m_feed;
-    std::unique_ptr<TMainScreen> m_mainScreen;
-    std::unique_ptr<TSetupForm> m_setup;
-    std::unique_ptr<TForm1> m_endOfFrame;
-    std::unique_ptr<TForm2> m_changeScores;
-    std::unique_ptr<TForm3> m_foul;
-    std::unique_ptr<TForm4> m_endOfGame;
-    std::unique_ptr<TReportScreen> m_report;
-    std::unique_ptr<TPastGamesScreen> m_pastGames;
+    std::unique_ptr<MainScreen> m_mainScreen;
+    std::unique_ptr<SetupWindow> m_setup;
+    std::unique_ptr<EndOfFrameDialog> m_endOfFrame;
+    std::unique_ptr<ChangeScoresDialog> m_changeScores;
+    std::unique_ptr<FoulDialog> m_foul;
+    std::unique_ptr<EndOfGameDialog> m_endOfGame;
+    std::unique_ptr<ReportWindow> m_report;
+    std::unique_ptr<PastGamesWindow> m_pastGames;
 };

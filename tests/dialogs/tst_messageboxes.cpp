@@ -15,7 +15,7 @@
 #include "Boxes.h"
 #include "Game.h"
 #include "JsonRecord.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Play.h"
 #include "SeededGames.h"
 #include "journal.h"

@@ -9,7 +9,7 @@
 #include <QLabel>
 
 #include "FailingDisk.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Play.h"
 #include "journal.h"
 

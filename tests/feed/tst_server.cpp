@@ -17,7 +17,7 @@
 #include "ColourLabel.h"
 #include "Document.h"
 #include "Game.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "PipeliningClient.h"
 #include "Play.h"
 #include "Program.h"

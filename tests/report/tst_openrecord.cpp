@@ -12,7 +12,7 @@
 #include "Clock.h"
 #include "Game.h"
 #include "JsonRecord.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Play.h"
 
 using history::Event;

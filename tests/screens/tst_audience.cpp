@@ -9,10 +9,10 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "Audience.h"
+#include "AudienceDisplay.h"
 #include "Clock.h"
 #include "FitLabel.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Placement.h"
 #include "Play.h"
 
@@ -402,7 +402,7 @@ void TestAudience::anUnchangedBoardIsNotRepainted()
     QList<int> before;
     for (FitLabel *label : labels)
         before << label->paints();
-    Scoreboard::mainScreen()->Timer2Timer();
+    Scoreboard::mainScreen()->refresh();
     Scoreboard::audienceDisplay()->refresh();
     QCoreApplication::processEvents();
     for (int i = 0; i < labels.size(); ++i)

@@ -11,10 +11,10 @@
 #include <QTemporaryDir>
 
 #include "ApplicationTesting.h"
-#include "Audience.h"
+#include "AudienceDisplay.h"
 #include "Feed.h"
 #include "Kept.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Play.h"
 #include "Program.h"
 

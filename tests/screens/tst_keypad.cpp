@@ -7,11 +7,11 @@
 #include <QAbstractItemView>
 #include <QAction>
 
-#include "Audience.h"
+#include "AudienceDisplay.h"
 #include "FitLabel.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Play.h"
-#include "Report.h"
+#include "ReportWindow.h"
 #include "SeededGames.h"
 
 using namespace play;

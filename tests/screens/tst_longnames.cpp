@@ -9,7 +9,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
-#include "Audience.h"
+#include "AudienceDisplay.h"
 #include "Button.h"
 #include "ColourLabel.h"
 #include "FitLabel.h"

@@ -7,7 +7,7 @@
 
 #include "Clock.h"
 #include "ColourLabel.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Panel.h"
 #include "Play.h"
 #include "Scoreboard.h"
@@ -120,7 +120,7 @@ void TestMainScreen::aFreshGameShowsTheStartOfAFrame()
 void TestMainScreen::theClockReadsTheSystemTime()
 {
     wallclock::setNowForTesting([] { return QDateTime(QDate(2026, 12, 2), QTime(0, 5, 9)); });
-    Scoreboard::mainScreen()->Timer2Timer();
+    Scoreboard::mainScreen()->refresh();
     QCOMPARE(Scoreboard::mainText("bottompanel"), QStringLiteral("12:05:09 am   12/2/26"));
     wallclock::setNowForTesting([] { return QDateTime(QDate(2027, 1, 31), QTime(13, 40, 0)); });
     QTRY_COMPARE(Scoreboard::mainText("bottompanel"), QStringLiteral("1:40:00 pm   1/31/27"));
@@ -326,13 +326,13 @@ void TestMainScreen::theHighestBreakLabelsBlink()
     };
 
     // A break of 0 has reached records of 0: both labels flash together.
-    Scoreboard::mainScreen()->Timer3Timer();
+    Scoreboard::mainScreen()->blink();
     QCOMPARE(at.frame->colour(), colours::white);
     QVERIFY(at.frame->bold());
     QCOMPARE(at.game->colour(), colours::white);
     QVERIFY(at.game->bold());
     QVERIFY(plain(away));
-    Scoreboard::mainScreen()->Timer3Timer();
+    Scoreboard::mainScreen()->blink();
     QCOMPARE(at.frame->colour(), colours::aqua);
     QCOMPARE(at.game->colour(), colours::lime);
     QVERIFY2(at.frame->bold() && at.game->bold(), "the bold stays while the labels blink");
@@ -341,7 +341,7 @@ void TestMainScreen::theHighestBreakLabelsBlink()
     // The turn passes: the labels of the player who left go back to plain,
     // and the incoming player's start to blink.
     Scoreboard::click(mainScreen, "endofbreakbutton");
-    Scoreboard::mainScreen()->Timer3Timer();
+    Scoreboard::mainScreen()->blink();
     QVERIFY(plain(at));
     QCOMPARE(away.frame->colour(), colours::white);
     QCOMPARE(away.game->colour(), colours::white);
@@ -407,7 +407,7 @@ void TestMainScreen::anUnchangedScreenIsNotRepainted()
     // Only the refresh is under test: the blink repaints its labels on its
     // own ticks.
     Scoreboard::mainScreen()->findChild<QTimer *>(QStringLiteral("Timer3"))->stop();
-    Scoreboard::mainScreen()->Timer2Timer();
+    Scoreboard::mainScreen()->refresh();
     QCoreApplication::processEvents(); // the paints of the game's start
     QList<int> before;
     const QList<ColourLabel *> labels = Scoreboard::mainScreen()->findChildren<ColourLabel *>();
@@ -415,8 +415,8 @@ void TestMainScreen::anUnchangedScreenIsNotRepainted()
         before << each->paints();
     const int panelPaints = ballOnPanel()->paints();
 
-    Scoreboard::mainScreen()->Timer2Timer();
-    Scoreboard::mainScreen()->Timer2Timer();
+    Scoreboard::mainScreen()->refresh();
+    Scoreboard::mainScreen()->refresh();
     QCoreApplication::processEvents();
     for (int i = 0; i < labels.size(); ++i)
         QVERIFY2(labels[i]->paints() == before[i], qPrintable(labels[i]->objectName()));
@@ -428,7 +428,7 @@ void TestMainScreen::theClockRepaintsOnlyItsCaption()
     m_board->startGame();
     Scoreboard::mainScreen()->findChild<QTimer *>(QStringLiteral("Timer3"))->stop();
     wallclock::setNowForTesting([] { return QDateTime(QDate(2026, 12, 22), QTime(22, 58, 59)); });
-    Scoreboard::mainScreen()->Timer2Timer();
+    Scoreboard::mainScreen()->refresh();
     QCoreApplication::processEvents();
     const QList<ColourLabel *> labels = Scoreboard::mainScreen()->findChildren<ColourLabel *>();
     QList<int> before;
@@ -439,7 +439,7 @@ void TestMainScreen::theClockRepaintsOnlyItsCaption()
 
     // A shorter time: what the longer one left must go too.
     wallclock::setNowForTesting([] { return QDateTime(QDate(2027, 1, 1), QTime(1, 0, 0)); });
-    Scoreboard::mainScreen()->Timer2Timer();
+    Scoreboard::mainScreen()->refresh();
     QCoreApplication::processEvents();
     QCOMPARE(clock->text(), QStringLiteral("1:00:00 am   1/1/27"));
     QVERIFY(clock->paints() > clockPaints);

@@ -15,15 +15,15 @@
 #include <QTemporaryDir>
 
 #include "ApplicationTesting.h"
-#include "Audience.h"
+#include "AudienceDisplay.h"
 #include "Boxes.h"
 #include "Button.h"
 #include "ColourLabel.h"
 #include "FitLabel.h"
 #include "JsonRecord.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Play.h"
-#include "Report.h"
+#include "ReportWindow.h"
 #include "SeededGames.h"
 #include "Seen.h"
 

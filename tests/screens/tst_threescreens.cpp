@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
-#include "Audience.h"
-#include "Main.h"
+#include "AudienceDisplay.h"
+#include "MainScreen.h"
 #include "Play.h"
 
 using namespace play;

@@ -33,7 +33,7 @@
 #include "Feed.h"
 #include "Game.h"
 #include "Loader.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Play.h"
 #include "Program.h"
 #include "Scoreboard.h"

@@ -13,17 +13,17 @@
 #include <QWindow>
 
 #include "ApplicationTesting.h"
-#include "Chngesco.h"
+#include "ChangeScoresDialog.h"
 #include "Clock.h"
-#include "Endframe.h"
-#include "Endgame.h"
-#include "Foul.h"
+#include "EndOfFrameDialog.h"
+#include "EndOfGameDialog.h"
+#include "FoulDialog.h"
 #include "Game.h"
-#include "Main.h"
-#include "PastGames.h"
+#include "MainScreen.h"
+#include "PastGamesWindow.h"
 #include "Program.h"
-#include "Report.h"
-#include "Setup.h"
+#include "ReportWindow.h"
+#include "SetupWindow.h"
 
 namespace {
 
@@ -101,17 +101,17 @@ Game &Scoreboard::game()
     return current->game();
 }
 
-TMainScreen *Scoreboard::mainScreen()
+MainScreen *Scoreboard::mainScreen()
 {
     return &current->mainScreen();
 }
 
-TAudienceScreen *Scoreboard::audienceDisplay()
+AudienceDisplay *Scoreboard::audienceDisplay()
 {
     return current->audienceDisplay();
 }
 
-TReportScreen *Scoreboard::reportWindow()
+ReportWindow *Scoreboard::reportWindow()
 {
     return current->reportWindow();
 }

@@ -19,9 +19,9 @@
 
 class Game;
 class Program;
-class TAudienceScreen;
-class TMainScreen;
-class TReportScreen;
+class AudienceDisplay;
+class MainScreen;
+class ReportWindow;
 namespace outlets {
 class Feed;
 }
@@ -53,10 +53,10 @@ public:
     // The program, the game its windows show, and its windows.
     static Program &program();
     static Game &game();
-    static TMainScreen *mainScreen();
+    static MainScreen *mainScreen();
     // The windows made when first asked for; none until then.
-    static TAudienceScreen *audienceDisplay();
-    static TReportScreen *reportWindow();
+    static AudienceDisplay *audienceDisplay();
+    static ReportWindow *reportWindow();
     // The live feed's server, once the feed has been turned on.
     static outlets::Feed *feedServer();
     QString dataFolder() const { return m_dataFolder; }

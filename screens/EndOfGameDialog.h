@@ -4,11 +4,11 @@
 
 #include "Form.h"
 
-class TForm4 : public Form
+class EndOfGameDialog : public Form
 {
     Q_OBJECT
 public:
-    TForm4();
+    EndOfGameDialog();
 
 signals:
     void exitAsked();

@@ -18,16 +18,16 @@ class PastGamesModel;
 class QLabel;
 class QPushButton;
 class QTableView;
-class TMainScreen;
-class TReportScreen;
+class MainScreen;
+class ReportWindow;
 
-class TPastGamesScreen : public QWidget
+class PastGamesWindow : public QWidget
 {
     Q_OBJECT
 public:
     // Takes up games as the game in play on the main screen, and shows their
     // reports in the report window, made the first time it is asked for.
-    TPastGamesScreen(Game &game, TMainScreen &mainScreen, std::function<TReportScreen &()> report);
+    PastGamesWindow(Game &game, MainScreen &mainScreen, std::function<ReportWindow &()> report);
 
     // Lists the games afresh and shows the window in front of the one it
     // was asked from, which has the keys again when it closes.
@@ -54,8 +54,8 @@ private:
     void deleteChosen();
 
     Game &m_play;
-    TMainScreen &m_mainScreen;
-    std::function<TReportScreen &()> m_reportWindow;
+    MainScreen &m_mainScreen;
+    std::function<ReportWindow &()> m_reportWindow;
     PastGamesModel *m_model = nullptr;
     QTableView *m_list = nullptr;
     NamesDelegate *m_names = nullptr;

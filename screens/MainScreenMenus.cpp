@@ -2,7 +2,7 @@
 // display, the live feed, the report and past games, the keys of a keypad,
 // and the notes at the right of the menu bar.
 
-#include "Main.h"
+#include "MainScreen.h"
 
 #include <functional>
 
@@ -15,7 +15,7 @@
 #include <QWindow>
 
 #include "Application.h"
-#include "Audience.h"
+#include "AudienceDisplay.h"
 #include "Feed.h"
 #include "Game.h"
 #include "Help.h"
@@ -29,7 +29,7 @@
 
 using scoring::Colour;
 
-void TMainScreen::buildMenus()
+void MainScreen::buildMenus()
 {
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
@@ -55,7 +55,7 @@ void TMainScreen::buildMenus()
     action(gameMenu, "actionPastGames", QStringLiteral("&Past Games..."), [this] { emit pastGamesAsked(); });
     action(gameMenu, "actionOpenRecord", QStringLiteral("&Open Record..."), [this] { openRecord(this, m_game); });
     gameMenu->addSeparator();
-    action(gameMenu, "actionExit", QStringLiteral("E&xit"), [this] { exitbuttonClick(); });
+    action(gameMenu, "actionExit", QStringLiteral("E&xit"), [this] { endTheRun(); });
 
     QMenu *editMenu = m_menuBar->addMenu(QStringLiteral("&Edit"));
     m_undo = action(editMenu, "actionUndo", QStringLiteral("&Undo"), [this] { m_game.undo(); });
@@ -96,7 +96,7 @@ void TMainScreen::buildMenus()
                           [this](bool on) { on ? askAndStartFeed() : m_feed.stop(); });
     m_feedAction->setCheckable(true);
     // Turned on from the menu or from the command line, the feed shows here.
-    connect(&m_feed, &LiveFeed::switched, this, &TMainScreen::showFeed);
+    connect(&m_feed, &LiveFeed::switched, this, &MainScreen::showFeed);
 
     QMenu *helpMenu = m_menuBar->addMenu(QStringLiteral("&Help"));
     action(helpMenu, "actionKeys", QStringLiteral("&Keys"), [this] { help::showKeys(this); });
@@ -144,11 +144,11 @@ void TMainScreen::buildMenus()
     m_client->setObjectName(QStringLiteral("clientArea"));
     m_client->setAccessibleName(QStringLiteral("Scoreboard"));
     placeUnderTheBar(notes->barHeight());
-    connect(notes, &MenuBarNotes::barHeightChanged, this, &TMainScreen::placeUnderTheBar);
+    connect(notes, &MenuBarNotes::barHeightChanged, this, &MainScreen::placeUnderTheBar);
     showUndoAndRedo();
 }
 
-void TMainScreen::placeUnderTheBar(int barHeight)
+void MainScreen::placeUnderTheBar(int barHeight)
 {
     // The scoreboard keeps its layout under the bar; the window grows by it.
     const int grown = barHeight - m_menuBar->height();
@@ -164,7 +164,7 @@ void TMainScreen::placeUnderTheBar(int barHeight)
     }
 }
 
-void TMainScreen::buildKeypad()
+void MainScreen::buildKeypad()
 {
     // The keys of a numeric keypad, on the main keys too: each ball by its
     // value, and the buttons of play. They work whatever control has the
@@ -177,16 +177,16 @@ void TMainScreen::buildKeypad()
         std::function<void()> press;
     };
     const Key keys[] = {
-        {"keyRed", Qt::Key_1, [this] { redballMouseDown(); }},
-        {"keyYellow", Qt::Key_2, [this] { colourballMouseDown(Colour::yellow); }},
-        {"keyGreen", Qt::Key_3, [this] { colourballMouseDown(Colour::green); }},
-        {"keyBrown", Qt::Key_4, [this] { colourballMouseDown(Colour::brown); }},
-        {"keyBlue", Qt::Key_5, [this] { colourballMouseDown(Colour::blue); }},
-        {"keyPink", Qt::Key_6, [this] { colourballMouseDown(Colour::pink); }},
-        {"keyBlack", Qt::Key_7, [this] { colourballMouseDown(Colour::black); }},
-        {"keyEndOfBreak", Qt::Key_0, [this] { endofbreakbuttonClick(); }},
-        {"keyFoul", Qt::Key_Slash, [this] { foulbuttonClick(); }},
-        {"keyFreeBall", Qt::Key_Asterisk, [this] { freeballbuttonClick(); }},
+        {"keyRed", Qt::Key_1, [this] { potRed(); }},
+        {"keyYellow", Qt::Key_2, [this] { potColour(Colour::yellow); }},
+        {"keyGreen", Qt::Key_3, [this] { potColour(Colour::green); }},
+        {"keyBrown", Qt::Key_4, [this] { potColour(Colour::brown); }},
+        {"keyBlue", Qt::Key_5, [this] { potColour(Colour::blue); }},
+        {"keyPink", Qt::Key_6, [this] { potColour(Colour::pink); }},
+        {"keyBlack", Qt::Key_7, [this] { potColour(Colour::black); }},
+        {"keyEndOfBreak", Qt::Key_0, [this] { endBreak(); }},
+        {"keyFoul", Qt::Key_Slash, [this] { showFoulDialog(); }},
+        {"keyFreeBall", Qt::Key_Asterisk, [this] { potFreeBall(); }},
         {"keyUndo", Qt::Key_Minus, [this] { m_game.undo(); }},
         {"keyRedo", Qt::Key_Plus, [this] { m_game.redo(); }},
     };
@@ -202,10 +202,10 @@ void TMainScreen::buildKeypad()
     // The keypad is the scoring pad: its Enter ends the break whatever button
     // has the focus, where the main keys' Enter presses the focused button.
     // It is the main screen's alone; other windows keep Enter for their own.
-    keyOfPlay("keyEnterEndsBreak", Qt::Key_Enter, [this] { endofbreakbuttonClick(); });
+    keyOfPlay("keyEnterEndsBreak", Qt::Key_Enter, [this] { endBreak(); });
 }
 
-QAction *TMainScreen::keyOfPlay(const char *name, Qt::Key key, const std::function<void()> &press)
+QAction *MainScreen::keyOfPlay(const char *name, Qt::Key key, const std::function<void()> &press)
 {
     auto *action = new QAction(this);
     action->setObjectName(QString::fromLatin1(name));
@@ -220,18 +220,18 @@ QAction *TMainScreen::keyOfPlay(const char *name, Qt::Key key, const std::functi
     return action;
 }
 
-void TMainScreen::lendScoringKeys(QWidget *window) const
+void MainScreen::lendScoringKeys(QWidget *window) const
 {
     window->addActions(m_scoringKeys);
     m_numLockOff->watch(window);
 }
 
-void TMainScreen::lendUndoAndRedo(QWidget *window) const
+void MainScreen::lendUndoAndRedo(QWidget *window) const
 {
     window->addActions({m_undo, m_redo});
 }
 
-void TMainScreen::showAudience(bool open)
+void MainScreen::showAudience(bool open)
 {
     if (!open) {
         if (m_audience)
@@ -244,8 +244,8 @@ void TMainScreen::showAudience(bool open)
     // starts as quickly as one without it.
     const bool made = m_audience != nullptr;
     if (!made) {
-        m_audience = std::make_unique<TAudienceScreen>(m_game);
-        connect(m_audience.get(), &TAudienceScreen::closed, this, [this] {
+        m_audience = std::make_unique<AudienceDisplay>(m_game);
+        connect(m_audience.get(), &AudienceDisplay::closed, this, [this] {
             m_audienceAction->setChecked(false);
             m_audienceFullScreen->setEnabled(false);
             keepAudience(false);
@@ -264,7 +264,7 @@ void TMainScreen::showAudience(bool open)
     keepAudience(true);
 }
 
-void TMainScreen::askAndStartFeed()
+void MainScreen::askAndStartFeed()
 {
     // The port is asked the first time; after that the feed comes back on it.
     quint16 port = m_feed.port();
@@ -287,7 +287,7 @@ void TMainScreen::askAndStartFeed()
     }
 }
 
-void TMainScreen::showFeed(bool on)
+void MainScreen::showFeed(bool on)
 {
     m_feedAction->setChecked(on);
     const outlets::Feed *server = m_feed.server();
@@ -313,7 +313,7 @@ void TMainScreen::showFeed(bool on)
     plaintext::setToolTip(m_feedNote, location.toString());
 }
 
-void TMainScreen::showFrameMenu()
+void MainScreen::showFrameMenu()
 {
     const scoring::Board &board = m_game.board();
     m_playAgain->setEnabled(board.playagainopen);
@@ -329,7 +329,7 @@ void TMainScreen::showFrameMenu()
     }
 }
 
-void TMainScreen::showMisses()
+void MainScreen::showMisses()
 {
     const scoring::Board &board = m_game.board();
     const QString warning = QString::fromStdString(board.misswarning);
@@ -349,7 +349,7 @@ void TMainScreen::showMisses()
     }
 }
 
-void TMainScreen::showUndoAndRedo()
+void MainScreen::showUndoAndRedo()
 {
     const QString undo = m_game.undoText();
     const QString redo = m_game.redoText();

@@ -13,11 +13,13 @@
 #include "actions.h"
 #include "board.h"
 
+class AudienceDisplay;
 class Button;
-namespace keypad {
-class NumLockOff;
-}
+class ChangeScoresDialog;
 class ColourLabel;
+class EndOfFrameDialog;
+class EndOfGameDialog;
+class FoulDialog;
 class Game;
 class GroupBox;
 class LiveFeed;
@@ -26,32 +28,30 @@ class QAction;
 class QLabel;
 class QMenuBar;
 class QTimer;
+class SetupWindow;
 class Shape;
-class TAudienceScreen;
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TSetupForm;
+namespace keypad {
+class NumLockOff;
+}
 
-class TMainScreen : public Form
+class MainScreen : public Form
 {
     Q_OBJECT
 public:
     // Shows the game and turns the live feed on and off from its menu.
-    TMainScreen(Game &game, LiveFeed &feed);
-    ~TMainScreen() override;
+    MainScreen(Game &game, LiveFeed &feed);
+    ~MainScreen() override;
 
     // The windows that stand in front of this screen, made after it: while
     // any is open the screen takes no input. The setup window hands the
     // game over as it closes; End of Frame and End of Game follow the game.
     struct InFront
     {
-        TSetupForm *setup = nullptr;
-        TForm1 *endOfFrame = nullptr;
-        TForm2 *changeScores = nullptr;
-        TForm3 *foul = nullptr;
-        TForm4 *endOfGame = nullptr;
+        SetupWindow *setup = nullptr;
+        EndOfFrameDialog *endOfFrame = nullptr;
+        ChangeScoresDialog *changeScores = nullptr;
+        FoulDialog *foul = nullptr;
+        EndOfGameDialog *endOfGame = nullptr;
     };
     void keepInFront(const InFront &windows);
     // Whether a window in front of this screen is waiting for an answer:
@@ -59,14 +59,14 @@ public:
     bool answerAwaited() const;
 
     // Ends the frame in play; the End of Frame window decides it.
-    void endframe();
+    void endFrame();
 
     // The refresh: every text, colour and per-player visibility, and the
     // balls on the drawn table, from the game. Ticks every 100 ms for the
     // clock and runs at once after every change of the game.
-    void Timer2Timer();
+    void refresh();
     // The blink of the highest-break labels, every 400 ms.
-    void Timer3Timer();
+    void blink();
 
     // Shows the setup window again for a new game, filled with the names
     // and the frames to win of the game in play.
@@ -80,7 +80,7 @@ public:
     void takeInputWhileAlone();
     // The hand-off from the setup window, once it is closed: this screen
     // takes the keys and the game starts, or is taken up, as it says.
-    void Timer1Timer();
+    void takeOverFromSetup();
 
     // Ends the run, once the operator agrees (asked over the given window)
     // when steps of play are not saved; false when they stay.
@@ -103,7 +103,7 @@ public:
     // on the screen it was on.
     void reopenAudience();
     // The audience display, once it has been opened.
-    TAudienceScreen *audienceDisplay() const { return m_audience.get(); }
+    AudienceDisplay *audienceDisplay() const { return m_audience.get(); }
 
 signals:
     // Game > Report... and Game > Past Games...: the windows are made by
@@ -124,22 +124,21 @@ private:
     void buildPlayerColumns();
     void buildPanelsAndButtons();
 
-    void redballMouseDown();
-    void colourballMouseDown(scoring::Colour colour);
-    void freeballbuttonClick();
-    void endofbreakbuttonClick();
-    void foulbuttonClick();
-    void changescoresbuttonClick();
-    void endframebuttonClick();
-    void exitbuttonClick();
+    void potRed();
+    void potColour(scoring::Colour colour);
+    void potFreeBall();
+    void endBreak();
+    void showFoulDialog();
+    void showChangeScoresDialog();
+    void endTheRun();
 
     void keepNamesOffTheFrames();
-    void calcremaining();
+    void showRemaining();
     void showBallsOnTable();
     const PlayerColumn &columnOf(int player) const;
     void showPlayerAtTheTable(int player);
-    void blink(const PlayerColumn &at, const PlayerColumn &away, std::int16_t brk, std::int16_t framerecord,
-               std::int16_t gamerecord);
+    void blinkRecords(const PlayerColumn &at, const PlayerColumn &away, std::int16_t brk, std::int16_t frameRecord,
+                      std::int16_t gameRecord);
     void showUndoAndRedo();
     void showFrameMenu();
     void showMisses();
@@ -154,7 +153,7 @@ private:
     Game &m_game;
     LiveFeed &m_feed;
     InFront m_inFront;
-    std::unique_ptr<TAudienceScreen> m_audience;
+    std::unique_ptr<AudienceDisplay> m_audience;
     QWidget *m_client = nullptr;
     QMenuBar *m_menuBar = nullptr;
     QLabel *m_savingNote = nullptr;
@@ -173,7 +172,7 @@ private:
 
     std::array<Shape *, 6> m_colourBalls{};
     std::array<Shape *, 6> m_redShapes{};
-    Shape *m_redball = nullptr;
+    Shape *m_redBall = nullptr;
     // Which balls a press would take, as their names last said: none, as
     // they are named when made.
     scoring::BallsOnTable m_ballsOn{false, {}};
@@ -183,15 +182,15 @@ private:
     {
         ColourLabel *arrows = nullptr;
         ColourLabel *name = nullptr;
-        ColourLabel *currentbreak = nullptr;
-        ColourLabel *framehighestbreak = nullptr;
-        ColourLabel *framefouls = nullptr;
-        ColourLabel *gamehighestbreak = nullptr;
-        ColourLabel *gamefouls = nullptr;
+        ColourLabel *currentBreak = nullptr;
+        ColourLabel *frameHighestBreak = nullptr;
+        ColourLabel *frameFouls = nullptr;
+        ColourLabel *gameHighestBreak = nullptr;
+        ColourLabel *gameFouls = nullptr;
         GroupBox *scoringInformation = nullptr;
         ColourLabel *lead = nullptr;
         ColourLabel *remaining = nullptr;
-        ColourLabel *possiblebreak = nullptr;
+        ColourLabel *possibleBreak = nullptr;
     };
     PlayerColumn m_one;
     PlayerColumn m_two;
@@ -199,9 +198,9 @@ private:
     Panel *m_topPanel = nullptr;
     Panel *m_bottomPanel = nullptr;
     Panel *m_ballOnPanel = nullptr;
-    Button *m_endofbreakbutton = nullptr;
+    Button *m_endOfBreakButton = nullptr;
 
-    QTimer *m_timer1 = nullptr; // the start-up poll, stopped at each hand-off
+    QTimer *m_setupPoll = nullptr; // the start-up poll, stopped at each hand-off
     // What the screen last showed: the game's board and the clock's second.
     // A refresh that finds both the same has nothing to draw.
     struct Shown
@@ -211,6 +210,6 @@ private:
     };
     std::optional<Shown> m_shown;
     // The blink's phases: one for both frame labels, one for both game labels.
-    std::int16_t m_frameblinkphase = 0;
-    std::int16_t m_gameblinkphase = 0;
+    std::int16_t m_frameBlinkPhase = 0;
+    std::int16_t m_gameBlinkPhase = 0;
 };
