@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 
 #include <QApplication>
 #include <QByteArray>
@@ -81,26 +80,16 @@ int main(int argc, char *argv[])
     for (const QByteArray &message : heldMessages)
         std::fprintf(stderr, "%s\n", message.constData());
 
-    // Every game is kept in the journal. It opens on a thread of its own
-    // while the windows are made; one that cannot be opened leaves the
-    // program scoring without saving, and says why.
-    const std::string folder = dataFolder(options);
-    std::string error;
-    std::future<std::unique_ptr<journal::Journal>> opening =
-        std::async(std::launch::async, [&folder, &error] { return journal::Journal::open(folder, error); });
-
     QApplication::setApplicationName(QStringLiteral("cuetally"));
     QIcon icon;
     for (int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/cuetally-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 
-    // The windows are made while the journal opens; the first start, which
-    // makes its file and waits for the disk, takes no longer for it.
-    Program program;
-    Game &game = program.game();
-    std::unique_ptr<journal::Journal> journal = opening.get();
-    game.keepIn(std::move(journal), QString::fromStdString(error));
+    // The games are kept in the data folder; the journal opens while the
+    // windows are made.
+    const std::string folder = dataFolder(options);
+    Program program([&folder](std::string &error) { return journal::Journal::open(folder, error); });
 
     // The venue's broker is reached in the background; scoring never waits
     // for it, and it says nothing when it cannot be reached.
@@ -110,13 +99,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "cuetally: the venue's broker cannot be reached: %s\n", qPrintable(why));
     }
 
-    std::int64_t resumeAtOnce = 0;
-    if (options.resume) {
-        const std::vector<journal::GameSummary> unfinished = game.onRecord().unfinished();
-        if (!unfinished.empty())
-            resumeAtOnce = unfinished.front().id;
-    }
-    program.openTheGame(resumeAtOnce);
+    program.openTheGame(options.resume);
     if (options.feedPort)
         startFeed(program, options);
     return QApplication::exec();

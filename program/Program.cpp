@@ -1,5 +1,7 @@
 #include "Program.h"
 
+#include <future>
+
 #include "Application.h"
 #include "AudienceDisplay.h"
 #include "ChangeScoresDialog.h"
@@ -13,8 +15,20 @@
 #include "ReportWindow.h"
 #include "SetupWindow.h"
 
-Program::Program()
+Program::Program(const OpenJournal &openJournal)
     : m_game([] { return wallclock::now().toMSecsSinceEpoch(); }), m_feed(std::make_unique<LiveFeed>(m_game))
+{
+    // The windows are made while the journal opens; the first start, which
+    // makes its file and waits for the disk, takes no longer for it.
+    std::string error;
+    std::future<std::unique_ptr<journal::Journal>> opening =
+        std::async(std::launch::async, [&openJournal, &error] { return openJournal(error); });
+    makeWindows();
+    std::unique_ptr<journal::Journal> journal = opening.get();
+    m_game.keepIn(std::move(journal), QString::fromStdString(error));
+}
+
+void Program::makeWindows()
 {
     m_mainScreen = std::make_unique<MainScreen>(m_game, *m_feed);
     MainScreen &main = *m_mainScreen;
@@ -68,8 +82,14 @@ bool Program::publishTo(const mqtt::Settings &venue, QString &error)
     return true;
 }
 
-void Program::openTheGame(std::int64_t resumeAtOnce)
+bool Program::openTheGame(bool resumeTheLatest)
 {
+    std::int64_t resumeAtOnce = 0;
+    if (resumeTheLatest) {
+        const std::vector<journal::GameSummary> unfinished = m_game.onRecord().unfinished();
+        if (!unfinished.empty())
+            resumeAtOnce = unfinished.front().id;
+    }
     if (resumeAtOnce != 0) {
         m_setup->takeUpAtOnce(resumeAtOnce);
     } else {
@@ -81,6 +101,7 @@ void Program::openTheGame(std::int64_t resumeAtOnce)
     if (!m_game.saved())
         application::notify(m_mainScreen.get(),
                             m_game.notSavedBecause() + QStringLiteral(". Games are not being saved"));
+    return resumeAtOnce != 0;
 }
 
 AudienceDisplay *Program::audienceDisplay() const

@@ -10,8 +10,9 @@
 // the last run. The report and Past Games are made when they are first
 // asked for.
 
-#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include <QString>
 
@@ -34,9 +35,15 @@ struct Settings;
 class Program
 {
 public:
-    // The game, waiting for its journal, and the windows made meanwhile: the
-    // journal is handed to game().keepIn() before openTheGame().
-    Program();
+    // Opens the journal the games are kept in: nothing, with the reason,
+    // when it cannot be used.
+    using OpenJournal = std::function<std::unique_ptr<journal::Journal>(std::string &error)>;
+
+    // Every game is kept in the journal. It opens on a thread of its own
+    // while the game and the windows are made, and is handed to the game
+    // once they are; one that cannot be opened leaves the program scoring
+    // without saving.
+    explicit Program(const OpenJournal &openJournal);
     ~Program();
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
@@ -48,9 +55,10 @@ public:
     // false, with the reason, when the outlets cannot be loaded.
     bool publishTo(const mqtt::Settings &venue, QString &error);
 
-    // The setup window opens, or with `resumeAtOnce` the game on record is
-    // taken up without it. A game that is not being saved says why, once.
-    void openTheGame(std::int64_t resumeAtOnce = 0);
+    // The setup window opens, or with `resumeTheLatest` the latest
+    // unfinished game on record is taken up without it; true when it is. A
+    // game that is not being saved says why, once.
+    bool openTheGame(bool resumeTheLatest = false);
 
     MainScreen &mainScreen() const { return *m_mainScreen; }
     SetupWindow &setupWindow() const { return *m_setup; }
@@ -64,6 +72,7 @@ public:
     PastGamesWindow *pastGamesWindow() const { return m_pastGames.get(); }
 
 private:
+    void makeWindows();
     ReportWindow &report();
     PastGamesWindow &pastGames();
 

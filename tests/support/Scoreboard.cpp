@@ -72,19 +72,19 @@ Scoreboard::Scoreboard(const Start &start)
     if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
         m_configHomeBefore = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configFolder));
-    // As the program does: the windows made, then the journal handed over.
-    m_program = std::make_unique<Program>();
+    // The program as it starts: the windows made while the journal opens.
+    const std::string folder = m_dataFolder.toStdString();
+    m_program = std::make_unique<Program>([&folder, &start](std::string &error) -> std::unique_ptr<journal::Journal> {
+        if (!start.saved) {
+            error = "the journal is switched off";
+            return nullptr;
+        }
+        return journal::Journal::open(folder, error, start.vfs);
+    });
     current = m_program.get();
-    Game &played = m_program->game();
-    std::string error = "the journal is switched off";
-    auto journal = start.saved ? journal::Journal::open(m_dataFolder.toStdString(), error, start.vfs) : nullptr;
-    played.keepIn(std::move(journal), QString::fromStdString(error));
-    std::int64_t resumeAtOnce = 0;
-    if (start.resume && !played.onRecord().unfinished().empty())
-        resumeAtOnce = played.onRecord().unfinished().front().id;
-    m_program->openTheGame(resumeAtOnce);
+    const bool takenUp = m_program->openTheGame(start.resume);
     const bool shown = QTest::qWaitForWindowExposed(&m_program->mainScreen())
-                    && (resumeAtOnce != 0 || QTest::qWaitForWindowExposed(&m_program->setupWindow()));
+                    && (takenUp || QTest::qWaitForWindowExposed(&m_program->setupWindow()));
     if (!shown)
         QTest::qFail("the windows were not shown", __FILE__, __LINE__);
 }
