@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 
 #include <QApplication>
 #include <QByteArray>
@@ -11,13 +10,11 @@
 #include <QList>
 
 #include "Application.h"
-#include "Clock.h"
 #include "CommandLine.h"
-#include "Game.h"
-#include "Loader.h"
-#include "Main.h"
+#include "Feed.h"
+#include "MainScreen.h"
 #include "Options.h"
-#include "Windows.h"
+#include "Program.h"
 
 namespace {
 
@@ -45,16 +42,18 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     std::_Exit(1);
 }
 
-void startFeed(const Options &options)
+void startFeed(Program &program, const Options &options)
 {
     QString why;
-    if (MainScreen->startFeed(QString::fromStdString(options.feedAddress), *options.feedPort, why)) {
-        const outlets::Feed *feed = MainScreen->feedServer();
-        std::printf("cuetally: live feed at %s\n", feedLocation(feed->address().toStdString(), feed->port()).c_str());
+    LiveFeed &feed = program.liveFeed();
+    if (feed.start(QString::fromStdString(options.feedAddress), *options.feedPort, why)) {
+        const outlets::Feed *server = feed.server();
+        std::printf("cuetally: live feed at %s\n",
+                    feedLocation(server->address().toStdString(), server->port()).c_str());
         std::fflush(stdout);
     } else {
         std::fprintf(stderr, "cuetally: the live feed cannot start: %s\n", qPrintable(why));
-        application::notify(MainScreen, QStringLiteral("The live feed cannot start: ") + why);
+        application::notify(&program.mainScreen(), QStringLiteral("The live feed cannot start: ") + why);
     }
 }
 
@@ -81,50 +80,27 @@ int main(int argc, char *argv[])
     for (const QByteArray &message : heldMessages)
         std::fprintf(stderr, "%s\n", message.constData());
 
-    // Every game is kept in the journal. It opens on a thread of its own
-    // while the windows are made; one that cannot be opened leaves the
-    // program scoring without saving, and says why.
-    const std::string folder = dataFolder(options);
-    std::string error;
-    std::future<std::unique_ptr<journal::Journal>> opening =
-        std::async(std::launch::async, [&folder, &error] { return journal::Journal::open(folder, error); });
-
     QApplication::setApplicationName(QStringLiteral("cuetally"));
     QIcon icon;
     for (int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/cuetally-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 
-    // Declared before the game, so it goes after it: leaving the broker may
-    // wait for a connection under way, and the games must not wait with it.
-    std::unique_ptr<QObject> publisher;
-    // The windows are made while the journal opens; the first start, which
-    // makes its file and waits for the disk, takes no longer for it.
-    Game game([] { return wallclock::now().toMSecsSinceEpoch(); });
-    makeWindows(game);
-    std::unique_ptr<journal::Journal> journal = opening.get();
-    game.keepIn(std::move(journal), QString::fromStdString(error));
+    // The games are kept in the data folder; the journal opens while the
+    // windows are made.
+    const std::string folder = dataFolder(options);
+    Program program([&folder](std::string &error) { return journal::Journal::open(folder, error); });
 
     // The venue's broker is reached in the background; scoring never waits
     // for it, and it says nothing when it cannot be reached.
     if (options.venue) {
         QString why;
-        if (outlets::Outlets *outlets = outlets::find(why))
-            publisher = outlets->newPublisher(*options.venue, game.asSource());
-        else
+        if (!program.publishTo(*options.venue, why))
             std::fprintf(stderr, "cuetally: the venue's broker cannot be reached: %s\n", qPrintable(why));
     }
 
-    std::int64_t resumeAtOnce = 0;
-    if (options.resume) {
-        const std::vector<journal::GameSummary> unfinished = game.onRecord().unfinished();
-        if (!unfinished.empty())
-            resumeAtOnce = unfinished.front().id;
-    }
-    openTheGame(game, resumeAtOnce);
+    program.openTheGame(options.resume);
     if (options.feedPort)
-        startFeed(options);
-    const int code = QApplication::exec();
-    destroyWindows();
-    return code;
+        startFeed(program, options);
+    return QApplication::exec();
 }

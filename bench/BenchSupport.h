@@ -10,14 +10,15 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Main.h"
+#include "MainScreen.h"
+#include "Scoreboard.h"
 
 namespace bench {
 
 // The timers of the screen held, so that only what a benchmark does runs.
 inline void holdTimers()
 {
-    for (QTimer *timer : MainScreen->findChildren<QTimer *>())
+    for (QTimer *timer : Scoreboard::mainScreen()->findChildren<QTimer *>())
         timer->stop();
 }
 

@@ -23,8 +23,9 @@
 
 #include "BenchSupport.h"
 #include "ColourLabel.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "PipeliningClient.h"
+#include "Program.h"
 #include "Scoreboard.h"
 #include "Server.h"
 
@@ -34,7 +35,7 @@ using bench::median;
 
 QPoint onScreen(QPoint onBoard)
 {
-    return Scoreboard::clientArea()->mapTo(MainScreen, onBoard);
+    return Scoreboard::clientArea()->mapTo(Scoreboard::mainScreen(), onBoard);
 }
 
 // A red and the black in turn, as the pots go.
@@ -54,11 +55,11 @@ double pressToPaint(int pot)
     const int paints = score()->paints();
     QElapsedTimer clock;
     clock.start();
-    QTest::mousePress(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));
+    QTest::mousePress(Scoreboard::mainScreen()->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));
     while (score()->paints() == paints && clock.elapsed() < 1000)
         QCoreApplication::processEvents();
     const double elapsed = clock.nsecsElapsed() / 1e6;
-    QTest::mouseRelease(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));
+    QTest::mouseRelease(Scoreboard::mainScreen()->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));
     return elapsed;
 }
 
@@ -92,7 +93,7 @@ private slots:
         m_board->startGame();
         bench::holdTimers();
         QString error;
-        QVERIFY2(MainScreen->startFeed(QStringLiteral("127.0.0.1"), 0, error), qPrintable(error));
+        QVERIFY2(Scoreboard::program().liveFeed().start(QStringLiteral("127.0.0.1"), 0, error), qPrintable(error));
     }
     void cleanup() { m_board.reset(); }
 
@@ -106,7 +107,7 @@ private:
 
 void BenchFeed::fromPressToFiftyClients()
 {
-    const QUrl url(QStringLiteral("ws://127.0.0.1:%1/ws").arg(MainScreen->feedServer()->port()));
+    const QUrl url(QStringLiteral("ws://127.0.0.1:%1/ws").arg(Scoreboard::feedServer()->port()));
     std::vector<std::unique_ptr<QWebSocket>> clients;
     int received = 0;
     for (int i = 0; i < 50; ++i) {
@@ -121,11 +122,11 @@ void BenchFeed::fromPressToFiftyClients()
         received = 0;
         QElapsedTimer clock;
         clock.start();
-        QTest::mousePress(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));
+        QTest::mousePress(Scoreboard::mainScreen()->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));
         while (received < 50 && clock.elapsed() < 2000)
             QCoreApplication::processEvents();
         latencies.push_back(clock.nsecsElapsed() / 1e6);
-        QTest::mouseRelease(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));
+        QTest::mouseRelease(Scoreboard::mainScreen()->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));
         QVERIFY2(received == 50, qPrintable(QStringLiteral("pot %1: %2 of 50").arg(pot).arg(received)));
     }
     std::printf("figure: feed_50_clients_ms=%.3f feed_50_clients_max_ms=%.3f\n", median(latencies),
@@ -139,7 +140,7 @@ void BenchFeed::stateRequestsWhilePotting()
     QProcess wrk;
     wrk.start(QStringLiteral("wrk"),
               {QStringLiteral("-t1"), QStringLiteral("-c16"), QStringLiteral("-d4s"),
-               QStringLiteral("http://127.0.0.1:%1/state.json").arg(MainScreen->feedServer()->port())});
+               QStringLiteral("http://127.0.0.1:%1/state.json").arg(Scoreboard::feedServer()->port())});
     if (!wrk.waitForStarted(3000))
         QSKIP("wrk is not installed (scripts/setup.sh installs it)");
     const std::vector<double> latencies = potsAsAtATable(0, 30);
@@ -157,8 +158,8 @@ void BenchFeed::potsBesideAPipeliningClient()
     // Fourteen reds and blacks alone, then fourteen more beside the client.
     const std::vector<double> alone = potsAsAtATable(0, 14);
     const QByteArray request = "GET /state.json HTTP/1.1\r\nHost: 127.0.0.1:"
-                             + QByteArray::number(MainScreen->feedServer()->port()) + "\r\n\r\n";
-    PipeliningClient client(MainScreen->feedServer()->port(), request.toStdString());
+                             + QByteArray::number(Scoreboard::feedServer()->port()) + "\r\n\r\n";
+    PipeliningClient client(Scoreboard::feedServer()->port(), request.toStdString());
     QTRY_VERIFY_WITH_TIMEOUT(client.drops() > 0, 10000); // under way
     const std::vector<double> beside = potsAsAtATable(14, 14);
     std::printf("figure: pot_pipelining_ms=%.3f pot_pipelining_max_ms=%.3f pot_alone_ms=%.3f "

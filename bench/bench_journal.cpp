@@ -21,7 +21,7 @@
 #include "ColourLabel.h"
 #include "Game.h"
 #include "LongGame.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Scoreboard.h"
 
 namespace {
@@ -52,9 +52,9 @@ double untilScorePainted(const std::function<void()> &input)
 
 void pressOnBoard(QPoint onBoard)
 {
-    const QPoint where = Scoreboard::clientArea()->mapTo(MainScreen, onBoard);
-    QTest::mousePress(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
-    QTest::mouseRelease(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
+    const QPoint where = Scoreboard::clientArea()->mapTo(Scoreboard::mainScreen(), onBoard);
+    QTest::mousePress(Scoreboard::mainScreen()->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
+    QTest::mouseRelease(Scoreboard::mainScreen()->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
 }
 
 } // namespace
@@ -108,7 +108,7 @@ void BenchJournal::undoAndRedoWithLongAndShortHistory()
         settle();
         std::vector<double> steps;
         const auto key = [](Qt::Key key) {
-            return [key] { QTest::keyClick(MainScreen->windowHandle(), key, Qt::ControlModifier); };
+            return [key] { QTest::keyClick(Scoreboard::mainScreen()->windowHandle(), key, Qt::ControlModifier); };
         };
         for (int step = 0; step < 20; ++step)
             steps.push_back(untilScorePainted(key(Qt::Key_Z)));
@@ -135,7 +135,7 @@ void BenchJournal::resumeALongGame()
         // The press, the hand-off that the start-up poll makes, and the paint.
         times.push_back(untilScorePainted([&] {
             QTest::mouseClick(resume, Qt::LeftButton);
-            MainScreen->findChild<QTimer *>(QStringLiteral("Timer1"))->start(0);
+            Scoreboard::mainScreen()->findChild<QTimer *>(QStringLiteral("Timer1"))->start(0);
         }));
         QVERIFY(scoreLabel()->text().endsWith(QStringLiteral("Ann")));
     }

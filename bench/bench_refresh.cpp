@@ -1,6 +1,6 @@
 // The cost of the main screen's refresh and how fast a pot reaches the
 // screen, measured in the whole program run inside a test:
-//   - the time of one refresh (Timer2Timer) when nothing has changed;
+//   - the time of one refresh (refresh) when nothing has changed;
 //   - the repaints such a refresh causes (none is the aim);
 //   - the time from a press on a ball until the new score has been painted,
 //     and the passes of the event loop that took (the press's own pass is
@@ -18,11 +18,11 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "Audience.h"
+#include "AudienceDisplay.h"
 #include "BenchSupport.h"
 #include "ColourLabel.h"
 #include "FitLabel.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Panel.h"
 #include "Scoreboard.h"
 
@@ -31,12 +31,12 @@ namespace {
 int allPaints()
 {
     int paints = 0;
-    for (const ColourLabel *label : MainScreen->findChildren<ColourLabel *>())
+    for (const ColourLabel *label : Scoreboard::mainScreen()->findChildren<ColourLabel *>())
         paints += label->paints();
-    for (const Panel *panel : MainScreen->findChildren<Panel *>())
+    for (const Panel *panel : Scoreboard::mainScreen()->findChildren<Panel *>())
         paints += panel->paints();
-    if (AudienceScreen)
-        for (const FitLabel *label : AudienceScreen->findChildren<FitLabel *>())
+    if (Scoreboard::audienceDisplay())
+        for (const FitLabel *label : Scoreboard::audienceDisplay()->findChildren<FitLabel *>())
             paints += label->paints();
     return paints;
 }
@@ -64,7 +64,7 @@ private slots:
         m_board.emplace(); // its clock stands still
         m_board->startGame();
         holdTimers();
-        MainScreen->Timer2Timer();
+        Scoreboard::mainScreen()->refresh();
         settle();
     }
     void cleanup() { m_board.reset(); }
@@ -81,7 +81,7 @@ private:
 void BenchRefresh::refreshWhenNothingChanged()
 {
     QBENCHMARK {
-        MainScreen->Timer2Timer();
+        Scoreboard::mainScreen()->refresh();
     }
 
     // The same, timed by hand over many calls, for the table.
@@ -89,7 +89,7 @@ void BenchRefresh::refreshWhenNothingChanged()
     QElapsedTimer clock;
     clock.start();
     for (int call = 0; call < calls; ++call)
-        MainScreen->Timer2Timer();
+        Scoreboard::mainScreen()->refresh();
     std::printf("figure: refresh_us=%.3f\n", clock.nsecsElapsed() / 1000.0 / calls);
 }
 
@@ -98,7 +98,7 @@ void BenchRefresh::repaintsOfAnUnchangedRefresh()
     const int before = allPaints();
     const int ticks = 100;
     for (int tick = 0; tick < ticks; ++tick) {
-        MainScreen->Timer2Timer();
+        Scoreboard::mainScreen()->refresh();
         QCoreApplication::processEvents();
     }
     settle();
@@ -123,13 +123,13 @@ void BenchRefresh::fromPressToPaintedScore()
     int mostPasses = 0;
     for (const QPoint &onBoard : presses) {
         // Points of the scoreboard, under the menu bar.
-        const QPoint where = Scoreboard::clientArea()->mapTo(MainScreen, onBoard);
+        const QPoint where = Scoreboard::clientArea()->mapTo(Scoreboard::mainScreen(), onBoard);
         const QString scoreBefore = score->text();
         const int paintsBefore = score->paints();
         QElapsedTimer clock;
         clock.start();
         // The press is delivered and then the event loop makes one pass.
-        QTest::mousePress(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
+        QTest::mousePress(Scoreboard::mainScreen()->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
         int passes = 1;
         while (score->paints() == paintsBefore && clock.elapsed() < 1000) {
             QCoreApplication::processEvents();
@@ -137,7 +137,7 @@ void BenchRefresh::fromPressToPaintedScore()
         }
         const double milliseconds = clock.nsecsElapsed() / 1e6;
         mostPasses = std::max(mostPasses, passes);
-        QTest::mouseRelease(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
+        QTest::mouseRelease(Scoreboard::mainScreen()->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
         QVERIFY2(score->text() != scoreBefore,
                  qPrintable(QStringLiteral("no pot at %1,%2").arg(onBoard.x()).arg(onBoard.y())));
         if (Scoreboard::window(QStringLiteral("Form1"))->isVisible()) {
@@ -155,21 +155,21 @@ void BenchRefresh::fromPressToPaintedScore()
 
 void BenchRefresh::withTheAudienceDisplayOpen()
 {
-    QTest::keyClick(MainScreen->windowHandle(), Qt::Key_F2);
-    QVERIFY(QTest::qWaitForWindowExposed(AudienceScreen));
-    AudienceScreen->resize(1280, 720);
+    QTest::keyClick(Scoreboard::mainScreen()->windowHandle(), Qt::Key_F2);
+    QVERIFY(QTest::qWaitForWindowExposed(Scoreboard::audienceDisplay()));
+    Scoreboard::audienceDisplay()->resize(1280, 720);
     settle();
 
     const int calls = 20000;
     QElapsedTimer clock;
     clock.start();
     for (int call = 0; call < calls; ++call)
-        MainScreen->Timer2Timer();
+        Scoreboard::mainScreen()->refresh();
     const double refreshUs = clock.nsecsElapsed() / 1000.0 / calls;
 
     const int before = allPaints();
     for (int tick = 0; tick < 100; ++tick) {
-        MainScreen->Timer2Timer();
+        Scoreboard::mainScreen()->refresh();
         QCoreApplication::processEvents();
     }
     settle();
@@ -178,19 +178,20 @@ void BenchRefresh::withTheAudienceDisplayOpen()
     // A red and the black in turn, until both windows have painted the score.
     auto *score =
         qobject_cast<ColourLabel *>(Scoreboard::control(QStringLiteral("MainScreen"), QStringLiteral("p1name")));
-    auto *audienceScore = AudienceScreen->findChild<FitLabel *>(QStringLiteral("audiencep1score"));
+    auto *audienceScore = Scoreboard::audienceDisplay()->findChild<FitLabel *>(QStringLiteral("audiencep1score"));
     std::vector<double> latencies;
     for (int pot = 0; pot < 30; ++pot) {
-        const QPoint where = Scoreboard::clientArea()->mapTo(MainScreen, pot % 2 ? QPoint(310, 298) : QPoint(310, 256));
+        const QPoint where =
+            Scoreboard::clientArea()->mapTo(Scoreboard::mainScreen(), pot % 2 ? QPoint(310, 298) : QPoint(310, 256));
         const int paints = score->paints();
         const int audiencePaints = audienceScore->paints();
         QElapsedTimer press;
         press.start();
-        QTest::mousePress(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
+        QTest::mousePress(Scoreboard::mainScreen()->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
         while ((score->paints() == paints || audienceScore->paints() == audiencePaints) && press.elapsed() < 1000)
             QCoreApplication::processEvents();
         latencies.push_back(press.nsecsElapsed() / 1e6);
-        QTest::mouseRelease(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
+        QTest::mouseRelease(Scoreboard::mainScreen()->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
         settle();
     }
     std::sort(latencies.begin(), latencies.end());

@@ -28,7 +28,7 @@
 #include "Clock.h"
 #include "Game.h"
 #include "LongGame.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Scoreboard.h"
 #include "record.h"
 
@@ -70,7 +70,7 @@ void settle()
 // The timers of the main screen held, so that only what the bench does runs.
 void holdTimers()
 {
-    for (QTimer *timer : MainScreen->findChildren<QTimer *>())
+    for (QTimer *timer : Scoreboard::mainScreen()->findChildren<QTimer *>())
         timer->stop();
 }
 
@@ -96,7 +96,7 @@ double median(std::vector<double> values)
 
 void trigger(const char *action)
 {
-    MainScreen->findChild<QAction *>(QString::fromLatin1(action))->trigger();
+    Scoreboard::mainScreen()->findChild<QAction *>(QString::fromLatin1(action))->trigger();
 }
 
 void click(const QString &window, const char *button)
@@ -137,7 +137,7 @@ void startOn(std::optional<Scoreboard> &board, std::optional<QTemporaryDir> &cop
     QVERIFY(QFile::copy(folder + "/games.db", copy->path() + "/games.db"));
     board.emplace(Scoreboard::Start{copy->path(), resume, {}, true});
     if (resume)
-        QTRY_VERIFY(MainScreen->isEnabled());
+        QTRY_VERIFY(Scoreboard::mainScreen()->isEnabled());
     else
         board->startGame();
     holdTimers();
@@ -150,9 +150,9 @@ double pot(const char *ball)
 {
     return untilPainted({"p1name", "p2name"}, [ball] {
         QWidget *shape = Scoreboard::control("MainScreen", QString::fromLatin1(ball));
-        const QPoint where = shape->mapTo(MainScreen, shape->rect().center());
-        QTest::mousePress(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
-        QTest::mouseRelease(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
+        const QPoint where = shape->mapTo(Scoreboard::mainScreen(), shape->rect().center());
+        QTest::mousePress(Scoreboard::mainScreen()->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
+        QTest::mouseRelease(Scoreboard::mainScreen()->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
     });
 }
 
@@ -230,9 +230,10 @@ void BenchReport::reportOfTheGameInPlay()
         pot("blackball");
         potsClosed.push_back(pot("redball"));
         potsClosed.push_back(pot("blackball"));
-        opens.push_back(untilPainted(
-            {"reportchart"}, [] { QTest::keyClick(MainScreen->windowHandle(), Qt::Key_R, Qt::ControlModifier); }));
-        MainScreen->activateWindow();
+        opens.push_back(untilPainted({"reportchart"}, [] {
+            QTest::keyClick(Scoreboard::mainScreen()->windowHandle(), Qt::Key_R, Qt::ControlModifier);
+        }));
+        Scoreboard::mainScreen()->activateWindow();
         settle();
         potsOpen.push_back(pot("redball"));
         potsOpen.push_back(pot("blackball"));

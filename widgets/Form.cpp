@@ -112,7 +112,7 @@ void Form::stayInFrontOf(Form *owner)
 
 void Form::closeForm()
 {
-    if (FormClose())
+    if (mayClose())
         hide();
 }
 
@@ -124,7 +124,7 @@ void Form::showEvent(QShowEvent *event)
             m_owner->m_inFront.removeAll(this);
             m_owner->m_inFront.append(this);
         }
-        FormShow();
+        beforeShowing();
     }
     QWidget::showEvent(event);
     if (!event->spontaneous())

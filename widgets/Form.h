@@ -61,9 +61,9 @@ signals:
 
 protected:
     // Runs each time the window is shown, before it is on the screen.
-    virtual void FormShow() {}
+    virtual void beforeShowing() {}
     // Runs when the window's own buttons close it; false keeps it open.
-    virtual bool FormClose() { return true; }
+    virtual bool mayClose() { return true; }
 
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

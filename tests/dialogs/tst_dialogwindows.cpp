@@ -3,7 +3,8 @@
 // Escape and a close request from the window system do nothing to a dialog;
 // the main window closed by the window system ends the run. The main screen,
 // made active by the window system while a window in front of it keeps it
-// disabled, gives the keys back to that window.
+// disabled, gives the keys back to that window. Every window, those made on
+// demand included, goes with the program.
 
 #include <QApplication>
 #include <QWindow>
@@ -38,6 +39,7 @@ private slots:
     void theMainWindowClosedByTheWindowSystemEndsTheRun();
     void theWindowInFrontTakesTheKeysBack_data();
     void theWindowInFrontTakesTheKeysBack();
+    void everyWindowGoesWithTheProgram();
 
 private:
     std::optional<Scoreboard> m_board;
@@ -274,6 +276,30 @@ void TestDialogWindows::theWindowInFrontTakesTheKeysBack()
     QVERIFY(!inFront->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(enabled(mainScreen), 2000);
     QTEST(Scoreboard::mainText(label), "shows");
+}
+
+void TestDialogWindows::everyWindowGoesWithTheProgram()
+{
+    m_board->startGame();
+    Scoreboard::key(mainScreen, Qt::Key_F2);
+    Scoreboard::key(mainScreen, Qt::Key_R, Qt::ControlModifier);
+    fromGameMenu("actionPastGames", Qt::Key_P);
+    const QStringList names{mainScreen,
+                            setup,
+                            endOfFrame,
+                            changeScores,
+                            foul,
+                            endOfGame,
+                            QStringLiteral("AudienceScreen"),
+                            QStringLiteral("ReportScreen"),
+                            QStringLiteral("PastGamesScreen")};
+    for (const QString &name : names)
+        QVERIFY2(Scoreboard::findWindow(name), qPrintable(name));
+
+    // A window left behind would still show, or be found, in the next run.
+    m_board.reset();
+    for (const QString &name : names)
+        QVERIFY2(!Scoreboard::findWindow(name), qPrintable(name));
 }
 
 QTEST_MAIN(TestDialogWindows)

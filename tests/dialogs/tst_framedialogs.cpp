@@ -2,7 +2,7 @@
 // won on the black or by "End Frame", a drawn frame settled by a name, the
 // next frame set up, and the End of Game window that ends the run.
 
-#include "Main.h"
+#include "MainScreen.h"
 #include "Play.h"
 
 using namespace play;

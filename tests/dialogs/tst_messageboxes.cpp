@@ -15,7 +15,7 @@
 #include "Boxes.h"
 #include "Game.h"
 #include "JsonRecord.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Play.h"
 #include "SeededGames.h"
 #include "journal.h"
@@ -154,7 +154,7 @@ void TestMessageBoxes::theQuestionOfTheFeedsPortAndItsFailure()
         port.append(static_cast<Qt::Key>(digit.unicode()));
     port.append(Qt::Key_Return);
     BoxAnswers answers({port, oneThenEnter});
-    MainScreen->findChild<QAction *>(QStringLiteral("actionLiveFeed"))->trigger();
+    Scoreboard::mainScreen()->findChild<QAction *>(QStringLiteral("actionLiveFeed"))->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(answers.allAnswered(), 5000);
     QCOMPARE(answers.answered().at(0).text, QStringLiteral("The port to serve the live feed on:"));
     QVERIFY2(answers.answered().at(1).text.startsWith(
@@ -162,7 +162,7 @@ void TestMessageBoxes::theQuestionOfTheFeedsPortAndItsFailure()
              qPrintable(answers.answered().at(1).text));
     expectTheKeysBackWith(mainScreen);
     expectTheGameUntouched();
-    QVERIFY(!MainScreen->findChild<QAction *>(QStringLiteral("actionLiveFeed"))->isChecked());
+    QVERIFY(!Scoreboard::mainScreen()->findChild<QAction *>(QStringLiteral("actionLiveFeed"))->isChecked());
 }
 
 void TestMessageBoxes::theQuestionBeforeADeletion()
@@ -191,12 +191,12 @@ void TestMessageBoxes::helpTakesTheKeysAsItOpens()
 {
     m_board->startGame();
     // Beside the game, holding nothing up, but with the keys as it opens.
-    MainScreen->findChild<QAction *>(QStringLiteral("actionKeys"))->trigger();
-    auto *keys = MainScreen->findChild<QMessageBox *>(QStringLiteral("KeysWindow"));
+    Scoreboard::mainScreen()->findChild<QAction *>(QStringLiteral("actionKeys"))->trigger();
+    auto *keys = Scoreboard::mainScreen()->findChild<QMessageBox *>(QStringLiteral("KeysWindow"));
     QVERIFY(keys);
     QTRY_COMPARE(QGuiApplication::focusWindow(), keys->windowHandle());
     Scoreboard::keyOnKeyboard(Qt::Key_Return);
-    QTRY_VERIFY(!MainScreen->findChild<QMessageBox *>(QStringLiteral("KeysWindow")));
+    QTRY_VERIFY(!Scoreboard::mainScreen()->findChild<QMessageBox *>(QStringLiteral("KeysWindow")));
     expectTheGameUntouched();
 }
 

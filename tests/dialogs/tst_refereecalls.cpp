@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <QMenuBar>
 
-#include "Main.h"
+#include "MainScreen.h"
 #include "Play.h"
 
 using namespace play;

@@ -9,7 +9,7 @@
 #include <QLabel>
 
 #include "FailingDisk.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Play.h"
 #include "journal.h"
 
@@ -38,12 +38,12 @@ QStringList figures()
 
 QAction *menuAction(const char *name)
 {
-    return MainScreen->findChild<QAction *>(QString::fromLatin1(name));
+    return Scoreboard::mainScreen()->findChild<QAction *>(QString::fromLatin1(name));
 }
 
 QString savingNote()
 {
-    return MainScreen->findChild<QLabel *>(QStringLiteral("savingnote"))->text();
+    return Scoreboard::mainScreen()->findChild<QLabel *>(QStringLiteral("savingnote"))->text();
 }
 
 } // namespace

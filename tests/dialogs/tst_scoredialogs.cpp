@@ -2,7 +2,7 @@
 // points of a foul and whom they go to, the turn that passes, corrected scores
 // and reds, and what an entry that cannot be read leaves behind.
 
-#include "Main.h"
+#include "MainScreen.h"
 #include "Play.h"
 
 using namespace play;

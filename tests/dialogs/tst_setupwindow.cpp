@@ -7,7 +7,7 @@
 #include <QInputMethodEvent>
 #include <QScreen>
 
-#include "Main.h"
+#include "MainScreen.h"
 #include "Play.h"
 
 using namespace play;

@@ -17,9 +17,10 @@
 #include "ColourLabel.h"
 #include "Document.h"
 #include "Game.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "PipeliningClient.h"
 #include "Play.h"
+#include "Program.h"
 #include "Server.h"
 #include "ServerTesting.h"
 
@@ -32,7 +33,7 @@ const QPoint onTheBlack{310, 298};
 
 quint16 port()
 {
-    return MainScreen->feedServer()->port();
+    return Scoreboard::feedServer()->port();
 }
 
 // A request as written, "{port}" standing for the feed's port.
@@ -117,7 +118,7 @@ private slots:
     {
         m_board.emplace();
         QString error;
-        QVERIFY2(MainScreen->startFeed(QStringLiteral("127.0.0.1"), 0, error), qPrintable(error));
+        QVERIFY2(Scoreboard::program().liveFeed().start(QStringLiteral("127.0.0.1"), 0, error), qPrintable(error));
     }
     void cleanup() { m_board.reset(); }
 
@@ -261,7 +262,7 @@ void TestServer::aWebSocketFollowsEveryChange()
     actions({"yellowball"});
     QTRY_COMPARE(received.size(), 5);
     QCOMPARE(QJsonDocument::fromJson(received.last().toUtf8()).object().value("currentBreak").toInt(), 7);
-    QCOMPARE(MainScreen->feedServer()->webSocketClients(), 1);
+    QCOMPARE(Scoreboard::feedServer()->webSocketClients(), 1);
 }
 
 void TestServer::aWebSocketElsewhereIsRefused()
@@ -272,7 +273,7 @@ void TestServer::aWebSocketElsewhereIsRefused()
     client.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/state.json").arg(port())));
     QTRY_COMPARE(client.state(), QAbstractSocket::UnconnectedState);
     QVERIFY(!gotAnything);
-    QCOMPARE(MainScreen->feedServer()->webSocketClients(), 0);
+    QCOMPARE(Scoreboard::feedServer()->webSocketClients(), 0);
 }
 
 void TestServer::aClientThatNeverReadsIsDropped()
@@ -289,20 +290,20 @@ void TestServer::aClientThatNeverReadsIsDropped()
     QVERIFY(lazy.waitForConnected(2000));
     lazy.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
     lazy.write(withPort(upgrade("/ws")));
-    QTRY_COMPARE(MainScreen->feedServer()->webSocketClients(), 1);
+    QTRY_COMPARE(Scoreboard::feedServer()->webSocketClients(), 1);
 
     // Change after change: the lazy client goes once its backlog is too
     // long, and what the server keeps for it never grows past that. (The
     // time a change takes meanwhile is the benchmark's to measure.)
     Game &game = Scoreboard::game();
     int changes = 0;
-    for (; changes < 40000 && MainScreen->feedServer()->webSocketClients() > 0; ++changes) {
+    for (; changes < 40000 && Scoreboard::feedServer()->webSocketClients() > 0; ++changes) {
         game.take(changes % 2 ? scoring::Action(scoring::action::EndOfBreak{})
                               : scoring::Action(scoring::action::FreeBall{}));
         if (changes % 50 == 0)
             QCoreApplication::processEvents();
     }
-    QVERIFY2(MainScreen->feedServer()->webSocketClients() == 0,
+    QVERIFY2(Scoreboard::feedServer()->webSocketClients() == 0,
              qPrintable(QStringLiteral("still there after %1 changes").arg(changes)));
     // The screen shows the game as it stands.
     QCOMPARE(Scoreboard::mainText("p1name").section(QLatin1Char(' '), 0, 0), QString::number(match().players[0].score));
@@ -351,12 +352,12 @@ void TestServer::aClientLeavingItsAnswersUnreadIsDropped()
     }
     QVERIFY2(lazy.state() == QAbstractSocket::UnconnectedState,
              qPrintable(QStringLiteral("still there after %1 requests").arg(requests)));
-    QTRY_COMPARE(MainScreen->feedServer()->openConnections(), 0);
+    QTRY_COMPARE(Scoreboard::feedServer()->openConnections(), 0);
 }
 
 void TestServer::anIdleConnectionIsClosed()
 {
-    auto *server = dynamic_cast<feed::Server *>(MainScreen->feedServer());
+    auto *server = dynamic_cast<feed::Server *>(Scoreboard::feedServer());
     QVERIFY(server);
     feed::ServerTesting::setIdleTime(*server, std::chrono::milliseconds(500));
     QTcpSocket silent, answered, halfway, busy;
@@ -416,7 +417,7 @@ void TestServer::closedSessionsGiveTheirPlacesBack()
         }
         QTRY_VERIFY2(all(pages, QAbstractSocket::UnconnectedState), qPrintable(QString::number(round)));
     }
-    QTRY_COMPARE(MainScreen->feedServer()->openConnections(), 0);
+    QTRY_COMPARE(Scoreboard::feedServer()->openConnections(), 0);
     QCOMPARE(statusOf(ask(get("/state.json"))), QByteArray("HTTP/1.1 200 OK"));
 }
 
@@ -465,31 +466,31 @@ void TestServer::aHundredConnectionsAtOnce()
                              [](const auto &client) { return client->peek(64).startsWith("HTTP/1.1 503"); });
     };
     QTRY_COMPARE_WITH_TIMEOUT(busy(), 36, 5000);
-    QCOMPARE(MainScreen->feedServer()->openConnections(), 64);
+    QCOMPARE(Scoreboard::feedServer()->openConnections(), 64);
     // The screens go on meanwhile.
     actions({"red"});
     QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("1 - Player 1"));
     // Once they go, new connections are served again.
     clients.clear();
-    QTRY_COMPARE(MainScreen->feedServer()->openConnections(), 0);
+    QTRY_COMPARE(Scoreboard::feedServer()->openConnections(), 0);
     QCOMPARE(statusOf(ask(get("/state.json"))), QByteArray("HTTP/1.1 200 OK"));
 }
 
 void TestServer::theNoteSaysWhereItListens()
 {
-    auto *note = MainScreen->findChild<QLabel *>(QStringLiteral("feednote"));
+    auto *note = Scoreboard::mainScreen()->findChild<QLabel *>(QStringLiteral("feednote"));
     QCOMPARE(note->text(), QStringLiteral("Live feed at 127.0.0.1:%1").arg(port()));
-    QVERIFY(!MainScreen->feedServer()->openBeyondThisMachine());
+    QVERIFY(!Scoreboard::feedServer()->openBeyondThisMachine());
     // Switched off from the View menu, the note goes and nothing listens.
     const quint16 was = port();
-    MainScreen->findChild<QAction *>(QStringLiteral("actionLiveFeed"))->trigger();
+    Scoreboard::mainScreen()->findChild<QAction *>(QStringLiteral("actionLiveFeed"))->trigger();
     QCOMPARE(note->text(), QString());
     // (A connection to the port now might meet itself: the port is free
     // for the kernel to hand out as a connection's own.)
-    QVERIFY(!MainScreen->feedServer()->listening());
+    QVERIFY(!Scoreboard::feedServer()->listening());
     // Switched on again, on the same port, without asking.
     application::setQuestionHook([](const QString &) -> std::optional<int> { return 1; });
-    MainScreen->findChild<QAction *>(QStringLiteral("actionLiveFeed"))->trigger();
+    Scoreboard::mainScreen()->findChild<QAction *>(QStringLiteral("actionLiveFeed"))->trigger();
     application::setQuestionHook({});
     QCOMPARE(port(), was);
     QCOMPARE(statusOf(ask(get("/state.json"))), QByteArray("HTTP/1.1 200 OK"));

@@ -12,7 +12,7 @@
 #include "Clock.h"
 #include "Game.h"
 #include "JsonRecord.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Play.h"
 
 using history::Event;
@@ -79,7 +79,7 @@ private:
     void openRecord(const std::optional<QString> &file)
     {
         application::setFileHook([file](const QString &) { return file; });
-        MainScreen->findChild<QAction *>(QStringLiteral("actionOpenRecord"))->trigger();
+        Scoreboard::mainScreen()->findChild<QAction *>(QStringLiteral("actionOpenRecord"))->trigger();
         application::setFileHook({});
     }
 
@@ -140,12 +140,12 @@ void TestOpenRecord::theNoticeInforms()
     application::setNoticeHook({});
     openRecord(written(gamePlayedElsewhere()));
     QMessageBox *notice = nullptr;
-    QTRY_VERIFY((notice = MainScreen->findChild<QMessageBox *>(QStringLiteral("NoticeMessage"))));
+    QTRY_VERIFY((notice = Scoreboard::mainScreen()->findChild<QMessageBox *>(QStringLiteral("NoticeMessage"))));
     QTRY_VERIFY(notice->isVisible());
     QCOMPARE(notice->icon(), QMessageBox::Information);
     QCOMPARE(notice->text(), QStringLiteral("Cy Dunn v Di Evans is on record as game 2."));
     QTest::mouseClick(notice->button(QMessageBox::Ok), Qt::LeftButton);
-    QTRY_VERIFY(!MainScreen->findChild<QMessageBox *>(QStringLiteral("NoticeMessage")));
+    QTRY_VERIFY(!Scoreboard::mainScreen()->findChild<QMessageBox *>(QStringLiteral("NoticeMessage")));
 }
 
 void TestOpenRecord::aGameOnRecordIsNotPutOnRecordTwice_data()

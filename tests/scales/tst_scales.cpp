@@ -19,7 +19,7 @@
 #include <QTest>
 
 #include "ColourLabel.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Play.h"
 #include "Scoreboard.h"
 #include "colours.h"

@@ -9,10 +9,10 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "Audience.h"
+#include "AudienceDisplay.h"
 #include "Clock.h"
 #include "FitLabel.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Placement.h"
 #include "Play.h"
 
@@ -26,13 +26,13 @@ const Entries annAndBea{{"p1nameeditbox", "Ann"}, {"p2nameeditbox", "Bea"}};
 
 QString shows(const char *name)
 {
-    return AudienceScreen->findChild<FitLabel *>(QString::fromLatin1(name))->text();
+    return Scoreboard::audienceDisplay()->findChild<FitLabel *>(QString::fromLatin1(name))->text();
 }
 
 QList<FitLabel *> labelsWithText()
 {
     QList<FitLabel *> labels;
-    for (FitLabel *label : AudienceScreen->findChildren<FitLabel *>())
+    for (FitLabel *label : Scoreboard::audienceDisplay()->findChildren<FitLabel *>())
         if (label->isVisible() && !label->text().isEmpty())
             labels << label;
     return labels;
@@ -41,8 +41,8 @@ QList<FitLabel *> labelsWithText()
 void openIt()
 {
     Scoreboard::key(mainScreen, Qt::Key_F2);
-    QVERIFY(AudienceScreen);
-    QVERIFY(QTest::qWaitForWindowExposed(AudienceScreen));
+    QVERIFY(Scoreboard::audienceDisplay());
+    QVERIFY(QTest::qWaitForWindowExposed(Scoreboard::audienceDisplay()));
 }
 
 // The least a window of the size can cover of the window taken, anywhere
@@ -91,32 +91,32 @@ private:
 void TestAudience::itOpensAndClosesWithoutTakingTheKeys()
 {
     m_board->startGame(annAndBea);
-    QVERIFY(!AudienceScreen);
-    auto *action = MainScreen->findChild<QAction *>(QStringLiteral("actionAudienceDisplay"));
+    QVERIFY(!Scoreboard::audienceDisplay());
+    auto *action = Scoreboard::mainScreen()->findChild<QAction *>(QStringLiteral("actionAudienceDisplay"));
     openIt();
     QVERIFY(action->isChecked());
-    QCOMPARE(AudienceScreen->windowTitle(), QStringLiteral("The Cuetally - Audience"));
-    QVERIFY(AudienceScreen->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
-    QCOMPARE(QGuiApplication::focusWindow(), MainScreen->windowHandle());
+    QCOMPARE(Scoreboard::audienceDisplay()->windowTitle(), QStringLiteral("The Cuetally - Audience"));
+    QVERIFY(Scoreboard::audienceDisplay()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    QCOMPARE(QGuiApplication::focusWindow(), Scoreboard::mainScreen()->windowHandle());
     // A screen of its own: one screen here, so an ordinary window.
-    QVERIFY(!AudienceScreen->isFullScreen());
+    QVERIFY(!Scoreboard::audienceDisplay()->isFullScreen());
     Scoreboard::key(mainScreen, Qt::Key_F11);
-    QVERIFY(AudienceScreen->isFullScreen());
-    QTest::mouseDClick(AudienceScreen->windowHandle(), Qt::LeftButton);
-    QVERIFY(!AudienceScreen->isFullScreen());
+    QVERIFY(Scoreboard::audienceDisplay()->isFullScreen());
+    QTest::mouseDClick(Scoreboard::audienceDisplay()->windowHandle(), Qt::LeftButton);
+    QVERIFY(!Scoreboard::audienceDisplay()->isFullScreen());
 
     // The keys still score on the main screen.
     Scoreboard::key(mainScreen, Qt::Key_Return);
     QCOMPARE(match().atthetable, 2);
 
     // Closed by its own window's close, the game goes on and F2 opens it again.
-    AudienceScreen->close();
+    Scoreboard::audienceDisplay()->close();
     QVERIFY(!action->isChecked());
     QVERIFY(enabled(mainScreen));
     openIt();
-    QVERIFY(AudienceScreen->isVisible());
+    QVERIFY(Scoreboard::audienceDisplay()->isVisible());
     Scoreboard::key(mainScreen, Qt::Key_F2);
-    QVERIFY(!AudienceScreen->isVisible());
+    QVERIFY(!Scoreboard::audienceDisplay()->isVisible());
     QVERIFY(!action->isChecked());
 }
 
@@ -156,26 +156,27 @@ void TestAudience::itOpensOnTheScreenCoveringLeastOfTheMainScreen()
     // within the screen, over as little of the main screen as can be.
     m_board->startGame(annAndBea);
     openIt();
-    const QRect free = MainScreen->screen()->availableGeometry();
-    const QRect main = MainScreen->frameGeometry();
-    const QRect audience = AudienceScreen->frameGeometry();
+    const QRect free = Scoreboard::mainScreen()->screen()->availableGeometry();
+    const QRect main = Scoreboard::mainScreen()->frameGeometry();
+    const QRect audience = Scoreboard::audienceDisplay()->frameGeometry();
     QVERIFY2(free.contains(audience), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                      .arg(audience.x())
                                                      .arg(audience.y())
                                                      .arg(audience.width())
                                                      .arg(audience.height())));
-    QCOMPARE(AudienceScreen->size(), AudienceScreen->minimumSize());
+    QCOMPARE(Scoreboard::audienceDisplay()->size(), Scoreboard::audienceDisplay()->minimumSize());
     const QRect covered = audience & main;
     QCOMPARE(covered.width() * covered.height(), leastCovering(free, main, audience.size()));
 
     // Moved and opened again, it is placed anew.
     Scoreboard::key(mainScreen, Qt::Key_F2);
-    MainScreen->move(free.topLeft());
+    Scoreboard::mainScreen()->move(free.topLeft());
     openIt();
-    QVERIFY(free.contains(AudienceScreen->frameGeometry()));
-    const QRect coveredNow = AudienceScreen->frameGeometry() & MainScreen->frameGeometry();
+    QVERIFY(free.contains(Scoreboard::audienceDisplay()->frameGeometry()));
+    const QRect coveredNow = Scoreboard::audienceDisplay()->frameGeometry() & Scoreboard::mainScreen()->frameGeometry();
     QCOMPARE(coveredNow.width() * coveredNow.height(),
-             leastCovering(free, MainScreen->frameGeometry(), AudienceScreen->frameGeometry().size()));
+             leastCovering(free, Scoreboard::mainScreen()->frameGeometry(),
+                           Scoreboard::audienceDisplay()->frameGeometry().size()));
 }
 
 void TestAudience::itFollowsEveryChangeAtOnce()
@@ -192,7 +193,7 @@ void TestAudience::itFollowsEveryChangeAtOnce()
     QCOMPARE(shows("audienceremaining"), QStringLiteral("147 remaining"));
     QCOMPARE(shows("audiencesnookers"), QString());
     QCOMPARE(shows("audienceframe"), QStringLiteral("Frame 1 \u00b7 0 s"));
-    QVERIFY(AudienceScreen->findChild<QWidget *>(QStringLiteral("audiencep1atthetable"))->isVisible());
+    QVERIFY(Scoreboard::audienceDisplay()->findChild<QWidget *>(QStringLiteral("audiencep1atthetable"))->isVisible());
 
     // Each press shows on both screens before the next turn of the loop.
     Scoreboard::pressAt(onARed);
@@ -203,8 +204,8 @@ void TestAudience::itFollowsEveryChangeAtOnce()
     QCOMPARE(shows("audienceremaining"), QStringLiteral("139 remaining"));
     Scoreboard::click(mainScreen, "endofbreakbutton");
     QCOMPARE(shows("audiencebreak"), QStringLiteral("Break 0"));
-    QVERIFY(AudienceScreen->findChild<QWidget *>(QStringLiteral("audiencep2atthetable"))->isVisible());
-    QVERIFY(!AudienceScreen->findChild<QWidget *>(QStringLiteral("audiencep1atthetable"))->isVisible());
+    QVERIFY(Scoreboard::audienceDisplay()->findChild<QWidget *>(QStringLiteral("audiencep2atthetable"))->isVisible());
+    QVERIFY(!Scoreboard::audienceDisplay()->findChild<QWidget *>(QStringLiteral("audiencep1atthetable"))->isVisible());
     QCOMPARE(shows("audiencep1highestbreak"), QStringLiteral("Highest break 7"));
 
     // The frame's running time follows the clock.
@@ -284,7 +285,8 @@ void TestAudience::theResultAndTheMisses()
     if (entries.contains({"firsttoeditbox", "1"}))
         Scoreboard::key(endOfFrame, Qt::Key_Return);
     QCOMPARE(shows("audienceresult"), result);
-    QCOMPARE(AudienceScreen->findChild<FitLabel *>(QStringLiteral("audienceresult"))->isVisible(), !result.isEmpty());
+    QCOMPARE(Scoreboard::audienceDisplay()->findChild<FitLabel *>(QStringLiteral("audienceresult"))->isVisible(),
+             !result.isEmpty());
     QCOMPARE(shows("audiencemisses"), misses);
     // The result in place of what is left to play for.
     QCOMPARE(shows("audienceballon"), ballOn);
@@ -305,11 +307,11 @@ void TestAudience::longNamesGiveWayToTheWords()
     const QString ann = QString(120, QLatin1Char('A'));
     m_board->startGame({{"p1nameeditbox", ann}, {"p2nameeditbox", QString(120, QLatin1Char('B'))}});
     openIt();
-    AudienceScreen->resize(size);
+    Scoreboard::audienceDisplay()->resize(size);
     // Ann misses twice, 200 behind: the warnings share their row.
     actions({"scores 0 200", "miss 4", "again", "miss 4"});
     const auto label = [](const char *name) {
-        return AudienceScreen->findChild<FitLabel *>(QString::fromLatin1(name));
+        return Scoreboard::audienceDisplay()->findChild<FitLabel *>(QString::fromLatin1(name));
     };
     QVERIFY(!shows("audiencesnookers").isEmpty());
     const QString missWords = QStringLiteral(": 2 misses \u2014 a third loses the frame");
@@ -346,8 +348,8 @@ void TestAudience::noTextIsClippedOrOverlaps()
         {{"p1nameeditbox", "Alexandra Konstantinopoulouxxx"}, {"p2nameeditbox", "Bartholomew Featherstonehaughs"}});
     actions({"scores -32768 -32768", "foul 32767", "red", "blackball"});
     openIt();
-    AudienceScreen->resize(size);
-    QCOMPARE(AudienceScreen->size(), size);
+    Scoreboard::audienceDisplay()->resize(size);
+    QCOMPARE(Scoreboard::audienceDisplay()->size(), size);
     const QList<FitLabel *> labels = labelsWithText();
     QVERIFY(labels.size() >= 12);
     for (FitLabel *label : labels) {
@@ -366,7 +368,7 @@ void TestAudience::noTextIsClippedOrOverlaps()
                            && label->text().startsWith(label->shownText().chopped(1));
         QVERIFY2(label->shownText() == label->text() || givenWay,
                  qPrintable(label->objectName() + ": " + label->shownText()));
-        QVERIFY(AudienceScreen->rect().contains(label->geometry()));
+        QVERIFY(Scoreboard::audienceDisplay()->rect().contains(label->geometry()));
         for (FitLabel *other : labels)
             QVERIFY2(other == label || !other->geometry().intersects(label->geometry()),
                      qPrintable(label->objectName() + " overlaps " + other->objectName()));
@@ -378,9 +380,9 @@ void TestAudience::itReadsFromAcrossTheRoom()
     m_board->startGame(annAndBea);
     actions({"red", "blackball"});
     openIt();
-    AudienceScreen->resize(1920, 1080);
+    Scoreboard::audienceDisplay()->resize(1920, 1080);
     const auto inkHeight = [](const char *name, const QString &letters) {
-        const auto *label = AudienceScreen->findChild<FitLabel *>(QString::fromLatin1(name));
+        const auto *label = Scoreboard::audienceDisplay()->findChild<FitLabel *>(QString::fromLatin1(name));
         return QFontMetrics(label->fittedFont()).tightBoundingRect(letters).height();
     };
     QVERIFY2(inkHeight("audiencep1score", QStringLiteral("8")) >= 180,
@@ -394,14 +396,14 @@ void TestAudience::anUnchangedBoardIsNotRepainted()
     m_board->startGame(annAndBea);
     actions({"red", "pinkball"});
     openIt();
-    QTRY_VERIFY(AudienceScreen->findChild<FitLabel *>(QStringLiteral("audiencep1score"))->paints() > 0);
+    QTRY_VERIFY(Scoreboard::audienceDisplay()->findChild<FitLabel *>(QStringLiteral("audiencep1score"))->paints() > 0);
     QCoreApplication::processEvents();
-    const QList<FitLabel *> labels = AudienceScreen->findChildren<FitLabel *>();
+    const QList<FitLabel *> labels = Scoreboard::audienceDisplay()->findChildren<FitLabel *>();
     QList<int> before;
     for (FitLabel *label : labels)
         before << label->paints();
-    MainScreen->Timer2Timer();
-    AudienceScreen->refresh();
+    Scoreboard::mainScreen()->refresh();
+    Scoreboard::audienceDisplay()->refresh();
     QCoreApplication::processEvents();
     for (int i = 0; i < labels.size(); ++i)
         QVERIFY2(labels[i]->paints() == before[i], qPrintable(labels[i]->objectName()));

@@ -11,11 +11,12 @@
 #include <QTemporaryDir>
 
 #include "ApplicationTesting.h"
-#include "Audience.h"
+#include "AudienceDisplay.h"
 #include "Feed.h"
 #include "Kept.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Play.h"
+#include "Program.h"
 
 using namespace play;
 
@@ -29,12 +30,12 @@ quint16 freePort()
 
 void triggerLiveFeed()
 {
-    MainScreen->findChild<QAction *>(QStringLiteral("actionLiveFeed"))->trigger();
+    Scoreboard::mainScreen()->findChild<QAction *>(QStringLiteral("actionLiveFeed"))->trigger();
 }
 
 quint16 feedPort()
 {
-    return MainScreen->feedServer() && MainScreen->feedServer()->listening() ? MainScreen->feedServer()->port() : 0;
+    return Scoreboard::feedServer() && Scoreboard::feedServer()->listening() ? Scoreboard::feedServer()->port() : 0;
 }
 
 } // namespace
@@ -94,14 +95,14 @@ void TestKeptSettings::restart()
 void TestKeptSettings::theMainScreenStandsWhereItWasLeft()
 {
     m_board->startGame();
-    const QRect free = MainScreen->screen()->availableGeometry();
+    const QRect free = Scoreboard::mainScreen()->screen()->availableGeometry();
     const QPoint left = free.topLeft() + QPoint(20, 30);
-    MainScreen->move(left);
+    Scoreboard::mainScreen()->move(left);
     restart();
-    QCOMPARE(MainScreen->pos(), left);
+    QCOMPARE(Scoreboard::mainScreen()->pos(), left);
     // The game starts where it stands, not centred.
     m_board->startGame();
-    QCOMPARE(MainScreen->pos(), left);
+    QCOMPARE(Scoreboard::mainScreen()->pos(), left);
     // In the desktop's usual place for settings.
     QCOMPARE(kept::file(), m_settings->filePath(QStringLiteral("cuetally/cuetally.conf")));
     QVERIFY(QFileInfo::exists(kept::file()));
@@ -118,34 +119,34 @@ void TestKeptSettings::aPlaceOnNoScreenIsCentred()
 {
     QFETCH(QPoint, away);
     // Where it stands with nothing kept.
-    const QPoint centred = MainScreen->pos();
+    const QPoint centred = Scoreboard::mainScreen()->pos();
     m_board->startGame();
-    const QPoint centredForTheGame = MainScreen->pos();
-    MainScreen->move(away);
+    const QPoint centredForTheGame = Scoreboard::mainScreen()->pos();
+    Scoreboard::mainScreen()->move(away);
     restart();
-    QCOMPARE(MainScreen->pos(), centred);
+    QCOMPARE(Scoreboard::mainScreen()->pos(), centred);
     m_board->startGame();
-    QCOMPARE(MainScreen->pos(), centredForTheGame);
+    QCOMPARE(Scoreboard::mainScreen()->pos(), centredForTheGame);
 }
 
 void TestKeptSettings::theAudienceDisplayOpensAsItWasLeft()
 {
     m_board->startGame();
     Scoreboard::key(mainScreen, Qt::Key_F2);
-    QVERIFY(AudienceScreen && AudienceScreen->isVisible());
+    QVERIFY(Scoreboard::audienceDisplay() && Scoreboard::audienceDisplay()->isVisible());
     restart();
     // Open again from the start, the setup window in front of the main screen.
-    QVERIFY(AudienceScreen);
-    QVERIFY(QTest::qWaitForWindowExposed(AudienceScreen));
-    QVERIFY(MainScreen->findChild<QAction *>(QStringLiteral("actionAudienceDisplay"))->isChecked());
+    QVERIFY(Scoreboard::audienceDisplay());
+    QVERIFY(QTest::qWaitForWindowExposed(Scoreboard::audienceDisplay()));
+    QVERIFY(Scoreboard::mainScreen()->findChild<QAction *>(QStringLiteral("actionAudienceDisplay"))->isChecked());
     QVERIFY(shown(setup));
     m_board->startGame();
 
     // Closed by its window's close box, it stays closed.
-    AudienceScreen->close();
+    Scoreboard::audienceDisplay()->close();
     restart();
-    QVERIFY(!AudienceScreen);
-    QVERIFY(!MainScreen->findChild<QAction *>(QStringLiteral("actionAudienceDisplay"))->isChecked());
+    QVERIFY(!Scoreboard::audienceDisplay());
+    QVERIFY(!Scoreboard::mainScreen()->findChild<QAction *>(QStringLiteral("actionAudienceDisplay"))->isChecked());
 }
 
 void TestKeptSettings::theFeedComesBackOnItsPort()
@@ -180,7 +181,7 @@ void TestKeptSettings::aPortGivenAtTheStartWins()
     const quint16 given = freePort();
     QVERIFY(given != 0 && given != kept);
     QString why;
-    QVERIFY2(MainScreen->startFeed(QStringLiteral("127.0.0.1"), given, why), qPrintable(why));
+    QVERIFY2(Scoreboard::program().liveFeed().start(QStringLiteral("127.0.0.1"), given, why), qPrintable(why));
     QCOMPARE(feedPort(), given);
     // It is the port kept from then on.
     restart();

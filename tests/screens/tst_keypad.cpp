@@ -7,11 +7,11 @@
 #include <QAbstractItemView>
 #include <QAction>
 
-#include "Audience.h"
+#include "AudienceDisplay.h"
 #include "FitLabel.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Play.h"
-#include "Report.h"
+#include "ReportWindow.h"
 #include "SeededGames.h"
 
 using namespace play;
@@ -60,12 +60,12 @@ void keyOn(Pad pad, Qt::Key key, const QString &window = mainScreen)
 
 bool reportShown()
 {
-    return ReportScreen && ReportScreen->isVisible();
+    return Scoreboard::reportWindow() && Scoreboard::reportWindow()->isVisible();
 }
 
 QString audience(const char *name)
 {
-    return AudienceScreen->findChild<FitLabel *>(QString::fromLatin1(name))->text();
+    return Scoreboard::audienceDisplay()->findChild<FitLabel *>(QString::fromLatin1(name))->text();
 }
 
 } // namespace
@@ -112,7 +112,7 @@ void TestKeypad::aFrameFromKeysAlone()
     Scoreboard::key(setup, Qt::Key_Return);
     Scoreboard::waitForTheMainScreen();
     Scoreboard::key(mainScreen, Qt::Key_F2);
-    QVERIFY(AudienceScreen && AudienceScreen->isVisible());
+    QVERIFY(Scoreboard::audienceDisplay() && Scoreboard::audienceDisplay()->isVisible());
 
     // Whatever has the focus: "Change Scores" here.
     Scoreboard::key(mainScreen, Qt::Key_Tab);

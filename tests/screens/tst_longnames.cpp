@@ -9,7 +9,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
-#include "Audience.h"
+#include "AudienceDisplay.h"
 #include "Button.h"
 #include "ColourLabel.h"
 #include "FitLabel.h"
@@ -224,10 +224,10 @@ void TestLongNames::theAudienceDisplaySetsANameLargeEnough()
     QFETCH(QSize, size);
     m_board->startGame({{"p1nameeditbox", longAnn}, {"p2nameeditbox", QStringLiteral("Bea")}});
     Scoreboard::key(mainScreen, Qt::Key_F2);
-    QVERIFY(AudienceScreen && QTest::qWaitForWindowExposed(AudienceScreen));
-    AudienceScreen->resize(size);
-    const auto *name = AudienceScreen->findChild<FitLabel *>(QStringLiteral("audiencep1name"));
-    const auto *usual = AudienceScreen->findChild<FitLabel *>(QStringLiteral("audiencep2name"));
+    QVERIFY(Scoreboard::audienceDisplay() && QTest::qWaitForWindowExposed(Scoreboard::audienceDisplay()));
+    Scoreboard::audienceDisplay()->resize(size);
+    const auto *name = Scoreboard::audienceDisplay()->findChild<FitLabel *>(QStringLiteral("audiencep1name"));
+    const auto *usual = Scoreboard::audienceDisplay()->findChild<FitLabel *>(QStringLiteral("audiencep2name"));
     QVERIFY2(name->fittedFont().pixelSize() * 10 >= usual->fittedFont().pixelSize() * 4,
              qPrintable(QStringLiteral("%1 px beside %2 px")
                             .arg(name->fittedFont().pixelSize())

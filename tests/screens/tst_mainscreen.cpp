@@ -7,7 +7,7 @@
 
 #include "Clock.h"
 #include "ColourLabel.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Panel.h"
 #include "Play.h"
 #include "Scoreboard.h"
@@ -120,7 +120,7 @@ void TestMainScreen::aFreshGameShowsTheStartOfAFrame()
 void TestMainScreen::theClockReadsTheSystemTime()
 {
     wallclock::setNowForTesting([] { return QDateTime(QDate(2026, 12, 2), QTime(0, 5, 9)); });
-    MainScreen->Timer2Timer();
+    Scoreboard::mainScreen()->refresh();
     QCOMPARE(Scoreboard::mainText("bottompanel"), QStringLiteral("12:05:09 am   12/2/26"));
     wallclock::setNowForTesting([] { return QDateTime(QDate(2027, 1, 31), QTime(13, 40, 0)); });
     QTRY_COMPARE(Scoreboard::mainText("bottompanel"), QStringLiteral("1:40:00 pm   1/31/27"));
@@ -326,13 +326,13 @@ void TestMainScreen::theHighestBreakLabelsBlink()
     };
 
     // A break of 0 has reached records of 0: both labels flash together.
-    MainScreen->Timer3Timer();
+    Scoreboard::mainScreen()->blink();
     QCOMPARE(at.frame->colour(), colours::white);
     QVERIFY(at.frame->bold());
     QCOMPARE(at.game->colour(), colours::white);
     QVERIFY(at.game->bold());
     QVERIFY(plain(away));
-    MainScreen->Timer3Timer();
+    Scoreboard::mainScreen()->blink();
     QCOMPARE(at.frame->colour(), colours::aqua);
     QCOMPARE(at.game->colour(), colours::lime);
     QVERIFY2(at.frame->bold() && at.game->bold(), "the bold stays while the labels blink");
@@ -341,7 +341,7 @@ void TestMainScreen::theHighestBreakLabelsBlink()
     // The turn passes: the labels of the player who left go back to plain,
     // and the incoming player's start to blink.
     Scoreboard::click(mainScreen, "endofbreakbutton");
-    MainScreen->Timer3Timer();
+    Scoreboard::mainScreen()->blink();
     QVERIFY(plain(at));
     QCOMPARE(away.frame->colour(), colours::white);
     QCOMPARE(away.game->colour(), colours::white);
@@ -406,17 +406,17 @@ void TestMainScreen::anUnchangedScreenIsNotRepainted()
     m_board->startGame();
     // Only the refresh is under test: the blink repaints its labels on its
     // own ticks.
-    MainScreen->findChild<QTimer *>(QStringLiteral("Timer3"))->stop();
-    MainScreen->Timer2Timer();
+    Scoreboard::mainScreen()->findChild<QTimer *>(QStringLiteral("Timer3"))->stop();
+    Scoreboard::mainScreen()->refresh();
     QCoreApplication::processEvents(); // the paints of the game's start
     QList<int> before;
-    const QList<ColourLabel *> labels = MainScreen->findChildren<ColourLabel *>();
+    const QList<ColourLabel *> labels = Scoreboard::mainScreen()->findChildren<ColourLabel *>();
     for (ColourLabel *each : labels)
         before << each->paints();
     const int panelPaints = ballOnPanel()->paints();
 
-    MainScreen->Timer2Timer();
-    MainScreen->Timer2Timer();
+    Scoreboard::mainScreen()->refresh();
+    Scoreboard::mainScreen()->refresh();
     QCoreApplication::processEvents();
     for (int i = 0; i < labels.size(); ++i)
         QVERIFY2(labels[i]->paints() == before[i], qPrintable(labels[i]->objectName()));
@@ -426,11 +426,11 @@ void TestMainScreen::anUnchangedScreenIsNotRepainted()
 void TestMainScreen::theClockRepaintsOnlyItsCaption()
 {
     m_board->startGame();
-    MainScreen->findChild<QTimer *>(QStringLiteral("Timer3"))->stop();
+    Scoreboard::mainScreen()->findChild<QTimer *>(QStringLiteral("Timer3"))->stop();
     wallclock::setNowForTesting([] { return QDateTime(QDate(2026, 12, 22), QTime(22, 58, 59)); });
-    MainScreen->Timer2Timer();
+    Scoreboard::mainScreen()->refresh();
     QCoreApplication::processEvents();
-    const QList<ColourLabel *> labels = MainScreen->findChildren<ColourLabel *>();
+    const QList<ColourLabel *> labels = Scoreboard::mainScreen()->findChildren<ColourLabel *>();
     QList<int> before;
     for (ColourLabel *each : labels)
         before << each->paints();
@@ -439,17 +439,19 @@ void TestMainScreen::theClockRepaintsOnlyItsCaption()
 
     // A shorter time: what the longer one left must go too.
     wallclock::setNowForTesting([] { return QDateTime(QDate(2027, 1, 1), QTime(1, 0, 0)); });
-    MainScreen->Timer2Timer();
+    Scoreboard::mainScreen()->refresh();
     QCoreApplication::processEvents();
     QCOMPARE(clock->text(), QStringLiteral("1:00:00 am   1/1/27"));
     QVERIFY(clock->paints() > clockPaints);
     // The credits beside the clock, and every other label, stay as painted.
     for (int i = 0; i < labels.size(); ++i)
         QVERIFY2(labels[i]->paints() == before[i], qPrintable(labels[i]->objectName()));
-    const QRect place(clock->mapTo(MainScreen, QPoint(0, 0)), clock->size());
-    const QImage onScreen = MainScreen->screen()
-                                ->grabWindow(MainScreen->winId(), place.x(), place.y(), place.width(), place.height())
-                                .toImage();
+    const QRect place(clock->mapTo(Scoreboard::mainScreen(), QPoint(0, 0)), clock->size());
+    const QImage onScreen =
+        Scoreboard::mainScreen()
+            ->screen()
+            ->grabWindow(Scoreboard::mainScreen()->winId(), place.x(), place.y(), place.width(), place.height())
+            .toImage();
     QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32),
              clock->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }

@@ -15,15 +15,15 @@
 #include <QTemporaryDir>
 
 #include "ApplicationTesting.h"
-#include "Audience.h"
+#include "AudienceDisplay.h"
 #include "Boxes.h"
 #include "Button.h"
 #include "ColourLabel.h"
 #include "FitLabel.h"
 #include "JsonRecord.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Play.h"
-#include "Report.h"
+#include "ReportWindow.h"
 #include "SeededGames.h"
 #include "Seen.h"
 
@@ -137,8 +137,8 @@ void TestPlainNames::theMainScreenAndItsWindows()
     startWith(name);
     expectLabelShowsWhole(colourLabel(mainScreen, "p1name"), QStringLiteral("0 - ") + name);
     Scoreboard::key(mainScreen, Qt::Key_F2);
-    QVERIFY(AudienceScreen && QTest::qWaitForWindowExposed(AudienceScreen));
-    QCOMPARE(AudienceScreen->findChild<FitLabel *>(QStringLiteral("audiencep1name"))->text(), name);
+    QVERIFY(Scoreboard::audienceDisplay() && QTest::qWaitForWindowExposed(Scoreboard::audienceDisplay()));
+    QCOMPARE(Scoreboard::audienceDisplay()->findChild<FitLabel *>(QStringLiteral("audiencep1name"))->text(), name);
 
     // Level at 0-0: the names are the buttons that settle the frame.
     actions({"endframebutton"});
@@ -191,10 +191,10 @@ void TestPlainNames::theReport()
     Scoreboard::click(endOfFrame, QStringLiteral("Button1"));
     QTRY_VERIFY(!shown(endOfFrame));
     Scoreboard::key(mainScreen, Qt::Key_R, Qt::ControlModifier);
-    QVERIFY(ReportScreen && QTest::qWaitForWindowExposed(ReportScreen));
+    QVERIFY(Scoreboard::reportWindow() && QTest::qWaitForWindowExposed(Scoreboard::reportWindow()));
 
     // Every line reads as it was written, the names in it as typed.
-    for (const QLabel *line : ReportScreen->findChildren<QLabel *>())
+    for (const QLabel *line : Scoreboard::reportWindow()->findChildren<QLabel *>())
         QCOMPARE(seen::label(line), line->text());
     const QString report = QStringLiteral("ReportScreen");
     QCOMPARE(label(report, "reportnames")->text(), name + QStringLiteral(" v Bea"));
@@ -209,7 +209,7 @@ void TestPlainNames::theReport()
     QVERIFY2(label(report, "reportcharttitle")->text().startsWith(QStringLiteral("Frame 1: won by ") + name),
              qPrintable(label(report, "reportcharttitle")->text()));
     // Painted whole, the chart with its key included.
-    QVERIFY(!ReportScreen->grab().isNull());
+    QVERIFY(!Scoreboard::reportWindow()->grab().isNull());
 }
 
 void TestPlainNames::pastGamesAndItsQuestion()
@@ -244,9 +244,9 @@ void TestPlainNames::pastGamesAndItsQuestion()
     // Its report, then the question before it is deleted, answered No.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(played).center());
     Scoreboard::key(pastGames, Qt::Key_Return);
-    QVERIFY(ReportScreen && QTest::qWaitForWindowExposed(ReportScreen));
+    QVERIFY(Scoreboard::reportWindow() && QTest::qWaitForWindowExposed(Scoreboard::reportWindow()));
     QCOMPARE(seen::label(label(QStringLiteral("ReportScreen"), "reportnames")), players);
-    ReportScreen->close();
+    Scoreboard::reportWindow()->close();
     BoxAnswers question({enter});
     Scoreboard::click(pastGames, QStringLiteral("deletebutton"));
     QTRY_VERIFY(question.allAnswered());

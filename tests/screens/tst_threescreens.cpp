@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
-#include "Audience.h"
-#include "Main.h"
+#include "AudienceDisplay.h"
+#include "MainScreen.h"
 #include "Play.h"
 
 using namespace play;
@@ -22,7 +22,7 @@ QStringList otherScreens()
 {
     QStringList names;
     for (const QScreen *screen : QGuiApplication::screens())
-        if (screen != MainScreen->screen())
+        if (screen != Scoreboard::mainScreen()->screen())
             names << screen->name();
     return names;
 }
@@ -38,17 +38,17 @@ QScreen *screenNamed(const QString &name)
 void openTheAudienceDisplay()
 {
     Scoreboard::key(mainScreen, Qt::Key_F2);
-    QVERIFY(AudienceScreen);
-    QVERIFY(QTest::qWaitForWindowExposed(AudienceScreen));
+    QVERIFY(Scoreboard::audienceDisplay());
+    QVERIFY(QTest::qWaitForWindowExposed(Scoreboard::audienceDisplay()));
 }
 
 // Full screen, on the named screen, filling it.
 void expectTheAudienceDisplayOn(const QString &name)
 {
-    QVERIFY2(AudienceScreen->isVisible(), qPrintable(name));
-    QVERIFY2(AudienceScreen->isFullScreen(), qPrintable(name));
-    QCOMPARE(AudienceScreen->screen()->name(), name);
-    QCOMPARE(AudienceScreen->geometry(), screenNamed(name)->geometry());
+    QVERIFY2(Scoreboard::audienceDisplay()->isVisible(), qPrintable(name));
+    QVERIFY2(Scoreboard::audienceDisplay()->isFullScreen(), qPrintable(name));
+    QCOMPARE(Scoreboard::audienceDisplay()->screen()->name(), name);
+    QCOMPARE(Scoreboard::audienceDisplay()->geometry(), screenNamed(name)->geometry());
 }
 
 } // namespace
@@ -79,7 +79,7 @@ void TestThreeScreens::init()
     m_settings.emplace();
     restart();
     m_board->startGame();
-    QCOMPARE(MainScreen->screen()->name(), QStringLiteral("desk"));
+    QCOMPARE(Scoreboard::mainScreen()->screen()->name(), QStringLiteral("desk"));
 }
 
 void TestThreeScreens::restart()
@@ -95,7 +95,7 @@ void TestThreeScreens::theAudienceDisplayFillsTheNextScreen()
     // The first screen the desktop lists besides the operator's.
     openTheAudienceDisplay();
     expectTheAudienceDisplayOn(otherScreens().first());
-    QCOMPARE(QGuiApplication::focusWindow(), MainScreen->windowHandle());
+    QCOMPARE(QGuiApplication::focusWindow(), Scoreboard::mainScreen()->windowHandle());
 }
 
 void TestThreeScreens::theAudienceDisplayKeepsToTheScreenItWasPutOn()
@@ -104,26 +104,26 @@ void TestThreeScreens::theAudienceDisplayKeepsToTheScreenItWasPutOn()
     // Put on the screen it would not open on by itself, as a window manager
     // moves a window.
     const QString chosen = otherScreens().last();
-    AudienceScreen->windowHandle()->setScreen(screenNamed(chosen));
+    Scoreboard::audienceDisplay()->windowHandle()->setScreen(screenNamed(chosen));
 
     // Closed and opened again, it goes back there; and in the next run.
     Scoreboard::key(mainScreen, Qt::Key_F2);
-    QVERIFY(!AudienceScreen->isVisible());
+    QVERIFY(!Scoreboard::audienceDisplay()->isVisible());
     openTheAudienceDisplay();
     expectTheAudienceDisplayOn(chosen);
     restart();
-    QVERIFY(AudienceScreen);
-    QVERIFY(QTest::qWaitForWindowExposed(AudienceScreen));
+    QVERIFY(Scoreboard::audienceDisplay());
+    QVERIFY(QTest::qWaitForWindowExposed(Scoreboard::audienceDisplay()));
     expectTheAudienceDisplayOn(chosen);
 
     // Never on the operator's screen: with the main screen moved there, it
     // goes to another.
     m_board->startGame();
     Scoreboard::key(mainScreen, Qt::Key_F2);
-    MainScreen->windowHandle()->setScreen(screenNamed(chosen));
+    Scoreboard::mainScreen()->windowHandle()->setScreen(screenNamed(chosen));
     openTheAudienceDisplay();
-    QVERIFY(AudienceScreen->screen() != MainScreen->screen());
-    QVERIFY(AudienceScreen->isFullScreen());
+    QVERIFY(Scoreboard::audienceDisplay()->screen() != Scoreboard::mainScreen()->screen());
+    QVERIFY(Scoreboard::audienceDisplay()->isFullScreen());
 }
 
 void TestThreeScreens::theMainScreenIsKeptWhereverItStood_data()
@@ -136,11 +136,11 @@ void TestThreeScreens::theMainScreenIsKeptWhereverItStood_data()
 void TestThreeScreens::theMainScreenIsKeptWhereverItStood()
 {
     QFETCH(QPoint, place);
-    MainScreen->move(place);
+    Scoreboard::mainScreen()->move(place);
     restart();
-    QCOMPARE(MainScreen->pos(), place);
+    QCOMPARE(Scoreboard::mainScreen()->pos(), place);
     m_board->startGame();
-    QCOMPARE(MainScreen->pos(), place);
+    QCOMPARE(Scoreboard::mainScreen()->pos(), place);
 }
 
 QTEST_MAIN(TestThreeScreens)

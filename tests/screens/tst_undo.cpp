@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "Main.h"
+#include "MainScreen.h"
 #include "Play.h"
 
 using namespace play;
@@ -19,7 +19,7 @@ const Entries annAndBea{{"p1nameeditbox", "Ann"}, {"p2nameeditbox", "Bea"}};
 
 QAction *menuAction(const char *name)
 {
-    return MainScreen->findChild<QAction *>(QString::fromLatin1(name));
+    return Scoreboard::mainScreen()->findChild<QAction *>(QString::fromLatin1(name));
 }
 
 void undoKey(const QString &window)

@@ -33,8 +33,9 @@
 #include "Feed.h"
 #include "Game.h"
 #include "Loader.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Play.h"
+#include "Program.h"
 #include "Scoreboard.h"
 #include "StateText.h"
 #include "Views.h"
@@ -923,8 +924,8 @@ void Stress::newGame()
     // The live feed on any free port of loopback, read by one WebSocket;
     // the game published to the broker as with a venue's settings.
     QString error;
-    QVERIFY2(MainScreen->startFeed(QStringLiteral("127.0.0.1"), 0, error), qPrintable(error));
-    m_feedReader = std::make_unique<FeedReader>(MainScreen->feedServer()->port());
+    QVERIFY2(Scoreboard::program().liveFeed().start(QStringLiteral("127.0.0.1"), 0, error), qPrintable(error));
+    m_feedReader = std::make_unique<FeedReader>(Scoreboard::feedServer()->port());
     outlets::Outlets *outlets = outlets::find(error);
     QVERIFY2(outlets, qPrintable(error));
     const mqtt::Settings venue{{"127.0.0.1", m_broker->port()}, "Stress", 1, 1};
@@ -1007,7 +1008,7 @@ void Stress::setUp()
     // The hand-off to the main screen comes with the start-up poll; checked
     // at every turn of the event loop (QTRY_ looks only every 50 ms, which a
     // hundred games a run would feel).
-    QVERIFY(QTest::qWaitFor([] { return MainScreen->isEnabled(); }, 2000));
+    QVERIFY(QTest::qWaitFor([] { return Scoreboard::mainScreen()->isEnabled(); }, 2000));
     m_game.start(name1, name2, values, m_clockSeconds);
     m_game.refresh();
     m_lastFrames[0] = values[3];
@@ -1100,8 +1101,9 @@ void Stress::undoKey(const QString &window, bool back)
 // Edit > Undo or Redo, by Alt+E and the item's letter, or by two clicks.
 void Stress::chooseFromEditMenu(bool back)
 {
-    auto *bar = MainScreen->findChild<QMenuBar *>(QStringLiteral("menuBar"));
-    auto *item = MainScreen->findChild<QAction *>(back ? QStringLiteral("actionUndo") : QStringLiteral("actionRedo"));
+    auto *bar = Scoreboard::mainScreen()->findChild<QMenuBar *>(QStringLiteral("menuBar"));
+    auto *item = Scoreboard::mainScreen()->findChild<QAction *>(back ? QStringLiteral("actionUndo")
+                                                                     : QStringLiteral("actionRedo"));
     auto *edit = qobject_cast<QMenu *>(item->parent());
     if (chance(0.5)) {
         log(QStringLiteral("Alt+E, %1").arg(back ? "U" : "R"));
@@ -1111,8 +1113,8 @@ void Stress::chooseFromEditMenu(bool back)
         QTest::keyClick(edit->windowHandle(), back ? Qt::Key_U : Qt::Key_R);
     } else {
         log(QStringLiteral("click Edit, then %1").arg(item->text()));
-        const QPoint title = bar->mapTo(MainScreen, bar->actionGeometry(edit->menuAction()).center());
-        QTest::mouseClick(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, title);
+        const QPoint title = bar->mapTo(Scoreboard::mainScreen(), bar->actionGeometry(edit->menuAction()).center());
+        QTest::mouseClick(Scoreboard::mainScreen()->windowHandle(), Qt::LeftButton, Qt::NoModifier, title);
         if (!QTest::qWaitFor([edit] { return edit->isVisible(); }, 2000))
             QFAIL("a click on Edit does not open its menu");
         QTest::mouseClick(edit->windowHandle(), Qt::LeftButton, Qt::NoModifier, edit->actionGeometry(item).center());
@@ -1336,19 +1338,20 @@ void Stress::toggleAudience()
 // An item of a menu of the main screen, by two clicks.
 void Stress::chooseFromMenu(const QString &title, const QString &itemName)
 {
-    auto *bar = MainScreen->findChild<QMenuBar *>(QStringLiteral("menuBar"));
-    auto *item = MainScreen->findChild<QAction *>(itemName);
+    auto *bar = Scoreboard::mainScreen()->findChild<QMenuBar *>(QStringLiteral("menuBar"));
+    auto *item = Scoreboard::mainScreen()->findChild<QAction *>(itemName);
     auto *menu = qobject_cast<QMenu *>(item->parent());
     if (menu->title() != title)
         QFAIL(qPrintable(itemName + QStringLiteral(" is not in the menu ") + title));
     log(QStringLiteral("click %1, then %2").arg(title, item->text().left(40)));
     // Made the active window first, as the operator's click on it does on a
     // desktop: a menu closed gives the keys back to the window active before.
-    if (MainScreen->isEnabled() && QGuiApplication::focusWindow() != MainScreen->windowHandle())
+    if (Scoreboard::mainScreen()->isEnabled()
+        && QGuiApplication::focusWindow() != Scoreboard::mainScreen()->windowHandle())
         Scoreboard::activateByWindowSystem(mainScreen);
-    const QPoint where = bar->mapTo(MainScreen, bar->actionGeometry(menu->menuAction()).center());
-    QTest::mouseClick(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
-    if (!MainScreen->isEnabled())
+    const QPoint where = bar->mapTo(Scoreboard::mainScreen(), bar->actionGeometry(menu->menuAction()).center());
+    QTest::mouseClick(Scoreboard::mainScreen()->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
+    if (!Scoreboard::mainScreen()->isEnabled())
         return; // a disabled screen opens no menu
     if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000))
         QFAIL(qPrintable(QStringLiteral("a click on %1 does not open its menu").arg(title)));
@@ -1368,7 +1371,7 @@ void Stress::mainKey()
 {
     const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape};
     const Qt::Key key = keys[upTo(std::size(keys))];
-    auto *focused = qobject_cast<QAbstractButton *>(MainScreen->focusWidget());
+    auto *focused = qobject_cast<QAbstractButton *>(Scoreboard::mainScreen()->focusWidget());
     const QString target = focused ? focused->objectName() : QStringLiteral("endofbreakbutton");
     log(QStringLiteral("key %1 on %2").arg(QKeySequence(key).toString(), target));
     Scoreboard::key(mainScreen, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
@@ -1662,9 +1665,10 @@ QStringList Stress::problems()
         expect(!shown(window) || Scoreboard::window(window)->isEnabled(),
                window + QStringLiteral(" is open but disabled"));
     }
-    expect(MainScreen->isEnabled() == !anotherOpen,
+    expect(Scoreboard::mainScreen()->isEnabled() == !anotherOpen,
            QStringLiteral("the main screen is %1 with %2 open")
-               .arg(MainScreen->isEnabled() ? "enabled" : "disabled", anotherOpen ? "a window" : "no window"));
+               .arg(Scoreboard::mainScreen()->isEnabled() ? "enabled" : "disabled",
+                    anotherOpen ? "a window" : "no window"));
     // The windows of the game's stages follow it, whatever brought it there.
     const std::pair<bool, QString> windows[] = {{m_game.stage == Model::Stage::setup, setupForm},
                                                 {m_dialog == Dialog::foul, foulDialog},
@@ -1679,7 +1683,7 @@ QStringList Stress::problems()
     // The Edit menu offers to take back, and to put back, what the model
     // says, by name.
     const auto offers = [&](const char *name, const QString &verb, const std::vector<Taken> &steps) {
-        const QAction *item = MainScreen->findChild<QAction *>(QString::fromLatin1(name));
+        const QAction *item = Scoreboard::mainScreen()->findChild<QAction *>(QString::fromLatin1(name));
         same(QString::fromLatin1(name), item->text(),
              QStringLiteral("&") + verb + (steps.empty() ? QString() : QStringLiteral(" ") + steps.back().what));
         expect(item->isEnabled() == !steps.empty(),

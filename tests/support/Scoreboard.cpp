@@ -13,22 +13,22 @@
 #include <QWindow>
 
 #include "ApplicationTesting.h"
-#include "Chngesco.h"
+#include "ChangeScoresDialog.h"
 #include "Clock.h"
-#include "Endframe.h"
-#include "Endgame.h"
-#include "Foul.h"
+#include "EndOfFrameDialog.h"
+#include "EndOfGameDialog.h"
+#include "FoulDialog.h"
 #include "Game.h"
-#include "Main.h"
-#include "PastGames.h"
-#include "Report.h"
-#include "Setup.h"
-#include "Windows.h"
+#include "MainScreen.h"
+#include "PastGamesWindow.h"
+#include "Program.h"
+#include "ReportWindow.h"
+#include "SetupWindow.h"
 
 namespace {
 
 QtMessageHandler qtHandler = nullptr;
-Game *current = nullptr;
+Program *current = nullptr;
 
 // The offscreen platform says on every window that it cannot raise it.
 void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -72,28 +72,53 @@ Scoreboard::Scoreboard(const Start &start)
     if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
         m_configHomeBefore = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configFolder));
-    // As the program does: the windows made, then the journal handed over.
-    m_game = std::make_unique<Game>([] { return wallclock::now().toMSecsSinceEpoch(); });
-    current = m_game.get();
-    makeWindows(*m_game);
-    std::string error = "the journal is switched off";
-    auto journal = start.saved ? journal::Journal::open(m_dataFolder.toStdString(), error, start.vfs) : nullptr;
-    m_game->keepIn(std::move(journal), QString::fromStdString(error));
-    std::int64_t resumeAtOnce = 0;
-    if (start.resume && !m_game->onRecord().unfinished().empty())
-        resumeAtOnce = m_game->onRecord().unfinished().front().id;
-    openTheGame(*m_game, resumeAtOnce);
-    const bool shown =
-        QTest::qWaitForWindowExposed(MainScreen) && (resumeAtOnce != 0 || QTest::qWaitForWindowExposed(SetupForm));
+    // The program as it starts: the windows made while the journal opens.
+    const std::string folder = m_dataFolder.toStdString();
+    m_program = std::make_unique<Program>([&folder, &start](std::string &error) -> std::unique_ptr<journal::Journal> {
+        if (!start.saved) {
+            error = "the journal is switched off";
+            return nullptr;
+        }
+        return journal::Journal::open(folder, error, start.vfs);
+    });
+    current = m_program.get();
+    const bool takenUp = m_program->openTheGame(start.resume);
+    const bool shown = QTest::qWaitForWindowExposed(&m_program->mainScreen())
+                    && (takenUp || QTest::qWaitForWindowExposed(&m_program->setupWindow()));
     if (!shown)
         QTest::qFail("the windows were not shown", __FILE__, __LINE__);
 }
 
 Scoreboard::Scoreboard() : Scoreboard(Start{}) {}
 
-Game &Scoreboard::game()
+Program &Scoreboard::program()
 {
     return *current;
+}
+
+Game &Scoreboard::game()
+{
+    return current->game();
+}
+
+MainScreen *Scoreboard::mainScreen()
+{
+    return &current->mainScreen();
+}
+
+AudienceDisplay *Scoreboard::audienceDisplay()
+{
+    return current->audienceDisplay();
+}
+
+ReportWindow *Scoreboard::reportWindow()
+{
+    return current->reportWindow();
+}
+
+outlets::Feed *Scoreboard::feedServer()
+{
+    return current->liveFeed().server();
 }
 
 std::vector<history::Event> Scoreboard::stepsOnRecord(std::int64_t game) const
@@ -113,8 +138,7 @@ const scoring::MatchState &match()
 
 Scoreboard::~Scoreboard()
 {
-    destroyWindows();
-    m_game.reset();
+    m_program.reset();
     current = nullptr;
     if (m_configHomeBefore)
         qputenv("XDG_CONFIG_HOME", *m_configHomeBefore);
@@ -129,10 +153,12 @@ Scoreboard::~Scoreboard()
 
 QWidget *Scoreboard::window(const QString &name)
 {
+    const Program &made = *current;
     for (QWidget *candidate :
-         {static_cast<QWidget *>(MainScreen), static_cast<QWidget *>(SetupForm), static_cast<QWidget *>(Form1),
-          static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3), static_cast<QWidget *>(Form4),
-          static_cast<QWidget *>(ReportScreen), static_cast<QWidget *>(PastGamesScreen)})
+         {static_cast<QWidget *>(&made.mainScreen()), static_cast<QWidget *>(&made.setupWindow()),
+          static_cast<QWidget *>(&made.endOfFrameDialog()), static_cast<QWidget *>(&made.changeScoresDialog()),
+          static_cast<QWidget *>(&made.foulDialog()), static_cast<QWidget *>(&made.endOfGameDialog()),
+          static_cast<QWidget *>(made.reportWindow()), static_cast<QWidget *>(made.pastGamesWindow())})
         if (candidate && candidate->objectName() == name)
             return candidate;
     qFatal("no window named %s", qPrintable(name));
@@ -164,16 +190,16 @@ QString Scoreboard::text(const QString &windowName, const QString &controlName)
 
 void Scoreboard::pressAt(QPoint where, Qt::MouseButton button)
 {
-    QWindow *window = MainScreen->windowHandle();
-    const QPoint inWindow = clientArea()->mapTo(MainScreen, where);
+    QWindow *window = mainScreen()->windowHandle();
+    const QPoint inWindow = clientArea()->mapTo(mainScreen(), where);
     QTest::mousePress(window, button, Qt::NoModifier, inWindow);
     QTest::mouseRelease(window, button, Qt::NoModifier, inWindow);
 }
 
 void Scoreboard::doubleClickAt(QPoint where, Qt::MouseButton button)
 {
-    QWindow *window = MainScreen->windowHandle();
-    QTest::mouseDClick(window, button, Qt::NoModifier, clientArea()->mapTo(MainScreen, where));
+    QWindow *window = mainScreen()->windowHandle();
+    QTest::mouseDClick(window, button, Qt::NoModifier, clientArea()->mapTo(mainScreen(), where));
 }
 
 void Scoreboard::press(const QString &controlName, Qt::MouseButton button)
@@ -239,8 +265,8 @@ void Scoreboard::keyOnKeyboard(Qt::Key key)
 
 void Scoreboard::waitForTheMainScreen()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(MainScreen->isEnabled() && QGuiApplication::focusWindow() == MainScreen->windowHandle(),
-                             2000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        mainScreen()->isEnabled() && QGuiApplication::focusWindow() == mainScreen()->windowHandle(), 2000);
 }
 
 void Scoreboard::startGame()

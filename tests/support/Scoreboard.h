@@ -18,10 +18,17 @@
 #include "matchstate.h"
 
 class Game;
+class Program;
+class AudienceDisplay;
+class MainScreen;
+class ReportWindow;
+namespace outlets {
+class Feed;
+}
 
 // Each fixture keeps its games in a folder of its own, and its settings
-// (XDG_CONFIG_HOME) in another, never a user's. The windows show the game the
-// fixture gives them.
+// (XDG_CONFIG_HOME) in another, never a user's. It makes the program, with
+// its game and its windows, and destroys it at its end.
 class Scoreboard
 {
 public:
@@ -43,8 +50,15 @@ public:
     Scoreboard();
     ~Scoreboard();
 
-    // The game the windows show.
+    // The program, the game its windows show, and its windows.
+    static Program &program();
     static Game &game();
+    static MainScreen *mainScreen();
+    // The windows made when first asked for; none until then.
+    static AudienceDisplay *audienceDisplay();
+    static ReportWindow *reportWindow();
+    // The live feed's server, once the feed has been turned on.
+    static outlets::Feed *feedServer();
     QString dataFolder() const { return m_dataFolder; }
     QString configFolder() const { return m_configFolder; }
     // The steps of a game on record, read by a journal of its own on the
@@ -115,7 +129,7 @@ private:
     std::optional<QTemporaryDir> m_ownConfigFolder;
     QString m_configFolder;
     std::optional<QByteArray> m_configHomeBefore; // none: it was not set
-    std::unique_ptr<Game> m_game;
+    std::unique_ptr<Program> m_program;
     QStringList m_failures;
     QStringList m_notices;
     QStringList m_confirmations;

@@ -2,13 +2,13 @@
 // whether the audience display was open and on which screen. (The live
 // feed's port is kept as the feed starts.)
 
-#include "Main.h"
+#include "MainScreen.h"
 
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
-#include "Audience.h"
+#include "AudienceDisplay.h"
 #include "Kept.h"
 #include "Placement.h"
 
@@ -20,13 +20,15 @@ constexpr int restingMilliseconds = 500;
 
 } // namespace
 
-TMainScreen::~TMainScreen()
+MainScreen::~MainScreen()
 {
+    // The audience display goes before the screen whose menu follows it.
+    m_audience.reset();
     if (m_placeToKeep && m_placeToKeep->isActive())
         keepPlace();
 }
 
-void TMainScreen::takeItsPlace()
+void MainScreen::takeItsPlace()
 {
     // A place not yet kept is where it stands now.
     if (m_placeToKeep && m_placeToKeep->isActive())
@@ -38,7 +40,7 @@ void TMainScreen::takeItsPlace()
         centreOnScreen();
 }
 
-void TMainScreen::moveEvent(QMoveEvent *event)
+void MainScreen::moveEvent(QMoveEvent *event)
 {
     Form::moveEvent(event);
     if (!isVisible() || isMinimized())
@@ -48,27 +50,27 @@ void TMainScreen::moveEvent(QMoveEvent *event)
         m_placeToKeep->setObjectName(QStringLiteral("placeToKeep"));
         m_placeToKeep->setSingleShot(true);
         m_placeToKeep->setInterval(restingMilliseconds);
-        connect(m_placeToKeep, &QTimer::timeout, this, &TMainScreen::keepPlace);
+        connect(m_placeToKeep, &QTimer::timeout, this, &MainScreen::keepPlace);
     }
     m_placeToKeep->start();
 }
 
-void TMainScreen::keepPlace()
+void MainScreen::keepPlace()
 {
     m_placeToKeep->stop();
     kept::keepMainPlace(pos());
 }
 
-void TMainScreen::reopenAudience()
+void MainScreen::reopenAudience()
 {
     if (kept::audience().open)
         showAudience(true);
 }
 
-void TMainScreen::keepAudience(bool open)
+void MainScreen::keepAudience(bool open)
 {
     QString screen = kept::audience().screen;
-    if (open && AudienceScreen->screen())
-        screen = AudienceScreen->screen()->name();
+    if (open && m_audience->screen())
+        screen = m_audience->screen()->name();
     kept::keepAudience({open, screen});
 }

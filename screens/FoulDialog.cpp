@@ -1,4 +1,4 @@
-#include "Foul.h"
+#include "FoulDialog.h"
 
 #include <QCheckBox>
 
@@ -12,9 +12,7 @@
 #include "fonts.h"
 #include "numbers.h"
 
-TForm3 *Form3 = nullptr;
-
-TForm3::TForm3(Game &game)
+FoulDialog::FoulDialog(Game &game)
     : Form(QStringLiteral("Form3"), QStringLiteral("Foul"), {272, 106}, fonts::system(13), QColor()), m_game(game)
 {
     const QColor ink = palette().color(QPalette::WindowText);
@@ -39,7 +37,7 @@ TForm3::TForm3(Game &game)
     m_points->setFocus();
 }
 
-void TForm3::FormShow()
+void FoulDialog::beforeShowing()
 {
     const scoring::Board &board = m_game.board();
     const std::string &fouler = board.players[board.atthetable == 1 ? 0 : 1].name;
@@ -54,7 +52,7 @@ void TForm3::FormShow()
     m_miss->setChecked(false);
 }
 
-bool TForm3::FormClose()
+bool FoulDialog::mayClose()
 {
     const scoring::Reading<std::int16_t> points = scoring::readnumber(m_points->typed());
     if (!points.ok()) {

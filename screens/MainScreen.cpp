@@ -1,32 +1,29 @@
-#include "Main.h"
+#include "MainScreen.h"
 
 #include <QCloseEvent>
 #include <QTimer>
 
 #include "Accessibility.h"
 #include "Application.h"
-#include "Audience.h"
+#include "AudienceDisplay.h"
 #include "Button.h"
-#include "Chngesco.h"
+#include "ChangeScoresDialog.h"
 #include "Clock.h"
 #include "ColourLabel.h"
-#include "Endframe.h"
-#include "Endgame.h"
-#include "Foul.h"
+#include "EndOfFrameDialog.h"
+#include "EndOfGameDialog.h"
+#include "FoulDialog.h"
 #include "Game.h"
 #include "GroupBox.h"
-#include "Kept.h"
 #include "Named.h"
 #include "Panel.h"
-#include "Setup.h"
+#include "SetupWindow.h"
 #include "Shape.h"
 #include "colours.h"
 #include "figures.h"
 #include "fonts.h"
 #include "numbers.h"
 #include "rules.h"
-
-TMainScreen *MainScreen = nullptr;
 
 using scoring::Colour;
 
@@ -47,7 +44,7 @@ constexpr int nameGap = 8;
 
 struct BallOnLook
 {
-    scoring::BallOn ballon;
+    scoring::BallOn ballOn;
     QColor colour;
 };
 
@@ -87,20 +84,20 @@ struct StatsLayout
 {
     const char *breakBox;
     QRect breakBoxPlace;
-    const char *currentbreak;
-    QRect currentbreakPlace;
+    const char *currentBreak;
+    QRect currentBreakPlace;
     const char *frameBox;
     QRect frameBoxPlace;
-    const char *framehighestbreak;
-    QPoint framehighestbreakAt;
-    const char *framefouls;
-    QPoint framefoulsAt;
+    const char *frameHighestBreak;
+    QPoint frameHighestBreakAt;
+    const char *frameFouls;
+    QPoint frameFoulsAt;
     const char *gameBox;
     QRect gameBoxPlace;
-    const char *gamehighestbreak;
-    QPoint gamehighestbreakAt;
-    const char *gamefouls;
-    QPoint gamefoulsAt;
+    const char *gameHighestBreak;
+    QPoint gameHighestBreakAt;
+    const char *gameFouls;
+    QPoint gameFoulsAt;
 };
 
 // clang-format off
@@ -123,8 +120,8 @@ struct InfoLayout
     QRect leadPlace;
     const char *remaining;
     QRect remainingPlace;
-    const char *possiblebreak;
-    QRect possiblebreakPlace;
+    const char *possibleBreak;
+    QRect possibleBreakPlace;
 };
 
 // clang-format off
@@ -183,37 +180,36 @@ QString arrowColumn(char16_t arrow, bool spaceAfterLast)
 
 } // namespace
 
-TMainScreen::TMainScreen(Game &game)
+MainScreen::MainScreen(Game &game, LiveFeed &feed)
     : Form(QStringLiteral("MainScreen"), application::title, {625, 420}, fonts::tahoma(15), colours::black),
-      m_game(game)
+      m_game(game),
+      m_feed(feed)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    // The feed comes back on the port it was last served on.
-    m_feedPort = kept::feedPort().value_or(0);
     buildMenus();
     buildTable();
     buildPlayerColumns();
     buildPanelsAndButtons();
-    m_endofbreakbutton->setFocus();
-    setDefaultButton(m_endofbreakbutton);
+    m_endOfBreakButton->setFocus();
+    setDefaultButton(m_endOfBreakButton);
     setFormEnabled(false);
 
-    const auto every = [this](const char *name, int milliseconds, void (TMainScreen::*tick)()) {
+    const auto every = [this](const char *name, int milliseconds, void (MainScreen::*tick)()) {
         auto *timer = new QTimer(this);
         timer->setObjectName(QString::fromLatin1(name));
         connect(timer, &QTimer::timeout, this, tick);
         timer->start(milliseconds);
         return timer;
     };
-    m_timer1 = every("Timer1", 20, &TMainScreen::Timer1Timer);
-    every("Timer2", 100, &TMainScreen::Timer2Timer);
-    every("Timer3", 400, &TMainScreen::Timer3Timer);
+    m_setupPoll = every("Timer1", 20, &MainScreen::takeOverFromSetup);
+    every("Timer2", 100, &MainScreen::refresh);
+    every("Timer3", 400, &MainScreen::blink);
 
     // Whatever changes the game, an action, an undo or a resume, is shown
     // in the same turn of the event loop.
     buildKeypad();
     connect(&m_game, &Game::changed, this, [this] {
-        Timer2Timer();
+        refresh();
         followTheGame();
         showUndoAndRedo();
         showFrameMenu();
@@ -221,7 +217,7 @@ TMainScreen::TMainScreen(Game &game)
     });
 }
 
-void TMainScreen::buildTable()
+void MainScreen::buildTable()
 {
     using Kind = Shape::Kind;
     auto *table = new Shape(m_client, QStringLiteral("Shape1"), {200, 52, 217, 277}, Kind::rectangle, colours::green);
@@ -241,7 +237,7 @@ void TMainScreen::buildTable()
         ball->setAccessibleName(QString::fromLatin1(spot.spoken));
         ball->setToolTip(
             QStringLiteral("%1 (key %2)").arg(QLatin1String(spot.spoken)).arg(scoring::colourball(spot.colour).value));
-        connect(ball, &Shape::mouseDown, this, [this, colour = spot.colour] { colourballMouseDown(colour); });
+        connect(ball, &Shape::mouseDown, this, [this, colour = spot.colour] { potColour(colour); });
         m_colourBalls[static_cast<std::size_t>(spot.colour)] = ball;
     }
     for (std::size_t i = 0; i < m_redShapes.size(); ++i) {
@@ -261,10 +257,10 @@ void TMainScreen::buildTable()
     accessibility::readAsPicture(m_two.arrows);
 
     // An invisible area over the whole pack: a press anywhere on it is a red.
-    m_redball = new Shape(m_client, QStringLiteral("redball"), {284, 248, 51, 42}, Kind::rectangle, QColor(), QColor());
-    m_redball->setAccessibleName(QStringLiteral("Red ball"));
-    m_redball->setToolTip(QStringLiteral("Red ball (key 1)"));
-    connect(m_redball, &Shape::mouseDown, this, &TMainScreen::redballMouseDown);
+    m_redBall = new Shape(m_client, QStringLiteral("redball"), {284, 248, 51, 42}, Kind::rectangle, QColor(), QColor());
+    m_redBall->setAccessibleName(QStringLiteral("Red ball"));
+    m_redBall->setToolTip(QStringLiteral("Red ball (key 1)"));
+    connect(m_redBall, &Shape::mouseDown, this, &MainScreen::potRed);
     m_redsLabel = new ColourLabel(m_client, QStringLiteral("RedsLabel"), {334, 256, 16, 18},
                                   {fonts::tahoma(15), colours::black, colours::green, Qt::AlignLeft, false, true},
                                   QStringLiteral("15"));
@@ -272,7 +268,7 @@ void TMainScreen::buildTable()
     accessibility::setNumber(m_redsLabel, 15);
 }
 
-void TMainScreen::buildPlayerColumns()
+void MainScreen::buildPlayerColumns()
 {
     m_topPanel = new Panel(
         m_client, QStringLiteral("TopPanel"), {3, 3, 617, 41},
@@ -298,31 +294,31 @@ void TMainScreen::buildPlayerColumns()
         PlayerColumn &column = *columns[side];
         auto *breakBox = new GroupBox(m_client, QString::fromLatin1(at.breakBox), at.breakBoxPlace, boxLook(),
                                       QStringLiteral("Current Break"));
-        column.currentbreak = new ColourLabel(breakBox, QString::fromLatin1(at.currentbreak), at.currentbreakPlace,
+        column.currentBreak = new ColourLabel(breakBox, QString::fromLatin1(at.currentBreak), at.currentBreakPlace,
                                               centredLook(fonts::tahoma(21), colours::red), QStringLiteral("-"));
         auto *frameBox = new GroupBox(m_client, QString::fromLatin1(at.frameBox), at.frameBoxPlace, boxLook(),
                                       QStringLiteral("Frame Stats"));
-        column.framehighestbreak =
-            new ColourLabel(frameBox, QString::fromLatin1(at.framehighestbreak), {at.framehighestbreakAt, statSize},
+        column.frameHighestBreak =
+            new ColourLabel(frameBox, QString::fromLatin1(at.frameHighestBreak), {at.frameHighestBreakAt, statSize},
                             statLook(colours::aqua), QStringLiteral("Highest Break:"));
-        column.framefouls = new ColourLabel(frameBox, QString::fromLatin1(at.framefouls), {at.framefoulsAt, foulsSize},
+        column.frameFouls = new ColourLabel(frameBox, QString::fromLatin1(at.frameFouls), {at.frameFoulsAt, foulsSize},
                                             statLook(colours::aqua), QStringLiteral("Fouls:"));
         auto *gameBox = new GroupBox(m_client, QString::fromLatin1(at.gameBox), at.gameBoxPlace, boxLook(),
                                      QStringLiteral("Game Stats"));
-        column.gamehighestbreak =
-            new ColourLabel(gameBox, QString::fromLatin1(at.gamehighestbreak), {at.gamehighestbreakAt, statSize},
+        column.gameHighestBreak =
+            new ColourLabel(gameBox, QString::fromLatin1(at.gameHighestBreak), {at.gameHighestBreakAt, statSize},
                             statLook(colours::lime), QStringLiteral("Highest Break:"));
-        column.gamefouls = new ColourLabel(gameBox, QString::fromLatin1(at.gamefouls), {at.gamefoulsAt, foulsSize},
+        column.gameFouls = new ColourLabel(gameBox, QString::fromLatin1(at.gameFouls), {at.gameFoulsAt, foulsSize},
                                            statLook(colours::lime), QStringLiteral("Fouls:"));
 
         const int player = side + 1;
-        column.currentbreak->setAccessibleName(spoken(player, "current break"));
-        column.framehighestbreak->setAccessibleName(spoken(player, "frame highest break"));
-        column.framefouls->setAccessibleName(spoken(player, "frame fouls"));
-        column.gamehighestbreak->setAccessibleName(spoken(player, "game highest break"));
-        column.gamefouls->setAccessibleName(spoken(player, "game fouls"));
+        column.currentBreak->setAccessibleName(spoken(player, "current break"));
+        column.frameHighestBreak->setAccessibleName(spoken(player, "frame highest break"));
+        column.frameFouls->setAccessibleName(spoken(player, "frame fouls"));
+        column.gameHighestBreak->setAccessibleName(spoken(player, "game highest break"));
+        column.gameFouls->setAccessibleName(spoken(player, "game fouls"));
         // Numbers from the first game on; until then they read 0.
-        for (ColourLabel *figure : {column.currentbreak, column.framehighestbreak, column.gamehighestbreak})
+        for (ColourLabel *figure : {column.currentBreak, column.frameHighestBreak, column.gameHighestBreak})
             accessibility::setNumber(figure, 0);
     }
 
@@ -348,40 +344,36 @@ void TMainScreen::buildPlayerColumns()
         column.remaining =
             new ColourLabel(column.scoringInformation, QString::fromLatin1(at.remaining), at.remainingPlace,
                             centredLook(fonts::arial(15), colours::yellow), QStringLiteral("? Remaining"));
-        column.possiblebreak =
-            new ColourLabel(column.scoringInformation, QString::fromLatin1(at.possiblebreak), at.possiblebreakPlace,
+        column.possibleBreak =
+            new ColourLabel(column.scoringInformation, QString::fromLatin1(at.possibleBreak), at.possibleBreakPlace,
                             centredLook(fonts::arial(15), colours::yellow), QStringLiteral("Possible Break: ?"));
         const int player = side + 1;
         column.lead->setAccessibleName(spoken(player, "lead"));
         column.remaining->setAccessibleName(spoken(player, "points remaining"));
-        column.possiblebreak->setAccessibleName(spoken(player, "possible break"));
+        column.possibleBreak->setAccessibleName(spoken(player, "possible break"));
         accessibility::setNumber(column.remaining, 0);
-        accessibility::setNumber(column.possiblebreak, 0);
+        accessibility::setNumber(column.possibleBreak, 0);
     }
 }
 
-void TMainScreen::buildPanelsAndButtons()
+void MainScreen::buildPanelsAndButtons()
 {
     struct ButtonRow
     {
         const char *name;
         QRect place;
         const char *caption;
-        void (TMainScreen::*click)();
+        void (MainScreen::*click)();
         const char *keys; // on the keypad and the main keys
     };
     // In the order the Tab key visits them.
     const ButtonRow rows[] = {
-        {"endframebutton", {534, 373, 89, 22}, "End Frame", &TMainScreen::endframebuttonClick, nullptr},
-        {"exitbutton", {534, 350, 89, 22}, "Exit", &TMainScreen::exitbuttonClick, nullptr},
-        {"foulbutton", {92, 362, 89, 33}, "Foul", &TMainScreen::foulbuttonClick, "key /"},
-        {"freeballbutton", {443, 362, 89, 33}, "Freeball Potted", &TMainScreen::freeballbuttonClick, "key *"},
-        {"changescoresbutton", {0, 373, 89, 22}, "Change Scores", &TMainScreen::changescoresbuttonClick, nullptr},
-        {"endofbreakbutton",
-         {183, 361, 258, 33},
-         "End of Break",
-         &TMainScreen::endofbreakbuttonClick,
-         "key 0 or the keypad's Enter"},
+        {"endframebutton", {534, 373, 89, 22}, "End Frame", &MainScreen::endFrame, nullptr},
+        {"exitbutton", {534, 350, 89, 22}, "Exit", &MainScreen::endTheRun, nullptr},
+        {"foulbutton", {92, 362, 89, 33}, "Foul", &MainScreen::showFoulDialog, "key /"},
+        {"freeballbutton", {443, 362, 89, 33}, "Freeball Potted", &MainScreen::potFreeBall, "key *"},
+        {"changescoresbutton", {0, 373, 89, 22}, "Change Scores", &MainScreen::showChangeScoresDialog, nullptr},
+        {"endofbreakbutton", {183, 361, 258, 33}, "End of Break", &MainScreen::endBreak, "key 0 or the keypad's Enter"},
     };
     for (const ButtonRow &row : rows) {
         auto *button = new Button(m_client, QString::fromLatin1(row.name), row.place, QString::fromLatin1(row.caption));
@@ -389,13 +381,13 @@ void TMainScreen::buildPanelsAndButtons()
         if (row.keys)
             button->setToolTip(QStringLiteral("%1 (%2)").arg(QLatin1String(row.caption), QLatin1String(row.keys)));
         connect(button, &QPushButton::clicked, this, row.click);
-        if (row.click == &TMainScreen::endofbreakbuttonClick)
-            m_endofbreakbutton = button;
+        if (row.click == &MainScreen::endBreak)
+            m_endOfBreakButton = button;
     }
     findChild<Button *>(QStringLiteral("freeballbutton"))->setFont(fonts::tahoma(12));
     findChild<Button *>(QStringLiteral("changescoresbutton"))->setFont(fonts::tahoma(12));
-    m_endofbreakbutton->setFont(fonts::tahoma(27));
-    m_endofbreakbutton->setFontColour(colours::aqua);
+    m_endOfBreakButton->setFont(fonts::tahoma(27));
+    m_endOfBreakButton->setFontColour(colours::aqua);
 
     m_ballOnPanel = new Panel(
         m_client, QStringLiteral("Panel2"), {200, 330, 217, 26},
@@ -404,10 +396,10 @@ void TMainScreen::buildPanelsAndButtons()
     m_ballOnPanel->setAccessibleName(QStringLiteral("Ball on"));
 }
 
-void TMainScreen::showBallsOnTable()
+void MainScreen::showBallsOnTable()
 {
     const scoring::Board &board = m_game.board();
-    m_redball->setVisible(board.balls.reds);
+    m_redBall->setVisible(board.balls.reds);
     m_redsLabel->setVisible(board.balls.reds);
     for (Shape *red : m_redShapes)
         red->setVisible(board.balls.reds);
@@ -418,58 +410,53 @@ void TMainScreen::showBallsOnTable()
     if (board.ballson == m_ballsOn)
         return;
     m_ballsOn = board.ballson;
-    accessibility::rename(m_redball, ballName("Red ball", m_ballsOn.reds));
+    accessibility::rename(m_redBall, ballName("Red ball", m_ballsOn.reds));
     for (const BallSpot &spot : colourSpots)
         accessibility::rename(m_colourBalls[static_cast<std::size_t>(spot.colour)],
                               ballName(spot.spoken, m_ballsOn.colour(spot.colour)));
 }
 
-void TMainScreen::endframe()
+void MainScreen::endFrame()
 {
     m_game.take(scoring::action::EndFrame{});
 }
 
-void TMainScreen::redballMouseDown()
+void MainScreen::potRed()
 {
     m_game.take(scoring::action::PotRed{});
 }
 
-void TMainScreen::colourballMouseDown(Colour colour)
+void MainScreen::potColour(Colour colour)
 {
     m_game.take(scoring::action::PotColour{colour});
 }
 
-void TMainScreen::freeballbuttonClick()
+void MainScreen::potFreeBall()
 {
     m_game.take(scoring::action::FreeBall{});
 }
 
-void TMainScreen::endofbreakbuttonClick()
+void MainScreen::endBreak()
 {
     m_game.take(scoring::action::EndOfBreak{});
 }
 
-void TMainScreen::foulbuttonClick()
+void MainScreen::showFoulDialog()
 {
-    Form3->showForm();
+    m_inFront.foul->showForm();
 }
 
-void TMainScreen::changescoresbuttonClick()
+void MainScreen::showChangeScoresDialog()
 {
-    Form2->showForm();
+    m_inFront.changeScores->showForm();
 }
 
-void TMainScreen::endframebuttonClick()
-{
-    endframe();
-}
-
-void TMainScreen::exitbuttonClick()
+void MainScreen::endTheRun()
 {
     exitProgram(this);
 }
 
-bool TMainScreen::leaveTheGameInPlay(QWidget *over, const QString &toDo)
+bool MainScreen::leaveTheGameInPlay(QWidget *over, const QString &toDo)
 {
     // Steps the disk has not taken would be lost with the game left: the
     // operator is asked first, "No" being the answer Enter gives.
@@ -481,7 +468,7 @@ bool TMainScreen::leaveTheGameInPlay(QWidget *over, const QString &toDo)
     return true;
 }
 
-bool TMainScreen::exitProgram(QWidget *over)
+bool MainScreen::exitProgram(QWidget *over)
 {
     if (!leaveTheGameInPlay(over, QStringLiteral("Exit")))
         return false;
@@ -489,7 +476,7 @@ bool TMainScreen::exitProgram(QWidget *over)
     return true;
 }
 
-void TMainScreen::closeEvent(QCloseEvent *event)
+void MainScreen::closeEvent(QCloseEvent *event)
 {
     // The window system closed the main window: the run is over, unless
     // the operator stays for steps not saved.
@@ -499,60 +486,72 @@ void TMainScreen::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-void TMainScreen::Timer1Timer()
+void MainScreen::takeOverFromSetup()
 {
     // The timer runs while the setup window is awaited; the hand-off is made
     // once, as the window goes, so that no key pressed just after it finds
     // this window still disabled.
-    if (!m_timer1->isActive() || SetupForm->isVisible())
+    if (!m_setupPoll->isActive() || m_inFront.setup->isVisible())
         return;
-    m_timer1->stop();
+    m_setupPoll->stop();
     takeInputWhileAlone();
     takeItsPlace();
     raise();
     activateWindow();
-    m_endofbreakbutton->setFocus(Qt::ActiveWindowFocusReason);
+    m_endOfBreakButton->setFocus(Qt::ActiveWindowFocusReason);
     // A game taken up from the record, or a new one from the setup.
     QString why;
-    if (const std::int64_t resumed = SetupForm->resumeChosen(); resumed != 0) {
+    if (const std::int64_t resumed = m_inFront.setup->resumeChosen(); resumed != 0) {
         if (!m_game.onRecord().takeUp(resumed, why))
             application::reportFailure(this, QStringLiteral("The game cannot be taken up: ") + why);
-    } else if (SetupForm->accepted()) {
-        m_game.start(*SetupForm->accepted());
+    } else if (m_inFront.setup->accepted()) {
+        m_game.start(*m_inFront.setup->accepted());
     }
-    Timer2Timer();
+    refresh();
 }
 
-void TMainScreen::newGame()
+void MainScreen::newGame()
 {
     if (!isEnabled() || !leaveTheGameInPlay(this, QStringLiteral("Start a new game")))
         return;
-    SetupForm->offerNewGame(m_game.match(), m_game.onRecord().unfinished());
-    SetupForm->showForm();
+    m_inFront.setup->offerNewGame(m_game.match(), m_game.onRecord().unfinished());
+    m_inFront.setup->showForm();
     takeInputWhileAlone();
-    m_timer1->start();
+    m_setupPoll->start();
 }
 
-void TMainScreen::followTheGame()
+void MainScreen::followTheGame()
 {
     const scoring::Phase phase = m_game.board().phase;
     // Taken back from the end of the game, or from the end of a frame: the
     // windows they opened go again.
-    if (phase != scoring::Phase::gameover && Form4->isVisible())
-        Form4->hide();
-    if (phase != scoring::Phase::frameover && Form1->isVisible())
-        Form1->hide();
-    if (phase == scoring::Phase::frameover && !Form1->isVisible())
-        Form1->showForm();
-    if (phase == scoring::Phase::gameover && !Form4->isVisible())
-        Form4->showForm();
+    Form &endOfFrame = *m_inFront.endOfFrame;
+    Form &endOfGame = *m_inFront.endOfGame;
+    if (phase != scoring::Phase::gameover && endOfGame.isVisible())
+        endOfGame.hide();
+    if (phase != scoring::Phase::frameover && endOfFrame.isVisible())
+        endOfFrame.hide();
+    if (phase == scoring::Phase::frameover && !endOfFrame.isVisible())
+        endOfFrame.showForm();
+    if (phase == scoring::Phase::gameover && !endOfGame.isVisible())
+        endOfGame.showForm();
     takeInputWhileAlone();
 }
 
-void TMainScreen::takeInputWhileAlone()
+void MainScreen::keepInFront(const InFront &windows)
 {
-    const bool alone = !SetupForm->isVisible() && !Form1->isVisible() && !Form2->isVisible() && !Form3->isVisible()
-                    && !Form4->isVisible();
+    m_inFront = windows;
+}
+
+bool MainScreen::answerAwaited() const
+{
+    return m_inFront.setup->isVisible() || m_inFront.endOfFrame->isVisible() || m_inFront.changeScores->isVisible()
+        || m_inFront.foul->isVisible();
+}
+
+void MainScreen::takeInputWhileAlone()
+{
+    const bool alone = !answerAwaited() && !m_inFront.endOfGame->isVisible();
     const bool wasAlone = isEnabled();
     setFormEnabled(alone);
     // The last window in front gone, the keys come back here, with or
@@ -561,7 +560,7 @@ void TMainScreen::takeInputWhileAlone()
         activateWindow();
 }
 
-void TMainScreen::Timer2Timer()
+void MainScreen::refresh()
 {
     const scoring::Board &board = m_game.board();
     if (m_shown && m_shown->second == wallclock::secondsNow() && m_shown->board == board)
@@ -569,7 +568,7 @@ void TMainScreen::Timer2Timer()
     const QDateTime now = wallclock::now();
     m_shown = Shown{board, now.toSecsSinceEpoch()};
     m_bottomPanel->setText(wallclock::timeAndDate(now, wallclock::systemFormats()));
-    calcremaining();
+    showRemaining();
     showBallsOnTable();
 
     const scoring::PlayerBoard &first = board.players[0];
@@ -589,21 +588,21 @@ void TMainScreen::Timer2Timer()
         const PlayerColumn &column = columnOf(player);
         const scoring::PlayerBoard &shown = board.players[std::size_t(player - 1)];
         accessibility::setNumber(column.name, shown.score);
-        showNumber(column.framehighestbreak, "Highest Break: ", shown.framehighestbreak);
-        column.framefouls->setText(fouls(shown.framefouls, shown.framefoulpoints));
-        showNumber(column.gamehighestbreak, "Highest Break: ", shown.gamehighestbreak);
-        column.gamefouls->setText(fouls(shown.gamefouls, shown.gamefoulpoints));
+        showNumber(column.frameHighestBreak, "Highest Break: ", shown.framehighestbreak);
+        column.frameFouls->setText(fouls(shown.framefouls, shown.framefoulpoints));
+        showNumber(column.gameHighestBreak, "Highest Break: ", shown.gamehighestbreak);
+        column.gameFouls->setText(fouls(shown.gamefouls, shown.gamefoulpoints));
     }
     if (board.atthetable != 0)
         showPlayerAtTheTable(board.atthetable);
 }
 
-const TMainScreen::PlayerColumn &TMainScreen::columnOf(int player) const
+const MainScreen::PlayerColumn &MainScreen::columnOf(int player) const
 {
     return player == 1 ? m_one : m_two;
 }
 
-void TMainScreen::showPlayerAtTheTable(int player)
+void MainScreen::showPlayerAtTheTable(int player)
 {
     const scoring::Board &board = m_game.board();
     const PlayerColumn &at = columnOf(player);
@@ -611,23 +610,23 @@ void TMainScreen::showPlayerAtTheTable(int player)
     const scoring::PlayerBoard &playing = board.players[std::size_t(player - 1)];
     at.arrows->show();
     away.arrows->hide();
-    showNumber(at.currentbreak, "", playing.brk);
-    away.currentbreak->setText(QStringLiteral("-"));
-    accessibility::setNumber(away.currentbreak, 0);
+    showNumber(at.currentBreak, "", playing.brk);
+    away.currentBreak->setText(QStringLiteral("-"));
+    accessibility::setNumber(away.currentBreak, 0);
     away.scoringInformation->hide();
     at.scoringInformation->show();
     const QString lead = text(playing.lead);
     const QString name = QString::fromStdString(playing.name);
     at.lead->setText(lead, {0, lead.startsWith(name) ? name.size() : 0});
     for (const BallOnLook &look : ballOnLooks) {
-        if (look.ballon == board.ballon) {
-            m_ballOnPanel->setText(QString::fromStdString(scoring::ballontext(look.ballon)));
+        if (look.ballOn == board.ballon) {
+            m_ballOnPanel->setText(QString::fromStdString(scoring::ballontext(look.ballOn)));
             m_ballOnPanel->setColour(look.colour);
         }
     }
 }
 
-void TMainScreen::keepNamesOffTheFrames()
+void MainScreen::keepNamesOffTheFrames()
 {
     // Each name may grow up to the frames won and no further: the frames
     // always show, and a longer name gives way.
@@ -636,7 +635,7 @@ void TMainScreen::keepNamesOffTheFrames()
     m_two.name->setWidthLimit(m_two.name->geometry().right() - frames.right() - nameGap);
 }
 
-void TMainScreen::calcremaining()
+void MainScreen::showRemaining()
 {
     const scoring::Board &board = m_game.board();
     // What is left on the table depends on the ball on of the player at the
@@ -646,27 +645,27 @@ void TMainScreen::calcremaining()
     for (int player : {1, 2}) {
         const PlayerColumn &column = columnOf(player);
         showNumber(column.remaining, "", board.remaining, " remaining");
-        showNumber(column.possiblebreak, "Possible Break: ", board.players[std::size_t(player - 1)].possiblebreak);
+        showNumber(column.possibleBreak, "Possible Break: ", board.players[std::size_t(player - 1)].possiblebreak);
     }
 }
 
-void TMainScreen::Timer3Timer()
+void MainScreen::blink()
 {
     const scoring::Board &board = m_game.board();
     if (board.atthetable == 0)
         return;
     const scoring::PlayerBoard &at = board.players[std::size_t(board.atthetable - 1)];
-    blink(columnOf(board.atthetable), columnOf(3 - board.atthetable), at.brk, at.framehighestbreak,
-          at.gamehighestbreak);
+    blinkRecords(columnOf(board.atthetable), columnOf(3 - board.atthetable), at.brk, at.framehighestbreak,
+                 at.gamehighestbreak);
 }
 
-void TMainScreen::blink(const PlayerColumn &at, const PlayerColumn &away, std::int16_t brk, std::int16_t framerecord,
-                        std::int16_t gamerecord)
+void MainScreen::blinkRecords(const PlayerColumn &at, const PlayerColumn &away, std::int16_t brk,
+                              std::int16_t frameRecord, std::int16_t gameRecord)
 {
-    away.framehighestbreak->setColour(colours::aqua);
-    away.framehighestbreak->setBold(false);
-    away.gamehighestbreak->setColour(colours::lime);
-    away.gamehighestbreak->setBold(false);
+    away.frameHighestBreak->setColour(colours::aqua);
+    away.frameHighestBreak->setBold(false);
+    away.gameHighestBreak->setColour(colours::lime);
+    away.gameHighestBreak->setBold(false);
 
     // A record the break has reached flashes white and bold on one tick and
     // its own colour on the next; the bold stays until the turn passes.
@@ -680,6 +679,6 @@ void TMainScreen::blink(const PlayerColumn &at, const PlayerColumn &away, std::i
             phase = 1;
         }
     };
-    pulse(at.framehighestbreak, colours::aqua, framerecord, m_frameblinkphase);
-    pulse(at.gamehighestbreak, colours::lime, gamerecord, m_gameblinkphase);
+    pulse(at.frameHighestBreak, colours::aqua, frameRecord, m_frameBlinkPhase);
+    pulse(at.gameHighestBreak, colours::lime, gameRecord, m_gameBlinkPhase);
 }

@@ -1,4 +1,4 @@
-#include "Endframe.h"
+#include "EndOfFrameDialog.h"
 
 #include <QHideEvent>
 
@@ -10,9 +10,7 @@
 #include "Named.h"
 #include "fonts.h"
 
-TForm1 *Form1 = nullptr;
-
-TForm1::TForm1(Game &game)
+EndOfFrameDialog::EndOfFrameDialog(Game &game)
     : Form(QStringLiteral("Form1"), QStringLiteral("End of Frame"), {237, 158}, fonts::system(13), QColor()),
       m_game(game)
 {
@@ -27,12 +25,12 @@ TForm1::TForm1(Game &game)
     m_player2->hide();
     setDefaultButton(m_ok);
     m_ok->setFocus();
-    connect(m_player1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(m_player2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(m_ok, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(m_player1, &QPushButton::clicked, this, [this] { closeFrame(1); });
+    connect(m_player2, &QPushButton::clicked, this, [this] { closeFrame(2); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { closeFrame(); });
 }
 
-void TForm1::FormShow()
+void EndOfFrameDialog::beforeShowing()
 {
     const scoring::Board &board = m_game.board();
     const std::string &one = board.players[0].name;
@@ -68,7 +66,7 @@ void TForm1::FormShow()
     accessibility::describe(this, m_message->text());
 }
 
-void TForm1::hideEvent(QHideEvent *event)
+void EndOfFrameDialog::hideEvent(QHideEvent *event)
 {
     // Back to its resting state, "OK" only; a minimised window keeps its own.
     if (!event->spontaneous()) {
@@ -79,17 +77,7 @@ void TForm1::hideEvent(QHideEvent *event)
     Form::hideEvent(event);
 }
 
-void TForm1::Button1Click()
+void EndOfFrameDialog::closeFrame(int winner)
 {
-    m_game.take(scoring::action::CloseFrame{1});
-}
-
-void TForm1::Button2Click()
-{
-    m_game.take(scoring::action::CloseFrame{2});
-}
-
-void TForm1::Button3Click()
-{
-    m_game.take(scoring::action::CloseFrame{});
+    m_game.take(scoring::action::CloseFrame{winner});
 }

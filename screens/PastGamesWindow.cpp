@@ -1,4 +1,4 @@
-#include "PastGames.h"
+#include "PastGamesWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -11,19 +11,13 @@
 #include <QVBoxLayout>
 
 #include "Application.h"
-#include "Chngesco.h"
 #include "Clock.h"
-#include "Endframe.h"
-#include "Foul.h"
 #include "Game.h"
 #include "GameTexts.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "NamesDelegate.h"
 #include "PastGamesModel.h"
-#include "Report.h"
-#include "Setup.h"
-
-TPastGamesScreen *PastGamesScreen = nullptr;
+#include "ReportWindow.h"
 
 namespace {
 
@@ -46,16 +40,10 @@ QPushButton *button(QWidget *parent, const char *objectName, const QString &capt
     return made;
 }
 
-// A game on record taken up now would pull the game from under a window
-// that is asking something of the operator.
-bool aWindowAsksSomething()
-{
-    return SetupForm->isVisible() || Form1->isVisible() || Form2->isVisible() || Form3->isVisible();
-}
-
 } // namespace
 
-TPastGamesScreen::TPastGamesScreen(Game &game) : m_play(game)
+PastGamesWindow::PastGamesWindow(Game &game, MainScreen &mainScreen, std::function<ReportWindow &()> report)
+    : m_play(game), m_mainScreen(mainScreen), m_reportWindow(std::move(report))
 {
     setObjectName(QStringLiteral("PastGamesScreen"));
     setWindowFlag(Qt::Window);
@@ -80,22 +68,22 @@ TPastGamesScreen::TPastGamesScreen(Game &game) : m_play(game)
     m_names = new NamesDelegate([this](const QModelIndex &index) { return m_model->names(index); }, m_list);
     m_list->setItemDelegate(m_names);
     m_list->viewport()->installEventFilter(this);
-    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TPastGamesScreen::showChoice);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &PastGamesWindow::showChoice);
     // A double-click, or Enter, on a game opens its report.
-    connect(m_list, &QTableView::activated, this, &TPastGamesScreen::reportOfChosen);
+    connect(m_list, &QTableView::activated, this, &PastGamesWindow::reportOfChosen);
 
     m_report = button(this, "reportbutton", QStringLiteral("&Report..."));
     m_resume = button(this, "resumebutton", QStringLiteral("Re&sume"));
     m_delete = button(this, "deletebutton", QStringLiteral("&Delete..."));
     QPushButton *close = button(this, "closebutton", QStringLiteral("&Close"));
-    connect(m_report, &QPushButton::clicked, this, &TPastGamesScreen::reportOfChosen);
-    connect(m_resume, &QPushButton::clicked, this, &TPastGamesScreen::resumeChosen);
-    connect(m_delete, &QPushButton::clicked, this, &TPastGamesScreen::deleteChosen);
+    connect(m_report, &QPushButton::clicked, this, &PastGamesWindow::reportOfChosen);
+    connect(m_resume, &QPushButton::clicked, this, &PastGamesWindow::resumeChosen);
+    connect(m_delete, &QPushButton::clicked, this, &PastGamesWindow::deleteChosen);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     // The Delete key asks as "Delete..." does.
     auto *deleteKey = new QAction(this);
     deleteKey->setShortcut(QKeySequence::Delete);
-    connect(deleteKey, &QAction::triggered, this, &TPastGamesScreen::deleteChosen);
+    connect(deleteKey, &QAction::triggered, this, &PastGamesWindow::deleteChosen);
     addAction(deleteKey);
 
     auto *buttons = new QHBoxLayout;
@@ -110,10 +98,10 @@ TPastGamesScreen::TPastGamesScreen(Game &game) : m_play(game)
     layout->addLayout(buttons);
     resize(760, 460);
 
-    connect(&m_play, &Game::changed, this, &TPastGamesScreen::followTheGameInPlay);
+    connect(&m_play, &Game::changed, this, &PastGamesWindow::followTheGameInPlay);
 }
 
-void TPastGamesScreen::open(QWidget *over)
+void PastGamesWindow::open(QWidget *over)
 {
     m_over = over;
     reload();
@@ -123,7 +111,7 @@ void TPastGamesScreen::open(QWidget *over)
     m_list->setFocus();
 }
 
-void TPastGamesScreen::reload()
+void PastGamesWindow::reload()
 {
     const journal::Journal::Listed *before = m_model->game(chosenRow());
     const std::int64_t chosenId = before ? before->summary.id : 0;
@@ -151,7 +139,7 @@ void TPastGamesScreen::reload()
     choose(again >= 0 ? again : std::min(std::max(chosenAt, 0), m_model->rowCount() - 1));
 }
 
-void TPastGamesScreen::fitColumns()
+void PastGamesWindow::fitColumns()
 {
     // Every column as wide as its contents, the names at most so wide; where
     // the list is too narrow for them all, the names give way further before
@@ -183,7 +171,7 @@ void TPastGamesScreen::fitColumns()
     header->resizeSection(last, header->sectionSize(last) + std::max(0, room - header->length()));
 }
 
-void TPastGamesScreen::followTheGameInPlay()
+void PastGamesWindow::followTheGameInPlay()
 {
     if (!isVisible())
         return;
@@ -211,13 +199,13 @@ void TPastGamesScreen::followTheGameInPlay()
     m_model->updateGameInPlay(now);
 }
 
-int TPastGamesScreen::chosenRow() const
+int PastGamesWindow::chosenRow() const
 {
     const QModelIndex current = m_list->selectionModel()->currentIndex();
     return current.isValid() ? current.row() : -1;
 }
 
-void TPastGamesScreen::choose(int row)
+void PastGamesWindow::choose(int row)
 {
     if (row >= 0)
         m_list->selectionModel()->setCurrentIndex(m_model->index(row, 0),
@@ -225,7 +213,7 @@ void TPastGamesScreen::choose(int row)
     showChoice();
 }
 
-void TPastGamesScreen::showChoice()
+void PastGamesWindow::showChoice()
 {
     const journal::Journal::Listed *chosen = m_model->game(chosenRow());
     m_report->setEnabled(chosen != nullptr);
@@ -233,27 +221,29 @@ void TPastGamesScreen::showChoice()
     m_delete->setEnabled(chosen && !chosen->keptInPlay);
 }
 
-void TPastGamesScreen::reportOfChosen()
+void PastGamesWindow::reportOfChosen()
 {
     const journal::Journal::Listed *chosen = m_model->game(chosenRow());
     if (!chosen)
         return;
     QString error;
-    if (!reportScreen(m_play).showGameOnRecord(chosen->summary.id, this, error))
+    if (!m_reportWindow().showGameOnRecord(chosen->summary.id, this, error))
         application::reportFailure(this, QStringLiteral("The game's report cannot be shown: ") + error);
 }
 
-void TPastGamesScreen::resumeChosen()
+void PastGamesWindow::resumeChosen()
 {
     const journal::Journal::Listed *chosen = m_model->game(chosenRow());
     if (!chosen || !m_resume->isEnabled())
         return;
-    if (aWindowAsksSomething()) {
+    // A game on record taken up now would pull the game from under a window
+    // that is asking something of the operator.
+    if (m_mainScreen.answerAwaited()) {
         application::reportFailure(this, QStringLiteral("The scoreboard is waiting for an answer in another "
                                                         "window: answer it, then take up the game"));
         return;
     }
-    if (!MainScreen->leaveTheGameInPlay(this, QStringLiteral("Take up another game")))
+    if (!m_mainScreen.leaveTheGameInPlay(this, QStringLiteral("Take up another game")))
         return;
     QString error;
     if (!m_play.onRecord().takeUp(chosen->summary.id, error)) {
@@ -263,11 +253,11 @@ void TPastGamesScreen::resumeChosen()
     }
     // Taken up, the game is played on the main screen.
     close();
-    MainScreen->raise();
-    MainScreen->activateWindow();
+    m_mainScreen.raise();
+    m_mainScreen.activateWindow();
 }
 
-void TPastGamesScreen::deleteChosen()
+void PastGamesWindow::deleteChosen()
 {
     const journal::Journal::Listed *chosen = m_model->game(chosenRow());
     if (!chosen || !m_delete->isEnabled())
@@ -278,23 +268,21 @@ void TPastGamesScreen::deleteChosen()
                                       gametexts::dateAndTime(game.lastPlayed), gametexts::result(game));
     if (!application::confirm(this, question))
         return;
+    emit deleting(game.id);
     QString error;
     if (!m_play.onRecord().remove(game.id, error))
         application::reportFailure(this, QStringLiteral("The game cannot be deleted: ") + error);
-    // A report of the game deleted goes with it.
-    if (ReportScreen && ReportScreen->gameOnRecord() == game.id)
-        ReportScreen->close();
     reload();
 }
 
-void TPastGamesScreen::closeEvent(QCloseEvent *event)
+void PastGamesWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     if (m_over && m_over->isVisible())
         m_over->activateWindow();
 }
 
-bool TPastGamesScreen::eventFilter(QObject *watched, QEvent *event)
+bool PastGamesWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // The columns fit the list anew as it is made wider or narrower.
     if (watched == m_list->viewport() && event->type() == QEvent::Resize) {
@@ -303,14 +291,4 @@ bool TPastGamesScreen::eventFilter(QObject *watched, QEvent *event)
             fitColumns();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-TPastGamesScreen &pastGamesScreen(Game &game)
-{
-    if (!PastGamesScreen) {
-        PastGamesScreen = new TPastGamesScreen(game);
-        // Opened beside the game in play, it scores as the main screen does.
-        MainScreen->lendScoringKeys(PastGamesScreen);
-    }
-    return *PastGamesScreen;
 }

@@ -17,11 +17,11 @@ class ColourLabel;
 class EditBox;
 class GroupBox;
 
-class TSetupForm : public Form
+class SetupWindow : public Form
 {
     Q_OBJECT
 public:
-    TSetupForm();
+    SetupWindow();
 
     // What the window was closed with, for the hand-off: the setup of a new
     // game, or the game on record to take up (0 for none); neither after
@@ -38,22 +38,22 @@ public:
     void offerNewGame(const scoring::MatchState &inPlay, const std::vector<journal::GameSummary> &unfinished);
 
 private:
-    void Button1Click();
-    void BitBtn1Click();
-    void resumebuttonClick();
-    void cancelbuttonClick();
+    void showMore();
+    void startGame();
+    void resume();
+    void cancel();
     void setExpanded(bool expanded);
     void layOut();
 
     GroupBox *m_moreSettings = nullptr;
-    EditBox *m_p1nameeditbox = nullptr;
-    EditBox *m_p2nameeditbox = nullptr;
-    EditBox *m_firsttoeditbox = nullptr;
-    EditBox *m_p1scoreeditbox = nullptr;
-    EditBox *m_p2scoreeditbox = nullptr;
-    EditBox *m_p1frameswoneditbox = nullptr;
-    EditBox *m_p2frameswoneditbox = nullptr;
-    EditBox *m_redsontableeditbox = nullptr;
+    EditBox *m_player1Name = nullptr;
+    EditBox *m_player2Name = nullptr;
+    EditBox *m_framesToWin = nullptr;
+    EditBox *m_player1Score = nullptr;
+    EditBox *m_player2Score = nullptr;
+    EditBox *m_player1FramesWon = nullptr;
+    EditBox *m_player2FramesWon = nullptr;
+    EditBox *m_redsOnTable = nullptr;
     Button *m_more = nullptr;
     Button *m_resumeButton = nullptr;
     Button *m_cancelButton = nullptr;
@@ -63,5 +63,3 @@ private:
     std::optional<scoring::GameSetup> m_accepted;
     std::int64_t m_resume = 0;
 };
-
-extern TSetupForm *SetupForm;

@@ -21,11 +21,11 @@ class Game;
 class QLabel;
 class QTableWidget;
 
-class TReportScreen : public QWidget
+class ReportWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TReportScreen(Game &game);
+    explicit ReportWindow(Game &game);
 
     // Shows the game in play, in front of the window it was asked from,
     // which has the keys again when the report closes.
@@ -80,8 +80,3 @@ private:
     QLabel *m_chartTitle = nullptr;
     FrameChart *m_chart = nullptr;
 };
-
-extern TReportScreen *ReportScreen;
-
-// The report window, made the first time it is asked for.
-TReportScreen &reportScreen(Game &game);

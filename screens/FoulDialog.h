@@ -10,20 +10,18 @@ class QCheckBox;
 class EditBox;
 class Game;
 
-class TForm3 : public Form
+class FoulDialog : public Form
 {
     Q_OBJECT
 public:
-    explicit TForm3(Game &game);
+    explicit FoulDialog(Game &game);
 
 protected:
-    void FormShow() override;
-    bool FormClose() override;
+    void beforeShowing() override;
+    bool mayClose() override;
 
     Game &m_game;
     ColourLabel *m_question = nullptr;
     EditBox *m_points = nullptr;
     QCheckBox *m_miss = nullptr;
 };
-
-extern TForm3 *Form3;

@@ -1,4 +1,4 @@
-#include "Report.h"
+#include "ReportWindow.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -11,10 +11,7 @@
 #include "FrameMarks.h"
 #include "Game.h"
 #include "GameTexts.h"
-#include "Main.h"
 #include "Times.h"
-
-TReportScreen *ReportScreen = nullptr;
 
 namespace {
 
@@ -95,7 +92,7 @@ void setText(QLabel *label, const QString &text)
 
 } // namespace
 
-TReportScreen::TReportScreen(Game &game) : m_play(game)
+ReportWindow::ReportWindow(Game &game) : m_play(game)
 {
     setObjectName(QStringLiteral("ReportScreen"));
     setWindowFlag(Qt::Window);
@@ -118,12 +115,12 @@ TReportScreen::TReportScreen(Game &game) : m_play(game)
 
     m_readAgain.setSingleShot(true);
     m_readAgain.setInterval(readAgainAfterMs);
-    connect(&m_readAgain, &QTimer::timeout, this, &TReportScreen::readGameInPlay);
+    connect(&m_readAgain, &QTimer::timeout, this, &ReportWindow::readGameInPlay);
 
-    connect(&m_play, &Game::changed, this, &TReportScreen::gameChanged);
+    connect(&m_play, &Game::changed, this, &ReportWindow::gameChanged);
 }
 
-QWidget *TReportScreen::buildHeader()
+QWidget *ReportWindow::buildHeader()
 {
     auto *header = new QWidget(this);
     header->setObjectName(QStringLiteral("reportheader"));
@@ -145,7 +142,7 @@ QWidget *TReportScreen::buildHeader()
     return header;
 }
 
-QWidget *TReportScreen::buildTables()
+QWidget *ReportWindow::buildTables()
 {
     auto *side = new QWidget(this);
     auto *column = new QVBoxLayout(side);
@@ -170,7 +167,7 @@ QWidget *TReportScreen::buildTables()
     return side;
 }
 
-QWidget *TReportScreen::buildChart()
+QWidget *ReportWindow::buildChart()
 {
     auto *side = new QWidget(this);
     auto *column = new QVBoxLayout(side);
@@ -182,7 +179,7 @@ QWidget *TReportScreen::buildChart()
     return side;
 }
 
-void TReportScreen::showGameInPlay(QWidget *over)
+void ReportWindow::showGameInPlay(QWidget *over)
 {
     m_followsPlay = true;
     m_onRecord = 0;
@@ -192,7 +189,7 @@ void TReportScreen::showGameInPlay(QWidget *over)
     present(over);
 }
 
-bool TReportScreen::showGameOnRecord(std::int64_t id, QWidget *over, QString &error)
+bool ReportWindow::showGameOnRecord(std::int64_t id, QWidget *over, QString &error)
 {
     const GamesOnRecord &games = m_play.onRecord();
     if (games.kept() && id == games.gameInPlay()) {
@@ -211,7 +208,7 @@ bool TReportScreen::showGameOnRecord(std::int64_t id, QWidget *over, QString &er
     return true;
 }
 
-void TReportScreen::present(QWidget *over)
+void ReportWindow::present(QWidget *over)
 {
     m_over = over;
     show();
@@ -222,14 +219,14 @@ void TReportScreen::present(QWidget *over)
         m_frames->scrollToItem(m_frames->currentItem());
 }
 
-void TReportScreen::showEvent(QShowEvent *event)
+void ReportWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (m_followsPlay && m_stale)
         readGameInPlay();
 }
 
-void TReportScreen::closeEvent(QCloseEvent *event)
+void ReportWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     m_readAgain.stop();
@@ -238,7 +235,7 @@ void TReportScreen::closeEvent(QCloseEvent *event)
         m_over->activateWindow();
 }
 
-void TReportScreen::gameChanged()
+void ReportWindow::gameChanged()
 {
     if (!m_followsPlay)
         return;
@@ -250,13 +247,13 @@ void TReportScreen::gameChanged()
     m_readAgain.start();
 }
 
-void TReportScreen::readGameInPlay()
+void ReportWindow::readGameInPlay()
 {
     m_stale = false;
     display(record::read(m_play.history().done()));
 }
 
-void TReportScreen::showInPlay(const scoring::Board &board)
+void ReportWindow::showInPlay(const scoring::Board &board)
 {
     if (board.phase == scoring::Phase::nogame) {
         setText(m_names, QStringLiteral("No game in play"));
@@ -268,7 +265,7 @@ void TReportScreen::showInPlay(const scoring::Board &board)
     setText(m_result, state + gametexts::result(board) + QStringLiteral(" \u00b7 best of %1").arg(board.bestof));
 }
 
-void TReportScreen::display(record::Game game)
+void ReportWindow::display(record::Game game)
 {
     // The frame chosen stays chosen; the last one, while it is the last.
     const int rows = m_frames->rowCount();
@@ -286,7 +283,7 @@ void TReportScreen::display(record::Game game)
     showChosenFrame();
 }
 
-void TReportScreen::showHeader()
+void ReportWindow::showHeader()
 {
     const record::Game &game = m_game;
     // The game in play is named and stands as its board says.
@@ -326,7 +323,7 @@ void TReportScreen::showHeader()
     setText(m_totals, totals);
 }
 
-void TReportScreen::showFrames()
+void ReportWindow::showFrames()
 {
     const record::Game &game = m_game;
     const QStringList columns{QStringLiteral("Frame"),
@@ -379,7 +376,7 @@ void TReportScreen::showFrames()
     setText(m_legend, report::marksLegend(game));
 }
 
-void TReportScreen::showBreaks()
+void ReportWindow::showBreaks()
 {
     const std::vector<record::Break> listed = m_game.breaksOf(listedBreak);
     setText(m_breaksTitle, listed.empty() ? QStringLiteral("No breaks of %1 and over").arg(listedBreak)
@@ -395,14 +392,14 @@ void TReportScreen::showBreaks()
     }
 }
 
-void TReportScreen::chooseFrame(int number)
+void ReportWindow::chooseFrame(int number)
 {
     for (std::size_t index = 0; index < m_game.frames.size(); ++index)
         if (m_game.frames[index].number == number)
             m_frames->setCurrentCell(int(index), m_frames->currentColumn() < 0 ? 0 : m_frames->currentColumn());
 }
 
-void TReportScreen::showChosenFrame()
+void ReportWindow::showChosenFrame()
 {
     const int row = m_frames->currentRow();
     if (row < 0 || std::size_t(row) >= m_game.frames.size()) {
@@ -421,14 +418,4 @@ void TReportScreen::showChosenFrame()
         state = m_followsPlay ? QStringLiteral("in play") : QStringLiteral("unfinished");
     setText(m_chartTitle, QStringLiteral("Frame %1: %2").arg(frame.number).arg(state));
     m_chart->setFrame(frame, m_game.names);
-}
-
-TReportScreen &reportScreen(Game &game)
-{
-    if (!ReportScreen) {
-        ReportScreen = new TReportScreen(game);
-        // Opened beside the game in play, it scores as the main screen does.
-        MainScreen->lendScoringKeys(ReportScreen);
-    }
-    return *ReportScreen;
 }

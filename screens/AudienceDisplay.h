@@ -14,11 +14,11 @@
 class FitLabel;
 class Game;
 
-class TAudienceScreen : public QWidget
+class AudienceDisplay : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TAudienceScreen(Game &game);
+    explicit AudienceDisplay(Game &game);
 
     // Full screen on a screen other than the operator's when the desktop
     // has one, the kept screen if it is one of them; otherwise a window
@@ -72,5 +72,3 @@ private:
     bool m_warningsShareARow = false; // the snookers and the misses, side by side
     QRect m_normalPlace;              // where it stood before it went full screen
 };
-
-extern TAudienceScreen *AudienceScreen;

@@ -1,4 +1,4 @@
-#include "Chngesco.h"
+#include "ChangeScoresDialog.h"
 
 #include "Application.h"
 #include "Button.h"
@@ -8,8 +8,6 @@
 #include "fonts.h"
 #include "numbers.h"
 
-TForm2 *Form2 = nullptr;
-
 namespace {
 
 // Where the entries stand, and the room kept between a name and its entry.
@@ -18,7 +16,7 @@ constexpr int nameGap = 4;
 
 } // namespace
 
-TForm2::TForm2(Game &game)
+ChangeScoresDialog::ChangeScoresDialog(Game &game)
     : Form(QStringLiteral("Form2"), QStringLiteral("Change Scores"), {175, 162}, fonts::system(13), QColor()),
       m_game(game)
 {
@@ -33,23 +31,23 @@ TForm2::TForm2(Game &game)
         name->setWidthLimit(entryLeft - nameGap - name->x());
     m_redsCaption =
         new ColourLabel(this, QStringLiteral("Label4"), {19, 98, 94, 16}, look, QStringLiteral("Reds on Table"));
-    m_p1score = new EditBox(this, QStringLiteral("Edit1"), {entryLeft, 41, 44, 24}, QString());
-    m_p2score = new EditBox(this, QStringLiteral("Edit2"), {entryLeft, 67, 44, 24}, QString());
+    m_player1Score = new EditBox(this, QStringLiteral("Edit1"), {entryLeft, 41, 44, 24}, QString());
+    m_player2Score = new EditBox(this, QStringLiteral("Edit2"), {entryLeft, 67, 44, 24}, QString());
     m_reds = new EditBox(this, QStringLiteral("Edit3"), {entryLeft, 93, 45, 24}, QString());
-    m_p1score->setAccessibleName(QStringLiteral("Player 1 score"));
-    m_p2score->setAccessibleName(QStringLiteral("Player 2 score"));
+    m_player1Score->setAccessibleName(QStringLiteral("Player 1 score"));
+    m_player2Score->setAccessibleName(QStringLiteral("Player 2 score"));
     m_reds->setAccessibleName(QStringLiteral("Reds on table"));
-    m_p1score->setLabel(m_player1);
-    m_p2score->setLabel(m_player2);
+    m_player1Score->setLabel(m_player1);
+    m_player2Score->setLabel(m_player2);
     m_reds->setLabel(m_redsCaption);
     setAccessibleDescription(QStringLiteral("Enter new scores"));
     auto *ok = new Button(this, QStringLiteral("Button1"), {77, 120, 89, 33}, QStringLiteral("OK"));
     connect(ok, &QPushButton::clicked, this, &Form::closeForm);
     setDefaultButton(ok);
-    m_p1score->setFocus();
+    m_player1Score->setFocus();
 }
 
-void TForm2::FormShow()
+void ChangeScoresDialog::beforeShowing()
 {
     const scoring::Board &board = m_game.board();
     const auto showName = [](ColourLabel *label, const std::string &name) {
@@ -58,8 +56,8 @@ void TForm2::FormShow()
     };
     showName(m_player1, board.players[0].name);
     showName(m_player2, board.players[1].name);
-    m_p1score->setText(QString::fromStdString(scoring::inttostr(board.players[0].score)));
-    m_p2score->setText(QString::fromStdString(scoring::inttostr(board.players[1].score)));
+    m_player1Score->setText(QString::fromStdString(scoring::inttostr(board.players[0].score)));
+    m_player2Score->setText(QString::fromStdString(scoring::inttostr(board.players[1].score)));
     const bool redsLeft = board.redsontable > 0;
     m_redsCaption->setVisible(redsLeft);
     m_reds->setVisible(redsLeft);
@@ -68,12 +66,12 @@ void TForm2::FormShow()
     else if (focusWidget() == m_reds)
         // Closed last from the reds box, now out of view: the first score
         // takes the keys instead.
-        m_p1score->setFocus(Qt::OtherFocusReason);
+        m_player1Score->setFocus(Qt::OtherFocusReason);
     if (auto *entry = qobject_cast<EditBox *>(focusWidget()))
         entry->selectAll();
 }
 
-bool TForm2::FormClose()
+bool ChangeScoresDialog::mayClose()
 {
     const bool redsLeft = m_game.board().redsontable > 0;
     struct Entry
@@ -81,7 +79,7 @@ bool TForm2::FormClose()
         EditBox *box;
         std::int16_t value = 0;
     };
-    Entry entries[] = {{m_p1score}, {m_p2score}, {m_reds}};
+    Entry entries[] = {{m_player1Score}, {m_player2Score}, {m_reds}};
     for (Entry &entry : entries) {
         if (entry.box == m_reds && !redsLeft)
             break;

@@ -1,4 +1,4 @@
-#include "Setup.h"
+#include "SetupWindow.h"
 
 #include <QPainter>
 
@@ -13,8 +13,6 @@
 #include "fonts.h"
 #include "gamesetup.h"
 #include "numbers.h"
-
-TSetupForm *SetupForm = nullptr;
 
 namespace {
 
@@ -53,7 +51,7 @@ QIcon tick()
 
 } // namespace
 
-TSetupForm::TSetupForm()
+SetupWindow::SetupWindow()
     : Form(QStringLiteral("SetupForm"), application::title, {formWidth, expandedHeight}, fonts::tahoma(15), QColor())
 {
     const GroupBox::Look groupLook{QColor(), fonts::tahoma(15), colours::blue};
@@ -75,11 +73,11 @@ TSetupForm::TSetupForm()
     auto *p2name = label(setup, "Label2", {12, 52, 96, 18}, "Player 2 Name");
     auto *firstto = label(setup, "Label3", {12, 80, 45, 18}, "First to");
     label(setup, "Label4", {100, 80, 78, 18}, "frames wins");
-    m_p1nameeditbox = edit(p1name, "p1nameeditbox", {111, 24, 261, 18}, "Player 1", "Player 1 name");
-    m_p2nameeditbox = edit(p2name, "p2nameeditbox", {112, 52, 261, 18}, "Player 2", "Player 2 name");
-    m_firsttoeditbox = edit(firstto, "firsttoeditbox", {60, 80, 37, 18}, "3", "Frames to win");
-    m_p1nameeditbox->blankControlCharacters();
-    m_p2nameeditbox->blankControlCharacters();
+    m_player1Name = edit(p1name, "p1nameeditbox", {111, 24, 261, 18}, "Player 1", "Player 1 name");
+    m_player2Name = edit(p2name, "p2nameeditbox", {112, 52, 261, 18}, "Player 2", "Player 2 name");
+    m_framesToWin = edit(firstto, "firsttoeditbox", {60, 80, 37, 18}, "3", "Frames to win");
+    m_player1Name->blankControlCharacters();
+    m_player2Name->blankControlCharacters();
 
     m_moreSettings =
         new GroupBox(this, QStringLiteral("GroupBox2"), {4, 108, 409, 165}, groupLook, QStringLiteral("More Settings"));
@@ -88,25 +86,25 @@ TSetupForm::TSetupForm()
     auto *p1frames = label(m_moreSettings, "Label7", {8, 80, 141, 18}, "Player 1 Frames Won");
     auto *p2frames = label(m_moreSettings, "Label8", {8, 108, 141, 18}, "Player 2 Frames Won");
     auto *reds = label(m_moreSettings, "Label9", {8, 136, 94, 18}, "Reds on Table");
-    m_p1scoreeditbox = edit(p1score, "p1scoreeditbox", {104, 24, 37, 18}, "0", "Player 1 score");
-    m_p2scoreeditbox = edit(p2score, "p2scoreeditbox", {104, 52, 37, 18}, "0", "Player 2 score");
-    m_p1frameswoneditbox = edit(p1frames, "p1frameswoneditbox", {152, 80, 37, 18}, "0", "Player 1 frames won");
-    m_p2frameswoneditbox = edit(p2frames, "p2frameswoneditbox", {152, 108, 37, 18}, "0", "Player 2 frames won");
-    m_redsontableeditbox = edit(reds, "redsontableeditbox", {104, 136, 37, 18}, "15", "Reds on table");
+    m_player1Score = edit(p1score, "p1scoreeditbox", {104, 24, 37, 18}, "0", "Player 1 score");
+    m_player2Score = edit(p2score, "p2scoreeditbox", {104, 52, 37, 18}, "0", "Player 2 score");
+    m_player1FramesWon = edit(p1frames, "p1frameswoneditbox", {152, 80, 37, 18}, "0", "Player 1 frames won");
+    m_player2FramesWon = edit(p2frames, "p2frameswoneditbox", {152, 108, 37, 18}, "0", "Player 2 frames won");
+    m_redsOnTable = edit(reds, "redsontableeditbox", {104, 136, 37, 18}, "15", "Reds on table");
 
     auto *ok = new Button(this, QStringLiteral("BitBtn1"), {416, 8, 81, 37}, QStringLiteral("OK"));
     ok->setIcon(tick());
-    connect(ok, &QPushButton::clicked, this, &TSetupForm::BitBtn1Click);
+    connect(ok, &QPushButton::clicked, this, &SetupWindow::startGame);
     setDefaultButton(ok);
 
     m_more = new Button(this, QStringLiteral("Button1"), {416, 80, 61, 25}, QStringLiteral("More..."));
     m_more->setFontColour(colours::olive);
-    connect(m_more, &QPushButton::clicked, this, &TSetupForm::Button1Click);
+    connect(m_more, &QPushButton::clicked, this, &SetupWindow::showMore);
 
     // Only for a new game asked for during play, between "OK" and "More...".
     m_cancelButton = new Button(this, QStringLiteral("cancelbutton"), {416, 49, 81, 25}, QStringLiteral("Cancel"));
     m_cancelButton->hide();
-    connect(m_cancelButton, &QPushButton::clicked, this, &TSetupForm::cancelbuttonClick);
+    connect(m_cancelButton, &QPushButton::clicked, this, &SetupWindow::cancel);
 
     m_resumeLine =
         new ColourLabel(this, QStringLiteral("resumelabel"), {8, 0, 400, 34},
@@ -114,15 +112,15 @@ TSetupForm::TSetupForm()
     m_resumeButton = new Button(this, QStringLiteral("resumebutton"), {416, 0, 81, 25}, QStringLiteral("Resume"));
     m_resumeLine->hide();
     m_resumeButton->hide();
-    connect(m_resumeButton, &QPushButton::clicked, this, &TSetupForm::resumebuttonClick);
+    connect(m_resumeButton, &QPushButton::clicked, this, &SetupWindow::resume);
 
-    m_p1nameeditbox->setFocus();
+    m_player1Name->setFocus();
     // It opens collapsed; collapsed before it is first placed, so that it is
     // centred at the height at which it appears.
     setExpanded(false);
 }
 
-void TSetupForm::setExpanded(bool expanded)
+void SetupWindow::setExpanded(bool expanded)
 {
     // The "More Settings" group is out of view, and out of the Tab order,
     // until it is opened; its boxes are read all the same.
@@ -132,7 +130,7 @@ void TSetupForm::setExpanded(bool expanded)
     layOut();
 }
 
-void TSetupForm::layOut()
+void SetupWindow::layOut()
 {
     // The offer of a game on record goes under whatever is in view; the
     // window grows for it and nothing else moves.
@@ -145,7 +143,7 @@ void TSetupForm::layOut()
     setFixedSize(formWidth, groups + (offer ? resumeStripHeight : 0));
 }
 
-void TSetupForm::offerResume(const std::vector<journal::GameSummary> &unfinished)
+void SetupWindow::offerResume(const std::vector<journal::GameSummary> &unfinished)
 {
     m_offered = unfinished.empty() ? 0 : unfinished.front().id;
     if (m_offered != 0) {
@@ -157,36 +155,36 @@ void TSetupForm::offerResume(const std::vector<journal::GameSummary> &unfinished
     layOut();
 }
 
-void TSetupForm::offerNewGame(const scoring::MatchState &inPlay, const std::vector<journal::GameSummary> &unfinished)
+void SetupWindow::offerNewGame(const scoring::MatchState &inPlay, const std::vector<journal::GameSummary> &unfinished)
 {
-    m_p1nameeditbox->setText(QString::fromStdString(inPlay.players[0].name));
-    m_p2nameeditbox->setText(QString::fromStdString(inPlay.players[1].name));
-    m_firsttoeditbox->setText(QString::fromStdString(scoring::inttostr(inPlay.firstto)));
+    m_player1Name->setText(QString::fromStdString(inPlay.players[0].name));
+    m_player2Name->setText(QString::fromStdString(inPlay.players[1].name));
+    m_framesToWin->setText(QString::fromStdString(scoring::inttostr(inPlay.firstto)));
     m_cancelButton->show();
     offerResume(unfinished);
-    m_p1nameeditbox->setFocus(Qt::OtherFocusReason);
+    m_player1Name->setFocus(Qt::OtherFocusReason);
 }
 
-void TSetupForm::resumebuttonClick()
+void SetupWindow::resume()
 {
     m_accepted.reset();
     m_resume = m_offered;
     hide();
 }
 
-void TSetupForm::cancelbuttonClick()
+void SetupWindow::cancel()
 {
     m_accepted.reset();
     m_resume = 0;
     hide();
 }
 
-void TSetupForm::Button1Click()
+void SetupWindow::showMore()
 {
     setExpanded(true);
 }
 
-void TSetupForm::BitBtn1Click()
+void SetupWindow::startGame()
 {
     // Read in the order the game is started from: the scores, the frames to
     // win, the frames won, the reds.
@@ -196,17 +194,14 @@ void TSetupForm::BitBtn1Click()
         std::int16_t scoring::GameSetup::*field;
     };
     const NumberBox numbers[] = {
-        {m_p1scoreeditbox, &scoring::GameSetup::p1score},
-        {m_p2scoreeditbox, &scoring::GameSetup::p2score},
-        {m_firsttoeditbox, &scoring::GameSetup::firstto},
-        {m_p1frameswoneditbox, &scoring::GameSetup::p1frameswon},
-        {m_p2frameswoneditbox, &scoring::GameSetup::p2frameswon},
-        {m_redsontableeditbox, &scoring::GameSetup::redsontable},
+        {m_player1Score, &scoring::GameSetup::p1score},         {m_player2Score, &scoring::GameSetup::p2score},
+        {m_framesToWin, &scoring::GameSetup::firstto},          {m_player1FramesWon, &scoring::GameSetup::p1frameswon},
+        {m_player2FramesWon, &scoring::GameSetup::p2frameswon}, {m_redsOnTable, &scoring::GameSetup::redsontable},
     };
 
     scoring::GameSetup setup;
-    setup.player1name = m_p1nameeditbox->typed();
-    setup.player2name = m_p2nameeditbox->typed();
+    setup.player1name = m_player1Name->typed();
+    setup.player2name = m_player2Name->typed();
     for (const NumberBox &number : numbers) {
         // A number must read, and make a game that can be played.
         const scoring::Reading<std::int16_t> reading =

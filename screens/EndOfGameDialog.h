@@ -4,19 +4,13 @@
 
 #include "Form.h"
 
-class Game;
-
-class TForm4 : public Form
+class EndOfGameDialog : public Form
 {
     Q_OBJECT
 public:
-    explicit TForm4(Game &game);
+    EndOfGameDialog();
 
-private:
-    void Button1Click();
-    void reportbuttonClick();
-
-    Game &m_game;
+signals:
+    void exitAsked();
+    void reportAsked();
 };
-
-extern TForm4 *Form4;

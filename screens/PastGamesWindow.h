@@ -6,6 +6,9 @@
 // confirmation that names it: the one way a game leaves the record. It
 // holds up no other window.
 
+#include <cstdint>
+#include <functional>
+
 #include <QPointer>
 #include <QWidget>
 
@@ -15,16 +18,24 @@ class PastGamesModel;
 class QLabel;
 class QPushButton;
 class QTableView;
+class MainScreen;
+class ReportWindow;
 
-class TPastGamesScreen : public QWidget
+class PastGamesWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TPastGamesScreen(Game &game);
+    // Takes up games as the game in play on the main screen, and shows their
+    // reports in the report window, made the first time it is asked for.
+    PastGamesWindow(Game &game, MainScreen &mainScreen, std::function<ReportWindow &()> report);
 
     // Lists the games afresh and shows the window in front of the one it
     // was asked from, which has the keys again when it closes.
     void open(QWidget *over);
+
+signals:
+    // A game about to be deleted from the record: a report of it goes with it.
+    void deleting(std::int64_t game);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -43,6 +54,8 @@ private:
     void deleteChosen();
 
     Game &m_play;
+    MainScreen &m_mainScreen;
+    std::function<ReportWindow &()> m_reportWindow;
     PastGamesModel *m_model = nullptr;
     QTableView *m_list = nullptr;
     NamesDelegate *m_names = nullptr;
@@ -52,8 +65,3 @@ private:
     QPushButton *m_delete = nullptr;
     QPointer<QWidget> m_over;
 };
-
-extern TPastGamesScreen *PastGamesScreen;
-
-// The Past Games window, made the first time it is asked for.
-TPastGamesScreen &pastGamesScreen(Game &game);

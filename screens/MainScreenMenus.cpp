@@ -2,7 +2,7 @@
 // display, the live feed, the report and past games, the keys of a keypad,
 // and the notes at the right of the menu bar.
 
-#include "Main.h"
+#include "MainScreen.h"
 
 #include <functional>
 
@@ -15,22 +15,21 @@
 #include <QWindow>
 
 #include "Application.h"
-#include "Audience.h"
+#include "AudienceDisplay.h"
+#include "Feed.h"
 #include "Game.h"
 #include "Help.h"
 #include "Kept.h"
 #include "Keypad.h"
-#include "Loader.h"
+#include "LiveFeed.h"
 #include "MenuBarNotes.h"
 #include "OpenRecord.h"
-#include "PastGames.h"
 #include "PlainText.h"
-#include "Report.h"
 #include "board.h"
 
 using scoring::Colour;
 
-void TMainScreen::buildMenus()
+void MainScreen::buildMenus()
 {
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
@@ -51,13 +50,12 @@ void TMainScreen::buildMenus()
     QMenu *gameMenu = m_menuBar->addMenu(QStringLiteral("&Game"));
     action(gameMenu, "actionNewGame", QStringLiteral("&New Game..."), [this] { newGame(); });
     action(gameMenu, "actionReport", QStringLiteral("&Report..."), [this] {
-        reportScreen(m_game).showGameInPlay(this);
+        emit reportAsked();
     })->setShortcut(Qt::CTRL | Qt::Key_R);
-    action(gameMenu, "actionPastGames", QStringLiteral("&Past Games..."),
-           [this] { pastGamesScreen(m_game).open(this); });
+    action(gameMenu, "actionPastGames", QStringLiteral("&Past Games..."), [this] { emit pastGamesAsked(); });
     action(gameMenu, "actionOpenRecord", QStringLiteral("&Open Record..."), [this] { openRecord(this, m_game); });
     gameMenu->addSeparator();
-    action(gameMenu, "actionExit", QStringLiteral("E&xit"), [this] { exitbuttonClick(); });
+    action(gameMenu, "actionExit", QStringLiteral("E&xit"), [this] { endTheRun(); });
 
     QMenu *editMenu = m_menuBar->addMenu(QStringLiteral("&Edit"));
     m_undo = action(editMenu, "actionUndo", QStringLiteral("&Undo"), [this] { m_game.undo(); });
@@ -90,13 +88,15 @@ void TMainScreen::buildMenus()
     m_audienceAction->setCheckable(true);
     m_audienceAction->setShortcut(Qt::Key_F2);
     m_audienceFullScreen = action(viewMenu, "actionAudienceFullScreen", QStringLiteral("Audience &Full Screen"),
-                                  [] { AudienceScreen->toggleFullScreen(); });
+                                  [this] { m_audience->toggleFullScreen(); });
     m_audienceFullScreen->setShortcut(Qt::Key_F11);
     m_audienceFullScreen->setEnabled(false);
     viewMenu->addSeparator();
     m_feedAction = action(viewMenu, "actionLiveFeed", QStringLiteral("&Live Feed"),
-                          [this](bool on) { on ? askAndStartFeed() : stopFeed(); });
+                          [this](bool on) { on ? askAndStartFeed() : m_feed.stop(); });
     m_feedAction->setCheckable(true);
+    // Turned on from the menu or from the command line, the feed shows here.
+    connect(&m_feed, &LiveFeed::switched, this, &MainScreen::showFeed);
 
     QMenu *helpMenu = m_menuBar->addMenu(QStringLiteral("&Help"));
     action(helpMenu, "actionKeys", QStringLiteral("&Keys"), [this] { help::showKeys(this); });
@@ -144,11 +144,11 @@ void TMainScreen::buildMenus()
     m_client->setObjectName(QStringLiteral("clientArea"));
     m_client->setAccessibleName(QStringLiteral("Scoreboard"));
     placeUnderTheBar(notes->barHeight());
-    connect(notes, &MenuBarNotes::barHeightChanged, this, &TMainScreen::placeUnderTheBar);
+    connect(notes, &MenuBarNotes::barHeightChanged, this, &MainScreen::placeUnderTheBar);
     showUndoAndRedo();
 }
 
-void TMainScreen::placeUnderTheBar(int barHeight)
+void MainScreen::placeUnderTheBar(int barHeight)
 {
     // The scoreboard keeps its layout under the bar; the window grows by it.
     const int grown = barHeight - m_menuBar->height();
@@ -164,7 +164,7 @@ void TMainScreen::placeUnderTheBar(int barHeight)
     }
 }
 
-void TMainScreen::buildKeypad()
+void MainScreen::buildKeypad()
 {
     // The keys of a numeric keypad, on the main keys too: each ball by its
     // value, and the buttons of play. They work whatever control has the
@@ -177,16 +177,16 @@ void TMainScreen::buildKeypad()
         std::function<void()> press;
     };
     const Key keys[] = {
-        {"keyRed", Qt::Key_1, [this] { redballMouseDown(); }},
-        {"keyYellow", Qt::Key_2, [this] { colourballMouseDown(Colour::yellow); }},
-        {"keyGreen", Qt::Key_3, [this] { colourballMouseDown(Colour::green); }},
-        {"keyBrown", Qt::Key_4, [this] { colourballMouseDown(Colour::brown); }},
-        {"keyBlue", Qt::Key_5, [this] { colourballMouseDown(Colour::blue); }},
-        {"keyPink", Qt::Key_6, [this] { colourballMouseDown(Colour::pink); }},
-        {"keyBlack", Qt::Key_7, [this] { colourballMouseDown(Colour::black); }},
-        {"keyEndOfBreak", Qt::Key_0, [this] { endofbreakbuttonClick(); }},
-        {"keyFoul", Qt::Key_Slash, [this] { foulbuttonClick(); }},
-        {"keyFreeBall", Qt::Key_Asterisk, [this] { freeballbuttonClick(); }},
+        {"keyRed", Qt::Key_1, [this] { potRed(); }},
+        {"keyYellow", Qt::Key_2, [this] { potColour(Colour::yellow); }},
+        {"keyGreen", Qt::Key_3, [this] { potColour(Colour::green); }},
+        {"keyBrown", Qt::Key_4, [this] { potColour(Colour::brown); }},
+        {"keyBlue", Qt::Key_5, [this] { potColour(Colour::blue); }},
+        {"keyPink", Qt::Key_6, [this] { potColour(Colour::pink); }},
+        {"keyBlack", Qt::Key_7, [this] { potColour(Colour::black); }},
+        {"keyEndOfBreak", Qt::Key_0, [this] { endBreak(); }},
+        {"keyFoul", Qt::Key_Slash, [this] { showFoulDialog(); }},
+        {"keyFreeBall", Qt::Key_Asterisk, [this] { potFreeBall(); }},
         {"keyUndo", Qt::Key_Minus, [this] { m_game.undo(); }},
         {"keyRedo", Qt::Key_Plus, [this] { m_game.redo(); }},
     };
@@ -202,10 +202,10 @@ void TMainScreen::buildKeypad()
     // The keypad is the scoring pad: its Enter ends the break whatever button
     // has the focus, where the main keys' Enter presses the focused button.
     // It is the main screen's alone; other windows keep Enter for their own.
-    keyOfPlay("keyEnterEndsBreak", Qt::Key_Enter, [this] { endofbreakbuttonClick(); });
+    keyOfPlay("keyEnterEndsBreak", Qt::Key_Enter, [this] { endBreak(); });
 }
 
-QAction *TMainScreen::keyOfPlay(const char *name, Qt::Key key, const std::function<void()> &press)
+QAction *MainScreen::keyOfPlay(const char *name, Qt::Key key, const std::function<void()> &press)
 {
     auto *action = new QAction(this);
     action->setObjectName(QString::fromLatin1(name));
@@ -220,38 +220,43 @@ QAction *TMainScreen::keyOfPlay(const char *name, Qt::Key key, const std::functi
     return action;
 }
 
-void TMainScreen::lendScoringKeys(QWidget *window) const
+void MainScreen::lendScoringKeys(QWidget *window) const
 {
     window->addActions(m_scoringKeys);
     m_numLockOff->watch(window);
 }
 
-void TMainScreen::showAudience(bool open)
+void MainScreen::lendUndoAndRedo(QWidget *window) const
+{
+    window->addActions({m_undo, m_redo});
+}
+
+void MainScreen::showAudience(bool open)
 {
     if (!open) {
-        if (AudienceScreen)
-            AudienceScreen->hide();
+        if (m_audience)
+            m_audience->hide();
         m_audienceFullScreen->setEnabled(false);
         keepAudience(false);
         return;
     }
     // Made when first asked for, so that a program that never shows it
     // starts as quickly as one without it.
-    const bool made = AudienceScreen;
+    const bool made = m_audience != nullptr;
     if (!made) {
-        AudienceScreen = new TAudienceScreen(m_game);
-        connect(AudienceScreen, &TAudienceScreen::closed, this, [this] {
+        m_audience = std::make_unique<AudienceDisplay>(m_game);
+        connect(m_audience.get(), &AudienceDisplay::closed, this, [this] {
             m_audienceAction->setChecked(false);
             m_audienceFullScreen->setEnabled(false);
             keepAudience(false);
         });
     }
-    AudienceScreen->refresh();
-    AudienceScreen->open(*this, kept::audience().screen);
+    m_audience->refresh();
+    m_audience->open(*this, kept::audience().screen);
     // Moved to another screen while open, it opens there next time.
     if (!made)
-        connect(AudienceScreen->windowHandle(), &QWindow::screenChanged, this, [this](const QScreen *moved) {
-            if (moved && AudienceScreen && AudienceScreen->isVisible())
+        connect(m_audience->windowHandle(), &QWindow::screenChanged, this, [this](const QScreen *moved) {
+            if (moved && m_audience && m_audience->isVisible())
                 keepAudience(true);
         });
     m_audienceAction->setChecked(true);
@@ -259,61 +264,34 @@ void TMainScreen::showAudience(bool open)
     keepAudience(true);
 }
 
-bool TMainScreen::startFeed(const QString &address, quint16 port, QString &error)
-{
-    if (!m_feed) {
-        outlets::Outlets *outlets = outlets::find(error);
-        if (!outlets) {
-            m_feedAction->setChecked(false);
-            return false;
-        }
-        m_feed = outlets->newFeed(m_game.asSource(), this);
-    }
-    const bool started = m_feed->start(address, port, error);
-    m_feedAction->setChecked(started);
-    if (started)
-        m_feedPort = m_feed->port();
-    // A port asked for is served on again at the next run; any free port
-    // is a new one each time.
-    if (started && port != 0)
-        kept::keepFeedPort(port);
-    showFeed();
-    return started;
-}
-
-void TMainScreen::askAndStartFeed()
+void MainScreen::askAndStartFeed()
 {
     // The port is asked the first time; after that the feed comes back on it.
-    if (m_feedPort == 0) {
-        const std::optional<int> port = application::askNumber(
+    quint16 port = m_feed.port();
+    if (port == 0) {
+        const std::optional<int> asked = application::askNumber(
             this, QStringLiteral("Live Feed"), QStringLiteral("The port to serve the live feed on:"), 8080, 1, 65535);
-        if (!port) {
+        if (!asked) {
             m_feedAction->setChecked(false);
             return;
         }
-        m_feedPort = static_cast<quint16>(*port);
+        port = static_cast<quint16>(*asked);
     }
     const QString localHost = QStringLiteral("127.0.0.1");
-    const QString address = m_feed && !m_feed->address().isEmpty() ? m_feed->address() : localHost;
+    const outlets::Feed *server = m_feed.server();
+    const QString address = server && !server->address().isEmpty() ? server->address() : localHost;
     QString error;
-    if (!startFeed(address, m_feedPort, error)) {
-        application::notify(this,
-                            QStringLiteral("The live feed cannot start on port %1: %2").arg(m_feedPort).arg(error));
-        m_feedPort = 0;
+    if (!m_feed.start(address, port, error)) {
+        application::notify(this, QStringLiteral("The live feed cannot start on port %1: %2").arg(port).arg(error));
+        m_feed.forgetPort();
     }
 }
 
-void TMainScreen::stopFeed()
+void MainScreen::showFeed(bool on)
 {
-    if (m_feed)
-        m_feed->stop();
-    m_feedAction->setChecked(false);
-    showFeed();
-}
-
-void TMainScreen::showFeed()
-{
-    if (!m_feed || !m_feed->listening()) {
+    m_feedAction->setChecked(on);
+    const outlets::Feed *server = m_feed.server();
+    if (!server || !server->listening()) {
         m_feedNote->clear();
         plaintext::setToolTip(m_feedNote, QString());
         return;
@@ -321,11 +299,11 @@ void TMainScreen::showFeed()
     // Written as a browser takes it: an IPv6 address in brackets.
     QUrl location;
     location.setScheme(QStringLiteral("http"));
-    location.setHost(m_feed->address());
-    location.setPort(m_feed->port());
+    location.setHost(server->address());
+    location.setPort(server->port());
     location.setPath(QStringLiteral("/"));
     const QString where = location.authority();
-    if (m_feed->openBeyondThisMachine()) {
+    if (server->openBeyondThisMachine()) {
         m_feedNote->setText(QStringLiteral("Live feed open to the network at %1").arg(where));
         m_feedNote->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold; padding: 0 6px;"));
     } else {
@@ -335,7 +313,7 @@ void TMainScreen::showFeed()
     plaintext::setToolTip(m_feedNote, location.toString());
 }
 
-void TMainScreen::showFrameMenu()
+void MainScreen::showFrameMenu()
 {
     const scoring::Board &board = m_game.board();
     m_playAgain->setEnabled(board.playagainopen);
@@ -351,7 +329,7 @@ void TMainScreen::showFrameMenu()
     }
 }
 
-void TMainScreen::showMisses()
+void MainScreen::showMisses()
 {
     const scoring::Board &board = m_game.board();
     const QString warning = QString::fromStdString(board.misswarning);
@@ -371,7 +349,7 @@ void TMainScreen::showMisses()
     }
 }
 
-void TMainScreen::showUndoAndRedo()
+void MainScreen::showUndoAndRedo()
 {
     const QString undo = m_game.undoText();
     const QString redo = m_game.redoText();

@@ -10,20 +10,19 @@ class Button;
 class ColourLabel;
 class Game;
 
-class TForm1 : public Form
+class EndOfFrameDialog : public Form
 {
     Q_OBJECT
 public:
-    explicit TForm1(Game &game);
+    explicit EndOfFrameDialog(Game &game);
 
 protected:
-    void FormShow() override;
+    void beforeShowing() override;
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
+    // Closes the frame; on level scores, for the winner of the black.
+    void closeFrame(int winner = 0);
 
     Game &m_game;
     ColourLabel *m_message = nullptr;
@@ -31,5 +30,3 @@ private:
     Button *m_player2 = nullptr;
     Button *m_ok = nullptr;
 };
-
-extern TForm1 *Form1;

@@ -8,24 +8,22 @@ class ColourLabel;
 class EditBox;
 class Game;
 
-class TForm2 : public Form
+class ChangeScoresDialog : public Form
 {
     Q_OBJECT
 public:
-    explicit TForm2(Game &game);
+    explicit ChangeScoresDialog(Game &game);
 
 protected:
-    void FormShow() override;
-    bool FormClose() override;
+    void beforeShowing() override;
+    bool mayClose() override;
 
 private:
     Game &m_game;
     ColourLabel *m_player1 = nullptr;
     ColourLabel *m_player2 = nullptr;
     ColourLabel *m_redsCaption = nullptr;
-    EditBox *m_p1score = nullptr;
-    EditBox *m_p2score = nullptr;
+    EditBox *m_player1Score = nullptr;
+    EditBox *m_player2Score = nullptr;
     EditBox *m_reds = nullptr;
 };
-
-extern TForm2 *Form2;

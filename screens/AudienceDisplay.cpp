@@ -1,4 +1,4 @@
-#include "Audience.h"
+#include "AudienceDisplay.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -14,8 +14,6 @@
 #include "Times.h"
 #include "board.h"
 #include "colours.h"
-
-TAudienceScreen *AudienceScreen = nullptr;
 
 namespace {
 
@@ -82,7 +80,7 @@ private:
 
 } // namespace
 
-TAudienceScreen::TAudienceScreen(Game &game) : m_game(game)
+AudienceDisplay::AudienceDisplay(Game &game) : m_game(game)
 {
     setObjectName(QStringLiteral("AudienceScreen"));
     setWindowTitle(QStringLiteral("The Cuetally - Audience"));
@@ -168,7 +166,7 @@ TAudienceScreen::TAudienceScreen(Game &game) : m_game(game)
     m_clock.start();
 }
 
-void TAudienceScreen::open(QWidget &operatorWindow, const QString &keptScreen)
+void AudienceDisplay::open(QWidget &operatorWindow, const QString &keptScreen)
 {
     m_operatorWindow = &operatorWindow;
     const QScreen *operatorScreen = operatorWindow.screen();
@@ -189,7 +187,7 @@ void TAudienceScreen::open(QWidget &operatorWindow, const QString &keptScreen)
     setFullScreen(false);
 }
 
-void TAudienceScreen::placeBeside(const QWidget &operatorWindow)
+void AudienceDisplay::placeBeside(const QWidget &operatorWindow)
 {
     const QScreen *shared = operatorWindow.screen();
     if (!shared)
@@ -208,12 +206,12 @@ void TAudienceScreen::placeBeside(const QWidget &operatorWindow)
     setGeometry(place.marginsRemoved(frame));
 }
 
-void TAudienceScreen::toggleFullScreen()
+void AudienceDisplay::toggleFullScreen()
 {
     setFullScreen(!isFullScreen());
 }
 
-void TAudienceScreen::setFullScreen(bool full)
+void AudienceDisplay::setFullScreen(bool full)
 {
     // Shown without being activated, as showFullScreen() would; and given
     // the whole screen, or its place back, by hand too, for a desktop with
@@ -233,7 +231,7 @@ void TAudienceScreen::setFullScreen(bool full)
     show();
 }
 
-void TAudienceScreen::refresh()
+void AudienceDisplay::refresh()
 {
     const scoring::Board &board = m_game.board();
     const auto number = [](long long value) { return QString::number(value); };
@@ -304,7 +302,7 @@ void TAudienceScreen::refresh()
     }
 }
 
-void TAudienceScreen::showFrameTime()
+void AudienceDisplay::showFrameTime()
 {
     const scoring::Board &board = m_game.board();
     QString frame;
@@ -318,13 +316,13 @@ void TAudienceScreen::showFrameTime()
         m_frame->setText(frame);
 }
 
-void TAudienceScreen::resizeEvent(QResizeEvent *event)
+void AudienceDisplay::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     layOut();
 }
 
-void TAudienceScreen::layOut()
+void AudienceDisplay::layOut()
 {
     // Fractions of the window, so that the board scales with it; the largest
     // letters are set by the height of their row, the width then shrinks
@@ -377,13 +375,13 @@ void TAudienceScreen::layOut()
     m_frame->place(area(half - w * 0.165, h * 0.88, half + w * 0.165, h - margin), pixels(0.05));
 }
 
-void TAudienceScreen::mouseDoubleClickEvent(QMouseEvent *event)
+void AudienceDisplay::mouseDoubleClickEvent(QMouseEvent *event)
 {
     toggleFullScreen();
     QWidget::mouseDoubleClickEvent(event);
 }
 
-void TAudienceScreen::changeEvent(QEvent *event)
+void AudienceDisplay::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     // Where a window system activates it all the same, as one does when it
@@ -392,7 +390,7 @@ void TAudienceScreen::changeEvent(QEvent *event)
         m_operatorWindow->activateWindow();
 }
 
-void TAudienceScreen::closeEvent(QCloseEvent *event)
+void AudienceDisplay::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
     emit closed();

@@ -6,45 +6,67 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "Form.h"
 #include "actions.h"
 #include "board.h"
 
+class AudienceDisplay;
 class Button;
-namespace outlets {
-class Feed;
-}
-namespace keypad {
-class NumLockOff;
-}
+class ChangeScoresDialog;
 class ColourLabel;
+class EndOfFrameDialog;
+class EndOfGameDialog;
+class FoulDialog;
 class Game;
 class GroupBox;
+class LiveFeed;
 class Panel;
 class QAction;
 class QLabel;
 class QMenuBar;
 class QTimer;
+class SetupWindow;
 class Shape;
+namespace keypad {
+class NumLockOff;
+}
 
-class TMainScreen : public Form
+class MainScreen : public Form
 {
     Q_OBJECT
 public:
-    explicit TMainScreen(Game &game);
-    ~TMainScreen() override;
+    // Shows the game and turns the live feed on and off from its menu.
+    MainScreen(Game &game, LiveFeed &feed);
+    ~MainScreen() override;
+
+    // The windows that stand in front of this screen, made after it: while
+    // any is open the screen takes no input. The setup window hands the
+    // game over as it closes; End of Frame and End of Game follow the game.
+    struct InFront
+    {
+        SetupWindow *setup = nullptr;
+        EndOfFrameDialog *endOfFrame = nullptr;
+        ChangeScoresDialog *changeScores = nullptr;
+        FoulDialog *foul = nullptr;
+        EndOfGameDialog *endOfGame = nullptr;
+    };
+    void keepInFront(const InFront &windows);
+    // Whether a window in front of this screen is waiting for an answer:
+    // the setup, End of Frame, Change Scores or Foul.
+    bool answerAwaited() const;
 
     // Ends the frame in play; the End of Frame window decides it.
-    void endframe();
+    void endFrame();
 
     // The refresh: every text, colour and per-player visibility, and the
     // balls on the drawn table, from the game. Ticks every 100 ms for the
     // clock and runs at once after every change of the game.
-    void Timer2Timer();
+    void refresh();
     // The blink of the highest-break labels, every 400 ms.
-    void Timer3Timer();
+    void blink();
 
     // Shows the setup window again for a new game, filled with the names
     // and the frames to win of the game in play.
@@ -58,7 +80,7 @@ public:
     void takeInputWhileAlone();
     // The hand-off from the setup window, once it is closed: this screen
     // takes the keys and the game starts, or is taken up, as it says.
-    void Timer1Timer();
+    void takeOverFromSetup();
 
     // Ends the run, once the operator agrees (asked over the given window)
     // when steps of play are not saved; false when they stay.
@@ -68,21 +90,26 @@ public:
     // the given window whether to do so all the same, says yes.
     bool leaveTheGameInPlay(QWidget *over, const QString &toDo);
 
-    // The live feed on the address and port (0: any free port); false, with
-    // the reason, when it cannot listen there.
-    bool startFeed(const QString &address, quint16 port, QString &error);
-    outlets::Feed *feedServer() const { return m_feed; }
-
     // Gives a window the keys of play, the balls' and the buttons', as the
     // keypad types them on this screen; the window keeps Enter, the arrows
     // and Tab for its own controls.
     void lendScoringKeys(QWidget *window) const;
+    // Gives a window the menu's Undo and Redo, with their keys.
+    void lendUndoAndRedo(QWidget *window) const;
     // Stands where it stood at the end of the last run, or centred when that
     // place is no longer on a screen (or there is none).
     void takeItsPlace();
     // Opens the audience display if it was open at the end of the last run,
     // on the screen it was on.
     void reopenAudience();
+    // The audience display, once it has been opened.
+    AudienceDisplay *audienceDisplay() const { return m_audience.get(); }
+
+signals:
+    // Game > Report... and Game > Past Games...: the windows are made by
+    // whoever owns the windows, the first time they are asked for.
+    void reportAsked();
+    void pastGamesAsked();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -97,22 +124,21 @@ private:
     void buildPlayerColumns();
     void buildPanelsAndButtons();
 
-    void redballMouseDown();
-    void colourballMouseDown(scoring::Colour colour);
-    void freeballbuttonClick();
-    void endofbreakbuttonClick();
-    void foulbuttonClick();
-    void changescoresbuttonClick();
-    void endframebuttonClick();
-    void exitbuttonClick();
+    void potRed();
+    void potColour(scoring::Colour colour);
+    void potFreeBall();
+    void endBreak();
+    void showFoulDialog();
+    void showChangeScoresDialog();
+    void endTheRun();
 
     void keepNamesOffTheFrames();
-    void calcremaining();
+    void showRemaining();
     void showBallsOnTable();
     const PlayerColumn &columnOf(int player) const;
     void showPlayerAtTheTable(int player);
-    void blink(const PlayerColumn &at, const PlayerColumn &away, std::int16_t brk, std::int16_t framerecord,
-               std::int16_t gamerecord);
+    void blinkRecords(const PlayerColumn &at, const PlayerColumn &away, std::int16_t brk, std::int16_t frameRecord,
+                      std::int16_t gameRecord);
     void showUndoAndRedo();
     void showFrameMenu();
     void showMisses();
@@ -122,10 +148,12 @@ private:
     void keepAudience(bool open);
     void keepPlace();
     void askAndStartFeed();
-    void stopFeed();
-    void showFeed();
+    void showFeed(bool on);
 
     Game &m_game;
+    LiveFeed &m_feed;
+    InFront m_inFront;
+    std::unique_ptr<AudienceDisplay> m_audience;
     QWidget *m_client = nullptr;
     QMenuBar *m_menuBar = nullptr;
     QLabel *m_savingNote = nullptr;
@@ -140,13 +168,11 @@ private:
     QList<QAction *> m_scoringKeys;
     keypad::NumLockOff *m_numLockOff = nullptr;
     QLabel *m_feedNote = nullptr;
-    outlets::Feed *m_feed = nullptr;
-    quint16 m_feedPort = 0;          // the port the feed is served on when turned on; 0: asked
     QTimer *m_placeToKeep = nullptr; // the place is kept once the window comes to rest
 
     std::array<Shape *, 6> m_colourBalls{};
     std::array<Shape *, 6> m_redShapes{};
-    Shape *m_redball = nullptr;
+    Shape *m_redBall = nullptr;
     // Which balls a press would take, as their names last said: none, as
     // they are named when made.
     scoring::BallsOnTable m_ballsOn{false, {}};
@@ -156,15 +182,15 @@ private:
     {
         ColourLabel *arrows = nullptr;
         ColourLabel *name = nullptr;
-        ColourLabel *currentbreak = nullptr;
-        ColourLabel *framehighestbreak = nullptr;
-        ColourLabel *framefouls = nullptr;
-        ColourLabel *gamehighestbreak = nullptr;
-        ColourLabel *gamefouls = nullptr;
+        ColourLabel *currentBreak = nullptr;
+        ColourLabel *frameHighestBreak = nullptr;
+        ColourLabel *frameFouls = nullptr;
+        ColourLabel *gameHighestBreak = nullptr;
+        ColourLabel *gameFouls = nullptr;
         GroupBox *scoringInformation = nullptr;
         ColourLabel *lead = nullptr;
         ColourLabel *remaining = nullptr;
-        ColourLabel *possiblebreak = nullptr;
+        ColourLabel *possibleBreak = nullptr;
     };
     PlayerColumn m_one;
     PlayerColumn m_two;
@@ -172,9 +198,9 @@ private:
     Panel *m_topPanel = nullptr;
     Panel *m_bottomPanel = nullptr;
     Panel *m_ballOnPanel = nullptr;
-    Button *m_endofbreakbutton = nullptr;
+    Button *m_endOfBreakButton = nullptr;
 
-    QTimer *m_timer1 = nullptr; // the start-up poll, stopped at each hand-off
+    QTimer *m_setupPoll = nullptr; // the start-up poll, stopped at each hand-off
     // What the screen last showed: the game's board and the clock's second.
     // A refresh that finds both the same has nothing to draw.
     struct Shown
@@ -184,8 +210,6 @@ private:
     };
     std::optional<Shown> m_shown;
     // The blink's phases: one for both frame labels, one for both game labels.
-    std::int16_t m_frameblinkphase = 0;
-    std::int16_t m_gameblinkphase = 0;
+    std::int16_t m_frameBlinkPhase = 0;
+    std::int16_t m_gameBlinkPhase = 0;
 };
-
-extern TMainScreen *MainScreen;
