@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -46,6 +47,32 @@ void initialiseLibraryOnce()
     });
 }
 
+// Why the broker refused a connection, by MQTT 3.1.1's return codes.
+std::string refusal(int code)
+{
+    switch (code) {
+    case 1:
+        return "it does not take MQTT 3.1.1";
+    case 2:
+        return "it refused the program's client identifier";
+    case 3:
+        return "it is unavailable";
+    case 4:
+        return "it refused the user name or password (check --mqtt-user and --mqtt-password-file)";
+    case 5:
+        return "it refused the program: not authorised (check --mqtt-user and --mqtt-password-file)";
+    default:
+        return "it refused the connection (code " + std::to_string(code) + ")";
+    }
+}
+
+// HOST:PORT, an IPv6 address in brackets.
+std::string placeOf(const Broker &broker)
+{
+    const bool six = broker.host.find(':') != std::string::npos;
+    return (six ? "[" + broker.host + "]" : broker.host) + ":" + std::to_string(broker.port);
+}
+
 } // namespace
 
 Link::Link(const Settings &settings, std::string state)
@@ -55,6 +82,13 @@ Link::Link(const Settings &settings, std::string state)
       m_latest(std::move(state))
 {
     initialiseLibraryOnce();
+    if (m_settings.broker.tls) {
+        // Without it every attempt fails: said once, here.
+        std::string error;
+        m_trust = TlsTrust::make(m_settings.broker.caFile, error);
+        if (!m_trust)
+            report("TLS cannot start: " + error, false);
+    }
     m_wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     // A session of its own each time, under a name the library makes up: two
     // programs on one table must not throw each other off.
@@ -65,6 +99,9 @@ Link::Link(const Settings &settings, std::string state)
     // other threads publish.
     mosquitto_threaded_set(m_client, true);
     mosquitto_int_option(m_client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
+    if (!m_settings.user.empty())
+        mosquitto_username_pw_set(m_client, m_settings.user.c_str(),
+                                  m_settings.password ? m_settings.password->c_str() : nullptr);
     mosquitto_will_set(m_client, m_onlineTopic.c_str(), int(offline.size()), offline.data(), atLeastOnce, retained);
     mosquitto_connect_callback_set(m_client, &Link::connectedCallback);
     mosquitto_disconnect_callback_set(m_client, &Link::disconnectedCallback);
@@ -100,9 +137,17 @@ bool Link::attempt()
     // Looking the broker's name up may take long; the connection itself is
     // made without waiting.
     const Broker &broker = m_settings.broker;
+    // In TLS the relay encrypts; the library speaks plain MQTT to it.
+    std::unique_ptr<TlsSession> tls;
+    if (broker.tls) {
+        if (m_trust)
+            tls = TlsSession::start(*m_trust, broker.host);
+        if (!tls)
+            return false;
+    }
     if (mosquitto_connect_async(m_client, broker.host.c_str(), broker.port, keepAlive) != MOSQ_ERR_SUCCESS)
         return false;
-    std::unique_ptr<Relay> relay = Relay::takeOver(mosquitto_socket(m_client), largestIncoming);
+    std::unique_ptr<Relay> relay = Relay::takeOver(mosquitto_socket(m_client), largestIncoming, std::move(tls));
     bool tookIt = false;
     // Once leaving, or once the library has left, what it wrote has this
     // long to go out.
@@ -117,6 +162,8 @@ bool Link::attempt()
         // keeps the connection alive.
         mosquitto_loop(m_client, 0, 1);
         tookIt = tookIt || connected();
+        if (!going && !relay->tlsFailure().empty())
+            report(relay->tlsFailure());
         if (!going || (over && Clock::now() >= *over))
             break;
         if (!over && (leaving() || relay->libraryHasLeft())) {
@@ -188,6 +235,17 @@ bool Link::connected()
     return m_connected;
 }
 
+void Link::report(const std::string &problem, bool triedAgain)
+{
+    std::lock_guard lock(m_mutex);
+    if (problem == m_reported)
+        return;
+    m_reported = problem;
+    std::fprintf(stderr, "cuetally: the venue's broker at %s: %s%s\n", placeOf(m_settings.broker).c_str(),
+                 problem.c_str(), triedAgain ? "; trying again from time to time" : "");
+    std::fflush(stderr);
+}
+
 void Link::wake()
 {
     const std::uint64_t once = 1;
@@ -250,11 +308,14 @@ void Link::publishOnline(bool isOnline)
 
 void Link::connectedCallback(mosquitto *, void *self, int result)
 {
-    if (result != 0)
-        return; // refused: tried again after a pause
     auto *link = static_cast<Link *>(self);
+    if (result != 0) {
+        link->report(refusal(result));
+        return; // tried again after a pause
+    }
     std::lock_guard lock(link->m_mutex);
     link->m_connected = true;
+    link->m_reported.clear();
     // Leaving: a "true" now could come after the "false", or after the
     // decision to send none, and outlast the program.
     if (link->m_leaving)

@@ -12,14 +12,20 @@
 // is back. Leaving takes at most about a second whatever the broker does:
 // "false" on the online topic and a clean disconnection when it can, the
 // broker's last will for the program otherwise.
+//
+// A broker that refuses the program (its user or password, or a certificate
+// that cannot be verified) is tried again all the same, and said so once on
+// standard error, until a connection is taken.
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 
 #include "BrokerSettings.h"
+#include "Tls.h"
 
 struct mosquitto;
 
@@ -66,6 +72,9 @@ private:
     std::chrono::seconds pauseAfter(unsigned failures) const;
     bool leaving();
     bool connected();
+    // Says why the broker refuses the program, unless it was the last thing
+    // said; and whether the program tries again.
+    void report(const std::string &problem, bool triedAgain = true);
     // Wakes the network thread, for a message to send or to leave.
     void wake();
     void drainWake();
@@ -81,6 +90,7 @@ private:
     const Settings m_settings;
     const std::string m_stateTopic;
     const std::string m_onlineTopic;
+    std::unique_ptr<TlsTrust> m_trust; // with mqtts://
     mosquitto *m_client = nullptr;
     int m_wake = -1; // an eventfd the network thread polls
 
@@ -95,6 +105,7 @@ private:
     // connection is new and the broker may have lost it.
     bool m_brokerBehind = true;
     std::optional<int> m_stateOnItsWay; // the message's id, until the broker acknowledges it
+    std::string m_reported;             // the refusal said last, until a connection is taken
 };
 
 } // namespace mqtt

@@ -33,12 +33,17 @@ bool sendSome(int socket, std::string &pending)
     return true;
 }
 
-// Reads what has come, as far as `held` has room: the bytes read, 0 at the
-// end of the stream or -1 on failure; nothing when none has come yet or
-// there is no room.
-std::optional<ssize_t> readSome(int socket, const std::string &held, char *into)
+std::size_t roomBeside(std::size_t held)
 {
-    const std::size_t room = std::min(chunk, mostHeld - std::min(mostHeld, held.size()));
+    return mostHeld - std::min(mostHeld, held);
+}
+
+// Reads what has come, as far as there is room beside what is `held`: the
+// bytes read, 0 at the end of the stream or -1 on failure; nothing when none
+// has come yet or there is no room.
+std::optional<ssize_t> readSome(int socket, std::size_t held, char *into)
+{
+    const std::size_t room = std::min(chunk, roomBeside(held));
     if (room == 0)
         return std::nullopt;
     const ssize_t read = ::recv(socket, into, room, MSG_DONTWAIT);
@@ -49,7 +54,8 @@ std::optional<ssize_t> readSome(int socket, const std::string &held, char *into)
 
 } // namespace
 
-std::unique_ptr<Relay> Relay::takeOver(int librarySocket, std::uint32_t largestIncoming)
+std::unique_ptr<Relay> Relay::takeOver(int librarySocket, std::uint32_t largestIncoming,
+                                       std::unique_ptr<TlsSession> tls)
 {
     if (librarySocket < 0)
         return nullptr;
@@ -67,11 +73,11 @@ std::unique_ptr<Relay> Relay::takeOver(int librarySocket, std::uint32_t largestI
     // The library's number now stands for its end of the pair; the broker's
     // connection stays open through ours.
     ::close(pair[1]);
-    return std::unique_ptr<Relay>(new Relay(pair[0], broker, largestIncoming));
+    return std::unique_ptr<Relay>(new Relay(pair[0], broker, largestIncoming, std::move(tls)));
 }
 
-Relay::Relay(int library, int broker, std::uint32_t largestIncoming)
-    : m_library(library), m_broker(broker), m_incoming(largestIncoming)
+Relay::Relay(int library, int broker, std::uint32_t largestIncoming, std::unique_ptr<TlsSession> tls)
+    : m_library(library), m_broker(broker), m_incoming(largestIncoming), m_tls(std::move(tls))
 {
 }
 
@@ -97,8 +103,8 @@ void Relay::watch(pollfd &library, pollfd &broker) const
         watched(broker, m_broker, POLLOUT);
         return;
     }
-    const int fromBroker = !m_libraryLeft && m_toLibrary.size() < mostHeld ? POLLIN : 0;
-    const int toBroker = !m_toBroker.empty() ? POLLOUT : 0;
+    const int fromBroker = !m_libraryLeft && heldFromBroker() < mostHeld ? POLLIN : 0;
+    const int toBroker = !wire().empty() ? POLLOUT : 0;
     watched(broker, m_broker, fromBroker | toBroker);
 }
 
@@ -110,12 +116,14 @@ bool Relay::move(const pollfd &library, const pollfd &broker)
         readFromLibrary();
     if (m_brokerConnected && (broker.revents & (POLLIN | POLLHUP | POLLERR)) && !readFromBroker())
         return false;
-    if (m_brokerConnected && !sendSome(m_broker, m_toBroker))
+    if (m_brokerConnected && m_tls && !exchangeInTls())
+        return false;
+    if (m_brokerConnected && !sendSome(m_broker, wire()))
         return false;
     if (!m_libraryLeft && !sendSome(m_library, m_toLibrary))
         m_libraryLeft = true;
     // Once the library has left, only what it wrote before is still to go.
-    return !(m_libraryLeft && (m_toBroker.empty() || !m_brokerConnected));
+    return !(m_libraryLeft && (wire().empty() || !m_brokerConnected));
 }
 
 bool Relay::brokerAnswered()
@@ -131,7 +139,7 @@ bool Relay::brokerAnswered()
 void Relay::readFromLibrary()
 {
     char bytes[chunk];
-    const std::optional<ssize_t> read = readSome(m_library, m_toBroker, bytes);
+    const std::optional<ssize_t> read = readSome(m_library, m_toBroker.size(), bytes);
     if (read && *read > 0)
         m_toBroker.append(bytes, std::size_t(*read));
     else if (read)
@@ -141,13 +149,32 @@ void Relay::readFromLibrary()
 bool Relay::readFromBroker()
 {
     char bytes[chunk];
-    const std::optional<ssize_t> read = readSome(m_broker, m_toLibrary, bytes);
+    const std::optional<ssize_t> read = readSome(m_broker, heldFromBroker(), bytes);
     if (!read)
         return true;
-    if (*read <= 0 || !m_incoming.take(std::string_view(bytes, std::size_t(*read))))
+    const std::string_view came(bytes, std::size_t(std::max<ssize_t>(*read, 0)));
+    if (came.empty())
         return false;
-    m_toLibrary.append(bytes, std::size_t(*read));
+    // In TLS the sizes are checked once decrypted.
+    if (m_tls) {
+        m_tls->received(came);
+        return true;
+    }
+    if (!m_incoming.take(came))
+        return false;
+    m_toLibrary.append(came);
     return true;
+}
+
+bool Relay::exchangeInTls()
+{
+    const std::size_t before = m_toLibrary.size();
+    if (!m_tls->exchange(m_toBroker, m_toLibrary, roomBeside(before), m_encrypted)) {
+        // The alert that says why, if the socket takes it now.
+        sendSome(m_broker, m_encrypted);
+        return false;
+    }
+    return m_incoming.take(std::string_view(m_toLibrary).substr(before));
 }
 
 } // namespace mqtt

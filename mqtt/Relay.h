@@ -11,6 +11,9 @@
 //
 // Neither side is ever waited for: the sockets do not block, and the
 // network thread polls them with the sockets watch() fills in.
+//
+// With TLS, the relay encrypts what the library writes and decrypts what the
+// broker sends (TlsSession), and the sizes are checked on what comes out.
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +22,7 @@
 #include <poll.h>
 
 #include "PacketSizes.h"
+#include "Tls.h"
 
 namespace mqtt {
 
@@ -26,9 +30,10 @@ class Relay
 {
 public:
     // Takes over the socket the library has just opened to the broker,
-    // connected or connecting; nothing when the system has no sockets to
-    // spare.
-    static std::unique_ptr<Relay> takeOver(int librarySocket, std::uint32_t largestIncoming);
+    // connected or connecting, in TLS when given a session; nothing when
+    // the system has no sockets to spare.
+    static std::unique_ptr<Relay> takeOver(int librarySocket, std::uint32_t largestIncoming,
+                                           std::unique_ptr<TlsSession> tls = nullptr);
     // Closes its sockets: the library then reads the end of its connection.
     ~Relay();
 
@@ -43,13 +48,21 @@ public:
     bool move(const pollfd &library, const pollfd &broker);
     // The library has closed its side (leaving, or the broker lost).
     bool libraryHasLeft() const { return m_libraryLeft; }
+    // Why TLS failed, once it has; empty otherwise.
+    std::string tlsFailure() const { return m_tls ? m_tls->failure() : std::string(); }
 
 private:
-    Relay(int library, int broker, std::uint32_t largestIncoming);
+    Relay(int library, int broker, std::uint32_t largestIncoming, std::unique_ptr<TlsSession> tls);
 
     bool brokerAnswered();
     void readFromLibrary();
     bool readFromBroker();
+    bool exchangeInTls();
+    // What is still to go out on the broker's socket.
+    std::string &wire() { return m_tls ? m_encrypted : m_toBroker; }
+    const std::string &wire() const { return m_tls ? m_encrypted : m_toBroker; }
+    // What has come from the broker and is not yet the library's.
+    std::size_t heldFromBroker() const { return m_toLibrary.size() + (m_tls ? m_tls->undecrypted() : 0); }
 
     int m_library; // our end of the pair
     int m_broker;
@@ -58,6 +71,8 @@ private:
     std::string m_toBroker;
     std::string m_toLibrary;
     PacketSizes m_incoming;
+    std::unique_ptr<TlsSession> m_tls;
+    std::string m_encrypted; // to the broker
 };
 
 } // namespace mqtt

@@ -16,15 +16,20 @@ namespace {
 
 const char *const usage =
     "usage: cuetally [--data-dir DIR] [--resume] [--feed PORT [--feed-address ADDRESS]]\n"
-    "                [--mqtt HOST[:PORT] --table NAME]\n"
+    "                [--mqtt HOST[:PORT] --table NAME [--mqtt-user NAME [--mqtt-password-file FILE]]\n"
+    "                 [--mqtt-ca FILE]]\n"
     "       cuetally [--data-dir DIR] --list-games\n"
     "       cuetally [--data-dir DIR] --export GAME [--pdf FILE] [--csv DIR] [--json FILE]\n"
     "  --data-dir DIR          keep the games in DIR (default: $XDG_DATA_HOME/cuetally)\n"
     "  --resume                take up the latest unfinished game at once\n"
     "  --feed PORT             serve the live feed on PORT (0: any free port)\n"
     "  --feed-address ADDRESS  serve it on ADDRESS instead of 127.0.0.1\n"
-    "  --mqtt HOST[:PORT]      publish the game to the MQTT broker at HOST (port 1883 by default)\n"
+    "  --mqtt HOST[:PORT]      publish the game to the MQTT broker at HOST (port 1883 by default);\n"
+    "                          mqtts://HOST[:PORT] in TLS (port 8883 by default)\n"
     "  --table NAME            as table NAME, on cuetally/NAME/state; goes with --mqtt\n"
+    "  --mqtt-user NAME        log in to the broker as NAME\n"
+    "  --mqtt-password-file FILE  with the password on the first line of FILE\n"
+    "  --mqtt-ca FILE          trust the broker's certificate by the CAs in FILE alone (with mqtts://)\n"
     "  --list-games            list the games on record, one a line, and end\n"
     "  --export GAME           export the game of that number (see --list-games), and end:\n"
     "    --pdf FILE            its record as a PDF\n"
@@ -88,25 +93,67 @@ std::optional<std::int64_t> gameNumber(const std::string &text)
     return value >= 1 ? std::optional<std::int64_t>(value) : std::nullopt;
 }
 
+// The venue's options as given, to be checked together.
+struct VenueArguments
+{
+    std::optional<std::string> broker;
+    std::optional<std::string> table;
+    std::optional<std::string> user;
+    std::optional<std::string> passwordFile;
+    std::optional<std::string> caFile;
+};
+
+// The user, and the password read from its file now: a file that cannot be
+// read is refused before anything starts, not found out at the broker.
+bool readLogin(const VenueArguments &given, mqtt::Settings &venue)
+{
+    if (given.passwordFile && !given.user)
+        return refuse("--mqtt-password-file needs --mqtt-user NAME as well");
+    if (!given.user)
+        return true;
+    const std::string problem = mqtt::userNameProblem(*given.user);
+    if (!problem.empty())
+        return refuse("--mqtt-user: " + problem);
+    venue.user = *given.user;
+    if (!given.passwordFile)
+        return true;
+    std::string error;
+    venue.password = mqtt::readPasswordFile(*given.passwordFile, error);
+    return venue.password || refuse("--mqtt-password-file: " + error);
+}
+
 // The broker and the table name are checked here, before anything starts:
 // the name becomes a level of every topic.
-bool readVenue(const std::optional<std::string> &broker, const std::optional<std::string> &table,
-               std::optional<mqtt::Settings> &venue)
+bool readVenue(const VenueArguments &given, std::optional<mqtt::Settings> &venue)
 {
-    if (!broker && !table)
+    if (!given.broker && !given.table) {
+        if (given.user || given.passwordFile || given.caFile)
+            return refuse("--mqtt-user, --mqtt-password-file and --mqtt-ca go with --mqtt and --table");
         return true;
-    if (!table)
+    }
+    if (!given.table)
         return refuse("--mqtt needs --table NAME as well");
-    if (!broker)
+    if (!given.broker)
         return refuse("--table needs --mqtt HOST[:PORT] as well");
     std::string error;
-    const std::optional<mqtt::Broker> address = mqtt::readBroker(*broker, error);
+    std::optional<mqtt::Broker> address = mqtt::readBroker(*given.broker, error);
     if (!address)
         return refuse("--mqtt: " + error);
-    const std::string problem = mqtt::tableNameProblem(*table);
+    const std::string problem = mqtt::tableNameProblem(*given.table);
     if (!problem.empty())
         return refuse("--table: " + problem);
-    venue = mqtt::Settings{*address, *table};
+    if (given.caFile) {
+        if (!address->tls)
+            return refuse("--mqtt-ca goes with a broker in TLS (--mqtt mqtts://HOST[:PORT])");
+        const std::string unreadable = mqtt::unreadableFileProblem(*given.caFile);
+        if (!unreadable.empty())
+            return refuse("--mqtt-ca: " + unreadable);
+        address->caFile = *given.caFile;
+    }
+    mqtt::Settings settings{*address, *given.table};
+    if (!readLogin(given, settings))
+        return false;
+    venue = settings;
     return true;
 }
 
@@ -132,10 +179,10 @@ bool optionsGoTogether(const Options &options)
 
 bool readOptions(int argc, char *argv[], Options &options)
 {
-    const std::string_view withValues[] = {"--data-dir", "--feed", "--feed-address", "--mqtt", "--table",
-                                           "--export",   "--pdf",  "--csv",          "--json"};
-    std::optional<std::string> broker;
-    std::optional<std::string> table;
+    const std::string_view withValues[] = {
+        "--data-dir",           "--feed",    "--feed-address", "--mqtt", "--table", "--mqtt-user",
+        "--mqtt-password-file", "--mqtt-ca", "--export",       "--pdf",  "--csv",   "--json"};
+    VenueArguments venue;
     for (int i = 1; i < argc; ++i) {
         std::string value;
         const std::string_view given = argv[i];
@@ -159,9 +206,15 @@ bool readOptions(int argc, char *argv[], Options &options)
                 return refuse("--feed-address: '" + value + "' is not an address to listen on");
             options.feedAddress = value;
         } else if (takeValue(argc, argv, i, "--mqtt", value)) {
-            broker = value;
+            venue.broker = value;
         } else if (takeValue(argc, argv, i, "--table", value)) {
-            table = value;
+            venue.table = value;
+        } else if (takeValue(argc, argv, i, "--mqtt-user", value)) {
+            venue.user = value;
+        } else if (takeValue(argc, argv, i, "--mqtt-password-file", value)) {
+            venue.passwordFile = value;
+        } else if (takeValue(argc, argv, i, "--mqtt-ca", value)) {
+            venue.caFile = value;
         } else if (takeValue(argc, argv, i, "--export", value)) {
             options.exportGame = gameNumber(value);
             if (!options.exportGame)
@@ -178,6 +231,11 @@ bool readOptions(int argc, char *argv[], Options &options)
         } else if (given == "--help") {
             std::fputs(usage, stdout);
             std::exit(0);
+        } else if (given == "--mqtt-password" || given.starts_with("--mqtt-password=")) {
+            // Not repeated: what follows it is a password, which a command
+            // line shows to every user of the machine.
+            return refuse("a password is never taken on the command line: put it in a file, readable by you "
+                          "alone, and give --mqtt-password-file FILE");
         } else if (i + 1 == argc
                    && std::find(std::begin(withValues), std::end(withValues), given) != std::end(withValues)) {
             return refuse("option '" + std::string(given) + "' needs a value");
@@ -185,7 +243,7 @@ bool readOptions(int argc, char *argv[], Options &options)
             return refuse("unknown option '" + std::string(given) + "'");
         }
     }
-    return readVenue(broker, table, options.venue) && optionsGoTogether(options);
+    return readVenue(venue, options.venue) && optionsGoTogether(options);
 }
 
 std::string dataFolder(const Options &options)

@@ -56,8 +56,12 @@ bool Broker::start()
 {
     const bool firstStart = m_port == 0;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        if (firstStart)
+        if (firstStart) {
             m_port = freePort();
+            m_furtherPorts.clear();
+            for (int further = 0; further < m_furtherCount; ++further)
+                m_furtherPorts.append(freePort());
+        }
         if (m_port != 0 && run())
             return true;
     }
@@ -70,6 +74,12 @@ bool Broker::run()
     QFile file(configuration);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
+    const auto filledIn = [this](QString lines) {
+        for (int n = 1; n <= m_furtherPorts.size(); ++n)
+            lines.replace(QStringLiteral("%PORT%1%").arg(n), QString::number(furtherPort(n)));
+        return lines.replace(QStringLiteral("%DIR%"), m_folder.path()).toUtf8();
+    };
+    file.write(filledIn(m_global));
     // Each message passed on at once, not held back until the one before
     // is acknowledged: a test that reads every step waits for none.
     file.write(QStringLiteral("listener %1 %2\n"
@@ -80,6 +90,7 @@ bool Broker::run()
                    .arg(m_port)
                    .arg(loopback)
                    .toUtf8());
+    file.write(filledIn(m_more));
     file.close();
 
     m_process.start(brokerProgram(), {QStringLiteral("-c"), configuration});
@@ -91,12 +102,27 @@ bool Broker::run()
     while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
         m_process.waitForReadyRead(100);
         said += m_process.readAll();
-        if (said.contains(" running"))
+        if (said.contains(" running")) {
+            m_log += said;
             return true;
+        }
     }
     stop();
     qWarning("mosquitto did not start on port %d: %s", m_port, said.constData());
     return false;
+}
+
+void Broker::configure(const QString &global, const QString &more, int furtherPorts)
+{
+    m_global = global;
+    m_more = more;
+    m_furtherCount = furtherPorts;
+}
+
+QByteArray Broker::log()
+{
+    m_log += m_process.readAll();
+    return m_log;
 }
 
 void Broker::stop()

@@ -39,6 +39,19 @@ public:
     // Ends it at once, as a crash does, without a word to its clients.
     void crash();
 
+    // Configuration of a test's own, written at each start: `global` before
+    // the broker's own listener (options such as per_listener_settings must
+    // come first), `more` after its lines. In both, "%PORT1%", "%PORT2%" ...
+    // stand for `furtherPorts` more free ports, chosen with the broker's own
+    // (furtherPort(1) ...), and "%DIR%" for the folder of filePath().
+    void configure(const QString &global, const QString &more, int furtherPorts = 0);
+    int furtherPort(int n) const { return m_furtherPorts.value(n - 1); }
+    // A file in the broker's own temporary folder, for a test's passwords,
+    // access lists and certificates.
+    QString filePath(const QString &name) const { return m_folder.filePath(name); }
+    // What the broker has logged since it was first started.
+    QByteArray log();
+
     int port() const { return m_port; }
     // HOST:PORT, as --mqtt takes it.
     QString address() const;
@@ -62,4 +75,9 @@ private:
     QTemporaryDir m_folder;
     QProcess m_process;
     int m_port = 0;
+    QString m_global;
+    QString m_more;
+    int m_furtherCount = 0;
+    QList<int> m_furtherPorts;
+    QByteArray m_log;
 };

@@ -31,6 +31,8 @@ private slots:
     void brokerAddresses();
     void tableNames_data();
     void tableNames();
+    void passwordFiles_data();
+    void passwordFiles();
     void theProgramPublishesUntilItIsLost();
     void withoutItsOutletsTheProgramSaysSoAndGoesOn_data();
     void withoutItsOutletsTheProgramSaysSoAndGoesOn();
@@ -81,6 +83,53 @@ void TestCommandLine::refused_data()
         << onBroker(QStringLiteral("3\u202e4")) << "--table: the table name has invisible formatting characters in it";
     QTest::newRow("$SYS") << onBroker("$SYS") << "--table: the table name '$SYS' begins with '$'";
 
+    // A user, its password and TLS. "hunter2" stands for a password: never
+    // repeated in a message.
+    QTest::newRow("another scheme") << onTable3("ws://broker.local:9001") << "begins with 'ws://'";
+    QTest::newRow("a path") << onTable3("mqtt://broker.local/cuetally") << "has a path in it";
+    QTest::newRow("a user and password in the address")
+        << onTable3("mqtts://ann:hunter2@broker.local") << "--mqtt: the broker address has a user in it";
+    QTest::newRow("a user and password without a scheme") << onTable3("ann:hunter2@broker.local") << "has a user in it";
+    QTest::newRow("a password on the command line") << (onTable3("broker.local") << "--mqtt-user"
+                                                                                 << "ann"
+                                                                                 << "--mqtt-password=hunter2")
+                                                    << "a password is never taken on the command line";
+    QTest::newRow("a password as the next argument") << (onTable3("broker.local") << "--mqtt-password"
+                                                                                  << "hunter2")
+                                                     << "never taken on the command line";
+    QTest::newRow("a password file without a user") << (onTable3("broker.local") << "--mqtt-password-file"
+                                                                                 << "/dev/null")
+                                                    << "--mqtt-password-file needs --mqtt-user NAME as well";
+    QTest::newRow("a missing password file")
+        << (onTable3("broker.local") << "--mqtt-user"
+                                     << "ann"
+                                     << "--mqtt-password-file"
+                                     << "/nonexistent/password")
+        << "--mqtt-password-file: '/nonexistent/password' cannot be read: No such file or directory";
+    QTest::newRow("a folder for a password file") << (onTable3("broker.local") << "--mqtt-user"
+                                                                               << "ann"
+                                                                               << "--mqtt-password-file"
+                                                                               << "/")
+                                                  << "'/' cannot be read: Is a directory";
+    QTest::newRow("an empty password file") << (onTable3("broker.local") << "--mqtt-user"
+                                                                         << "ann"
+                                                                         << "--mqtt-password-file"
+                                                                         << "/dev/null")
+                                            << "'/dev/null' holds no password";
+    QTest::newRow("an empty user") << (onTable3("broker.local") << "--mqtt-user=")
+                                   << "--mqtt-user: the user name is empty";
+    QTest::newRow("a user without a broker")
+        << QStringList{"--mqtt-user", "ann"} << "--mqtt-user, --mqtt-password-file and --mqtt-ca go with --mqtt";
+    QTest::newRow("a CA without TLS") << (onTable3("mqtt://broker.local") << "--mqtt-ca"
+                                                                          << "/dev/null")
+                                      << "--mqtt-ca goes with a broker in TLS (--mqtt mqtts://HOST[:PORT])";
+    QTest::newRow("a missing CA file") << (onTable3("mqtts://broker.local") << "--mqtt-ca"
+                                                                            << "/nonexistent/ca.pem")
+                                       << "--mqtt-ca: '/nonexistent/ca.pem' cannot be read";
+    QTest::newRow("an empty CA file") << (onTable3("mqtts://broker.local") << "--mqtt-ca"
+                                                                           << "/dev/null")
+                                      << "--mqtt-ca: '/dev/null' is empty";
+
     // The feed listens on a numeric address only.
     const auto feedOn = [](const QString &address) { return QStringList{"--feed", "0", "--feed-address", address}; };
     QTest::newRow("feed on a name") << feedOn("localhost")
@@ -101,6 +150,7 @@ void TestCommandLine::refused()
     QCOMPARE(run.exitCode(), 2);
     const QString said = QString::fromUtf8(run.readAllStandardError());
     QVERIFY2(said.startsWith(QStringLiteral("cuetally: ")) && said.contains(message), qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("hunter2")), qPrintable(said));
     // The usage follows, naming the options.
     QVERIFY2(said.contains(QStringLiteral("--mqtt HOST[:PORT] --table NAME")), qPrintable(said));
 }
@@ -111,12 +161,17 @@ void TestCommandLine::brokerAddresses_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("host");
     QTest::addColumn<int>("port");
-    QTest::newRow("a name") << "broker.local" << "broker.local" << 1883;
-    QTest::newRow("a name and port") << "broker.local:8883" << "broker.local" << 8883;
-    QTest::newRow("the highest port") << "10.0.0.2:65535" << "10.0.0.2" << 65535;
-    QTest::newRow("IPv6 alone") << "fe80::1" << "fe80::1" << 1883;
-    QTest::newRow("IPv6 in brackets") << "[::1]" << "::1" << 1883;
-    QTest::newRow("IPv6 and port") << "[::1]:1884" << "::1" << 1884;
+    QTest::addColumn<bool>("tls");
+    QTest::newRow("a name") << "broker.local" << "broker.local" << 1883 << false;
+    QTest::newRow("a name and port") << "broker.local:8883" << "broker.local" << 8883 << false;
+    QTest::newRow("the highest port") << "10.0.0.2:65535" << "10.0.0.2" << 65535 << false;
+    QTest::newRow("IPv6 alone") << "fe80::1" << "fe80::1" << 1883 << false;
+    QTest::newRow("IPv6 in brackets") << "[::1]" << "::1" << 1883 << false;
+    QTest::newRow("IPv6 and port") << "[::1]:1884" << "::1" << 1884 << false;
+    QTest::newRow("mqtt://") << "mqtt://broker.local" << "broker.local" << 1883 << false;
+    QTest::newRow("mqtts://") << "mqtts://broker.local" << "broker.local" << 8883 << true;
+    QTest::newRow("mqtts:// and port") << "mqtts://broker.local:1883" << "broker.local" << 1883 << true;
+    QTest::newRow("mqtts:// and IPv6") << "mqtts://[fd00::2]" << "fd00::2" << 8883 << true;
 }
 // clang-format on
 
@@ -128,6 +183,7 @@ void TestCommandLine::brokerAddresses()
     QVERIFY2(broker, error.c_str());
     QTEST(QString::fromStdString(broker->host), "host");
     QTEST(broker->port, "port");
+    QTEST(broker->tls, "tls");
 }
 
 // The names the command line cannot carry are checked here.
@@ -167,6 +223,41 @@ void TestCommandLine::tableNames()
         QVERIFY2(found.isEmpty(), qPrintable(found));
     else
         QVERIFY2(found.contains(problem), qPrintable(found));
+}
+
+// What a file holds, and the password read from it; nothing when refused.
+void TestCommandLine::passwordFiles_data()
+{
+    QTest::addColumn<QByteArray>("held");
+    QTest::addColumn<std::optional<QByteArray>>("password");
+    const QByteArray longest(65535, 'p');
+    QTest::newRow("a line") << QByteArray("s3cret\n") << std::optional<QByteArray>("s3cret");
+    QTest::newRow("no line break") << QByteArray("s3cret") << std::optional<QByteArray>("s3cret");
+    QTest::newRow("a Windows line") << QByteArray("s3cret\r\nmore") << std::optional<QByteArray>("s3cret");
+    QTest::newRow("blanks kept") << QByteArray(" s3 cret \n") << std::optional<QByteArray>(" s3 cret ");
+    QTest::newRow("the longest") << longest << std::optional<QByteArray>(longest);
+    QTest::newRow("one byte too long") << longest + "p\n" << std::optional<QByteArray>();
+    QTest::newRow("an empty first line") << QByteArray("\ns3cret") << std::optional<QByteArray>();
+    QTest::newRow("a NUL") << QByteArray("s3\0cret", 7) << std::optional<QByteArray>();
+}
+
+void TestCommandLine::passwordFiles()
+{
+    QFETCH(QByteArray, held);
+    QFETCH(std::optional<QByteArray>, password);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("password"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(held) == held.size());
+    file.close();
+    std::string error;
+    const std::optional<std::string> read = mqtt::readPasswordFile(path.toStdString(), error);
+    QCOMPARE(read.has_value(), password.has_value());
+    if (read)
+        QCOMPARE(QByteArray::fromStdString(*read), *password);
+    // The reason names the file, and never what it holds.
+    QVERIFY2(read || (error.find(path.toStdString()) != std::string::npos && error.find("s3") == std::string::npos),
+             error.c_str());
 }
 
 void TestCommandLine::theProgramPublishesUntilItIsLost()

@@ -2,14 +2,18 @@
 // scoring that never waits for a broker that is away, the latest state there
 // again once it is back, and whether the program is online. And on a rogue
 // one: a message too large for the program is refused before it takes up
-// its memory, and publishing goes on.
+// its memory, and publishing goes on; in TLS as well.
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpServer>
 #include <QTest>
 
 #include "Broker.h"
+#include "Certificates.h"
 #include "Document.h"
 #include "Game.h"
 #include "Play.h"
@@ -118,6 +122,7 @@ private slots:
     void aBrokerDownAtTheStartIsReachedLater();
     void leavingSaysOffline();
     void aHugeMessageIsRefusedAndPublishingGoesOn();
+    void aHugeMessageInTlsIsRefusedAsSoon();
 
 private:
     void attachPublisher() { attachPublisher(m_broker->port()); }
@@ -125,6 +130,11 @@ private:
     {
         // Attempts a second apart, so that a broker started again is found soon.
         const mqtt::Settings settings{{"127.0.0.1", port}, table, 1, 1};
+        m_publisher = std::make_unique<mqtt::Publisher>(settings, Scoreboard::game().asSource());
+    }
+    void attachPublisherInTls(int port, const QString &caFile)
+    {
+        const mqtt::Settings settings{{"127.0.0.1", port, true, caFile.toStdString()}, table, 1, 1};
         m_publisher = std::make_unique<mqtt::Publisher>(settings, Scoreboard::game().asSource());
     }
 
@@ -233,6 +243,44 @@ void TestPublisher::aHugeMessageIsRefusedAndPublishingGoesOn()
     m_board->startGame(annAndBea);
     actions({"red"});
     QCOMPARE(scoreOfAnn(), QStringLiteral("1 - Ann"));
+}
+
+void TestPublisher::aHugeMessageInTlsIsRefusedAsSoon()
+{
+    // The rogue behind TLS is openssl's own server, which sends what the test
+    // writes to it once a client has connected: the connection accepted,
+    // then the head of the largest message MQTT allows and as much of its
+    // body as the program takes.
+    QTemporaryDir folder;
+    QVERIFY(certificates::makeCa(folder.path()) && certificates::make(folder.path(), "rogue", "127.0.0.1"));
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const QString port = QString::number(probe.serverPort());
+    probe.close();
+    QProcess rogue;
+    rogue.setStandardOutputFile(QProcess::nullDevice());
+    rogue.start("openssl", {"s_server", "-quiet", "-naccept", "1", "-accept", "127.0.0.1:" + port, "-cert",
+                            folder.filePath("rogue.pem"), "-key", folder.filePath("rogue.key")});
+    QVERIFY(rogue.waitForStarted());
+    rogue.write(QByteArray::fromHex("20020000") + QByteArray::fromHex("30ffffff7f0001") + "x");
+    if (!resetPeakMemory())
+        QSKIP("the peak of the memory cannot be reset here");
+    const qint64 before = memory("VmRSS");
+
+    attachPublisherInTls(port.toInt(), folder.filePath("ca.pem"));
+    // The server ends with its one connection, once the program lets it go.
+    const QByteArray piece(64 * 1024, '\0');
+    qint64 bodyWritten = 0;
+    const QDeadlineTimer deadline(reachedWithin);
+    while (rogue.state() == QProcess::Running && !deadline.hasExpired()) {
+        if (rogue.bytesToWrite() < 1024 * 1024 && bodyWritten < RogueBroker::hugeBody)
+            bodyWritten += rogue.write(piece);
+        rogue.waitForBytesWritten(100);
+    }
+    QCOMPARE(rogue.state(), QProcess::NotRunning);
+    const qint64 grown = memory("VmHWM") - before;
+    QVERIFY2(grown < 32 * 1024, qPrintable(QStringLiteral("the memory grew by %1 KiB").arg(grown)));
+    QVERIFY2(bodyWritten < RogueBroker::hugeBody / 8, qPrintable(QString::number(bodyWritten)));
 }
 
 QTEST_MAIN(TestPublisher)

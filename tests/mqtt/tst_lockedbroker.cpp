@@ -1,0 +1,228 @@
+// A venue's broker locked as the README has it: the tables log in, each
+// with a user that may write its own table's topics alone, over TCP or TLS;
+// anyone may read, and nobody else write. The built program with the right
+// user publishes; with another table's user, a reader's, a wrong password or
+// none, nothing it sends arrives, and a refusal is said once while it goes
+// on scoring. In TLS it trusts the venue's own CA when told to, and neither
+// a certificate of no CA it trusts nor one made out to another address.
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include "Broker.h"
+#include "Certificates.h"
+#include "Table.h"
+
+namespace {
+
+constexpr int reachedWithin = 20000; // ms
+
+// The reading listener (the broker's own) takes anyone, to read; the
+// tables' listeners, over TCP and in TLS, take the users of the password
+// file, each table writing its own topics. Run by root, as CI is, the broker
+// stays root to read the test's files in its private folder.
+const QString perListener = QStringLiteral("per_listener_settings true\nlog_type all\nuser root\n");
+const QString listeners = QStringLiteral("acl_file %DIR%/readers.acl\n"
+                                         "listener %PORT1% 127.0.0.1\n"
+                                         "allow_anonymous false\n"
+                                         "password_file %DIR%/passwords\n"
+                                         "acl_file %DIR%/tables.acl\n"
+                                         "listener %PORT2% 127.0.0.1\n"
+                                         "allow_anonymous false\n"
+                                         "password_file %DIR%/passwords\n"
+                                         "acl_file %DIR%/tables.acl\n"
+                                         "certfile %DIR%/broker.pem\n"
+                                         "keyfile %DIR%/broker.key\n"
+                                         "listener %PORT3% 127.0.0.1\n"
+                                         "allow_anonymous false\n"
+                                         "password_file %DIR%/passwords\n"
+                                         "acl_file %DIR%/tables.acl\n"
+                                         "certfile %DIR%/stranger.pem\n"
+                                         "keyfile %DIR%/stranger.key\n");
+const QByteArray readersAcl = "topic read cuetally/#\n";
+const QByteArray tablesAcl = "user table-3\n"
+                             "topic readwrite cuetally/3/#\n"
+                             "user reader\n"
+                             "topic read cuetally/#\n";
+
+// What the program says of the broker, and only of it.
+const QString aboutTheBroker = QStringLiteral("the venue's broker");
+
+enum Listener { tables = 1, tablesInTls = 2, tlsOfAnotherAddress = 3 };
+
+bool write(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+} // namespace
+
+class TestLockedBroker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init() { m_logSeen = m_broker.log().size(); }
+
+    void onlyATablesOwnUserWritesItsTopics_data();
+    void onlyATablesOwnUserWritesItsTopics();
+    void anAnonymousWriteArrivesNowhere();
+    void tls_data();
+    void tls();
+
+private:
+    // What the broker has logged since the test began.
+    QByteArray logged() { return m_broker.log().mid(m_logSeen); }
+    QString address(Listener listener) const
+    {
+        return QStringLiteral("127.0.0.1:%1").arg(m_broker.furtherPort(listener));
+    }
+    QStringList login(const QString &user, const QByteArray &password);
+    // Whether the broker holds the program's "true" on the table's online
+    // topic within the time.
+    bool online(const QString &table, int milliseconds);
+
+    Broker m_broker;
+    QTemporaryDir m_secrets;
+    qsizetype m_logSeen = 0;
+};
+
+void TestLockedBroker::initTestCase()
+{
+    QVERIFY(write(m_broker.filePath("readers.acl"), readersAcl));
+    QVERIFY(write(m_broker.filePath("tables.acl"), tablesAcl));
+    const QString passwords = m_broker.filePath("passwords");
+    QVERIFY(runTool("mosquitto_passwd", {"-c", "-b", passwords, "table-3", "chalk and cue"}));
+    QVERIFY(runTool("mosquitto_passwd", {"-b", passwords, "reader", "only looking"}));
+    const QString folder = m_broker.filePath(QString());
+    QVERIFY(certificates::makeCa(folder));
+    QVERIFY(certificates::make(folder, "broker", "127.0.0.1"));
+    QVERIFY(certificates::make(folder, "stranger", "192.0.2.1"));
+    m_broker.configure(perListener, listeners, 3);
+    QVERIFY(m_broker.start());
+}
+
+QStringList TestLockedBroker::login(const QString &user, const QByteArray &password)
+{
+    if (user.isEmpty())
+        return {};
+    const QString file = m_secrets.filePath(user + ".password");
+    write(file, password + "\n");
+    return {"--mqtt-user", user, "--mqtt-password-file", file};
+}
+
+bool TestLockedBroker::online(const QString &table, int milliseconds)
+{
+    const QString topic = QStringLiteral("cuetally/%1/online").arg(table);
+    return m_broker.retainedOnce(
+               topic, [](const QByteArray &held) { return held == "true"; }, milliseconds)
+        == QByteArray("true");
+}
+
+void TestLockedBroker::onlyATablesOwnUserWritesItsTopics_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<QString>("table");
+    // What the broker logs of the program's attempts, and what the program
+    // says; empty for a program that publishes.
+    QTest::addColumn<QByteArray>("inTheLog");
+    QTest::addColumn<QString>("said");
+
+    const QString refused = QStringLiteral("cuetally: the venue's broker at 127.0.0.1:%1: it refused the program: "
+                                           "not authorised (check --mqtt-user and --mqtt-password-file); trying "
+                                           "again from time to time\n");
+    QTest::newRow("its own user") << "table-3" << QByteArray("chalk and cue") << "3" << QByteArray() << QString();
+    QTest::newRow("another table's user")
+        << "table-3" << QByteArray("chalk and cue") << "4" << QByteArray("Denied PUBLISH") << QString();
+    QTest::newRow("a reader") << "reader" << QByteArray("only looking") << "3" << QByteArray("Denied PUBLISH")
+                              << QString();
+    QTest::newRow("a wrong password") << "table-3" << QByteArray("chalk") << "3"
+                                      << QByteArray("disconnected, not authorised") << refused;
+    QTest::newRow("no user") << "" << QByteArray() << "3" << QByteArray("disconnected, not authorised") << refused;
+}
+
+void TestLockedBroker::onlyATablesOwnUserWritesItsTopics()
+{
+    QFETCH(QString, user);
+    QFETCH(QByteArray, password);
+    QFETCH(QString, table);
+    QFETCH(QByteArray, inTheLog);
+    QFETCH(QString, said);
+
+    Table program(QStringList{"--mqtt", address(tables), "--table", table} + login(user, password));
+    if (inTheLog.isEmpty()) {
+        QVERIFY(online(table, reachedWithin));
+        QVERIFY2(!program.said().contains(aboutTheBroker), qPrintable(program.said()));
+        return;
+    }
+    // Refused twice, at the start and after its first pause: said once.
+    QTRY_VERIFY_WITH_TIMEOUT(logged().count(inTheLog) >= 2, reachedWithin);
+    if (said.isEmpty())
+        QVERIFY2(!program.said().contains(aboutTheBroker), qPrintable(program.said()));
+    else
+        QVERIFY2(program.said().count(said.arg(m_broker.furtherPort(tables))) == 1, qPrintable(program.said()));
+    QVERIFY(!online(table, 1000));
+    QVERIFY(program.running());
+}
+
+void TestLockedBroker::anAnonymousWriteArrivesNowhere()
+{
+    const auto forge = [&](int port) {
+        return runTool("mosquitto_pub", {"-h", "127.0.0.1", "-p", QString::number(port), "-t", "cuetally/3/state", "-r",
+                                         "-m", "{\"forged\":true}"});
+    };
+    // Where the tables write, it is turned away at the door...
+    QVERIFY(!forge(m_broker.furtherPort(tables)));
+    // ...and where anyone reads, its message goes no further.
+    QVERIFY(forge(m_broker.port()));
+    QTRY_VERIFY_WITH_TIMEOUT(logged().contains("Denied PUBLISH"), reachedWithin);
+    // What the broker holds there, if anything, is the table's own.
+    const QByteArray held = m_broker.retained("cuetally/3/state", 1).value_or(QByteArray());
+    QVERIFY2(!held.contains("forged"), held.constData());
+}
+
+void TestLockedBroker::tls_data()
+{
+    QTest::addColumn<int>("listener");
+    QTest::addColumn<QString>("caFile"); // in the broker's folder; none for the system's store
+    QTest::addColumn<QString>("said");
+    QTest::newRow("verified by the venue's CA") << int(tablesInTls) << "ca.pem" << QString();
+    QTest::newRow("without the venue's CA")
+        << int(tablesInTls) << QString()
+        << "its certificate could not be verified: unable to get local issuer certificate; trying again";
+    QTest::newRow("made out to another address")
+        << int(tlsOfAnotherAddress) << "ca.pem"
+        << "its certificate could not be verified: IP address mismatch; trying again";
+    QTest::newRow("a CA file of no certificates") << int(tablesInTls) << "tables.acl"
+                                                  << "TLS cannot start: the certificates in '";
+}
+
+void TestLockedBroker::tls()
+{
+    QFETCH(int, listener);
+    QFETCH(QString, caFile);
+    QFETCH(QString, said);
+    QStringList arguments{"--mqtt", "mqtts://" + address(Listener(listener)), "--table", "3"};
+    if (!caFile.isEmpty())
+        arguments << "--mqtt-ca" << m_broker.filePath(caFile);
+    Table program(arguments + login("table-3", "chalk and cue"));
+    if (said.isEmpty()) {
+        QVERIFY(online("3", reachedWithin));
+        QVERIFY2(!program.said().contains(aboutTheBroker), qPrintable(program.said()));
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(program.said().contains(said), reachedWithin);
+    // Tried again after its first pause, and said once.
+    QTRY_VERIFY_WITH_TIMEOUT(logged().count("New connection from") >= 2 || !said.contains("trying again"),
+                             reachedWithin);
+    QVERIFY2(program.said().count(aboutTheBroker) == 1, qPrintable(program.said()));
+    QVERIFY(!online("3", 1000));
+    QVERIFY(program.running());
+}
+
+QTEST_MAIN(TestLockedBroker)
+#include "tst_lockedbroker.moc"
