@@ -39,7 +39,7 @@
 #include "ColourLabel.h"
 #include "Document.h"
 #include "Game.h"
-#include "Main.h"
+#include "MainScreen.h"
 #include "Publisher.h"
 #include "Scoreboard.h"
 
@@ -109,10 +109,10 @@ ColourLabel *score()
 void step(int number)
 {
     if (number % 2 == 0) {
-        const QPoint red = Scoreboard::clientArea()->mapTo(MainScreen, QPoint(310, 256));
-        QTest::mouseClick(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, red);
+        const QPoint red = Scoreboard::clientArea()->mapTo(Scoreboard::mainScreen(), QPoint(310, 256));
+        QTest::mouseClick(Scoreboard::mainScreen()->windowHandle(), Qt::LeftButton, Qt::NoModifier, red);
     } else {
-        QTest::keyClick(MainScreen, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(Scoreboard::mainScreen(), Qt::Key_Z, Qt::ControlModifier);
     }
 }
 
