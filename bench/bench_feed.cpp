@@ -24,6 +24,7 @@
 #include "BenchSupport.h"
 #include "ColourLabel.h"
 #include "MainScreen.h"
+#include "Paints.h"
 #include "PipeliningClient.h"
 #include "Program.h"
 #include "Scoreboard.h"
@@ -52,11 +53,11 @@ ColourLabel *score()
 // A press on the pot's ball until the new score has been painted, in ms.
 double pressToPaint(int pot)
 {
-    const int paints = score()->paints();
+    const int paints = Paints::of(score());
     QElapsedTimer clock;
     clock.start();
     QTest::mousePress(Scoreboard::mainScreen()->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));
-    while (score()->paints() == paints && clock.elapsed() < 1000)
+    while (Paints::of(score()) == paints && clock.elapsed() < 1000)
         QCoreApplication::processEvents();
     const double elapsed = clock.nsecsElapsed() / 1e6;
     QTest::mouseRelease(Scoreboard::mainScreen()->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));

@@ -22,6 +22,7 @@
 #include "Game.h"
 #include "LongGame.h"
 #include "MainScreen.h"
+#include "Paints.h"
 #include "Scoreboard.h"
 
 namespace {
@@ -39,11 +40,11 @@ ColourLabel *scoreLabel()
 double untilScorePainted(const std::function<void()> &input)
 {
     ColourLabel *score = scoreLabel();
-    const int paintsBefore = score->paints();
+    const int paintsBefore = Paints::of(score);
     QElapsedTimer clock;
     clock.start();
     input();
-    while (score->paints() == paintsBefore && clock.elapsed() < 2000)
+    while (Paints::of(score) == paintsBefore && clock.elapsed() < 2000)
         QCoreApplication::processEvents();
     const double milliseconds = clock.nsecsElapsed() / 1e6;
     settle();

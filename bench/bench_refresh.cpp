@@ -23,6 +23,7 @@
 #include "ColourLabel.h"
 #include "FitLabel.h"
 #include "MainScreen.h"
+#include "Paints.h"
 #include "Panel.h"
 #include "Scoreboard.h"
 
@@ -32,12 +33,12 @@ int allPaints()
 {
     int paints = 0;
     for (const ColourLabel *label : Scoreboard::mainScreen()->findChildren<ColourLabel *>())
-        paints += label->paints();
+        paints += Paints::of(label);
     for (const Panel *panel : Scoreboard::mainScreen()->findChildren<Panel *>())
-        paints += panel->paints();
+        paints += Paints::of(panel);
     if (Scoreboard::audienceDisplay())
         for (const FitLabel *label : Scoreboard::audienceDisplay()->findChildren<FitLabel *>())
-            paints += label->paints();
+            paints += Paints::of(label);
     return paints;
 }
 
@@ -125,13 +126,13 @@ void BenchRefresh::fromPressToPaintedScore()
         // Points of the scoreboard, under the menu bar.
         const QPoint where = Scoreboard::clientArea()->mapTo(Scoreboard::mainScreen(), onBoard);
         const QString scoreBefore = score->text();
-        const int paintsBefore = score->paints();
+        const int paintsBefore = Paints::of(score);
         QElapsedTimer clock;
         clock.start();
         // The press is delivered and then the event loop makes one pass.
         QTest::mousePress(Scoreboard::mainScreen()->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
         int passes = 1;
-        while (score->paints() == paintsBefore && clock.elapsed() < 1000) {
+        while (Paints::of(score) == paintsBefore && clock.elapsed() < 1000) {
             QCoreApplication::processEvents();
             ++passes;
         }
@@ -183,12 +184,12 @@ void BenchRefresh::withTheAudienceDisplayOpen()
     for (int pot = 0; pot < 30; ++pot) {
         const QPoint where =
             Scoreboard::clientArea()->mapTo(Scoreboard::mainScreen(), pot % 2 ? QPoint(310, 298) : QPoint(310, 256));
-        const int paints = score->paints();
-        const int audiencePaints = audienceScore->paints();
+        const int paints = Paints::of(score);
+        const int audiencePaints = Paints::of(audienceScore);
         QElapsedTimer press;
         press.start();
         QTest::mousePress(Scoreboard::mainScreen()->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
-        while ((score->paints() == paints || audienceScore->paints() == audiencePaints) && press.elapsed() < 1000)
+        while ((Paints::of(score) == paints || Paints::of(audienceScore) == audiencePaints) && press.elapsed() < 1000)
             QCoreApplication::processEvents();
         latencies.push_back(press.nsecsElapsed() / 1e6);
         QTest::mouseRelease(Scoreboard::mainScreen()->windowHandle(), Qt::LeftButton, Qt::NoModifier, where);

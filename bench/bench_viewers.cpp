@@ -40,6 +40,7 @@
 #include "Document.h"
 #include "Game.h"
 #include "MainScreen.h"
+#include "Paints.h"
 #include "Publisher.h"
 #include "Scoreboard.h"
 
@@ -222,10 +223,10 @@ void BenchViewers::stepsToViewers()
     const double brokerBefore = brokerCpuMs();
     const long preemptedBefore = preemptions();
     for (int number = 0; number < steps; ++number) {
-        const int paints = score()->paints();
+        const int paints = Paints::of(score());
         const std::int64_t pressed = monotonicNs();
         step(number);
-        while (score()->paints() == paints && monotonicNs() - pressed < 1'000'000'000)
+        while (Paints::of(score()) == paints && monotonicNs() - pressed < 1'000'000'000)
             QCoreApplication::processEvents();
         toPaint.push_back(double(monotonicNs() - pressed) / 1e6);
         const std::optional<std::int64_t> arrived = watching.allHave(documentKey(), 10000);

@@ -167,7 +167,6 @@ void ColourLabel::layOut(QTextLayout &layout, const QString &text, qreal left, q
 
 void ColourLabel::paintEvent(QPaintEvent *)
 {
-    ++m_paints;
     QPainter painter(this);
     if (m_look.background.isValid())
         painter.fillRect(rect(), m_look.background);

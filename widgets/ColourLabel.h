@@ -62,9 +62,6 @@ public:
     bool bold() const { return m_look.font.bold(); }
     void setBold(bool bold);
 
-    // Repaints since creation, for the refresh's benchmark.
-    int paints() const { return m_paints; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -100,5 +97,4 @@ private:
     int m_baseline = 0;
     QString m_shown;
     QTextLayout m_layout;
-    int m_paints = 0;
 };

@@ -104,7 +104,6 @@ QSize FitLabel::neededSize() const
 
 void FitLabel::paintEvent(QPaintEvent *)
 {
-    ++m_paints;
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     if (!largeglyphs::suits(m_fitted, m_shown)) {

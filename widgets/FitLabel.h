@@ -43,8 +43,6 @@ public:
     // The size the painted text needs, its ink included.
     QSize neededSize() const;
 
-    int paints() const { return m_paints; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -60,5 +58,4 @@ private:
     QFont m_fitted;
     int m_largest = 12;
     qreal m_smallestShare = 0;
-    int m_paints = 0;
 };

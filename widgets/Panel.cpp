@@ -58,7 +58,6 @@ void Panel::setColour(const QColor &colour)
 
 void Panel::paintEvent(QPaintEvent *)
 {
-    ++m_paints;
     QPainter painter(this);
     QRect area = rect();
     painter.fillRect(area, m_look.colour);

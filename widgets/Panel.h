@@ -30,8 +30,6 @@ public:
     QColor colour() const { return m_look.colour; }
     void setColour(const QColor &colour);
 
-    int paints() const { return m_paints; }
-
     // Where the caption's letters stand, in the panel's coordinates.
     QRect captionRect() const { return m_captionRect; }
 
@@ -47,5 +45,4 @@ private:
     Look m_look;
     QString m_text;
     QRect m_captionRect; // measured when the caption changes
-    int m_paints = 0;
 };

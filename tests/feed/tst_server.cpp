@@ -18,6 +18,7 @@
 #include "Document.h"
 #include "Game.h"
 #include "MainScreen.h"
+#include "Paints.h"
 #include "PipeliningClient.h"
 #include "Play.h"
 #include "Program.h"
@@ -322,10 +323,10 @@ void TestServer::aClientPipeliningWithoutReadingIsDropped()
     QElapsedTimer clock;
     qint64 slowest = 0;
     for (int pot = 0; pot < 28 && (pot < 8 || client.drops() < 3); ++pot) {
-        const int paints = score->paints();
+        const int paints = Paints::of(score);
         clock.start();
         Scoreboard::pressAt(pot % 2 ? onTheBlack : onARed);
-        QTRY_VERIFY_WITH_TIMEOUT(score->paints() > paints, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(Paints::of(score) > paints, 2000);
         slowest = std::max(slowest, clock.elapsed());
     }
     QCOMPARE(Scoreboard::mainText("p1name").section(QLatin1Char(' '), 0, 0), QString::number(match().players[0].score));

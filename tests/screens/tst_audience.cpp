@@ -13,6 +13,7 @@
 #include "Clock.h"
 #include "FitLabel.h"
 #include "MainScreen.h"
+#include "Paints.h"
 #include "Placement.h"
 #include "Play.h"
 
@@ -396,17 +397,18 @@ void TestAudience::anUnchangedBoardIsNotRepainted()
     m_board->startGame(annAndBea);
     actions({"red", "pinkball"});
     openIt();
-    QTRY_VERIFY(Scoreboard::audienceDisplay()->findChild<FitLabel *>(QStringLiteral("audiencep1score"))->paints() > 0);
+    QTRY_VERIFY(Paints::of(Scoreboard::audienceDisplay()->findChild<FitLabel *>(QStringLiteral("audiencep1score")))
+                > 0);
     QCoreApplication::processEvents();
     const QList<FitLabel *> labels = Scoreboard::audienceDisplay()->findChildren<FitLabel *>();
     QList<int> before;
     for (FitLabel *label : labels)
-        before << label->paints();
+        before << Paints::of(label);
     Scoreboard::mainScreen()->refresh();
     Scoreboard::audienceDisplay()->refresh();
     QCoreApplication::processEvents();
     for (int i = 0; i < labels.size(); ++i)
-        QVERIFY2(labels[i]->paints() == before[i], qPrintable(labels[i]->objectName()));
+        QVERIFY2(Paints::of(labels[i]) == before[i], qPrintable(labels[i]->objectName()));
 }
 
 QTEST_MAIN(TestAudience)

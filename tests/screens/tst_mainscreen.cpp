@@ -8,6 +8,7 @@
 #include "Clock.h"
 #include "ColourLabel.h"
 #include "MainScreen.h"
+#include "Paints.h"
 #include "Panel.h"
 #include "Play.h"
 #include "Scoreboard.h"
@@ -412,15 +413,15 @@ void TestMainScreen::anUnchangedScreenIsNotRepainted()
     QList<int> before;
     const QList<ColourLabel *> labels = Scoreboard::mainScreen()->findChildren<ColourLabel *>();
     for (ColourLabel *each : labels)
-        before << each->paints();
-    const int panelPaints = ballOnPanel()->paints();
+        before << Paints::of(each);
+    const int panelPaints = Paints::of(ballOnPanel());
 
     Scoreboard::mainScreen()->refresh();
     Scoreboard::mainScreen()->refresh();
     QCoreApplication::processEvents();
     for (int i = 0; i < labels.size(); ++i)
-        QVERIFY2(labels[i]->paints() == before[i], qPrintable(labels[i]->objectName()));
-    QCOMPARE(ballOnPanel()->paints(), panelPaints);
+        QVERIFY2(Paints::of(labels[i]) == before[i], qPrintable(labels[i]->objectName()));
+    QCOMPARE(Paints::of(ballOnPanel()), panelPaints);
 }
 
 void TestMainScreen::theClockRepaintsOnlyItsCaption()
@@ -433,19 +434,19 @@ void TestMainScreen::theClockRepaintsOnlyItsCaption()
     const QList<ColourLabel *> labels = Scoreboard::mainScreen()->findChildren<ColourLabel *>();
     QList<int> before;
     for (ColourLabel *each : labels)
-        before << each->paints();
+        before << Paints::of(each);
     auto *clock = qobject_cast<Panel *>(Scoreboard::control(mainScreen, QStringLiteral("bottompanel")));
-    const int clockPaints = clock->paints();
+    const int clockPaints = Paints::of(clock);
 
     // A shorter time: what the longer one left must go too.
     wallclock::setNowForTesting([] { return QDateTime(QDate(2027, 1, 1), QTime(1, 0, 0)); });
     Scoreboard::mainScreen()->refresh();
     QCoreApplication::processEvents();
     QCOMPARE(clock->text(), QStringLiteral("1:00:00 am   1/1/27"));
-    QVERIFY(clock->paints() > clockPaints);
+    QVERIFY(Paints::of(clock) > clockPaints);
     // The credits beside the clock, and every other label, stay as painted.
     for (int i = 0; i < labels.size(); ++i)
-        QVERIFY2(labels[i]->paints() == before[i], qPrintable(labels[i]->objectName()));
+        QVERIFY2(Paints::of(labels[i]) == before[i], qPrintable(labels[i]->objectName()));
     const QRect place(clock->mapTo(Scoreboard::mainScreen(), QPoint(0, 0)), clock->size());
     const QImage onScreen =
         Scoreboard::mainScreen()

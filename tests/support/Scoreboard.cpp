@@ -20,6 +20,7 @@
 #include "FoulDialog.h"
 #include "Game.h"
 #include "MainScreen.h"
+#include "Paints.h"
 #include "PastGamesWindow.h"
 #include "Program.h"
 #include "ReportWindow.h"
@@ -44,6 +45,7 @@ Scoreboard::Scoreboard(const Start &start)
 {
     if (!qtHandler)
         qtHandler = qInstallMessageHandler(quietOffscreen);
+    Paints::startCounting();
     if (!start.realBoxes) {
         application::setFailureHook([this](const QString &text) { m_failures << text; });
         application::setNoticeHook([this](const QString &text) { m_notices << text; });
