@@ -9,6 +9,9 @@ namespace feed {
 
 namespace {
 
+// How long a client takes to be allowed a whole run of presses again.
+constexpr qint64 refilledAfter = 1000 * Pad::burstOfPresses / Pad::pressesPerSecond;
+
 Answer refusal(const char *status, const char *why)
 {
     return {status, {{"Content-Type", "text/plain; charset=utf-8"}, {"Cache-Control", "no-store"}}, why, true};
@@ -156,16 +159,19 @@ void Pad::left(const QByteArray &padId)
 
 bool Pad::withinRate(const QHostAddress &client)
 {
-    // Clients that have not pressed for a second are forgotten, so that
-    // the list stays short whoever tries.
+    // Clients whose run of presses is allowed again in full are forgotten,
+    // so that the list stays short whoever tries.
     if (m_rates.size() > 64)
-        m_rates.removeIf([](const auto &each) { return each.value().second.hasExpired(1000); });
+        m_rates.removeIf([](const auto &each) { return each.value().since.hasExpired(refilledAfter); });
     Rate &rate = m_rates[client];
-    if (!rate.second.isValid() || rate.second.hasExpired(1000)) {
-        rate.second.start();
-        rate.presses = 0;
-    }
-    return ++rate.presses <= pressesPerSecond;
+    if (rate.since.isValid())
+        rate.presses =
+            std::min<double>(burstOfPresses, rate.presses + double(rate.since.elapsed()) * pressesPerSecond / 1000);
+    rate.since.start();
+    if (rate.presses < 1)
+        return false;
+    rate.presses -= 1;
+    return true;
 }
 
 bool Pad::carriesTheCode(const Request &request) const

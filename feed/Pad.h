@@ -9,9 +9,9 @@
 //     address, where logs and histories keep it), a JSON body of at most
 //     maxBodyBytes (413; 411 without a length) sent as exactly
 //     "application/json" (415), from no page or the feed's own (403);
-//   - more than pressesPerSecond from one client in a second is answered
-//     429, whatever else is wrong with them, so the code cannot be guessed
-//     at speed;
+//   - a client may press pressesPerSecond times a second, and a few more in
+//     a quick run (burstOfPresses at most); a press beyond is answered 429,
+//     whatever else is wrong with it, so the code cannot be guessed at speed;
 //   - the code, "Authorization: Bearer CODE", compared in constant time
 //     (403 without it or with another);
 //   - a body that is not one of the presses below, 400;
@@ -44,6 +44,7 @@ class Pad
 public:
     static constexpr qint64 maxBodyBytes = 256;
     static constexpr int pressesPerSecond = 5;
+    static constexpr int burstOfPresses = 10;
     static constexpr std::chrono::milliseconds holdTime = std::chrono::seconds(60);
 
     explicit Pad(std::function<bool(const outlets::Step &)> take);
@@ -76,11 +77,11 @@ private:
     QByteArray m_code;
     QByteArray m_holder; // the pad that writes, empty while none does
     QElapsedTimer m_sinceHolderPressed;
-    // Each client's presses in the second under way.
+    // Each client's presses still allowed now, and since when.
     struct Rate
     {
-        QElapsedTimer second;
-        int presses = 0;
+        QElapsedTimer since;
+        double presses = burstOfPresses;
     };
     QHash<QHostAddress, Rate> m_rates;
 };

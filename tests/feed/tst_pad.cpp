@@ -193,14 +193,15 @@ void TestPad::aFloodIsRefusedPastAFewPressesASecond()
     const std::size_t before = steps();
     int taken = 0;
     int tooMany = 0;
-    constexpr int presses = 4 * feed::Pad::pressesPerSecond;
+    constexpr int presses = 4 * feed::Pad::burstOfPresses;
     for (int i = 0; i < presses; ++i) {
         const QByteArray status = statusOf(send(press(R"({"pad":"padnumber1","action":"endofbreak"})")));
         taken += status == "HTTP/1.1 200 OK";
         tooMany += status == "HTTP/1.1 429 Too Many Requests";
     }
     QCOMPARE(taken + tooMany, presses);
-    // However slow the machine, no more than the rate in each second.
+    // However slow the machine, no more than a run of presses and the rate
+    // after it.
     QVERIFY2(tooMany >= presses / 2, qPrintable(QString::number(tooMany)));
     QCOMPARE(steps(), before + std::size_t(taken));
 }
