@@ -135,6 +135,17 @@ void TestPad::aPairedPressTakesOneStep()
     send(press(R"({"pad":"padnumber1","action":"undo"})"));
     QCOMPARE(m_game->board().players[1].score, 0);
     QCOMPARE(steps(), before + 1);
+
+    // Change Scores, then End Frame and its window closed from the pad.
+    answer = send(press(R"({"pad":"padnumber1","action":"scores","scores":[20,30],"reds":9})"));
+    QCOMPARE(bodyOf(answer), R"({"taken":true})");
+    QCOMPARE(m_game->board().players[1].score, 30);
+    QCOMPARE(m_game->state().match.redsontable, 9);
+    send(press(R"({"pad":"padnumber1","action":"endframe"})"));
+    QCOMPARE(m_game->state().phase, scoring::Phase::frameover);
+    send(press(R"({"pad":"padnumber1","action":"closeframe","winner":0})"));
+    QCOMPARE(m_game->state().phase, scoring::Phase::playing);
+    QCOMPARE(m_game->state().frame, 2);
 }
 
 void TestPad::pressesWithoutTheRightTakeNoStep_data()

@@ -4,8 +4,9 @@
 # Scoring Pad (its Copy link button) and opened in headless Chromium at a
 # phone's size, 390 by 844, with touch emulated: every press is a finger's
 # tap. A red and the black, the pink refused (not on), a foul of 4 through
-# the pad's points dialog, a free ball, the blue, End of Break and Undo: the
-# program follows each (its game as the feed has it), End Frame opens End of
+# the pad's points dialog, a free ball, the blue, End of Break, Undo and
+# Change Scores through its dialog: the program follows each (its game as
+# the feed has it), End Frame opens End of
 # Frame on the desktop and the pad's OK closes it there. A second page with
 # no code is refused (403) and changes nothing; "Renew code" in the window
 # ends the phone's pairing. The code is never written out. Screenshots of
@@ -101,12 +102,20 @@ for page in $phone $tablet; do
 done
 devtools shot "$tablet" "$shots/pad-1024.png"
 
+# Change Scores through the pad's dialog: Ann's score corrected to 12.
+tap '#scores'
+expect_on "$phone" "document.getElementById('scoresdialog').open" true "the pad's Change Scores"
+expect_on "$phone" "document.getElementById('score2').value" 10 "Bea's score in Change Scores"
+devtools eval "$phone" "document.getElementById('score1').value = '12'" > /dev/null
+tap '#scoresok'
+expect_game "$port" "12 10 2 14 playing" "Change Scores from the pad"
+
 # End Frame from the pad opens End of Frame on the desktop; its OK on the
 # pad closes it there, and the next frame is in play.
 tap '#endframe'
 frame=$(window_titled '^End of Frame$')
 expect_on "$phone" "document.getElementById('framedialog').open" true "End of Frame on the pad"
-expect_on "$phone" "$(text frameresult)" "Bea Lindqvist wins the frame 10–8" "the frame's result on the pad"
+expect_on "$phone" "$(text frameresult)" "Ann Carter wins the frame 12–10" "the frame's result on the pad"
 tap '#nextframe'
 closed() { ! is_shown "$frame"; }
 wait_until closed || fail "End of Frame stayed open on the desktop after the pad's OK"
