@@ -51,6 +51,9 @@ void startFeed(const Options &options)
     if (MainScreen->startFeed(QString::fromStdString(options.feedAddress), *options.feedPort, why)) {
         const outlets::Feed *feed = MainScreen->feedServer();
         std::printf("cuetally: live feed at %s\n", feedLocation(feed->address().toStdString(), feed->port()).c_str());
+        // The pad's address only: its pairing code is never written out.
+        if (options.pad && MainScreen->turnPadOn(true))
+            std::printf("cuetally: scoring pad at %s\n", qPrintable(feed->padAddress()));
         std::fflush(stdout);
     } else {
         std::fprintf(stderr, "cuetally: the live feed cannot start: %s\n", qPrintable(why));

@@ -38,10 +38,21 @@ void Connection::readRequests()
         if (end < 0) {
             request.problem = QByteArrayLiteral("413 Content Too Large");
         } else {
-            request = readHead(QByteArrayView(seen).first(end + headEnd.size()));
-            // A WebSocket reads its opening request itself.
-            if (!request.opensWebSocket() || !request.problem.isEmpty())
-                m_socket->skip(end + headEnd.size());
+            const qint64 headSize = end + headEnd.size();
+            request = readHead(QByteArrayView(seen).first(headSize));
+            const std::optional<qint64> bodyLength = request.bodyLength();
+            const bool smallBody = request.problem.isEmpty() && !request.opensWebSocket() && bodyLength
+                                && *bodyLength > 0 && *bodyLength <= maxBodyBytes;
+            if (smallBody) {
+                // Read whole or not at all: the head is read again with it.
+                if (m_socket->bytesAvailable() < headSize + *bodyLength)
+                    break;
+                m_socket->skip(headSize);
+                request.body = m_socket->read(*bodyLength);
+            } else if (!request.opensWebSocket() || !request.problem.isEmpty()) {
+                // A WebSocket reads its opening request itself.
+                m_socket->skip(headSize);
+            }
         }
         // The answers to these are the connection's last: whatever follows
         // them is not read.

@@ -13,8 +13,10 @@
 //     closed.
 //
 // The connection ends after the request that says "Connection: close", an
-// HTTP/1.0 request, one that carries a body (none is ever read) and one
-// that cannot be read; or it is handed to the WebSocket the request opens.
+// HTTP/1.0 request, one that carries a body and one that cannot be read; or
+// it is handed to the WebSocket the request opens. A body of up to
+// maxBodyBytes with its length given is read with its request (a scoring
+// pad's press); no other is.
 
 #include <chrono>
 #include <functional>
@@ -47,6 +49,7 @@ class Connection : public QObject
     Q_OBJECT
 public:
     static constexpr qint64 maxRequestBytes = 8 * 1024;
+    static constexpr qint64 maxBodyBytes = 256;
     static constexpr int maxWaitingRequests = 32;
     static constexpr qint64 maxUnreadBytes = 256 * 1024;
 

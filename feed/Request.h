@@ -1,8 +1,8 @@
 #pragma once
 // The head of one HTTP/1.1 request, as the live feed reads it: the request
-// line and the header fields, strictly. The feed serves only GET and reads
-// no bodies, so a head is all it ever parses; anything it cannot read one
-// way only is refused rather than guessed at.
+// line and the header fields, strictly; anything it cannot read one way only
+// is refused rather than guessed at. The only body the feed reads is a
+// scoring pad's press, a few hundred bytes at most (see Connection.h).
 
 #include <optional>
 
@@ -24,6 +24,8 @@ struct Request
     // What is wrong with the head, as a status line's code and reason
     // ("400 Bad Request"); empty when it could be read.
     QByteArray problem;
+    // The body, when it was small enough to be read.
+    QByteArray body;
 
     // The values of the named field (lower case), each line's on its own.
     QList<QByteArray> values(QByteArrayView name) const;

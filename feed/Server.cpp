@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QWebSocket>
 
 #include "Document.h"
@@ -74,7 +77,10 @@ private:
 };
 
 Server::Server(const outlets::Source &game, QObject *parent)
-    : QObject(parent), m_game(game), m_webSockets(QCoreApplication::applicationName(), QWebSocketServer::NonSecureMode)
+    : QObject(parent),
+      m_game(game),
+      m_webSockets(QCoreApplication::applicationName(), QWebSocketServer::NonSecureMode),
+      m_pad(game.take)
 {
     bringInPages();
     connect(&m_webSockets, &QWebSocketServer::newConnection, this, &Server::takeWebSockets);
@@ -127,6 +133,25 @@ quint16 Server::port() const
     return m_tcp ? m_tcp->serverPort() : 0;
 }
 
+QString Server::padAddress() const
+{
+    // Listening on every address, it is reached at this machine's own.
+    QHostAddress reached = m_address;
+    if (reached == QHostAddress::AnyIPv4 || reached == QHostAddress::AnyIPv6 || reached == QHostAddress::Any) {
+        const QList<QHostAddress> own = QNetworkInterface::allAddresses();
+        const auto found = std::find_if(own.begin(), own.end(), [](const QHostAddress &each) {
+            return !each.isLoopback() && each.protocol() == QAbstractSocket::IPv4Protocol;
+        });
+        reached = found != own.end() ? *found : QHostAddress(QHostAddress::LocalHost);
+    }
+    QUrl location;
+    location.setScheme(QStringLiteral("http"));
+    location.setHost(reached.toString());
+    location.setPort(port());
+    location.setPath(QStringLiteral("/pad"));
+    return location.toString();
+}
+
 int Server::openConnections() const
 {
     return m_tcp ? m_tcp->open() : 0;
@@ -155,6 +180,12 @@ Answer Server::answer(const Request &request, const QTcpSocket &socket)
     const std::optional<qint64> bodyLength = request.bodyLength();
     if (!bodyLength)
         return refusal("400 Bad Request");
+    const QByteArray path = request.path();
+    if (path == "/pad/press" && m_pad.on()) {
+        const QList<QByteArray> origins = request.values("origin");
+        const bool fromOwnPage = origins.isEmpty() || (origins.size() == 1 && isTheFeedsOwn(origins.first(), place));
+        return m_pad.press(request, socket.peerAddress(), fromOwnPage);
+    }
     if (request.method != "GET") {
         if (*bodyLength > Connection::maxRequestBytes)
             return refusal("413 Content Too Large");
@@ -163,7 +194,6 @@ Answer Server::answer(const Request &request, const QTcpSocket &socket)
     if (request.hasBody())
         return refusal("400 Bad Request");
 
-    const QByteArray path = request.path();
     if (request.opensWebSocket()) {
         if (path != "/ws")
             return refusal("404 Not Found");
@@ -190,7 +220,10 @@ Answer Server::answer(const Request &request, const QTcpSocket &socket)
     } pages[] = {{"/", ":/feed/index.html"},
                  {"/overlay", ":/feed/overlay.html"},
                  {"/board", ":/feed/board.html"},
-                 {"/venue", ":/feed/venue.html"}};
+                 {"/venue", ":/feed/venue.html"},
+                 {"/pad", ":/feed/pad.html"}};
+    if (path == "/pad" && !m_pad.on())
+        return {"404 Not Found"};
     for (const auto &page : pages) {
         QFile file(QString::fromLatin1(page.resource));
         if (path != page.path || !file.open(QIODevice::ReadOnly))
@@ -218,7 +251,12 @@ void Server::takeWebSockets()
         client->setMaxAllowedIncomingFrameSize(Connection::maxRequestBytes);
         client->setParent(this);
         m_clients.append(client);
-        connect(client, &QWebSocket::disconnected, this, [this, client] {
+        // A scoring pad's page names itself (/ws?pad=ID): it has left
+        // once its WebSocket closes.
+        const QByteArray padId = QUrlQuery(client->requestUrl()).queryItemValue(QStringLiteral("pad")).toLatin1();
+        connect(client, &QWebSocket::disconnected, this, [this, client, padId] {
+            if (!padId.isEmpty())
+                m_pad.left(padId);
             m_clients.removeAll(client);
             client->deleteLater();
         });

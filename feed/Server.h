@@ -8,9 +8,11 @@
 //   GET /overlay      a score bar for a stream's browser source (?side=top)
 //   GET /board        the audience display's content for any screen
 //   GET /             a page linking the others
+//   GET /pad          the scoring pad, when it is on
+//   POST /pad/press   a press of the pad's, paired by its code (Pad.h)
 //
-// Nothing a request carries can change the match, reach a file or run
-// anything. Any other method is answered 405, any other path 404; a request
+// Nothing else a request carries can change the match, and nothing can reach
+// a file or run anything. Any other method is answered 405, any other path 404; a request
 // addressed to another name than the feed's (see Names.h) 403, and so is a
 // WebSocket opened by another site's page; past 64 open connections a new
 // one is answered 503. Each connection is read and limited as Connection.h
@@ -28,6 +30,7 @@
 
 #include "Connection.h"
 #include "Feed.h"
+#include "Pad.h"
 #include "Source.h"
 
 class QTcpSocket;
@@ -58,6 +61,14 @@ public:
     int openConnections() const override;
     int webSocketClients() const override { return int(m_clients.size()); }
 
+    void setPadOn(bool on) override { m_pad.setOn(on); }
+    bool padOn() const override { return m_pad.on(); }
+    QString padCode() const override { return m_pad.code(); }
+    QString padAddress() const override;
+    void renewPadCode() override { m_pad.renew(); }
+    bool padHeld() const override { return m_pad.held(); }
+    void handOverPad() override { m_pad.handOver(); }
+
 private:
     // Tests wait less than idleTime for an idle connection to be closed
     // (tests/feed/ServerTesting.h).
@@ -80,6 +91,7 @@ private:
     QList<QPointer<QWebSocket>> m_clients;
     QByteArray m_document; // the document as it stands, empty once stale
     QByteArray m_lastSent;
+    Pad m_pad;
 };
 
 } // namespace feed

@@ -77,6 +77,13 @@ bool Game::take(const scoring::Action &action)
     return record(event);
 }
 
+bool Game::takeStep(const outlets::Step &step)
+{
+    if (const auto *action = std::get_if<scoring::Action>(&step))
+        return take(*action);
+    return std::holds_alternative<outlets::StepBack>(step) ? undo() : redo();
+}
+
 bool Game::undo()
 {
     const history::Event event{history::Event::Kind::undo, {{}, now()}};

@@ -33,12 +33,13 @@ public:
     // changed() says so.
     const scoring::Board &board() const { return m_board; }
     // The game as the live feed and the venue's broker see it.
-    outlets::Source asSource() const
+    outlets::Source asSource()
     {
         return {[this](const QObject *context, std::function<void()> react) {
                     return connect(this, &Game::changed, context, std::move(react));
                 },
-                [this]() -> const scoring::Board & { return board(); }};
+                [this]() -> const scoring::Board & { return board(); },
+                [this](const outlets::Step &step) { return takeStep(step); }};
     }
     const scoring::MatchState &match() const { return m_history.state().match; }
     const history::History &history() const { return m_history; }
@@ -47,6 +48,8 @@ public:
     bool take(const scoring::Action &action);
     bool undo();
     bool redo();
+    // An action, undo or redo, as the scoring pad asks for it.
+    bool takeStep(const outlets::Step &step);
     // "Undo Pink potted"; empty when there is nothing to take back.
     QString undoText() const;
     QString redoText() const;

@@ -15,7 +15,7 @@
 namespace {
 
 const char *const usage =
-    "usage: cuetally [--data-dir DIR] [--resume] [--feed PORT [--feed-address ADDRESS]]\n"
+    "usage: cuetally [--data-dir DIR] [--resume] [--feed PORT [--feed-address ADDRESS] [--pad]]\n"
     "                [--mqtt HOST[:PORT] --table NAME [--mqtt-user NAME [--mqtt-password-file FILE]]\n"
     "                 [--mqtt-ca FILE]]\n"
     "       cuetally [--data-dir DIR] --list-games\n"
@@ -24,6 +24,7 @@ const char *const usage =
     "  --resume                take up the latest unfinished game at once\n"
     "  --feed PORT             serve the live feed on PORT (0: any free port)\n"
     "  --feed-address ADDRESS  serve it on ADDRESS instead of 127.0.0.1\n"
+    "  --pad                   serve the scoring pad with it (see View > Scoring Pad)\n"
     "  --mqtt HOST[:PORT]      publish the game to the MQTT broker at HOST (port 1883 by default);\n"
     "                          mqtts://HOST[:PORT] in TLS (port 8883 by default)\n"
     "  --table NAME            as table NAME, on cuetally/NAME/state; goes with --mqtt\n"
@@ -164,6 +165,8 @@ bool optionsGoTogether(const Options &options)
     const report::ExportFiles &files = options.exportFiles;
     const bool anyFile = !files.pdf.empty() || !files.csvFolder.empty() || !files.json.empty();
     const bool windows = options.resume || options.feedPort || options.venue;
+    if (options.pad && !options.feedPort)
+        return refuse("--pad goes with --feed PORT");
     if (options.listGames && (windows || options.exportGame || anyFile))
         return refuse("--list-games goes with --data-dir alone");
     if (options.exportGame && windows)
@@ -193,6 +196,8 @@ bool readOptions(int argc, char *argv[], Options &options)
         };
         if (given == "--resume") {
             options.resume = true;
+        } else if (given == "--pad") {
+            options.pad = true;
         } else if (given == "--list-games") {
             options.listGames = true;
         } else if (takeValue(argc, argv, i, "--data-dir", value)) {

@@ -18,6 +18,7 @@ struct Options
     bool resume = false;
     std::optional<quint16> feedPort;
     std::string feedAddress = "127.0.0.1";
+    bool pad = false; // the scoring pad served with the feed
     std::optional<mqtt::Settings> venue;
     bool listGames = false;
     std::optional<std::int64_t> exportGame;

@@ -1,6 +1,7 @@
 #pragma once
 // The live feed's server as the windows drive it: started on an address and
-// a port, stopped, and asked where it listens and whom it serves.
+// a port, stopped, and asked where it listens and whom it serves; and the
+// scoring pad it serves when asked to.
 
 #include <QString>
 
@@ -23,6 +24,19 @@ public:
     virtual bool openBeyondThisMachine() const = 0;
     virtual int openConnections() const = 0;
     virtual int webSocketClients() const = 0;
+
+    // The scoring pad at /pad, off until turned on; its pairing code, which
+    // a new one replaces (every paired pad is refused from then on), and
+    // whether a pad holds the writes, which the operator can hand over.
+    virtual void setPadOn(bool on) = 0;
+    virtual bool padOn() const = 0;
+    virtual QString padCode() const = 0;
+    // The pad's address as another machine on the network would open it,
+    // when the feed listens there; without its code.
+    virtual QString padAddress() const = 0;
+    virtual void renewPadCode() = 0;
+    virtual bool padHeld() const = 0;
+    virtual void handOverPad() = 0;
 };
 
 } // namespace outlets

@@ -1,19 +1,31 @@
 #pragma once
-// The game as what shows it outside the program sees it: its board, and a
-// way to hear of every change. The live feed and the venue's broker are given
-// this and nothing else of the game, so that they can be built into a module
-// of their own; the game makes it with a typed connection to its own signal,
-// checked when the game is built, so the module needs no signal by name.
+// The game as what shows it outside the program sees it: its board, a way to
+// hear of every change, and a way to ask for a step (the scoring pad's). The
+// live feed and the venue's broker are given this and nothing else of the
+// game, so that they can be built into a module of their own; the game makes
+// it with a typed connection to its own signal, checked when the game is
+// built, so the module needs no signal by name.
 
 #include <functional>
+#include <variant>
 
 #include <QMetaObject>
 
 class QObject;
 
+#include "actions.h"
 #include "board.h"
 
 namespace outlets {
+
+// A step the scoring pad asks for: an action, or one taken back or put back.
+struct StepBack
+{
+};
+struct StepForward
+{
+};
+using Step = std::variant<scoring::Action, StepBack, StepForward>;
 
 struct Source
 {
@@ -23,6 +35,9 @@ struct Source
 
     Subscribe onChange;
     std::function<const scoring::Board &()> board;
+    // Takes the step through the game's one path, as a press on the main
+    // screen would; false when the rules refuse it and nothing changed.
+    std::function<bool(const Step &)> take;
 };
 
 } // namespace outlets

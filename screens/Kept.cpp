@@ -15,6 +15,7 @@ QSettings settings()
 }
 
 const QString feedPortKey = QStringLiteral("feed/port");
+const QString padOnKey = QStringLiteral("pad/on");
 const QString audienceOpenKey = QStringLiteral("audience/open");
 const QString audienceScreenKey = QStringLiteral("audience/screen");
 const QString mainPlaceKey = QStringLiteral("main/place");
@@ -37,6 +38,16 @@ std::optional<quint16> feedPort()
 void keepFeedPort(quint16 port)
 {
     settings().setValue(feedPortKey, port);
+}
+
+bool padOn()
+{
+    return settings().value(padOnKey, false).toBool();
+}
+
+void keepPadOn(bool on)
+{
+    settings().setValue(padOnKey, on);
 }
 
 Audience audience()

@@ -1,6 +1,6 @@
 #pragma once
 // What the program keeps from one run to the next besides the games: the
-// port the live feed was last served on, whether the audience display was
+// port the live feed was last served on and whether the scoring pad with it, whether the audience display was
 // open and on which screen, and where the main screen stood. Kept with Qt's
 // settings, as the desktop keeps a program's settings, in
 // $XDG_CONFIG_HOME/cuetally/cuetally.conf (~/.config/cuetally/cuetally.conf
@@ -18,6 +18,9 @@ QString file();
 
 std::optional<quint16> feedPort();
 void keepFeedPort(quint16 port);
+// Whether the scoring pad is served with the feed, on the feed's port.
+bool padOn();
+void keepPadOn(bool on);
 
 struct Audience
 {

@@ -20,6 +20,7 @@ namespace keypad {
 class NumLockOff;
 }
 class ColourLabel;
+class ScoringPadScreen;
 class Game;
 class GroupBox;
 class Panel;
@@ -72,6 +73,10 @@ public:
     // the reason, when it cannot listen there.
     bool startFeed(const QString &address, quint16 port, QString &error);
     outlets::Feed *feedServer() const { return m_feed; }
+    // The scoring pad on or off, the feed started for it if need be (kept
+    // for later runs); the feed serving it, null when there is none.
+    outlets::Feed *turnPadOn(bool on);
+    void showScoringPad();
 
     // Gives a window the keys of play, the balls' and the buttons', as the
     // keypad types them on this screen; the window keeps Enter, the arrows
@@ -141,7 +146,8 @@ private:
     keypad::NumLockOff *m_numLockOff = nullptr;
     QLabel *m_feedNote = nullptr;
     outlets::Feed *m_feed = nullptr;
-    quint16 m_feedPort = 0;          // the port the feed is served on when turned on; 0: asked
+    quint16 m_feedPort = 0; // the port the feed is served on when turned on; 0: asked
+    ScoringPadScreen *m_padScreen = nullptr;
     QTimer *m_placeToKeep = nullptr; // the place is kept once the window comes to rest
 
     std::array<Shape *, 6> m_colourBalls{};

@@ -97,6 +97,7 @@ void TMainScreen::buildMenus()
     m_feedAction = action(viewMenu, "actionLiveFeed", QStringLiteral("&Live Feed"),
                           [this](bool on) { on ? askAndStartFeed() : stopFeed(); });
     m_feedAction->setCheckable(true);
+    action(viewMenu, "actionScoringPad", QStringLiteral("Scoring &Pad…"), [this] { showScoringPad(); });
 
     QMenu *helpMenu = m_menuBar->addMenu(QStringLiteral("&Help"));
     action(helpMenu, "actionKeys", QStringLiteral("&Keys"), [this] { help::showKeys(this); });
@@ -271,8 +272,10 @@ bool TMainScreen::startFeed(const QString &address, quint16 port, QString &error
     }
     const bool started = m_feed->start(address, port, error);
     m_feedAction->setChecked(started);
-    if (started)
+    if (started) {
         m_feedPort = m_feed->port();
+        m_feed->setPadOn(kept::padOn());
+    }
     // A port asked for is served on again at the next run; any free port
     // is a new one each time.
     if (started && port != 0)
@@ -326,7 +329,8 @@ void TMainScreen::showFeed()
     location.setPath(QStringLiteral("/"));
     const QString where = location.authority();
     if (m_feed->openBeyondThisMachine()) {
-        m_feedNote->setText(QStringLiteral("Live feed open to the network at %1").arg(where));
+        m_feedNote->setText(QStringLiteral("Live feed open to the network at %1").arg(where)
+                            + (m_feed->padOn() ? QStringLiteral(" · Scoring pad open to the network") : QString()));
         m_feedNote->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold; padding: 0 6px;"));
     } else {
         m_feedNote->setText(QStringLiteral("Live feed at %1").arg(where));

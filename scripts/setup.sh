@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev
-    qt6-websockets-dev libmosquitto-dev libssl-dev mosquitto mosquitto-clients openssl
+    qt6-websockets-dev libmosquitto-dev libssl-dev mosquitto mosquitto-clients openssl libqrencode-dev
     fonts-wine fonts-liberation fonts-dejavu-core fonts-wqy-microhei
     xvfb xauth xdotool x11-apps x11-utils imagemagick libxcb1-dev wrk
     openbox wmctrl

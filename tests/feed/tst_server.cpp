@@ -6,6 +6,7 @@
 // idle, more sessions than places, a hundred connections at once), with the
 // screens never held up meanwhile.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,10 +18,12 @@
 #include "ColourLabel.h"
 #include "Document.h"
 #include "Game.h"
+#include "Kept.h"
 #include "Main.h"
 #include "Paints.h"
 #include "PipeliningClient.h"
 #include "Play.h"
+#include "QrCode.h"
 #include "Server.h"
 #include "ServerTesting.h"
 
@@ -137,6 +140,7 @@ private slots:
     void closedAfterTheAnswer();
     void aHundredConnectionsAtOnce();
     void theNoteSaysWhereItListens();
+    void theScoringPadWindowPairsAndRenews();
 
 private:
     std::optional<Scoreboard> m_board;
@@ -494,6 +498,51 @@ void TestServer::theNoteSaysWhereItListens()
     application::setQuestionHook({});
     QCOMPARE(port(), was);
     QCOMPARE(statusOf(ask(get("/state.json"))), QByteArray("HTTP/1.1 200 OK"));
+}
+
+void TestServer::theScoringPadWindowPairsAndRenews()
+{
+    MainScreen->findChild<QAction *>(QStringLiteral("actionScoringPad"))->trigger();
+    QWidget *window = nullptr;
+    QTRY_VERIFY((window = Scoreboard::findWindow(QStringLiteral("ScoringPadScreen"))) && window->isVisible());
+    const auto text = [window](const char *name) { return window->findChild<QLabel *>(name)->text(); };
+    // On the box or the button's text, wherever the layout stretches it to.
+    const auto click = [window](const char *name) {
+        auto *button = window->findChild<QAbstractButton *>(name);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    };
+    // Off until turned on: no page, no code.
+    QCOMPARE(statusOf(ask(get("/pad"))), QByteArray("HTTP/1.1 404 Not Found"));
+    QCOMPARE(text("padCode"), QString());
+    click("padOn");
+    const outlets::Feed *feed = MainScreen->feedServer();
+    QVERIFY(feed->padOn());
+    QVERIFY(kept::padOn());
+    QCOMPARE(statusOf(ask(get("/pad"))), QByteArray("HTTP/1.1 200 OK"));
+
+    // The QR code and the text show the pad's address with the code.
+    const auto *qr = window->findChild<QrCode *>(QStringLiteral("padQrCode"));
+    const QString code = feed->padCode();
+    QCOMPARE(qr->text(), QStringLiteral("http://127.0.0.1:%1/pad#code=%2").arg(port()).arg(code));
+    QVERIFY(qr->modules() >= 21);
+    QCOMPARE(text("padCode"), QStringLiteral("Code: ") + code);
+    click("renewCode");
+    QVERIFY(feed->padCode() != code);
+    QCOMPARE(text("padCode"), QStringLiteral("Code: ") + feed->padCode());
+    QVERIFY(qr->text().endsWith(feed->padCode()));
+
+    // Beyond this machine, the menu bar says so.
+    QString error;
+    QVERIFY2(MainScreen->startFeed(QStringLiteral("0.0.0.0"), 0, error), qPrintable(error));
+    QVERIFY(MainScreen->findChild<QLabel *>(QStringLiteral("feednote"))
+                ->text()
+                .endsWith(QStringLiteral("Scoring pad open to the network")));
+    click("padOn");
+    QVERIFY(!kept::padOn());
+    QVERIFY(MainScreen->findChild<QLabel *>(QStringLiteral("feednote"))
+                ->text()
+                .startsWith(QStringLiteral("Live feed open to the network at 0.0.0.0:")));
+    QVERIFY(!MainScreen->findChild<QLabel *>(QStringLiteral("feednote"))->text().contains(QStringLiteral("pad")));
 }
 
 QTEST_MAIN(TestServer)

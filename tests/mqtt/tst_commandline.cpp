@@ -137,6 +137,7 @@ void TestCommandLine::refused_data()
     QTest::newRow("feed on a short IPv4 address") << feedOn("127.1") << "is not an address to listen on";
     QTest::newRow("feed on an IPv6 scope left empty") << feedOn("fe80::1%") << "is not an address to listen on";
     QTest::newRow("feed on an IPv4 address with a scope") << feedOn("127.0.0.1%lo") << "is not an address";
+    QTest::newRow("the pad with no feed") << QStringList{"--pad"} << "--pad goes with --feed PORT";
 }
 
 void TestCommandLine::refused()

@@ -15,6 +15,9 @@ run, for the process tests:
                                                 with no background of the
                                                 browser's own if asked
     devtools.py PROFILE size PAGE WIDTH HEIGHT  resizes the page's window
+    devtools.py PROFILE tap PAGE SELECTOR       a finger's tap on the middle of
+                                                the element, on a touch screen
+                                                of the page's size
 
 PROFILE is the browser's --user-data-dir, where it writes the port it chose
 and its own socket's path. A page's window keeps its size between runs; the
@@ -70,6 +73,25 @@ class Browser:
             time.sleep(0.05)
         return shown
 
+    def tap(self, page, selector):
+        """Taps the element as a finger would, the page seen as on a phone's
+        touch screen: the browser makes the tap a click, as a phone's does."""
+        session = self.attach(page)
+        size = json.loads(self.evaluate(session, '[innerWidth, innerHeight]'))
+        self.call('Emulation.setTouchEmulationEnabled', session, enabled=True, maxTouchPoints=1)
+        self.call('Emulation.setDeviceMetricsOverride', session, width=size[0], height=size[1],
+                  deviceScaleFactor=1, mobile=True)
+        where = self.evaluate(session, f'''(element => {{
+            if (!element || !element.checkVisibility()) return null;
+            const box = element.getBoundingClientRect();
+            return [box.left + box.width / 2, box.top + box.height / 2];
+        }})(document.querySelector({json.dumps(selector)}))''')
+        if where == 'null':
+            sys.exit(f'{selector} is not shown')
+        x, y = json.loads(where)
+        for kind, points in (('touchStart', [{'x': x, 'y': y}]), ('touchEnd', [])):
+            self.call('Input.dispatchTouchEvent', session, type=kind, touchPoints=points)
+
     def resize(self, page, width, height):
         """Sizes the window so that the page itself is WIDTH by HEIGHT: the
         window's height includes the browser's bar, whatever its height."""
@@ -119,6 +141,8 @@ def main(profile, command, *args):
         picture = browser.call('Page.captureScreenshot', session, format='png')['data']
         with open(path, 'wb') as file:
             file.write(base64.b64decode(picture))
+    elif command == 'tap':
+        browser.tap(args[0], args[1])
     elif command == 'size':
         browser.resize(args[0], int(args[1]), int(args[2]))
     else:

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# A frame scored from a phone. The program runs on a virtual X display with
+# --feed 0 --pad; the link with its pairing code is copied from View >
+# Scoring Pad (its Copy link button) and opened in headless Chromium at a
+# phone's size, 390 by 844, with touch emulated: every press is a finger's
+# tap. A red and the black, the pink refused (not on), a foul of 4 through
+# the pad's points dialog, a free ball, the blue, End of Break, Undo and
+# Change Scores through its dialog: the program follows each (its game as
+# the feed has it), End Frame opens End of
+# Frame on the desktop and the pad's OK closes it there. A second page with
+# no code is refused (403) and changes nothing; "Renew code" in the window
+# ends the phone's pairing. The code is never written out. Screenshots of
+# the pad at a phone's size and a tablet's (1024 by 768) are left in the
+# given folder.
+#
+# Usage: pad_from_a_phone.sh PROGRAM SCREENSHOT_FOLDER CLIPBOARD
+# Exits 77 (skipped) when a tool the test uses is missing.
+set -euo pipefail
+
+program=$1
+shots=$2
+clipboard=$3
+here=$(dirname "$0")
+tools="chromium"
+source "$here/x_session.sh"
+source "$here/browser_session.sh"
+
+start_display
+start_program "$program" --feed 0 --pad
+expect_windows 2 "at start"
+find_main_screen
+port=$(feed_port)
+grep -q "scoring pad at http://127.0.0.1:$port/pad\$" "$work/out" || fail "the program did not say where the pad is"
+setup_has_keys
+xdotool key ctrl+a type "Ann Carter"
+xdotool key Tab ctrl+a type "Bea Lindqvist"
+xdotool key Tab ctrl+a type 2
+xdotool key Return
+expect_windows 1 "the setup window closed by Enter"
+wait_until has_focus "$main" || fail "the main screen did not take the keys after the setup"
+
+# The link, with its code, as the Scoring Pad window copies it.
+xdotool key alt+v p
+pad_window=$(window_titled '^Scoring Pad$')
+wait_until has_focus "$pad_window" || fail "the Scoring Pad window did not take the keys"
+xdotool key alt+c
+copied() { [[ "$("$clipboard")" == "http://127.0.0.1:$port/pad#code="* ]]; }
+wait_until copied || fail "Copy link gave '$("$clipboard")'"
+link=$("$clipboard")
+code=${link#*#code=}
+[ "${#code}" = 22 ] || fail "the code '$code' is not 128 bits in base64url"
+
+start_browser
+phone=$(devtools open "$link" 390 844)
+text() { echo "document.getElementById('$1').textContent"; }
+expect_on "$phone" "$(text p1name)" "Ann Carter" "the pad shows the game"
+expect_on "$phone" "location.href" "http://127.0.0.1:$port/pad" "the code taken out of the address"
+tap() { devtools tap "$phone" "$1"; }
+
+tap '#pot-red'
+expect_game "$port" "1 0 1 14 playing" "a red from the pad"
+expect_on "$phone" "$(text break)" "Break 1" "the pad's break"
+expect_on "$phone" "$(text ballon)" "On: Colour" "the pad's ball on"
+tap '#pot-black'
+expect_game "$port" "8 0 1 14 playing" "the black from the pad"
+tap '#pot-pink'
+expect_on "$phone" "$(text status)" "Not taken" "the pink, not on"
+expect_game "$port" "8 0 1 14 playing" "the pink refused"
+
+# A foul of 4 through the pad's points dialog: Bea to play, a free ball hers.
+tap '#foul'
+expect_on "$phone" "document.getElementById('fouldialog').open" true "the points dialog"
+expect_on "$phone" "$(text foulquestion)" "Ann Carter has fouled. How many points is this foul worth?" "the question"
+tap '[data-points="4"]'
+expect_game "$port" "8 4 2 14 playing" "a foul of 4 from the pad"
+tap '#freeball'
+expect_game "$port" "8 5 2 14 playing" "a free ball from the pad"
+tap '#pot-blue'
+expect_game "$port" "8 10 2 14 playing" "the blue after the free ball"
+tap '#endofbreak'
+expect_game "$port" "8 10 1 14 playing" "End of Break from the pad"
+tap '#undo'
+expect_game "$port" "8 10 2 14 playing" "Undo from the pad"
+expect_on "$phone" "$(text p2score)" 10 "the pad's score"
+mkdir -p "$shots"
+devtools shot "$phone" "$shots/pad-390.png"
+
+# A page with no code: refused, and the game unchanged.
+other=$(devtools open "http://127.0.0.1:$port/pad" 390 844)
+expect_on "$other" "$(text status)" "Not paired: scan the code in View > Scoring Pad on the scoreboard" "no code"
+devtools eval "$other" "fetch('/pad/press', {method: 'POST', headers: {'Content-Type': 'application/json'},
+    body: JSON.stringify({pad: 'anotherpad', action: 'undo'})}).then(answer => window.answered = answer.status)" \
+    > /dev/null
+expect_on "$other" "String(window.answered)" 403 "a press without the code"
+expect_game "$port" "8 10 2 14 playing" "a press without the code"
+
+# The tablet's layout, a second tab of the pairing that does not press.
+tablet=$(devtools open "$link" 1024 768)
+expect_on "$tablet" "$(text p2score)" 10 "the pad on a tablet"
+for page in $phone $tablet; do
+    expect_on "$page" "document.documentElement.scrollWidth <= innerWidth" true "the pad fits sideways"
+done
+devtools shot "$tablet" "$shots/pad-1024.png"
+
+# Change Scores through the pad's dialog: Ann's score corrected to 12.
+tap '#scores'
+expect_on "$phone" "document.getElementById('scoresdialog').open" true "the pad's Change Scores"
+expect_on "$phone" "document.getElementById('score2').value" 10 "Bea's score in Change Scores"
+devtools eval "$phone" "document.getElementById('score1').value = '12'" > /dev/null
+tap '#scoresok'
+expect_game "$port" "12 10 2 14 playing" "Change Scores from the pad"
+
+# End Frame from the pad opens End of Frame on the desktop; its OK on the
+# pad closes it there, and the next frame is in play.
+tap '#endframe'
+frame=$(window_titled '^End of Frame$')
+expect_on "$phone" "document.getElementById('framedialog').open" true "End of Frame on the pad"
+expect_on "$phone" "$(text frameresult)" "Ann Carter wins the frame 12–10" "the frame's result on the pad"
+tap '#nextframe'
+closed() { ! is_shown "$frame"; }
+wait_until closed || fail "End of Frame stayed open on the desktop after the pad's OK"
+expect_on "$phone" "$(text p1score)" 0 "the next frame on the pad"
+
+# Renewed from the window: the phone's pairing has ended.
+xdotool windowfocus "$pad_window"
+wait_until has_focus "$pad_window" || fail "the Scoring Pad window did not take the keys again"
+before=$(game_on_feed "$port")
+xdotool key alt+r alt+c
+renewed() { [ "$("$clipboard")" != "$link" ]; }
+wait_until renewed || fail "Renew code did not give a new code"
+tap '#pot-red'
+expect_on "$phone" "$(text status)" "Not paired: scan the code in View > Scoring Pad on the scoreboard" "after Renew"
+[ "$(game_on_feed "$port")" = "$before" ] || fail "a press after Renew changed the game"
+if grep -qF -- "$code" "$work/out" "$work/err"; then
+    fail "the code was written out"
+fi
+echo "PASS: a frame scored from a phone, the desktop following; a page without the code and a renewed pairing refused; screenshots in $shots"
