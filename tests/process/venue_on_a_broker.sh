@@ -27,10 +27,7 @@ here=$(dirname "$0")
 tools="chromium mosquitto_pub"
 source "$here/x_session.sh"
 source "$here/browser_session.sh"
-PATH=$PATH:/usr/local/sbin:/usr/sbin
-command -v mosquitto > /dev/null || { echo "SKIP: mosquitto is not installed"; exit 77; }
-
-free_port() { "$python" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+source "$here/venue_tables.sh"
 
 start_display
 venue=$work/venue
@@ -46,53 +43,7 @@ pages=$(dirname "$program")/feed/pages
 [ "$(sed -n "s/^The venue's board: //p" "$work/venue.out")" = "file://$(cd "$pages" && pwd)/venue.html?broker=$broker" ] \
     || fail "the venue's board is not where the script says: $(cat "$work/venue.out")"
 
-# The shown window of a process with the given width (the setup window is
-# 510 pixels wide, the main screen 625).
-window_of() {
-    local id WIDTH HEIGHT X Y SCREEN WINDOW
-    for id in $(xdotool search --onlyvisible --pid "$1" 2> /dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        [ "$WIDTH" != "$2" ] || { echo "$id"; return 0; }
-    done
-    return 1
-}
-
-# Gives the keys to the window of table N's program with the given width.
-focus_table() {
-    local pid window
-    pid=$(cat "$venue/table-$1.pid")
-    found() { window=$(window_of "$pid" "$2"); }
-    wait_until found "$1" "$2" || fail "table $1 shows no window $2 pixels wide"
-    xdotool windowfocus --sync "$window"
-}
-
-# Types the players' names into table N's setup window and starts the game.
-set_up() {
-    focus_table "$1" 510
-    xdotool key ctrl+a type "Ann $1"
-    xdotool key Tab ctrl+a type "Bea $1"
-    xdotool key Return
-    focus_table "$1" 625
-}
-
-# Presses keys on table N's main screen: 1 a red, 2 to 7 the colours.
-keys_on() {
-    local table=$1
-    shift
-    focus_table "$table" 625
-    xdotool key "$@"
-}
-
-# What the venue's board shows of a table: names and scores, the break, the
-# result ("-" for what is not shown), and whether it is greyed as offline; "(none)" while it has no card.
-card() {
-    echo "(card => !card ? '(none)' : [...card.querySelectorAll('.name1, .score1, .name2, .score2, .play, .result')]
-        .map(part => part.checkVisibility() ? part.textContent : '-')
-        .concat(card.classList.contains('away') ? 'offline' : 'online').join('|'))(
-        [...document.querySelectorAll('.table')].find(card => card.dataset.table === '$1'))"
-}
 names='[...document.querySelectorAll(".table")].map(card => card.dataset.table).join(" ")'
-status='(status => status.hidden ? "(none)" : status.textContent)(document.getElementById("status"))'
 
 start_browser
 venue_page=$(devtools open "file://$pages/venue.html?broker=$broker" 1920 1080)
