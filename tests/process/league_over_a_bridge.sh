@@ -62,12 +62,7 @@ expect_on "$board" "$(card 1 Hall)" "Hall|1|||||-|No game yet|online" "a table w
 expect_on "$board" "$status" "(none)" "the league's broker reached"
 expect_on "$board" "document.title" "The Cuetally - League" "the league's board"
 
-for table in 1 2 3; do
-    set_up "$table"
-done
-keys_on 1 1 7
-keys_on 2 1
-keys_on 3 1 6
+pot_on_three_tables
 expect_on "$board" "$(card 1 Hall)" "Hall|1|Ann 1|8|Bea 1|0|Break 8|-|online" "a red and the black on table 1"
 expect_on "$board" "$(card 2 Hall)" "Hall|2|Ann 2|1|Bea 2|0|Break 1|-|online" "a red on table 2"
 expect_on "$board" "$(card 3 Hall)" "Hall|3|Ann 3|7|Bea 3|0|Break 7|-|online" "a red and the pink on table 3"

@@ -53,12 +53,7 @@ expect_on "$venue_page" "$names" "1 2 3" "three tables started"
 expect_on "$venue_page" "$(card 1)" "||||-|No game yet|online" "a table with no game yet"
 expect_on "$venue_page" "$status" "(none)" "the broker reached"
 
-for table in 1 2 3; do
-    set_up "$table"
-done
-keys_on 1 1 7
-keys_on 2 1
-keys_on 3 1 6
+pot_on_three_tables
 expect_on "$venue_page" "$(card 1)" "Ann 1|8|Bea 1|0|Break 8|-|online" "a red and the black on table 1"
 expect_on "$venue_page" "$(card 2)" "Ann 2|1|Bea 2|0|Break 1|-|online" "a red on table 2"
 expect_on "$venue_page" "$(card 3)" "Ann 3|7|Bea 3|0|Break 7|-|online" "a red and the pink on table 3"

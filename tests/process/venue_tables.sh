@@ -45,6 +45,18 @@ keys_on() {
     xdotool key "$@"
 }
 
+# Sets up tables 1 to 3 and pots on each: a red and the black on table 1
+# (8), a red on table 2 (1), a red and the pink on table 3 (7).
+pot_on_three_tables() {
+    local table
+    for table in 1 2 3; do
+        set_up "$table"
+    done
+    keys_on 1 1 7
+    keys_on 2 1
+    keys_on 3 1 6
+}
+
 # What a board shows of a table: names and scores, the break, the result
 # ("-" for what is not shown), and whether it is greyed as offline; "(none)"
 # while it has no card. On a league's board, `card TABLE VENUE` shows the
