@@ -8,6 +8,7 @@
 #
 # Usage: scripts/venue.sh [--program PROGRAM] [--folder FOLDER] [--tables N]
 #                         [--mqtt-port PORT] [--ws-port PORT]
+#                         [--league HOST:PORT [--venue NAME]]
 #
 #   --program    the scoreboard (build/cuetally)
 #   --folder     where the broker's settings and each table's games are kept
@@ -15,6 +16,9 @@
 #   --tables     how many tables (3)
 #   --mqtt-port  the broker's port for the tables (1883)
 #   --ws-port    its WebSocket port for the pages (9001)
+#   --league     a league's broker to bridge the tables to, under
+#                venues/NAME/ (none)
+#   --venue      the venue's name there, with no spaces (hall)
 #
 # The folder holds broker.conf, broker.pid and table-N.pid, and each table's
 # games in table-N/, for a test to stop and start them again.
@@ -26,6 +30,8 @@ folder=
 tables=3
 mqtt_port=1883
 ws_port=9001
+league=
+venue_name=hall
 while [ $# -gt 0 ]; do
     case $1 in
     --program) program=$2 ;;
@@ -33,6 +39,8 @@ while [ $# -gt 0 ]; do
     --tables) tables=$2 ;;
     --mqtt-port) mqtt_port=$2 ;;
     --ws-port) ws_port=$2 ;;
+    --league) league=$2 ;;
+    --venue) venue_name=$2 ;;
     *)
         sed -n '/^# Usage/,/^$/p' "$0" >&2
         exit 2
@@ -76,6 +84,16 @@ protocol websockets
 persistence false
 set_tcp_nodelay true
 EOF
+# Bridged to a league as the README has it, tried again a second after the
+# league is lost.
+if [ -n "$league" ]; then
+    cat >> "$folder/broker.conf" << EOF
+connection league
+address $league
+topic cuetally/# out 1 "" venues/$venue_name/
+restart_timeout 1
+EOF
+fi
 "$broker_program" -c "$folder/broker.conf" 2> "$folder/broker.log" &
 started+=($!)
 echo $! > "$folder/broker.pid"
@@ -102,5 +120,6 @@ echo "The venue's board: file://$pages/venue.html?broker=$broker"
 for table in $(seq "$tables"); do
     echo "Table $table's board: file://$pages/board.html?broker=$broker&table=$table"
 done
+[ -z "$league" ] || echo "Bridged to the league's broker at $league as venues/$venue_name/"
 echo "Ready; Ctrl+C ends the venue."
 wait

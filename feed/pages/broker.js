@@ -16,12 +16,20 @@ const brokerLimits = {
     longestPause: 15000,
 };
 
-// The broker and the table the page's address names, or null when it names
-// no broker (the page then reads the program's own feed).
+// The broker and the table the page's address names, and whether the broker
+// is a league's (&league: every venue's tables, bridged to it under
+// venues/VENUE/); null when it names no broker (the page then reads the
+// program's own feed).
 function brokerInAddress() {
     const query = new URLSearchParams(location.search);
     const broker = query.get('broker');
-    return broker ? {broker, table: query.get('table') || ''} : null;
+    return broker ? {broker, table: query.get('table') || '', league: query.has('league')} : null;
+}
+
+// Whether a name, a table's or a venue's, is one level of a topic: never
+// empty, a wildcard, nor two levels.
+function isTopicLevel(name) {
+    return name !== '' && !/[+#/]/.test(name);
 }
 
 // Connects to the broker and subscribes to the topics, again and again while
@@ -139,8 +147,7 @@ function isShowable(match) {
 // connected(false, why) while either is not, why being what to tell the
 // viewer.
 function followTable({broker, table}, show, connected) {
-    // A table's name is a level of the topic: never a wildcard, nor two levels.
-    if (!table || /[+#/]/.test(table)) {
+    if (!isTopicLevel(table)) {
         connected(false, 'Name the table in the address: ?broker=ws://HOST:PORT&table=NAME');
         return;
     }

@@ -2,19 +2,26 @@
 // each, in the order of their names; a table appears with its first state
 // and goes when its state is cleared (an empty retained message), and is
 // greyed while its program is away (cuetally/NAME/online false).
+//
+// A league's board (&league in the address) is the same on a league's
+// broker, to which each venue's broker bridges its tables under the venue's
+// name: every venue's tables (venues/+/cuetally/+/state), each card named
+// with its venue and table, in the order of the venues, then the tables.
 
 const venue = {
     gridUpTo: 16, // more tables than this are listed, one to a line
     mostTables: 256, // names heard past these are ignored
     cardShape: 1.7, // width to height
-    tables: new Map(), // name: {match, online, card}
+    tables: new Map(), // a key of the venue's and the table's name: {venue, name, match, online, card}
     brokerUp: false,
+    league: false,
 };
 
-// A card for a table: its name, "Offline" while its program is away, the
-// best of; each player's name, frames won and score, a mark at the player at
-// the table; the break, the result or "No game yet", and the frame's time.
-function newCard(name) {
+// A card for a table: its venue's name on a league's board and its own,
+// "Offline" while its program is away, the best of; each player's name,
+// frames won and score, a mark at the player at the table; the break, the
+// result or "No game yet", and the frame's time.
+function newCard({venue: venueName, name}) {
     const part = (parent, tag, className) => {
         const element = document.createElement(tag);
         element.className = className;
@@ -25,7 +32,13 @@ function newCard(name) {
     card.className = 'table';
     card.dataset.table = name;
     const head = part(card, 'div', 'head');
-    part(head, 'span', 'tablename').textContent = name;
+    let place = head;
+    if (venueName !== null) {
+        card.dataset.venue = venueName;
+        place = part(head, 'span', 'place');
+        part(place, 'span', 'venuename').textContent = venueName;
+    }
+    part(place, 'span', 'tablename').textContent = name;
     const offline = part(head, 'span', 'offline');
     offline.textContent = 'Offline';
     offline.hidden = true;
@@ -105,51 +118,69 @@ function layOut() {
     box.style.setProperty('--u', `${best.scale / 100}px`);
 }
 
-// The cards in the order of the tables' names, "Table 2" before "Table 10".
+// The cards in the order of the venues' names, then the tables', "Table 2"
+// before "Table 10".
 function putInOrder() {
     const box = document.getElementById('tables');
-    const names = [...venue.tables.keys()].filter(name => venue.tables.get(name).card);
-    names.sort((one, other) => one.localeCompare(other, undefined, {numeric: true}));
-    names.forEach(name => box.appendChild(venue.tables.get(name).card));
+    const inOrder = (one, other) => one.localeCompare(other, undefined, {numeric: true});
+    const shown = [...venue.tables.values()].filter(table => table.card);
+    shown.sort((one, other) => inOrder(one.venue || '', other.venue || '') || inOrder(one.name, other.name));
+    shown.forEach(table => box.appendChild(table.card));
     layOut();
 }
 
-// A table heard of, kept from its first message on; null past mostTables.
-function tableNamed(name) {
-    if (!venue.tables.has(name)) {
-        if (venue.tables.size >= venue.mostTables)
-            return null;
-        venue.tables.set(name, {match: null, online: null, card: null});
+// Where a message's topic places it: the venue's name (null on a venue's own
+// board), the table's and the kind of message; null for a topic that names
+// no table.
+function placeOf(topic) {
+    const levels = topic.split('/');
+    if (!venue.league) {
+        const [, name, kind] = levels;
+        return {key: name, venue: null, name, kind};
     }
-    return venue.tables.get(name);
+    const [, venueName, , name, kind] = levels;
+    if (levels.length !== 5 || !isTopicLevel(venueName) || !isTopicLevel(name))
+        return null;
+    // Neither name holds a "/": the key is one venue's table alone.
+    return {key: `${venueName}/${name}`, venue: venueName, name, kind};
 }
 
-function readState(name, bytes) {
-    const table = venue.tables.get(name);
+// A table heard of, kept from its first message on; null past mostTables.
+function tableAt(place) {
+    if (!venue.tables.has(place.key)) {
+        if (venue.tables.size >= venue.mostTables)
+            return null;
+        venue.tables.set(place.key, {venue: place.venue, name: place.name, match: null, online: null, card: null});
+    }
+    return venue.tables.get(place.key);
+}
+
+function readState(place, bytes) {
+    const table = venue.tables.get(place.key);
     if (bytes.byteLength === 0) {
         // The table's state cleared: it has left the venue.
         if (table && table.card)
             table.card.remove();
-        venue.tables.delete(name);
+        venue.tables.delete(place.key);
         putInOrder();
         return;
     }
     const match = documentIn(bytes);
-    const known = match && tableNamed(name);
+    const known = match && tableAt(place);
     if (!known)
         return;
     known.match = match;
     const isNew = !known.card;
     if (isNew)
-        known.card = newCard(name);
+        known.card = newCard(known);
     showTable(known);
     if (isNew)
         putInOrder();
 }
 
-function readOnline(name, bytes) {
+function readOnline(place, bytes) {
     const online = onlineIn(bytes);
-    const table = online !== null && tableNamed(name);
+    const table = online !== null && tableAt(place);
     if (!table)
         return;
     table.online = online;
@@ -158,11 +189,11 @@ function readOnline(name, bytes) {
 }
 
 const readMessage = latestOfEach((topic, bytes) => {
-    const [, name, kind] = topic.split('/');
-    if (kind === 'state')
-        readState(name, bytes);
-    else if (kind === 'online')
-        readOnline(name, bytes);
+    const place = placeOf(topic);
+    if (place && place.kind === 'state')
+        readState(place, bytes);
+    else if (place && place.kind === 'online')
+        readOnline(place, bytes);
 });
 
 const address = brokerInAddress();
@@ -170,7 +201,12 @@ const status = document.getElementById('status');
 if (!address) {
     status.textContent = 'Name the broker in the address: venue.html?broker=ws://HOST:PORT';
 } else {
-    followBroker(address.broker, ['cuetally/+/state', 'cuetally/+/online'], readMessage, up => {
+    venue.league = address.league;
+    document.body.classList.toggle('league', venue.league);
+    if (venue.league)
+        document.title = 'The Cuetally - League';
+    const root = venue.league ? 'venues/+/cuetally' : 'cuetally';
+    followBroker(address.broker, [`${root}/+/state`, `${root}/+/online`], readMessage, up => {
         venue.brokerUp = up;
         document.body.classList.toggle('lost', !up);
         status.hidden = up;

@@ -27,10 +27,7 @@ here=$(dirname "$0")
 tools="chromium mosquitto_pub"
 source "$here/x_session.sh"
 source "$here/browser_session.sh"
-PATH=$PATH:/usr/local/sbin:/usr/sbin
-command -v mosquitto > /dev/null || { echo "SKIP: mosquitto is not installed"; exit 77; }
-
-free_port() { "$python" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+source "$here/venue_tables.sh"
 
 start_display
 venue=$work/venue
@@ -46,53 +43,7 @@ pages=$(dirname "$program")/feed/pages
 [ "$(sed -n "s/^The venue's board: //p" "$work/venue.out")" = "file://$(cd "$pages" && pwd)/venue.html?broker=$broker" ] \
     || fail "the venue's board is not where the script says: $(cat "$work/venue.out")"
 
-# The shown window of a process with the given width (the setup window is
-# 510 pixels wide, the main screen 625).
-window_of() {
-    local id WIDTH HEIGHT X Y SCREEN WINDOW
-    for id in $(xdotool search --onlyvisible --pid "$1" 2> /dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        [ "$WIDTH" != "$2" ] || { echo "$id"; return 0; }
-    done
-    return 1
-}
-
-# Gives the keys to the window of table N's program with the given width.
-focus_table() {
-    local pid window
-    pid=$(cat "$venue/table-$1.pid")
-    found() { window=$(window_of "$pid" "$2"); }
-    wait_until found "$1" "$2" || fail "table $1 shows no window $2 pixels wide"
-    xdotool windowfocus --sync "$window"
-}
-
-# Types the players' names into table N's setup window and starts the game.
-set_up() {
-    focus_table "$1" 510
-    xdotool key ctrl+a type "Ann $1"
-    xdotool key Tab ctrl+a type "Bea $1"
-    xdotool key Return
-    focus_table "$1" 625
-}
-
-# Presses keys on table N's main screen: 1 a red, 2 to 7 the colours.
-keys_on() {
-    local table=$1
-    shift
-    focus_table "$table" 625
-    xdotool key "$@"
-}
-
-# What the venue's board shows of a table: names and scores, the break, the
-# result ("-" for what is not shown), and whether it is greyed as offline; "(none)" while it has no card.
-card() {
-    echo "(card => !card ? '(none)' : [...card.querySelectorAll('.name1, .score1, .name2, .score2, .play, .result')]
-        .map(part => part.checkVisibility() ? part.textContent : '-')
-        .concat(card.classList.contains('away') ? 'offline' : 'online').join('|'))(
-        [...document.querySelectorAll('.table')].find(card => card.dataset.table === '$1'))"
-}
 names='[...document.querySelectorAll(".table")].map(card => card.dataset.table).join(" ")'
-status='(status => status.hidden ? "(none)" : status.textContent)(document.getElementById("status"))'
 
 start_browser
 venue_page=$(devtools open "file://$pages/venue.html?broker=$broker" 1920 1080)
@@ -102,12 +53,7 @@ expect_on "$venue_page" "$names" "1 2 3" "three tables started"
 expect_on "$venue_page" "$(card 1)" "||||-|No game yet|online" "a table with no game yet"
 expect_on "$venue_page" "$status" "(none)" "the broker reached"
 
-for table in 1 2 3; do
-    set_up "$table"
-done
-keys_on 1 1 7
-keys_on 2 1
-keys_on 3 1 6
+pot_on_three_tables
 expect_on "$venue_page" "$(card 1)" "Ann 1|8|Bea 1|0|Break 8|-|online" "a red and the black on table 1"
 expect_on "$venue_page" "$(card 2)" "Ann 2|1|Bea 2|0|Break 1|-|online" "a red on table 2"
 expect_on "$venue_page" "$(card 3)" "Ann 3|7|Bea 3|0|Break 7|-|online" "a red and the pink on table 3"
