@@ -22,65 +22,15 @@
 #include <QWebSocket>
 
 #include "BenchSupport.h"
-#include "ColourLabel.h"
+#include "DesktopPots.h"
 #include "Main.h"
-#include "Paints.h"
 #include "PipeliningClient.h"
 #include "Scoreboard.h"
 #include "Server.h"
 
-namespace {
-
 using bench::median;
-
-QPoint onScreen(QPoint onBoard)
-{
-    return Scoreboard::clientArea()->mapTo(MainScreen, onBoard);
-}
-
-// A red and the black in turn, as the pots go.
-QPoint nextPot(int pot)
-{
-    return onScreen(pot % 2 ? QPoint(310, 298) : QPoint(310, 256));
-}
-
-ColourLabel *score()
-{
-    return qobject_cast<ColourLabel *>(Scoreboard::control(QStringLiteral("MainScreen"), QStringLiteral("p1name")));
-}
-
-// A press on the pot's ball until the new score has been painted, in ms.
-double pressToPaint(int pot)
-{
-    const int paints = Paints::of(score());
-    QElapsedTimer clock;
-    clock.start();
-    QTest::mousePress(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));
-    while (Paints::of(score()) == paints && clock.elapsed() < 1000)
-        QCoreApplication::processEvents();
-    const double elapsed = clock.nsecsElapsed() / 1e6;
-    QTest::mouseRelease(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));
-    return elapsed;
-}
-
-// Pots from the given one on, one every 100 ms or so as at a table, the
-// event loop turning in between; each timed from its press to its paint.
-std::vector<double> potsAsAtATable(int first, int count)
-{
-    std::vector<double> latencies;
-    QElapsedTimer between;
-    between.start();
-    while (int(latencies.size()) < count) {
-        QCoreApplication::processEvents();
-        if (between.elapsed() < 100)
-            continue;
-        between.restart();
-        latencies.push_back(pressToPaint(first + int(latencies.size())));
-    }
-    return latencies;
-}
-
-} // namespace
+using bench::nextPot;
+using bench::potsAsAtATable;
 
 class BenchFeed : public QObject
 {

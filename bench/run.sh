@@ -14,6 +14,9 @@
 #   - the live feed: a pot to 50 WebSocket clients, requests from wrk, and a
 #     pot beside a client pipelining requests it never reads, beside the
 #     same pot with no client;
+#   - the scoring pad: a press posted on loopback until the desktop has
+#     painted it and until the pad's WebSocket has the new document, beside
+#     the same pots clicked on the desktop;
 #   - what the journal costs: a pot with the journal and without it, undo
 #     and redo after 20,000 actions and after 20, resuming a game of 20,000
 #     actions, and the start-up with such a game on record to resume;
@@ -28,9 +31,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=7 idle=10 settle=1000
+runs=7 idle=10 settle=1000 padPresses=30
 if [ "${1:-}" = "--quick" ]; then
-    runs=3 idle=2 settle=500
+    runs=3 idle=2 settle=500 padPresses=10
     shift
 fi
 build=${1:-build}
@@ -40,11 +43,12 @@ probe=$build/bench/bench_probe
 refresh=$build/bench/bench_refresh
 journalBench=$build/bench/bench_journal
 feedBench=$build/bench/bench_feed
+padBench=$build/bench/bench_pad
 exportBench=$build/bench/bench_export
 reportBench=$build/bench/bench_report
 makegame=$build/bench/bench_makegame
 for needed in "$program" "$floor" "$probe" "$refresh" "$journalBench" "$makegame" "$feedBench" "$exportBench" \
-    "$reportBench"; do
+    "$reportBench" "$padBench"; do
     [ -x "$needed" ] || { echo "bench: $needed is missing; build first (scripts/build.sh $build)" >&2; exit 1; }
 done
 for tool in Xvfb xdotool; do
@@ -117,6 +121,8 @@ done
 QT_QPA_PLATFORM=xcb "$refresh" > "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_refresh failed" >&2; exit 1; }
 QT_QPA_PLATFORM=xcb "$journalBench" >> "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_journal failed" >&2; exit 1; }
 QT_QPA_PLATFORM=xcb "$feedBench" >> "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_feed failed" >&2; exit 1; }
+# Paced within the pad's rate: 250 ms apart, so the presses take a while.
+QT_QPA_PLATFORM=xcb BENCH_PAD_PRESSES=$padPresses "$padBench" >> "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_pad failed" >&2; exit 1; }
 QT_QPA_PLATFORM=xcb "$reportBench" >> "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_report failed" >&2; exit 1; }
 "$exportBench" >> "$work/refresh" 2>&1 || { cat "$work/refresh" >&2; echo "bench: bench_export failed" >&2; exit 1; }
 
@@ -162,6 +168,9 @@ awk -v runs="$runs" -v idle="$idle" \
     -v potLoad="$(figure pot_under_load_ms)" \
     -v potPipe="$(figure pot_pipelining_ms)" -v potPipeMax="$(figure pot_pipelining_max_ms)" \
     -v potAlone="$(figure pot_alone_ms)" -v pipeDrops="$(figure pipelining_drops)" \
+    -v padPaint="$(figure pad_to_paint_ms)" -v padPaintMax="$(figure pad_to_paint_max_ms)" \
+    -v padPage="$(figure pad_to_page_ms)" -v padPageMax="$(figure pad_to_page_max_ms)" \
+    -v padPresses="$(figure pad_presses)" -v padClick="$(figure pad_click_to_paint_ms)" \
     -v aus="$(figure audience_refresh_us)" -v arepaints="$(figure audience_repaints)" \
     -v apress="$(figure audience_press_ms_median)" -v apressmax="$(figure audience_press_ms_max)" \
     -v pdf="$(figure pdf_35_frames_ms)" -v pdfmax="$(figure pdf_35_frames_max_ms)" \
@@ -201,6 +210,8 @@ BEGIN {
     printf "| Live feed on: a pot to its paint beside a client pipelining GET /state.json unread, dropped %d times (no client: %.2f ms) | %.2f ms median, %.2f ms worst | | %.2f of no client | < 2 ms median, < 20 ms worst | %s | |\n", pipeDrops, potAlone, potPipe, potPipeMax, potPipe / potAlone, verdict(potPipe < 2 && potPipeMax < 20)
     printf "| Live feed on: peak RSS (off: %.1f MiB) | %.1f MiB | | +%.1f MiB | <= +8 MiB | %s | |\n", rp / 1024, rfeed / 1024, (rfeed - rp) / 1024, verdict(rfeed - rp <= 8 * 1024)
     printf "| Live feed on: start-up (off: %.1f ms) | %.1f ms | | %.2f of off | | | |\n", sp, sfeed, sfeed / sp
+    printf "| Scoring pad on: a tap posted on loopback to the desktop'"'"'s paint (a click on the desktop: %.2f ms) | %.2f ms median, %.2f ms worst of %d | | %.2f of a click | < 20 ms | %s | |\n", padClick, padPaint, padPaintMax, padPresses, padPaint / padClick, verdict(padPaint < 20)
+    printf "| Scoring pad on: the same tap to the new document at the pad'"'"'s WebSocket | %.2f ms median, %.2f ms worst | | | < 20 ms | %s | |\n", padPage, padPageMax, verdict(padPage < 20)
     printf "| PDF of a 35-frame match of %d actions, from the games on record to the file closed (reading the record: %.1f ms) | %.1f ms median, %.1f ms worst | | | < 1 s | %s | |\n", pdfactions, pdfread, pdf, pdfmax, verdict(pdfmax < 1000)
     printf "| The same by cuetally --export 1 --pdf FILE, the whole process, no display | %.1f ms | | | | | |\n", pdfprocess
     printf "| Report of a game of 35 frames (20,000 actions) from Past Games, press to chart painted | %.1f ms median, %.1f ms worst | %.1f ms (one frame) | %.2f | < 150 ms | %s | |\n", report, reportMax, reportOne, report / reportOne, verdict(reportMax < 150)
