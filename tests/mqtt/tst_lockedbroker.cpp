@@ -76,6 +76,14 @@ private slots:
 private:
     // What the broker has logged since the test began.
     QByteArray logged() { return m_broker.log().mid(m_logSeen); }
+    // The connections the broker has been offered since the case began. A
+    // TLS handshake that fails while the broker is still accepting is logged
+    // as "Client connection from ... failed", never as a new connection.
+    qsizetype connectionsOffered()
+    {
+        const QByteArray log = logged();
+        return log.count("New connection from") + log.count("Client connection from");
+    }
     QString address(Listener listener) const
     {
         return QStringLiteral("127.0.0.1:%1").arg(m_broker.furtherPort(listener));
@@ -217,8 +225,7 @@ void TestLockedBroker::tls()
     }
     QTRY_VERIFY_WITH_TIMEOUT(program.said().contains(said), reachedWithin);
     // Tried again after its first pause, and said once.
-    QTRY_VERIFY_WITH_TIMEOUT(logged().count("New connection from") >= 2 || !said.contains("trying again"),
-                             reachedWithin);
+    QTRY_VERIFY_WITH_TIMEOUT(connectionsOffered() >= 2 || !said.contains("trying again"), reachedWithin);
     QVERIFY2(program.said().count(aboutTheBroker) == 1, qPrintable(program.said()));
     QVERIFY(!online("3", 1000));
     QVERIFY(program.running());
