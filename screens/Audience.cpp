@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QScreen>
 #include <QtMath>
@@ -67,6 +68,24 @@ protected:
         if (!m_colour.isValid())
             return;
         QPainter painter(this);
+        painter.drawPixmap(0, 0, picture(painter.device()->devicePixelRatioF()));
+    }
+
+    void resizeEvent(QResizeEvent *) override { m_pictures.clear(); }
+
+private:
+    // The ball in its colour, drawn once for each colour at the disc's size:
+    // an antialiased ball costs more than all the figures it stands beside.
+    const QPixmap &picture(qreal ratio)
+    {
+        const QRgb key = m_colour.rgba();
+        auto found = m_pictures.constFind(key);
+        if (found != m_pictures.constEnd() && found->devicePixelRatio() == ratio)
+            return *found;
+        QPixmap drawn(size() * ratio);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
         painter.setRenderHint(QPainter::Antialiasing);
         const qreal side = std::min(width(), height()) - 2;
         QRectF ball(0, 0, side, side);
@@ -74,10 +93,12 @@ protected:
         painter.setPen(QPen(quietColour, std::max<qreal>(1, side / 30)));
         painter.setBrush(m_colour);
         painter.drawEllipse(ball);
+        painter.end();
+        return *m_pictures.insert(key, drawn);
     }
 
-private:
     QColor m_colour;
+    QHash<QRgb, QPixmap> m_pictures;
 };
 
 } // namespace

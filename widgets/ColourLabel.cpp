@@ -31,13 +31,13 @@ QRectF inkOf(const QTextLayout &layout)
 
 ColourLabel::ColourLabel(QWidget *parent, const QString &name, const QRect &geometry, const Look &look,
                          const QString &text)
-    : QWidget(parent), m_look(look), m_text(text), m_shown(text)
+    : QWidget(parent), m_look(look), m_text(text), m_shown(text), m_layout(std::make_shared<QTextLayout>())
 {
     setObjectName(name);
     setGeometry(geometry);
     setFont(m_look.font);
     accessibility::install();
-    m_layout.setCacheEnabled(true);
+    m_layout->setCacheEnabled(true);
     // The label keeps its designed size until its text first changes. The
     // designed box was drawn to hold the font's letters with their accents,
     // its bottom edge a descent below the baseline; a face whose own ascent
@@ -46,7 +46,7 @@ ColourLabel::ColourLabel(QWidget *parent, const QString &name, const QRect &geom
     const int firstBaseline =
         m_look.autoSize ? std::max(metrics.ascent(), geometry.height() - metrics.descent()) : metrics.ascent();
     m_baseline = geometry.top() + firstBaseline;
-    layOut(m_layout, m_text, 0, width(), firstBaseline);
+    layOut(*m_layout, m_text, 0, width(), firstBaseline);
 }
 
 void ColourLabel::setText(const QString &text, Span givesWay)
@@ -95,26 +95,38 @@ void ColourLabel::setBold(bool bold)
 
 void ColourLabel::relayout()
 {
-    m_shown = fittedText();
-    plaintext::setToolTip(this, m_shown == m_text ? QString() : m_text);
-    if (m_look.autoSize)
+    if (m_look.autoSize) {
+        m_shown = fittedText();
         fitToText();
-    else
-        layOut(m_layout, m_shown, 0, width(), QFontMetrics(m_look.font).ascent());
+    } else {
+        // Most texts fit as they are: laid out once, where they are painted.
+        const int firstBaseline = QFontMetrics(m_look.font).ascent();
+        layOut(*m_layout, m_text, 0, width(), firstBaseline);
+        m_shown = keepsWithin(*m_layout) ? m_text : fittedText();
+        if (m_shown != m_text)
+            layOut(*m_layout, m_shown, 0, width(), firstBaseline);
+    }
+    plaintext::setToolTip(this, m_shown == m_text ? QString() : m_text);
 }
 
 ColourLabel::Extent ColourLabel::measure(const QString &text) const
 {
-    QTextLayout line;
-    layOut(line, text, 0, QWIDGETSIZE_MAX, 0);
-    const int advance = qCeil(line.lineAt(0).horizontalAdvance());
+    if (m_measured && m_measured->text == text && m_measured->font == m_look.font)
+        return m_measured->extent;
+    auto line = std::make_shared<QTextLayout>();
+    line->setCacheEnabled(true);
+    layOut(*line, text, 0, QWIDGETSIZE_MAX, 0);
+    const int advance = qCeil(line->lineAt(0).horizontalAdvance());
     // Laid out again in its own width, the ink as it will be painted; on a
     // baseline at 0, the ink above it is negative.
-    layOut(line, text, 0, advance, 0);
-    const QRectF ink = inkOf(line);
+    layOut(*line, text, 0, advance, 0);
+    const QRectF ink = inkOf(*line);
     const QFontMetrics metrics(m_look.font);
-    return {std::max(0, qCeil(-ink.left())), advance, std::max(0, qCeil(ink.right()) - advance),
-            std::max(metrics.ascent(), qCeil(-ink.top())), std::max(metrics.descent(), qCeil(ink.bottom()))};
+    const Extent extent{std::max(0, qCeil(-ink.left())), advance, std::max(0, qCeil(ink.right()) - advance),
+                        std::max(metrics.ascent(), qCeil(-ink.top())),
+                        std::max(metrics.descent(), qCeil(ink.bottom()))};
+    m_measured = Measured{text, m_look.font, extent, line};
+    return extent;
 }
 
 bool ColourLabel::fits(const QString &text) const
@@ -123,11 +135,16 @@ bool ColourLabel::fits(const QString &text) const
         return measure(text).width() <= m_widthLimit;
     QTextLayout trial;
     layOut(trial, text, 0, width(), 0);
-    for (int i = 0; i < trial.lineCount(); ++i)
-        if (trial.lineAt(i).naturalTextWidth() > width())
+    return keepsWithin(trial);
+}
+
+bool ColourLabel::keepsWithin(const QTextLayout &layout) const
+{
+    for (int i = 0; i < layout.lineCount(); ++i)
+        if (layout.lineAt(i).naturalTextWidth() > width())
             return false;
     const QFontMetrics metrics(m_look.font);
-    return (trial.lineCount() - 1) * metrics.lineSpacing() + metrics.height() <= height();
+    return (layout.lineCount() - 1) * metrics.lineSpacing() + metrics.height() <= height();
 }
 
 QString ColourLabel::fittedText() const
@@ -142,7 +159,16 @@ void ColourLabel::fitToText()
     if (m_look.alignment & Qt::AlignRight)
         area.moveRight(geometry().right());
     setGeometry(area);
-    layOut(m_layout, m_shown, extent.left, extent.advance, extent.above);
+    // The line measured is the one painted, moved to its place.
+    if (m_measured && m_measured->layout && m_measured->text == m_shown && m_measured->font == m_look.font) {
+        m_layout = std::exchange(m_measured->layout, nullptr);
+        for (int i = 0; i < m_layout->lineCount(); ++i) {
+            QTextLine line = m_layout->lineAt(i);
+            line.setPosition(line.position() + QPointF(extent.left, extent.above));
+        }
+        return;
+    }
+    layOut(*m_layout, m_shown, extent.left, extent.advance, extent.above);
 }
 
 void ColourLabel::layOut(QTextLayout &layout, const QString &text, qreal left, qreal width, qreal firstBaseline) const
@@ -171,7 +197,7 @@ void ColourLabel::paintEvent(QPaintEvent *)
     if (m_look.background.isValid())
         painter.fillRect(rect(), m_look.background);
     painter.setPen(m_look.colour);
-    m_layout.draw(&painter, {0, 0});
+    m_layout->draw(&painter, {0, 0});
 }
 
 void ColourLabel::resizeEvent(QResizeEvent *)

@@ -14,6 +14,9 @@
 // part is cut short with an ellipsis as it is painted. The text property, the
 // tooltip and what screen readers read keep the whole text.
 
+#include <memory>
+#include <optional>
+
 #include <QColor>
 #include <QGlyphRun>
 #include <QTextLayout>
@@ -51,7 +54,7 @@ public:
     QString shownText() const { return m_shown; }
     // The glyphs as painted, in the label's coordinates: which faces draw the
     // letters, and where their ink lies.
-    QList<QGlyphRun> glyphRuns() const { return m_layout.glyphRuns(); }
+    QList<QGlyphRun> glyphRuns() const { return m_layout->glyphRuns(); }
 
     // The widest a label that sizes itself may grow.
     void setWidthLimit(int width);
@@ -82,6 +85,8 @@ private:
     void relayout();
     Extent measure(const QString &text) const;
     bool fits(const QString &text) const;
+    // Whether the lines laid out keep within the label.
+    bool keepsWithin(const QTextLayout &layout) const;
     QString fittedText() const;
     void fitToText();
     // Lines of the given width from the given left edge, the first baseline
@@ -96,5 +101,16 @@ private:
     // container's coordinates.
     int m_baseline = 0;
     QString m_shown;
-    QTextLayout m_layout;
+    std::shared_ptr<QTextLayout> m_layout;
+    // The last text measured, in the face it was measured in, its extent,
+    // and its line laid out in its own width: a new text is measured to see
+    // whether it fits, and then sizes the label with what was measured.
+    struct Measured
+    {
+        QString text;
+        QFont font;
+        Extent extent;
+        std::shared_ptr<QTextLayout> layout;
+    };
+    mutable std::optional<Measured> m_measured;
 };

@@ -13,12 +13,6 @@ namespace {
 
 constexpr int smallestPixels = 8;
 
-QFont sized(QFont face, int pixels)
-{
-    face.setPixelSize(std::max(pixels, 1));
-    return face;
-}
-
 bool fits(const QFont &font, const QString &text, const QSize &area)
 {
     return largeglyphs::width(font, text) <= area.width() && QFontMetricsF(font).height() <= area.height();
@@ -34,7 +28,7 @@ FitLabel::FitLabel(QWidget *parent, const QString &name, Qt::Alignment alignment
     m_face.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
     m_face.setStyleHint(QFont::SansSerif);
     m_face.setBold(bold);
-    m_fitted = sized(m_face, m_largest);
+    m_fitted = sized(m_largest);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // It paints its whole area itself: nothing behind it is painted again.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -73,6 +67,9 @@ void FitLabel::place(const QRect &area, int largestPixels)
     setGeometry(area);
     fit();
     update();
+    // The digits of a figure drawn at its new size now, while the board is
+    // laid out, rather than on the pots that first show them.
+    largeglyphs::prepare(m_fitted, m_colour, devicePixelRatioF(), m_shown + QStringLiteral("0123456789"));
 }
 
 void FitLabel::setSmallestShare(qreal share)
@@ -84,15 +81,28 @@ void FitLabel::setSmallestShare(qreal share)
     update();
 }
 
+QFont FitLabel::sized(int pixels) const
+{
+    // Each size made once: a font made afresh finds its letters' measures
+    // again through the font database, which costs more than the measuring.
+    pixels = std::max(pixels, 1);
+    auto found = m_sizes.constFind(pixels);
+    if (found != m_sizes.constEnd())
+        return *found;
+    QFont font = m_face;
+    font.setPixelSize(pixels);
+    return *m_sizes.insert(pixels, font);
+}
+
 void FitLabel::fit()
 {
     // As large as the place allows, up to the largest size: the height first,
     // then smaller until the text is narrow enough.
     const int smallest = std::max(smallestPixels, qCeil(m_largest * m_smallestShare));
     int pixels = m_largest;
-    while (pixels > smallest && !fits(sized(m_face, pixels), m_text, size()))
+    while (pixels > smallest && !fits(sized(pixels), m_text, size()))
         pixels = std::max(smallest, pixels * 9 / 10);
-    m_fitted = sized(m_face, pixels);
+    m_fitted = sized(pixels);
     m_shown = giveway::fitted(m_text, m_names,
                               [this](const QString &shown) { return largeglyphs::width(m_fitted, shown) <= width(); });
 }

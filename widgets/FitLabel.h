@@ -7,6 +7,8 @@
 // nothing.
 
 #include <QColor>
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
@@ -48,6 +50,7 @@ protected:
 
 private:
     void fit();
+    QFont sized(int pixels) const;
 
     QString m_text;
     QList<giveway::Span> m_names;
@@ -56,6 +59,7 @@ private:
     Qt::Alignment m_alignment;
     QFont m_face;
     QFont m_fitted;
+    mutable QHash<int, QFont> m_sizes;
     int m_largest = 12;
     qreal m_smallestShare = 0;
 };

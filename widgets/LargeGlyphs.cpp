@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QtMath>
 
+#include <unordered_map>
+
 namespace largeglyphs {
 
 namespace {
@@ -61,6 +63,17 @@ const Glyph &glyph(const QFont &font, const QColor &colour, qreal ratio, QChar l
     return *glyphs.insert(key, {picture, pad});
 }
 
+qreal measuredWidth(const QFont &font, const QString &text)
+{
+    const QFontMetricsF metrics(font);
+    if (!suits(font, text))
+        return metrics.horizontalAdvance(text);
+    qreal total = 0;
+    for (QChar letter : text)
+        total += metrics.horizontalAdvance(letter);
+    return total;
+}
+
 } // namespace
 
 bool suits(const QFont &font, const QString &text)
@@ -74,13 +87,40 @@ bool suits(const QFont &font, const QString &text)
 
 qreal width(const QFont &font, const QString &text)
 {
-    const QFontMetricsF metrics(font);
-    if (!suits(font, text))
-        return metrics.horizontalAdvance(text);
-    qreal total = 0;
-    for (QChar letter : text)
-        total += metrics.horizontalAdvance(letter);
-    return total;
+    // A label measures its text at each size it tries and again to cut it
+    // short; the same texts come back frame after frame.
+    struct Measure
+    {
+        QStringList families;
+        int pixels;
+        int weight;
+        int style;
+        QString text;
+        bool operator==(const Measure &) const = default;
+        size_t hash() const { return qHashMulti(0, families, pixels, weight, style, text); }
+    };
+    struct Hash
+    {
+        size_t operator()(const Measure &key) const { return key.hash(); }
+    };
+    static std::unordered_map<Measure, qreal, Hash> measured;
+    Measure key{font.families(), font.pixelSize(), font.weight(), font.style(), text};
+    auto found = measured.find(key);
+    if (found != measured.end())
+        return found->second;
+    if (measured.size() > 4000)
+        measured.clear();
+    const qreal taken = measuredWidth(font, text);
+    measured.emplace(std::move(key), taken);
+    return taken;
+}
+void prepare(const QFont &font, const QColor &colour, qreal ratio, const QString &letters)
+{
+    if (!suits(font, letters))
+        return;
+    for (QChar letter : letters)
+        if (!letter.isSpace())
+            glyph(font, colour, ratio, letter);
 }
 
 void draw(QPainter &painter, const QFont &font, const QColor &colour, QPointF baselineStart, const QString &text)

@@ -18,6 +18,10 @@ bool suits(const QFont &font, const QString &text);
 // The width the text takes, drawn from the pictures or as usual.
 qreal width(const QFont &font, const QString &text);
 
+// Draws the pictures of the letters ahead of their first painting, for a
+// figure whose digits are about to change.
+void prepare(const QFont &font, const QColor &colour, qreal ratio, const QString &letters);
+
 // Draws the text, starting at the given left edge, on the baseline.
 void draw(QPainter &painter, const QFont &font, const QColor &colour, QPointF baselineStart, const QString &text);
 
