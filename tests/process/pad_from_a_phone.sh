@@ -9,9 +9,12 @@
 # the feed has it), End Frame opens End of
 # Frame on the desktop and the pad's OK closes it there. A second page with
 # no code is refused (403) and changes nothing; "Renew code" in the window
-# ends the phone's pairing. The code is never written out. Screenshots of
-# the pad at a phone's size and a tablet's (1024 by 768) are left in the
-# given folder.
+# ends the phone's pairing. The tablet's page, handed the pad from the
+# window, scores the next frame's first break. The code is never written
+# out. The desktop is checked pixel for pixel: the scoreboard the pad's
+# steps left is the one the same steps taken on the desktop's keys leave,
+# in a second run of the program. Screenshots of the pad at a phone's size
+# and a tablet's (1024 by 768) are left in the given folder.
 #
 # Usage: pad_from_a_phone.sh PROGRAM SCREENSHOT_FOLDER CLIPBOARD
 # Exits 77 (skipped) when a tool the test uses is missing.
@@ -21,9 +24,28 @@ program=$1
 shots=$2
 clipboard=$3
 here=$(dirname "$0")
-tools="chromium"
+tools="chromium import compare xwininfo"
 source "$here/x_session.sh"
 source "$here/browser_session.sh"
+
+# The scoreboard under its menu bar, the clock's line aside, as a picture.
+scoreboard() {
+    local shot=$work/$1-screen.png x y
+    read -r x y <<< "$(place_of "$main")"
+    import -window root "$shot"
+    convert "$shot" -crop "625x397+$x+$((y + bar))" +repage "$work/$1.png"
+}
+
+# Names the game, the window having the keys.
+set_up_game() {
+    setup_has_keys
+    xdotool key ctrl+a type "Ann Carter"
+    xdotool key Tab ctrl+a type "Bea Lindqvist"
+    xdotool key Tab ctrl+a type 2
+    xdotool key Return
+    expect_windows 1 "the setup window closed by Enter"
+    wait_until has_focus "$main" || fail "the main screen did not take the keys after the setup"
+}
 
 start_display
 start_program "$program" --feed 0 --pad
@@ -31,13 +53,7 @@ expect_windows 2 "at start"
 find_main_screen
 port=$(feed_port)
 grep -q "scoring pad at http://127.0.0.1:$port/pad\$" "$work/out" || fail "the program did not say where the pad is"
-setup_has_keys
-xdotool key ctrl+a type "Ann Carter"
-xdotool key Tab ctrl+a type "Bea Lindqvist"
-xdotool key Tab ctrl+a type 2
-xdotool key Return
-expect_windows 1 "the setup window closed by Enter"
-wait_until has_focus "$main" || fail "the main screen did not take the keys after the setup"
+set_up_game
 
 # The link, with its code, as the Scoring Pad window copies it.
 xdotool key alt+v p
@@ -49,6 +65,8 @@ wait_until copied || fail "Copy link gave '$("$clipboard")'"
 link=$("$clipboard")
 code=${link#*#code=}
 [ "${#code}" = 22 ] || fail "the code '$code' is not 128 bits in base64url"
+# Moved off the scoreboard, which the test looks at.
+xdotool windowmove "$pad_window" 0 640
 
 start_browser
 phone=$(devtools open "$link" 390 844)
@@ -82,6 +100,9 @@ expect_game "$port" "8 10 1 14 playing" "End of Break from the pad"
 tap '#undo'
 expect_game "$port" "8 10 2 14 playing" "Undo from the pad"
 expect_on "$phone" "$(text p2score)" 10 "the pad's score"
+scoreboard_still() { scoreboard padded && scoreboard padded-again \
+    && [ "$(compare -metric AE "$work/padded.png" "$work/padded-again.png" null: 2>&1)" = 0 ]; }
+wait_until scoreboard_still || fail "the desktop did not settle after the pad's steps"
 mkdir -p "$shots"
 devtools shot "$phone" "$shots/pad-390.png"
 
@@ -121,6 +142,22 @@ closed() { ! is_shown "$frame"; }
 wait_until closed || fail "End of Frame stayed open on the desktop after the pad's OK"
 expect_on "$phone" "$(text p1score)" 0 "the next frame on the pad"
 
+# The tablet, handed the pad from the window, scores the next frame's first
+# break: a red and the black, then End of Break.
+tap_tablet() { devtools tap "$tablet" "$1"; }
+tap_tablet '#pot-red'
+expect_on "$tablet" "$(text status)" "In use: another pad is scoring" "the tablet before the hand-over"
+xdotool windowfocus "$pad_window"
+wait_until has_focus "$pad_window" || fail "the Scoring Pad window did not take the keys"
+xdotool key alt+h
+read -r _ _ breaker _ <<< "$(game_on_feed "$port")"
+[ "$breaker" = 1 ] && scored="8 0" || scored="0 8"
+tap_tablet '#pot-red'
+tap_tablet '#pot-black'
+expect_game "$port" "$scored $breaker 14 playing" "a red and the black from the tablet"
+tap_tablet '#endofbreak'
+expect_game "$port" "$scored $((3 - breaker)) 14 playing" "End of Break from the tablet"
+
 # Renewed from the window: the phone's pairing has ended.
 xdotool windowfocus "$pad_window"
 wait_until has_focus "$pad_window" || fail "the Scoring Pad window did not take the keys again"
@@ -134,4 +171,29 @@ expect_on "$phone" "$(text status)" "Not paired: scan the code in View > Scoring
 if grep -qF -- "$code" "$work/out" "$work/err"; then
     fail "the code was written out"
 fi
-echo "PASS: a frame scored from a phone, the desktop following; a page without the code and a renewed pairing refused; screenshots in $shots"
+kill "$app"
+wait "$app" 2> /dev/null || true
+app=
+
+# The same steps on the desktop's keys, in a game of its own: the same
+# scoreboard, pixel for pixel.
+rm -rf "$work/games"
+start_program "$program" --feed 0
+expect_windows 2 "started again"
+find_main_screen
+port=$(feed_port)
+set_up_game
+xdotool key 1 7
+expect_game "$port" "8 0 1 14 playing" "a red and the black from the keys"
+xdotool key slash
+window_titled '^Foul$' > /dev/null
+xdotool key 4 Return
+expect_game "$port" "8 4 2 14 playing" "a foul of 4 from the keys"
+xdotool key asterisk 5 0
+expect_game "$port" "8 10 1 14 playing" "a free ball, the blue and End of Break from the keys"
+xdotool key minus
+expect_game "$port" "8 10 2 14 playing" "Undo from the keys"
+keyed_as_padded() { scoreboard keyed && [ "$(compare -metric AE "$work/padded.png" "$work/keyed.png" null: 2>&1)" = 0 ]; }
+wait_until keyed_as_padded || fail "the scoreboard the pad left differs from the one the keys leave in \
+$(compare -metric AE "$work/padded.png" "$work/keyed.png" null: 2>&1) pixels"
+echo "PASS: a frame scored from a phone and a break from a tablet, the desktop following as it does its own keys; a page without the code and a renewed pairing refused; screenshots in $shots"
