@@ -53,6 +53,11 @@ public:
     // letters, and where their ink lies.
     QList<QGlyphRun> glyphRuns() const { return m_layout.glyphRuns(); }
 
+    // Placed again as though made there in the font: a label that sizes
+    // itself takes its edges and its baseline from the place, as from its
+    // designed box, and fits its text to them again.
+    void placeAnew(const QRect &geometry, const QFont &font);
+
     // The widest a label that sizes itself may grow.
     void setWidthLimit(int width);
 
@@ -80,6 +85,8 @@ private:
     };
 
     void relayout();
+    // Where the first baseline stands in a box of the given height as designed.
+    int designedBaseline(int boxHeight) const;
     Extent measure(const QString &text) const;
     bool fits(const QString &text) const;
     QString fittedText() const;
@@ -95,6 +102,7 @@ private:
     // Where the baseline of a label that sizes itself stays, in its
     // container's coordinates.
     int m_baseline = 0;
+    bool m_sizedToText = false; // false: in the box it was made with, its text unchanged
     QString m_shown;
     QTextLayout m_layout;
 };
