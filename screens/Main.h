@@ -166,6 +166,7 @@ private:
     QAction *m_fullScreenAction = nullptr;
     QAction *m_resizableAction = nullptr;
     int m_barHeight = 0;
+    QRect m_normalPlace;              // where the window stood before it was full screen
     std::unique_ptr<Scaler> m_scaler; // made once the scoreboard is built
     QList<QAction *> m_scoringKeys;
     keypad::NumLockOff *m_numLockOff = nullptr;

@@ -88,14 +88,22 @@ void TMainScreen::setFullScreen(bool full)
     m_fullScreenAction->setChecked(full);
     if (full == isFullScreen())
         return;
+    // Given the whole screen, and its place back, by hand too, for a desktop
+    // with no window manager to do it. A new geometry ends the full screen
+    // state: the state is set after it.
     if (full) {
+        m_normalPlace = geometry();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        showFullScreen();
+        if (screen())
+            setGeometry(screen()->geometry());
+        setWindowState(windowState() | Qt::WindowFullScreen);
         return;
     }
-    showNormal();
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
     takeItsSizes();
+    if (m_normalPlace.isValid())
+        setGeometry(m_normalPlace);
 }
 
 void TMainScreen::setResizable(bool resizable)
@@ -111,7 +119,7 @@ void TMainScreen::setResizable(bool resizable)
     if (!resizable && !full)
         resize(firstSize());
     if (shown)
-        full ? showFullScreen() : show();
+        show();
 }
 
 void TMainScreen::resizeEvent(QResizeEvent *event)
