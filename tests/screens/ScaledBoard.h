@@ -29,6 +29,12 @@ inline QHash<QString, QRect> places()
     return all;
 }
 
+// A place as "x,y wxh".
+inline QString described(const QRect &place)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+}
+
 inline int scaled(int length, qreal factor)
 {
     return int(std::lround(length * factor));
@@ -58,16 +64,7 @@ inline QString misplaced(const QWidget *control, const QRect &drawn, qreal facto
     }
     if (fits)
         return {};
-    return QStringLiteral("%1 at %2,%3 %4x%5, drawn at %6,%7 %8x%9")
-        .arg(control->objectName())
-        .arg(now.x())
-        .arg(now.y())
-        .arg(now.width())
-        .arg(now.height())
-        .arg(drawn.x())
-        .arg(drawn.y())
-        .arg(drawn.width())
-        .arg(drawn.height());
+    return QStringLiteral("%1 at %2, drawn at %3").arg(control->objectName(), described(now), described(drawn));
 }
 
 // Why a control's text is cut off; empty when all of it shows.
@@ -121,15 +118,7 @@ inline QString offCentre()
     if (std::abs(left - right) <= 1 && std::abs(above - below) <= 1 && std::min(left, above) <= 1 && left >= 0
         && above >= 0)
         return {};
-    return QStringLiteral("board at %1,%2 %3x%4 in %5,%6 %7x%8")
-        .arg(at.x())
-        .arg(at.y())
-        .arg(at.width())
-        .arg(at.height())
-        .arg(room.x())
-        .arg(room.y())
-        .arg(room.width())
-        .arg(room.height());
+    return QStringLiteral("board at %1 in %2").arg(described(at), described(room));
 }
 
 // Every control checked at the factor against the places of the board as

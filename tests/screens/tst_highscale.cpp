@@ -28,11 +28,8 @@ void TestHighScale::theFirstSizeFitsTheScreen()
     Scoreboard::press(QStringLiteral("redball"));
     Scoreboard::press(QStringLiteral("blackball"));
     const QRect free = MainScreen->screen()->availableGeometry();
-    QVERIFY2(free.contains(MainScreen->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                        .arg(MainScreen->frameGeometry().x())
-                                                                        .arg(MainScreen->frameGeometry().y())
-                                                                        .arg(MainScreen->frameGeometry().width())
-                                                                        .arg(MainScreen->frameGeometry().height())));
+    QVERIFY2(free.contains(MainScreen->frameGeometry()),
+             qPrintable(scaledboard::described(MainScreen->frameGeometry())));
     // Still a fixed window, the board filling it under the bar.
     QCOMPARE(MainScreen->minimumSize(), MainScreen->maximumSize());
     const int bar = MainScreen->findChild<QMenuBar *>()->height();

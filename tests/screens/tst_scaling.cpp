@@ -55,14 +55,9 @@ Look lookNow()
         // The menus' popups are windows of their own.
         if (control->isWindow())
             continue;
-        const QRect at = control->geometry();
-        look.controls << QStringLiteral("%1 %2,%3 %4x%5 %6")
-                             .arg(control->objectName())
-                             .arg(at.x())
-                             .arg(at.y())
-                             .arg(at.width())
-                             .arg(at.height())
-                             .arg(control->font().toString());
+        look.controls << QStringLiteral("%1 %2 %3")
+                             .arg(control->objectName(), scaledboard::described(control->geometry()),
+                                  control->font().toString());
     }
     return look;
 }
