@@ -47,6 +47,8 @@ void showKeys(QWidget *over)
                             "<tr><td>Ctrl+R</td><td>opens the report of the game in play</td></tr>"
                             "<tr><td>F2</td><td>opens and closes the audience display; F11 or a double-click "
                             "on it puts it full screen and back</td></tr>"
+                            "<tr><td>F11</td><td>puts the main screen full screen and back (Shift+F11 while "
+                            "the audience display is open)</td></tr>"
                             "</table>"
                             "<p>On the main screen, whatever has the focus, and in the report and Past Games, "
                             "from the numeric keypad (NumLock on or off) or the main keys:</p><table>"

@@ -19,6 +19,7 @@ const QString padOnKey = QStringLiteral("pad/on");
 const QString audienceOpenKey = QStringLiteral("audience/open");
 const QString audienceScreenKey = QStringLiteral("audience/screen");
 const QString mainPlaceKey = QStringLiteral("main/place");
+const QString resizableMainKey = QStringLiteral("main/resizable");
 
 } // namespace
 
@@ -72,6 +73,16 @@ std::optional<QPoint> mainPlace()
 void keepMainPlace(const QPoint &topLeft)
 {
     settings().setValue(mainPlaceKey, topLeft);
+}
+
+bool resizableMain()
+{
+    return settings().value(resizableMainKey, false).toBool();
+}
+
+void keepResizableMain(bool resizable)
+{
+    settings().setValue(resizableMainKey, resizable);
 }
 
 } // namespace kept

@@ -1,7 +1,7 @@
 #pragma once
 // What the program keeps from one run to the next besides the games: the
 // port the live feed was last served on and whether the scoring pad with it, whether the audience display was
-// open and on which screen, and where the main screen stood. Kept with Qt's
+// open and on which screen, where the main screen stood, and whether its window may be resized. Kept with Qt's
 // settings, as the desktop keeps a program's settings, in
 // $XDG_CONFIG_HOME/cuetally/cuetally.conf (~/.config/cuetally/cuetally.conf
 // when XDG_CONFIG_HOME is not set), and written as each changes.
@@ -33,5 +33,9 @@ void keepAudience(const Audience &audience);
 // The top left corner of the main screen's window, its frame included.
 std::optional<QPoint> mainPlace();
 void keepMainPlace(const QPoint &topLeft);
+// Whether the main screen's window may be resized and maximised, its board
+// scaled to it; off unless the operator turned it on.
+bool resizableMain();
+void keepResizableMain(bool resizable);
 
 } // namespace kept

@@ -18,6 +18,7 @@
 #include "Kept.h"
 #include "Named.h"
 #include "Panel.h"
+#include "Scaler.h"
 #include "Setup.h"
 #include "Shape.h"
 #include "colours.h"
@@ -187,13 +188,16 @@ TMainScreen::TMainScreen(Game &game)
     : Form(QStringLiteral("MainScreen"), application::title, {625, 420}, fonts::tahoma(15), colours::black),
       m_game(game)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     // The feed comes back on the port it was last served on.
     m_feedPort = kept::feedPort().value_or(0);
     buildMenus();
     buildTable();
     buildPlayerColumns();
     buildPanelsAndButtons();
+    // The scoreboard as built is the drawing every size of it is scaled from.
+    m_scaler = std::make_unique<Scaler>(m_client);
+    resize(firstSize());
+    fitTheBoard();
     m_endofbreakbutton->setFocus();
     setDefaultButton(m_endofbreakbutton);
     setFormEnabled(false);
@@ -632,8 +636,9 @@ void TMainScreen::keepNamesOffTheFrames()
     // Each name may grow up to the frames won and no further: the frames
     // always show, and a longer name gives way.
     const QRect frames = m_topPanel->captionRect();
-    m_one.name->setWidthLimit(frames.left() - nameGap - m_one.name->x());
-    m_two.name->setWidthLimit(m_two.name->geometry().right() - frames.right() - nameGap);
+    const int gap = Scaler::scaled(nameGap, m_scaler ? m_scaler->factor() : 1);
+    m_one.name->setWidthLimit(frames.left() - gap - m_one.name->x());
+    m_two.name->setWidthLimit(m_two.name->geometry().right() - frames.right() - gap);
 }
 
 void TMainScreen::calcremaining()

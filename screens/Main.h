@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "Form.h"
@@ -20,12 +21,14 @@ namespace keypad {
 class NumLockOff;
 }
 class ColourLabel;
+class Scaler;
 class ScoringPadScreen;
 class Game;
 class GroupBox;
 class Panel;
 class QAction;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QTimer;
 class Shape;
@@ -89,15 +92,33 @@ public:
     // on the screen it was on.
     void reopenAudience();
 
+    // The scoreboard full screen, scaled to the screen, or back in its window.
+    void setFullScreen(bool full);
+    // A window that may be resized and maximised, the scoreboard scaled to
+    // it, or the window of a fixed size it always had.
+    void setResizable(bool resizable);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct PlayerColumn;
 
     void buildMenus();
     void placeUnderTheBar(int barHeight);
+    void buildSizeMenu(QMenu *viewMenu);
+    // The window's first size: the scoreboard at its drawn size under the
+    // bar, scaled down to fit the screen's free area when it would not.
+    QSize firstSize() const;
+    // The fixed first size, or the sizes a resizable window may take.
+    void takeItsSizes();
+    // The scoreboard as large as the window lets it, centred under the bar.
+    void fitTheBoard();
+    // F11 puts the audience display full screen while it is open, as it
+    // always has; this screen while it is not.
+    void offerAudienceFullScreen(bool open);
     void buildTable();
     void buildPlayerColumns();
     void buildPanelsAndButtons();
@@ -142,6 +163,11 @@ private:
     QAction *m_audienceAction = nullptr;
     QAction *m_audienceFullScreen = nullptr;
     QAction *m_feedAction = nullptr;
+    QAction *m_fullScreenAction = nullptr;
+    QAction *m_resizableAction = nullptr;
+    int m_barHeight = 0;
+    QRect m_normalPlace;              // where the window stood before it was full screen
+    std::unique_ptr<Scaler> m_scaler; // made once the scoreboard is built
     QList<QAction *> m_scoringKeys;
     keypad::NumLockOff *m_numLockOff = nullptr;
     QLabel *m_feedNote = nullptr;

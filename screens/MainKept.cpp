@@ -11,6 +11,7 @@
 #include "Audience.h"
 #include "Kept.h"
 #include "Placement.h"
+#include "Scaler.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ void TMainScreen::takeItsPlace()
     // A place not yet kept is where it stands now.
     if (m_placeToKeep && m_placeToKeep->isActive())
         keepPlace();
+    if (isFullScreen() || isMaximized())
+        return;
     const std::optional<QPoint> place = kept::mainPlace();
     if (place && placement::onTheScreens(QRect(*place, frameGeometry().size())))
         placeAt(*place);
@@ -41,7 +44,9 @@ void TMainScreen::takeItsPlace()
 void TMainScreen::moveEvent(QMoveEvent *event)
 {
     Form::moveEvent(event);
-    if (!isVisible() || isMinimized())
+    // Full screen or maximised, the window stands where the screen puts it:
+    // the place kept is the one it comes back to.
+    if (!isVisible() || isMinimized() || isFullScreen() || isMaximized())
         return;
     if (!m_placeToKeep) {
         m_placeToKeep = new QTimer(this);

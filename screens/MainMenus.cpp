@@ -91,13 +91,13 @@ void TMainScreen::buildMenus()
     m_audienceAction->setShortcut(Qt::Key_F2);
     m_audienceFullScreen = action(viewMenu, "actionAudienceFullScreen", QStringLiteral("Audience &Full Screen"),
                                   [] { AudienceScreen->toggleFullScreen(); });
-    m_audienceFullScreen->setShortcut(Qt::Key_F11);
-    m_audienceFullScreen->setEnabled(false);
     viewMenu->addSeparator();
     m_feedAction = action(viewMenu, "actionLiveFeed", QStringLiteral("&Live Feed"),
                           [this](bool on) { on ? askAndStartFeed() : stopFeed(); });
     m_feedAction->setCheckable(true);
     action(viewMenu, "actionScoringPad", QStringLiteral("Scoring &Pad…"), [this] { showScoringPad(); });
+    buildSizeMenu(viewMenu);
+    offerAudienceFullScreen(false);
 
     QMenu *helpMenu = m_menuBar->addMenu(QStringLiteral("&Help"));
     action(helpMenu, "actionKeys", QStringLiteral("&Keys"), [this] { help::showKeys(this); });
@@ -152,14 +152,14 @@ void TMainScreen::buildMenus()
 void TMainScreen::placeUnderTheBar(int barHeight)
 {
     // The scoreboard keeps its layout under the bar; the window grows by it.
-    const int grown = barHeight - m_menuBar->height();
-    m_menuBar->setGeometry(0, 0, 625, barHeight);
-    m_client->setGeometry(0, barHeight, 625, 420);
-    setFixedSize(625, 420 + barHeight);
+    const int grown = barHeight - m_barHeight;
+    m_barHeight = barHeight;
+    takeItsSizes();
+    fitTheBoard();
     // In play the board stays where it is on the screen, under the
     // operator's pointer: the window grows upwards, as far as the screen
     // lets it, and shrinks back down.
-    if (grown != 0 && isVisible() && screen()) {
+    if (grown != 0 && isVisible() && screen() && !isFullScreen() && !isMaximized()) {
         const int highest = screen()->availableGeometry().top();
         move(x(), std::max(highest, y() - grown));
     }
@@ -232,7 +232,7 @@ void TMainScreen::showAudience(bool open)
     if (!open) {
         if (AudienceScreen)
             AudienceScreen->hide();
-        m_audienceFullScreen->setEnabled(false);
+        offerAudienceFullScreen(false);
         keepAudience(false);
         return;
     }
@@ -243,7 +243,7 @@ void TMainScreen::showAudience(bool open)
         AudienceScreen = new TAudienceScreen(m_game);
         connect(AudienceScreen, &TAudienceScreen::closed, this, [this] {
             m_audienceAction->setChecked(false);
-            m_audienceFullScreen->setEnabled(false);
+            offerAudienceFullScreen(false);
             keepAudience(false);
         });
     }
@@ -256,7 +256,7 @@ void TMainScreen::showAudience(bool open)
                 keepAudience(true);
         });
     m_audienceAction->setChecked(true);
-    m_audienceFullScreen->setEnabled(true);
+    offerAudienceFullScreen(true);
     keepAudience(true);
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes screenshots of the real program under Xvfb, at the given scale
 # factors (100 and 200 per cent by default), into build/screenshots/:
-# the setup window in front of the main screen, then a game in play.
+# the setup window in front of the main screen, then a game in play; the
+# audience display and the main screen full screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build/screenshots
@@ -44,10 +45,11 @@ shoot() {
     wait "$program" 2> /dev/null || true
 }
 
-# The audience display full screen on a screen of the given size, with a
-# frame under way: a break of 36 by player 2 against 41.
-shoot_audience() {
-    local size=$1
+# A window full screen on a screen of the given size, with a frame under
+# way: a break of 36 by player 2 against 41. The window is the audience
+# display (F2, then F11), or the main screen (F11 alone).
+shoot_full_screen() {
+    local size=$1 window=$2
     XDG_CONFIG_HOME=$(mktemp -d) ./build/cuetally --data-dir "$(mktemp -d)" &
     local program=$!
     xdotool search --sync --onlyvisible --name '^The Cuetally$' > /dev/null
@@ -62,11 +64,18 @@ shoot_audience() {
     for key in 1 7 1 6 1 7 1 7 1 5 1 2 0 1 7 1 7 1 7 1 6 1; do
         xdotool key "$key"
     done
-    xdotool key F2
-    sleep 0.5
+    if [ "$window" = audience ]; then
+        xdotool key F2
+        sleep 0.5
+    fi
     xdotool key F11
     sleep 1
-    import -window root "$out/audience-${size%x*}.png"
+    xdotool mousemove 0 0
+    if [ "$window" = audience ]; then
+        import -window root "$out/audience-${size%x*}.png"
+    else
+        import -window root "$out/main-fullscreen.png"
+    fi
     kill "$program"
     wait "$program" 2> /dev/null || true
 }
@@ -75,8 +84,8 @@ if [ "${1:-}" = --inside ]; then
     shoot "$2"
     exit
 fi
-if [ "${1:-}" = --audience ]; then
-    shoot_audience "$2"
+if [ "${1:-}" = --full-screen ]; then
+    shoot_full_screen "$2" "$3"
     exit
 fi
 [ $# -gt 0 ] || set -- 1 2
@@ -84,6 +93,7 @@ for scale in "$@"; do
     xvfb-run -a -s "-screen 0 1400x1000x24" "$0" --inside "$scale"
 done
 for size in 1920x1080 1280x720; do
-    xvfb-run -a -s "-screen 0 ${size}x24" "$0" --audience "$size"
+    xvfb-run -a -s "-screen 0 ${size}x24" "$0" --full-screen "$size" audience
 done
+xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --full-screen 1920x1080 main
 ls "$out"

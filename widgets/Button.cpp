@@ -5,6 +5,7 @@
 
 #include "GiveWay.h"
 #include "PlainText.h"
+#include "Touch.h"
 
 namespace {
 
@@ -74,4 +75,10 @@ void Button::resizeEvent(QResizeEvent *event)
 {
     QPushButton::resizeEvent(event);
     showWholeNameAsTip();
+}
+
+void Button::mouseReleaseEvent(QMouseEvent *event)
+{
+    QPushButton::mouseReleaseEvent(event);
+    touch::liftFinger(this, event);
 }

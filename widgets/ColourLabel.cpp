@@ -38,15 +38,34 @@ ColourLabel::ColourLabel(QWidget *parent, const QString &name, const QRect &geom
     setFont(m_look.font);
     accessibility::install();
     m_layout->setCacheEnabled(true);
-    // The label keeps its designed size until its text first changes. The
-    // designed box was drawn to hold the font's letters with their accents,
-    // its bottom edge a descent below the baseline; a face whose own ascent
-    // is smaller leaves room above.
-    const QFontMetrics metrics(m_look.font);
-    const int firstBaseline =
-        m_look.autoSize ? std::max(metrics.ascent(), geometry.height() - metrics.descent()) : metrics.ascent();
+    // The label keeps its designed size until its text first changes.
+    const int firstBaseline = designedBaseline(geometry.height());
     m_baseline = geometry.top() + firstBaseline;
     layOut(*m_layout, m_text, 0, width(), firstBaseline);
+}
+
+int ColourLabel::designedBaseline(int boxHeight) const
+{
+    // The designed box was drawn to hold the font's letters with their
+    // accents, its bottom edge a descent below the baseline; a face whose own
+    // ascent is smaller leaves room above.
+    const QFontMetrics metrics(m_look.font);
+    return m_look.autoSize ? std::max(metrics.ascent(), boxHeight - metrics.descent()) : metrics.ascent();
+}
+
+void ColourLabel::placeAnew(const QRect &geometry, const QFont &font)
+{
+    m_look.font = font;
+    setFont(font);
+    setGeometry(geometry);
+    m_baseline = geometry.top() + designedBaseline(geometry.height());
+    // Until its text first changes a label keeps its box as drawn, at any
+    // scale.
+    if (m_look.autoSize && !m_sizedToText)
+        layOut(*m_layout, m_shown, 0, width(), designedBaseline(height()));
+    else
+        relayout();
+    update();
 }
 
 void ColourLabel::setText(const QString &text, Span givesWay)
@@ -98,6 +117,7 @@ void ColourLabel::relayout()
     if (m_look.autoSize) {
         m_shown = fittedText();
         fitToText();
+        m_sizedToText = true;
     } else {
         // Most texts fit as they are: laid out once, where they are painted.
         const int firstBaseline = QFontMetrics(m_look.font).ascent();

@@ -56,6 +56,11 @@ public:
     // letters, and where their ink lies.
     QList<QGlyphRun> glyphRuns() const { return m_layout->glyphRuns(); }
 
+    // Placed again as though made there in the font: a label that sizes
+    // itself takes its edges and its baseline from the place, as from its
+    // designed box, and fits its text to them again.
+    void placeAnew(const QRect &geometry, const QFont &font);
+
     // The widest a label that sizes itself may grow.
     void setWidthLimit(int width);
 
@@ -83,6 +88,8 @@ private:
     };
 
     void relayout();
+    // Where the first baseline stands in a box of the given height as designed.
+    int designedBaseline(int boxHeight) const;
     Extent measure(const QString &text) const;
     bool fits(const QString &text) const;
     // Whether the lines laid out keep within the label.
@@ -100,6 +107,7 @@ private:
     // Where the baseline of a label that sizes itself stays, in its
     // container's coordinates.
     int m_baseline = 0;
+    bool m_sizedToText = false; // false: in the box it was made with, its text unchanged
     QString m_shown;
     std::shared_ptr<QTextLayout> m_layout;
     // The last text measured, in the face it was measured in, its extent,

@@ -1,5 +1,6 @@
 #include "GroupBox.h"
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -49,4 +50,16 @@ void GroupBox::paintEvent(QPaintEvent *event)
     painter.setFont(m_look.font);
     painter.setPen(m_look.fontColour);
     painter.drawText(caption, Qt::AlignCenter, title());
+}
+
+void GroupBox::changeEvent(QEvent *event)
+{
+    QGroupBox::changeEvent(event);
+    // Set in another font (a larger one, on a larger board), the caption is
+    // measured again in it.
+    if (event->type() == QEvent::FontChange && font() != m_look.font) {
+        m_look.font = font();
+        m_captionTitle.clear();
+        update();
+    }
 }

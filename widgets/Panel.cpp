@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QEvent>
 #include <QPainter>
 
 #include "Accessibility.h"
@@ -29,7 +30,6 @@ Panel::Panel(QWidget *parent, const QString &name, const QRect &geometry, const 
     setObjectName(name);
     setGeometry(geometry);
     setFont(m_look.font);
-    m_captionRect = measureCaption();
     accessibility::install();
 }
 
@@ -37,14 +37,14 @@ void Panel::setText(const QString &text)
 {
     if (text == m_text)
         return;
-    const QRect was = m_captionRect;
+    const QRect was = captionRect();
     const QString before = std::exchange(m_text, text);
-    m_captionRect = measureCaption();
+    m_measuredAt = QSize();
     // Only the caption is painted again, so that the controls the panel
     // holds beside it (the credits beside the clock) are left alone. A
     // letter's ink may reach a little beyond its box.
     const int reach = QFontMetrics(m_look.font).height() / 2;
-    update((was | m_captionRect).adjusted(-reach, -reach, reach, reach) & rect());
+    update((was | captionRect()).adjusted(-reach, -reach, reach, reach) & rect());
     accessibility::textChanged(this, before, m_text);
 }
 
@@ -70,9 +70,25 @@ void Panel::paintEvent(QPaintEvent *)
     painter.drawText(captionArea(), Qt::AlignCenter, m_text);
 }
 
-void Panel::resizeEvent(QResizeEvent *)
+QRect Panel::captionRect() const
 {
-    m_captionRect = measureCaption();
+    if (m_measuredAt != size()) {
+        m_captionRect = measureCaption();
+        m_measuredAt = size();
+    }
+    return m_captionRect;
+}
+
+void Panel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A panel set in another font (a larger one, on a larger board) lays its
+    // caption out again in it.
+    if (event->type() == QEvent::FontChange && font() != m_look.font) {
+        m_look.font = font();
+        m_measuredAt = QSize();
+        update();
+    }
 }
 
 QRect Panel::captionArea() const

@@ -31,11 +31,11 @@ public:
     void setColour(const QColor &colour);
 
     // Where the caption's letters stand, in the panel's coordinates.
-    QRect captionRect() const { return m_captionRect; }
+    QRect captionRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // The area inside the border and bevels, in which the caption is centred.
@@ -44,5 +44,8 @@ private:
 
     Look m_look;
     QString m_text;
-    QRect m_captionRect; // measured when the caption changes
+    // Measured when the caption, the font or the size changes (a hidden
+    // panel resized hears of it only once shown).
+    mutable QRect m_captionRect;
+    mutable QSize m_measuredAt;
 };

@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Edges.h"
+#include "Touch.h"
 
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -75,4 +76,10 @@ void Shape::mousePressEvent(QMouseEvent *event)
 void Shape::mouseDoubleClickEvent(QMouseEvent *event)
 {
     mousePress(event);
+}
+
+void Shape::mouseReleaseEvent(QMouseEvent *event)
+{
+    QWidget::mouseReleaseEvent(event);
+    touch::liftFinger(this, event);
 }

@@ -3,7 +3,8 @@
 // the largest circle centred in it, with a fill and an outline, either of which
 // may be left out. A press of any mouse button anywhere in its rectangle, a
 // double-click's second press included, is one mouseDown; a shape nobody
-// listens to passes the press on to the window beneath.
+// listens to passes the press on to the window beneath. A tap on a touch
+// screen is a press; a quick double tap, two.
 
 #include <QColor>
 #include <QWidget>
@@ -37,6 +38,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void mousePress(QMouseEvent *event);
