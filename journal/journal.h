@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "history.h"
@@ -131,6 +132,10 @@ public:
     // claimed, with that event, and with the competition it belongs to
     // (empty: none).
     void beginGame(const std::string &competition = {});
+
+    // A count of the changes to the games file, by this program and by any
+    // other: the same count twice means nothing changed in between.
+    std::pair<std::int64_t, std::int64_t> changes() const;
 
     // Every game on record, with the figures kept for it; by number.
     std::vector<GameStamp> gameStamps(std::string &error) const;
