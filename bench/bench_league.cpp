@@ -50,34 +50,6 @@ const char *verdict(bool met)
     return met ? "met" : "**over**";
 }
 
-std::vector<leaguerecord::Played> clubRecord()
-{
-    std::vector<leaguerecord::Played> games;
-    std::uint32_t seed = 2026;
-    const auto next = [&seed](int below) {
-        seed = seed * 1'103'515'245u + 12'345u;
-        return static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(below));
-    };
-    const std::int64_t start = 1'735'732'800'000; // 2025-01-01 12:00 UTC
-    for (int at = 0; at < 10'000; ++at) {
-        const int one = next(40);
-        const int two = (one + 1 + next(39)) % 40;
-        const bool oneWins = next(2) == 0;
-        leaguerecord::Played game{"Player " + std::to_string(one + 1),
-                                  "Player " + std::to_string(two + 1),
-                                  oneWins ? 2 : next(2),
-                                  oneWins ? next(2) : 2,
-                                  true,
-                                  start + at * 3'600'000LL,
-                                  at % 10 == 0 ? competition.toStdString() : std::string(),
-                                  {}};
-        for (int frame = 0; frame < 3; ++frame)
-            game.breakPairs.push_back(1 + next(14));
-        games.push_back(game);
-    }
-    return games;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -89,7 +61,9 @@ int main(int argc, char *argv[])
     }
     QTemporaryDir folder;
     std::string error;
-    if (!leaguerecord::write(folder.path().toStdString(), clubRecord(), error)) {
+    // 2025-01-01 12:00 UTC on, an hour apart; one game in ten in the competition.
+    const auto club = leaguerecord::clubGames(10'000, 40, 10, competition.toStdString(), 1'735'732'800'000, 3'600'000);
+    if (!leaguerecord::write(folder.path().toStdString(), club, error)) {
         std::fprintf(stderr, "bench_league: %s\n", error.c_str());
         return 1;
     }

@@ -193,6 +193,9 @@ public:
 private:
     Journal(sqlite3 *db, std::string path, const std::string &vfs);
     bool flush(std::string &error);
+    // Begins a transaction that writes, unless the file is damaged; false,
+    // with the reason, when it cannot.
+    bool beginWrite(std::string &error);
     // The reason of a write refused, the damage it shows kept.
     std::string refused();
     std::int64_t sameGame(const std::vector<history::Event> &events) const;

@@ -67,14 +67,8 @@ bool Journal::keepFigures(const std::vector<FiguresToKeep> &figures, std::string
 {
     if (figures.empty())
         return true;
-    if (const auto damaged = damage()) {
-        error = *damaged;
+    if (!beginWrite(error))
         return false;
-    }
-    if (!m_begin->run()) {
-        error = refused();
-        return false;
-    }
     Statement keep(m_db, "INSERT OR REPLACE INTO game_figures (game, last_seq, figures) "
                          "SELECT id, ?, ? FROM games WHERE id = ?");
     for (const FiguresToKeep &each : figures) {
