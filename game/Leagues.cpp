@@ -71,7 +71,8 @@ const std::vector<league::GameFigures> *Leagues::summedUp(QString &error) const
     journal::Journal *journal = journalOr(error);
     if (!journal)
         return nullptr;
-    if (m_readAt && *m_readAt == journal->changes())
+    const std::pair<std::int64_t, std::int64_t> before = journal->changes();
+    if (m_readAt && *m_readAt == before)
         return &m_read;
     m_readAt.reset();
     std::string why;
@@ -117,7 +118,9 @@ const std::vector<league::GameFigures> *Leagues::summedUp(QString &error) const
     std::string notKept;
     journal->keepFigures(remade, notKept);
     m_read = std::move(games);
-    m_readAt = journal->changes();
+    // Another program's change while they were read has them read again;
+    // the figures just kept here do not.
+    m_readAt = std::make_pair(before.first, journal->changes().second);
     return &m_read;
 }
 

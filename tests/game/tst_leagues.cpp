@@ -208,8 +208,9 @@ void TestLeagues::spellingsAreMergedAndSplit()
     add(oneFrame("Annie Carter", "Bea", QDate(2026, 12, 3)));
     Leagues &leagues = m_game->leagues();
     QString error;
-    QCOMPARE(leagues.players(error).size(), std::size_t(3));
-    const league::PlayerRecord *ann = find(leagues.players(error), Leagues::keyOf(QStringLiteral("Ann Carter")));
+    const std::vector<league::PlayerRecord> apart = leagues.players(error);
+    QCOMPARE(apart.size(), std::size_t(3));
+    const league::PlayerRecord *ann = find(apart, Leagues::keyOf(QStringLiteral("Ann Carter")));
     QVERIFY(ann);
     QCOMPARE(ann->played, 2);
 
