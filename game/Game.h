@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "GamesOnRecord.h"
+#include "Leagues.h"
 #include "Source.h"
 #include "board.h"
 #include "history.h"
@@ -56,12 +57,19 @@ public:
 
     // A new game from the setup; the game in play stays on record.
     void start(const scoring::GameSetup &setup);
+    // The competition the next game started belongs to (empty: none),
+    // written with its first step; set before start().
+    void setCompetitionOfNewGame(const QString &competition) { m_competitionOfNewGame = competition; }
+    QString competitionOfNewGame() const { return m_competitionOfNewGame; }
 
     // The games on record, this one among them once its first step is
     // written: listed, read, taken up as the game in play, put on record and
     // deleted.
     GamesOnRecord &onRecord() { return m_onRecord; }
     const GamesOnRecord &onRecord() const { return m_onRecord; }
+    // The players and competitions of the games on record.
+    Leagues &leagues() { return m_leagues; }
+    const Leagues &leagues() const { return m_leagues; }
 
     // The journal once opened; with none, the game is not saved, for the
     // reason given.
@@ -105,6 +113,7 @@ private:
     // Takes up a game on record for its journal: its events played again,
     // oldest first, as the game in play.
     friend class GamesOnRecord;
+    friend class Leagues;
     void playAgain(const std::vector<history::Event> &events);
 
     qint64 now();
@@ -127,5 +136,7 @@ private:
     bool m_failing = false;
     bool m_damageReported = false;
     QString m_whyNotSaved;
+    QString m_competitionOfNewGame;
     GamesOnRecord m_onRecord{*this};
+    Leagues m_leagues{*this};
 };

@@ -1,0 +1,56 @@
+#pragma once
+// Players and competitions over the games on record, as the Players and
+// League windows and the command line see them: every game summed up (the
+// sums kept in the journal beside the games, remade whenever a game has had
+// a step since), spellings of a name merged into one player, the games'
+// competitions and each competition's points. With no journal, every
+// question is answered with the reason the games are not saved.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QDate>
+#include <QString>
+
+#include "league.h"
+
+class Game;
+
+class Leagues
+{
+public:
+    explicit Leagues(Game &game) : m_game(game) {}
+    Leagues(const Leagues &) = delete;
+    Leagues &operator=(const Leagues &) = delete;
+
+    // A player's key: the name with blanks trimmed (inner runs made one) and case folded (QString::toCaseFolded).
+    static std::string keyOf(const QString &name);
+
+    // Every game on record summed up, merges applied, cached with the games; empty with the reason when they
+    // cannot be read.
+    std::vector<league::GameFigures> games(QString &error) const;
+    std::vector<league::PlayerRecord> players(QString &error) const;
+    std::optional<league::PlayerPage> player(const std::string &key, QString &error) const;
+
+    // Counts a spelling (any name as typed) for another player; split gives it back its own record.
+    bool merge(const QString &spelling, const std::string &intoKey, QString &error);
+    bool split(const QString &spelling, QString &error);
+
+    // The competitions on record (names of games' competitions and of competitions with settings), sorted.
+    std::vector<QString> competitions(QString &error) const;
+    QString competitionOf(std::int64_t game, QString &error) const;
+    // Puts a game in a competition; empty: in none.
+    bool setCompetition(std::int64_t game, const QString &name, QString &error);
+    // A competition's points; the defaults when it has none of its own.
+    league::Points pointsOf(const QString &competition) const;
+    bool setPoints(const QString &competition, const league::Points &points, QString &error);
+
+    // The table of a competition over the games started between the dates (inclusive, local days; null: open).
+    std::optional<league::Table> table(const QString &competition, const QDate &from, const QDate &to,
+                                       QString &error) const;
+
+private:
+    Game &m_game;
+};
