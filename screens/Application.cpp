@@ -110,8 +110,7 @@ std::optional<QString> askFileToSave(QWidget *over, const QString &caption, cons
     return file.isEmpty() ? std::nullopt : std::optional<QString>(file);
 }
 
-std::optional<int> askChoice(QWidget *over, const QString &heading, const QString &question,
-                             const QStringList &choices)
+std::optional<int> askChoice(QWidget *over, const QString &heading, const QString &question, const QStringList &choices)
 {
     if (questionHook)
         return questionHook(question);
@@ -123,8 +122,7 @@ std::optional<int> askChoice(QWidget *over, const QString &heading, const QStrin
     return answered && place >= 0 ? std::optional<int>(int(place)) : std::nullopt;
 }
 
-std::optional<QString> askText(QWidget *over, const QString &heading, const QString &question,
-                               const QString &offered)
+std::optional<QString> askText(QWidget *over, const QString &heading, const QString &question, const QString &offered)
 {
     if (textHook)
         return textHook(question);

@@ -52,8 +52,7 @@ std::optional<int> askChoice(QWidget *over, const QString &heading, const QStrin
                              const QStringList &choices);
 
 // Asks for a line of text, offering the given one; none when cancelled.
-std::optional<QString> askText(QWidget *over, const QString &heading, const QString &question,
-                               const QString &offered);
+std::optional<QString> askText(QWidget *over, const QString &heading, const QString &question, const QString &offered);
 
 // Asks a yes-or-no question, in a window that holds up the others until it
 // is answered; "No" is the answer Enter gives. True for "Yes".

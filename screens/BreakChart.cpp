@@ -60,7 +60,7 @@ std::vector<QPointF> BreakChart::placed() const
     for (std::size_t at = 0; at < m_points.size(); ++at) {
         // One game alone, or games at one moment, stand spread evenly.
         const double along = span > 0 ? (double(m_points[at].time) - first) / span
-                                       : (m_points.size() == 1 ? 0.5 : double(at) / double(m_points.size() - 1));
+                                      : (m_points.size() == 1 ? 0.5 : double(at) / double(m_points.size() - 1));
         placed.emplace_back(area.left() + along * area.width(),
                             area.bottom() - m_points[at].highestBreak / top * area.height());
     }

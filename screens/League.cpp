@@ -16,9 +16,9 @@
 #include "Clock.h"
 #include "Game.h"
 #include "GameTexts.h"
+#include "LeagueExports.h"
 #include "Leagues.h"
 #include "RecordWindows.h"
-#include "exports.h"
 
 TLeagueScreen *LeagueScreen = nullptr;
 
@@ -60,10 +60,10 @@ std::vector<QStringList> standingRows(const league::Table &table)
     int place = 0;
     for (const league::Standing &standing : table.standings)
         rows.push_back({QString::number(++place), text(standing.name), QString::number(standing.played),
-                        QString::number(standing.won), QString::number(standing.drawn),
-                        QString::number(standing.lost), QString::number(standing.framesFor),
-                        QString::number(standing.framesAgainst), QString::number(standing.frameDifference()),
-                        QString::number(standing.points), QString::number(standing.highestBreak)});
+                        QString::number(standing.won), QString::number(standing.drawn), QString::number(standing.lost),
+                        QString::number(standing.framesFor), QString::number(standing.framesAgainst),
+                        QString::number(standing.frameDifference()), QString::number(standing.points),
+                        QString::number(standing.highestBreak)});
     return rows;
 }
 
@@ -98,12 +98,12 @@ TLeagueScreen::TLeagueScreen(Game &game) : m_play(game)
     m_note = new QLabel(this);
     m_note->setObjectName(QStringLiteral("leaguenote"));
     m_note->setTextFormat(Qt::PlainText);
-    m_standings = recordwindows::table(
-        this, "standingsTable",
-        {QStringLiteral("#"), QStringLiteral("Player"), QStringLiteral("Played"), QStringLiteral("Won"),
-         QStringLiteral("Drawn"), QStringLiteral("Lost"), QStringLiteral("Frames for"),
-         QStringLiteral("Frames against"), QStringLiteral("Difference"), QStringLiteral("Points"),
-         QStringLiteral("Highest break")});
+    m_standings =
+        recordwindows::table(this, "standingsTable",
+                             {QStringLiteral("#"), QStringLiteral("Player"), QStringLiteral("Played"),
+                              QStringLiteral("Won"), QStringLiteral("Drawn"), QStringLiteral("Lost"),
+                              QStringLiteral("Frames for"), QStringLiteral("Frames against"),
+                              QStringLiteral("Difference"), QStringLiteral("Points"), QStringLiteral("Highest break")});
     m_results = recordwindows::table(this, "resultsTable",
                                      {QStringLiteral("Played"), QStringLiteral("Player"), QStringLiteral("Frames"),
                                       QStringLiteral("Player"), QString()});
@@ -289,8 +289,9 @@ void TLeagueScreen::savePdf()
     if (!m_table)
         return;
     const league::Table table = *m_table;
-    recordwindows::save(this, recordwindows::pdf, QString::fromStdString(table.competition),
-                        [table](const QString &file, QString &error) { return report::writeLeaguePdf(table, file, error); });
+    recordwindows::save(
+        this, recordwindows::pdf, QString::fromStdString(table.competition),
+        [table](const QString &file, QString &error) { return report::writeLeaguePdf(table, file, error); });
 }
 
 void TLeagueScreen::saveCsv()
@@ -298,8 +299,9 @@ void TLeagueScreen::saveCsv()
     if (!m_table)
         return;
     const league::Table table = *m_table;
-    recordwindows::save(this, recordwindows::csv, QString::fromStdString(table.competition),
-                        [table](const QString &file, QString &error) { return report::writeLeagueCsv(table, file, error); });
+    recordwindows::save(
+        this, recordwindows::csv, QString::fromStdString(table.competition),
+        [table](const QString &file, QString &error) { return report::writeLeagueCsv(table, file, error); });
 }
 
 void TLeagueScreen::closeEvent(QCloseEvent *event)

@@ -11,12 +11,12 @@
 #include "BreakChart.h"
 #include "Game.h"
 #include "GameTexts.h"
+#include "LeagueExports.h"
 #include "Leagues.h"
 #include "PlayersModel.h"
 #include "RecordWindows.h"
 #include "Report.h"
 #include "Times.h"
-#include "exports.h"
 
 TPlayerPage *PlayerPage = nullptr;
 
@@ -74,10 +74,9 @@ TPlayerPage::TPlayerPage(Game &game) : m_play(game)
     m_figures->setTextFormat(Qt::PlainText);
     m_figures->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    m_games = recordwindows::table(
-        this, "playergames",
-        {QStringLiteral("Played"), QStringLiteral("Opponent"), QStringLiteral("Result"),
-         QStringLiteral("Highest break"), QStringLiteral("Competition")});
+    m_games = recordwindows::table(this, "playergames",
+                                   {QStringLiteral("Played"), QStringLiteral("Opponent"), QStringLiteral("Result"),
+                                    QStringLiteral("Highest break"), QStringLiteral("Competition")});
     // A double-click, or Enter, on a game opens its report.
     connect(m_games, &QTableWidget::activated, this, &TPlayerPage::reportOfChosen);
     m_chart = new BreakChart(this);
@@ -158,15 +157,17 @@ void TPlayerPage::reportOfChosen()
 void TPlayerPage::savePdf()
 {
     const league::PlayerPage page = m_page;
-    recordwindows::save(this, recordwindows::pdf, QString::fromStdString(page.record.name),
-                        [page](const QString &file, QString &error) { return report::writePlayerPdf(page, file, error); });
+    recordwindows::save(
+        this, recordwindows::pdf, QString::fromStdString(page.record.name),
+        [page](const QString &file, QString &error) { return report::writePlayerPdf(page, file, error); });
 }
 
 void TPlayerPage::saveCsv()
 {
     const league::PlayerPage page = m_page;
-    recordwindows::save(this, recordwindows::csv, QString::fromStdString(page.record.name),
-                        [page](const QString &file, QString &error) { return report::writePlayerCsv(page, file, error); });
+    recordwindows::save(
+        this, recordwindows::csv, QString::fromStdString(page.record.name),
+        [page](const QString &file, QString &error) { return report::writePlayerCsv(page, file, error); });
 }
 
 TPlayerPage &playerPage(Game &game)

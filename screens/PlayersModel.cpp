@@ -135,9 +135,9 @@ QVariant PlayersModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     static const char *const headers[columnCount_] = {
-        "Player",       "Played",         "Won",     "Frames won",         "Frames lost",
-        "Points",       "Highest break",  "50+",     "100+",               "Average break (10+)",
-        "Fouls/frame",  "Given away/frame", "Average frame", "Last game",
+        "Player",      "Played",           "Won",           "Frames won", "Frames lost",
+        "Points",      "Highest break",    "50+",           "100+",       "Average break (10+)",
+        "Fouls/frame", "Given away/frame", "Average frame", "Last game",
     };
     return section >= 0 && section < columnCount_ ? QString::fromLatin1(headers[section]) : QVariant();
 }
