@@ -69,13 +69,17 @@ int main(int argc, char *argv[])
     if (!readOptions(argc, argv, options))
         return 2;
     // Listing and exporting need no window and no display.
+    char programName[] = "cuetally";
+    char *const program = argc > 0 ? argv[0] : programName;
     if (options.listGames)
         return report::listGames(dataFolder(options));
-    if (options.exportGame) {
-        char programName[] = "cuetally";
-        return report::exportGame(dataFolder(options), *options.exportGame, options.exportFiles,
-                                  argc > 0 ? argv[0] : programName);
-    }
+    if (options.exportGame)
+        return report::exportGame(dataFolder(options), *options.exportGame, options.exportFiles, program);
+    if (options.listPlayers)
+        return report::listPlayers(dataFolder(options));
+    if (options.league)
+        return report::exportLeague(dataFolder(options), *options.league, options.leagueDays, options.exportFiles,
+                                    program);
     // Only the program's own name reaches Qt.
     int qtArgc = argc > 0 ? 1 : 0;
     qtHandler = qInstallMessageHandler(holdMessage);

@@ -1,82 +1,255 @@
 #include "Leagues.h"
 
+#include <algorithm>
+#include <limits>
+#include <map>
+
+#include <QDateTime>
+
 #include "Game.h"
 
 namespace {
 
-QString notYet()
+QString reason(const std::string &why)
 {
-    return QStringLiteral("Players and leagues are not ready yet.");
+    return QString::fromStdString(why);
+}
+
+// The player a key counts for: merges followed, a loop among them (which
+// merge() refuses to make) cut short.
+std::string countedFor(const std::string &key, const std::map<std::string, std::string> &merges)
+{
+    std::string player = key;
+    for (std::size_t step = 0; step <= merges.size(); ++step) {
+        const auto merged = merges.find(player);
+        if (merged == merges.end())
+            break;
+        player = merged->second;
+    }
+    return player;
+}
+
+// The first moment of a local day, in ms since 1970.
+std::int64_t startOf(const QDate &day)
+{
+    return QDateTime(day, QTime(0, 0)).toMSecsSinceEpoch();
 }
 
 } // namespace
+
+journal::Journal *Leagues::journalOr(QString &error) const
+{
+    if (!m_game.m_journal)
+        error = m_game.notSavedBecause();
+    return m_game.m_journal.get();
+}
 
 std::string Leagues::keyOf(const QString &name)
 {
     return name.simplified().toCaseFolded().toStdString();
 }
 
+std::map<std::string, std::string> Leagues::merges(journal::Journal &journal, QString &error) const
+{
+    std::string why;
+    const auto pairs = journal.merges(why);
+    if (!why.empty())
+        error = reason(why);
+    return {pairs.begin(), pairs.end()};
+}
+
 std::vector<league::GameFigures> Leagues::games(QString &error) const
 {
-    error = notYet();
-    return {};
+    journal::Journal *journal = journalOr(error);
+    if (!journal)
+        return {};
+    std::string why;
+    const std::vector<journal::GameStamp> stamps = journal->gameStamps(why);
+    const std::map<std::string, std::string> merged = merges(*journal, error);
+    if (!why.empty() || !error.isEmpty()) {
+        if (error.isEmpty())
+            error = reason(why);
+        return {};
+    }
+    std::vector<league::GameFigures> games;
+    games.reserve(stamps.size());
+    std::vector<journal::FiguresToKeep> remade;
+    for (const journal::GameStamp &stamp : stamps) {
+        // Figures made before the game's last step are made again from its
+        // steps, and kept for the next time.
+        std::optional<league::GameFigures> figures;
+        if (stamp.figuresSeq == stamp.lastSeq)
+            figures = league::fromStored(stamp.figures);
+        if (!figures) {
+            QString unreadable;
+            const std::optional<record::Game> played = m_game.onRecord().read(stamp.id, unreadable);
+            if (!played)
+                continue; // a game of steps this version does not know: no figures
+            figures = league::figuresOf(*played, stamp.id);
+            remade.push_back({stamp.id, stamp.lastSeq, league::stored(*figures)});
+        }
+        figures->game = stamp.id;
+        figures->competition = stamp.competition;
+        figures->sides[0].name = stamp.player1;
+        figures->sides[1].name = stamp.player2;
+        for (league::Side &side : figures->sides)
+            side.key = countedFor(keyOf(QString::fromStdString(side.name)), merged);
+        games.push_back(std::move(*figures));
+    }
+    // Kept to be quicker next time; figures not kept are made again then.
+    std::string notKept;
+    journal->keepFigures(remade, notKept);
+    return games;
 }
 
 std::vector<league::PlayerRecord> Leagues::players(QString &error) const
 {
-    error = notYet();
-    return {};
+    const std::vector<league::GameFigures> all = games(error);
+    if (!error.isEmpty())
+        return {};
+    return league::players(all);
 }
 
-std::optional<league::PlayerPage> Leagues::player(const std::string &, QString &error) const
+std::optional<league::PlayerPage> Leagues::player(const std::string &key, QString &error) const
 {
-    error = notYet();
-    return std::nullopt;
+    const std::vector<league::GameFigures> all = games(error);
+    if (!error.isEmpty())
+        return std::nullopt;
+    std::optional<league::PlayerPage> page = league::page(all, key);
+    if (!page)
+        error = QStringLiteral("No player of that name is on record.");
+    return page;
 }
 
-bool Leagues::merge(const QString &, const std::string &, QString &error)
+bool Leagues::merge(const QString &spelling, const std::string &intoKey, QString &error)
 {
-    error = notYet();
-    return false;
+    journal::Journal *journal = journalOr(error);
+    if (!journal)
+        return false;
+    const std::string spellingKey = keyOf(spelling);
+    if (spellingKey.empty() || intoKey.empty()) {
+        error = QStringLiteral("A name to merge is needed.");
+        return false;
+    }
+    if (spellingKey == intoKey)
+        return split(spelling, error);
+    std::map<std::string, std::string> merged = merges(*journal, error);
+    if (!error.isEmpty())
+        return false;
+    if (countedFor(intoKey, merged) == spellingKey) {
+        error = QStringLiteral("“%1” cannot be merged into a player merged into it.").arg(spelling);
+        return false;
+    }
+    std::string why;
+    if (!journal->merge(spellingKey, intoKey, why)) {
+        error = reason(why);
+        return false;
+    }
+    return true;
 }
 
-bool Leagues::split(const QString &, QString &error)
+bool Leagues::split(const QString &spelling, QString &error)
 {
-    error = notYet();
-    return false;
+    journal::Journal *journal = journalOr(error);
+    if (!journal)
+        return false;
+    std::string why;
+    if (!journal->split(keyOf(spelling), why)) {
+        error = reason(why);
+        return false;
+    }
+    return true;
 }
 
 std::vector<QString> Leagues::competitions(QString &error) const
 {
-    error = notYet();
-    return {};
+    journal::Journal *journal = journalOr(error);
+    if (!journal)
+        return {};
+    std::string why;
+    std::vector<QString> names;
+    for (const std::string &name : journal->competitions(why))
+        names.push_back(QString::fromStdString(name));
+    if (!why.empty())
+        error = reason(why);
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
+    return names;
 }
 
-QString Leagues::competitionOf(std::int64_t, QString &error) const
+QString Leagues::competitionOf(std::int64_t game, QString &error) const
 {
-    error = notYet();
-    return {};
+    journal::Journal *journal = journalOr(error);
+    if (!journal)
+        return {};
+    std::string why;
+    const std::optional<std::string> competition = journal->competitionOf(game, why);
+    if (!competition) {
+        error = reason(why);
+        return {};
+    }
+    return QString::fromStdString(*competition);
 }
 
-bool Leagues::setCompetition(std::int64_t, const QString &, QString &error)
+bool Leagues::setCompetition(std::int64_t game, const QString &name, QString &error)
 {
-    error = notYet();
-    return false;
+    journal::Journal *journal = journalOr(error);
+    if (!journal)
+        return false;
+    std::string why;
+    if (!journal->setCompetition(game, name.simplified().toStdString(), why)) {
+        error = reason(why);
+        return false;
+    }
+    return true;
 }
 
-league::Points Leagues::pointsOf(const QString &) const
+league::Points Leagues::pointsOf(const QString &competition) const
 {
-    return {};
+    QString ignored;
+    journal::Journal *journal = journalOr(ignored);
+    const std::optional<journal::CompetitionPoints> own =
+        journal ? journal->pointsOf(competition.toStdString()) : std::nullopt;
+    if (!own)
+        return {};
+    return {own->win, own->draw, own->loss};
 }
 
-bool Leagues::setPoints(const QString &, const league::Points &, QString &error)
+bool Leagues::setPoints(const QString &competition, const league::Points &points, QString &error)
 {
-    error = notYet();
-    return false;
+    journal::Journal *journal = journalOr(error);
+    if (!journal)
+        return false;
+    if (competition.simplified().isEmpty()) {
+        error = QStringLiteral("A competition needs a name.");
+        return false;
+    }
+    std::string why;
+    if (!journal->setPoints(competition.simplified().toStdString(), {points.win, points.draw, points.loss}, why)) {
+        error = reason(why);
+        return false;
+    }
+    return true;
 }
 
-std::optional<league::Table> Leagues::table(const QString &, const QDate &, const QDate &, QString &error) const
+std::optional<league::Table> Leagues::table(const QString &competition, const QDate &from, const QDate &to,
+                                            QString &error) const
 {
-    error = notYet();
-    return std::nullopt;
+    const std::vector<QString> known = competitions(error);
+    if (!error.isEmpty())
+        return std::nullopt;
+    if (std::find(known.begin(), known.end(), competition) == known.end()) {
+        error = QStringLiteral("There is no competition “%1” on record.").arg(competition);
+        return std::nullopt;
+    }
+    std::vector<league::GameFigures> all = games(error);
+    if (!error.isEmpty())
+        return std::nullopt;
+    const std::string name = competition.toStdString();
+    const std::int64_t earliest = from.isValid() ? startOf(from) : std::numeric_limits<std::int64_t>::min();
+    const std::int64_t before = to.isValid() ? startOf(to.addDays(1)) : std::numeric_limits<std::int64_t>::max();
+    std::erase_if(all, [&](const league::GameFigures &game) {
+        return game.competition != name || game.started < earliest || game.started >= before;
+    });
+    return league::table(name, pointsOf(competition), all);
 }

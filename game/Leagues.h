@@ -7,6 +7,7 @@
 // question is answered with the reason the games are not saved.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@
 #include "league.h"
 
 class Game;
+namespace journal {
+class Journal;
+}
 
 class Leagues
 {
@@ -52,5 +56,10 @@ public:
                                        QString &error) const;
 
 private:
+    // The journal, or none with `error` set to why.
+    journal::Journal *journalOr(QString &error) const;
+    // Spellings' keys and the players they count for.
+    std::map<std::string, std::string> merges(journal::Journal &journal, QString &error) const;
+
     Game &m_game;
 };

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include <csignal>
 #include <cstdlib>
@@ -40,7 +41,8 @@ CREATE TABLE games (
     setup_p2_frames INTEGER NOT NULL,
     setup_reds INTEGER NOT NULL,
     started INTEGER NOT NULL,
-    finished INTEGER NOT NULL
+    finished INTEGER NOT NULL,
+    competition TEXT
 );
 CREATE TABLE events (
     game INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,
@@ -56,6 +58,27 @@ CREATE TABLE events (
     p2_score INTEGER NOT NULL,
     PRIMARY KEY (game, seq)
 ) WITHOUT ROWID;
+)sql";
+
+// What layout 2 adds to layout 1: the games' competitions and their points,
+// spellings of a name counted for another player, and each game's figures
+// as of its last step, remade whenever the game has a step since.
+const char *const competitionsAndPlayers = R"sql(
+CREATE TABLE competitions (
+    name TEXT PRIMARY KEY,
+    win INTEGER NOT NULL,
+    draw INTEGER NOT NULL,
+    loss INTEGER NOT NULL
+);
+CREATE TABLE player_merges (
+    spelling_key TEXT PRIMARY KEY,
+    into_key TEXT NOT NULL
+);
+CREATE TABLE game_figures (
+    game INTEGER PRIMARY KEY REFERENCES games(id) ON DELETE CASCADE,
+    last_seq INTEGER NOT NULL,
+    figures TEXT NOT NULL
+);
 )sql";
 
 // Looks at a file that is already there without letting SQLite near it: a
@@ -104,7 +127,7 @@ std::optional<std::string> whyNotAJournal(const fs::path &file)
     if (version > schemaVersion)
         return "it was written by a newer version of The Cuetally (layout " + std::to_string(version)
              + ", this version reads " + std::to_string(schemaVersion) + ")";
-    if (version < schemaVersion)
+    if (version < 1)
         return "its layout (" + std::to_string(version) + ") is unknown";
     return std::nullopt;
 }
@@ -114,7 +137,13 @@ std::optional<std::string> whyNotAJournal(const fs::path &file)
 // would put "not an error" in its place.
 std::optional<std::string> whyUnreadable(sqlite3 *db)
 {
-    for (const char *sql : {"SELECT count(*) FROM games", "SELECT count(*) FROM events WHERE game = 0"}) {
+    std::vector<const char *> reads{"SELECT count(*) FROM games", "SELECT count(*) FROM events WHERE game = 0"};
+    // What layout 2 keeps beside the games, once there.
+    Statement version(db, "PRAGMA user_version");
+    if (version.step() == SQLITE_ROW && version.integer(0) >= 2)
+        reads.insert(reads.end(), {"SELECT count(*) FROM competitions", "SELECT count(*) FROM player_merges",
+                                   "SELECT count(*) FROM game_figures"});
+    for (const char *sql : reads) {
         Statement count(db, sql);
         if (!count.ok() || count.step() != SQLITE_ROW) {
             const std::string why = lastError(db);
@@ -152,7 +181,8 @@ bool createSchema(sqlite3 *db)
     // while the program runs has been cut short by someone else.
     if (!execute(db, "PRAGMA auto_vacuum = NONE") || !execute(db, "BEGIN IMMEDIATE"))
         return false;
-    const std::string setup = std::string(schema) + "PRAGMA application_id = " + std::to_string(applicationId)
+    const std::string setup = std::string(schema) + competitionsAndPlayers
+                            + "PRAGMA application_id = " + std::to_string(applicationId)
                             + "; PRAGMA user_version = " + std::to_string(schemaVersion) + ";";
     if (!execute(db, setup.c_str()) || !execute(db, "COMMIT")) {
         execute(db, "ROLLBACK");
@@ -161,6 +191,31 @@ bool createSchema(sqlite3 *db)
     // Into the file itself at once: other programs know a journal by its
     // header, which the write-ahead log would otherwise hold back.
     return sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Brings a journal of layout 1 to this one, in one transaction: it is
+// either migrated whole or left as it was. A program of layout 1 then
+// refuses it as a newer layout.
+std::optional<std::string> migrated(sqlite3 *db)
+{
+    Statement version(db, "PRAGMA user_version");
+    if (version.step() != SQLITE_ROW)
+        return "it cannot be read: " + lastError(db);
+    if (version.integer(0) >= schemaVersion)
+        return std::nullopt;
+    version.reset();
+    const std::string migration = std::string("ALTER TABLE games ADD COLUMN competition TEXT;") + competitionsAndPlayers
+                                + "PRAGMA user_version = " + std::to_string(schemaVersion) + ";";
+    if (!execute(db, "BEGIN IMMEDIATE"))
+        return "it cannot be brought to this version's layout: " + lastError(db);
+    if (!execute(db, migration.c_str()) || !execute(db, "COMMIT")) {
+        const std::string why = lastError(db);
+        execute(db, "ROLLBACK");
+        return "it cannot be brought to this version's layout: " + why;
+    }
+    // Into the file itself at once, where an older version reads the layout.
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    return std::nullopt;
 }
 
 // Makes a new, empty journal under another name and only then puts it in
@@ -255,6 +310,8 @@ std::unique_ptr<Journal> Journal::open(const std::string &folder, std::string &e
         why = "it cannot be set up: " + lastError(db);
     else
         why = whyUnreadable(db);
+    if (!why)
+        why = migrated(db);
     if (why) {
         error = where(file, *why);
         sqlite3_close(db);
@@ -503,6 +560,7 @@ std::optional<std::int64_t> Journal::addGame(const std::vector<history::Event> &
     const std::int64_t nextSeq = m_nextSeq;
     const int claimFd = m_claimFd;
     const bool finishedOnDisk = m_finishedOnDisk;
+    const std::string competition = std::exchange(m_competition, {});
     m_claimFd = -1;
     m_game = 0;
     m_nextSeq = 0;
@@ -521,6 +579,7 @@ std::optional<std::int64_t> Journal::addGame(const std::vector<history::Event> &
     m_game = inPlay;
     m_nextSeq = nextSeq;
     m_finishedOnDisk = finishedOnDisk;
+    m_competition = competition;
     if (!written)
         return std::nullopt;
     return added;
@@ -599,11 +658,12 @@ bool Journal::readGame(std::int64_t game, std::vector<history::Event> &events, s
     return true;
 }
 
-void Journal::beginGame()
+void Journal::beginGame(const std::string &competition)
 {
     std::string ignored;
     flush(ignored);
     releaseClaim();
+    m_competition = competition;
     m_game = 0;
     m_nextSeq = 0;
     m_unwritten.clear();
@@ -647,8 +707,9 @@ bool Journal::flush(std::string &error)
             return false;
         }
         Statement insert(m_db, std::string("INSERT INTO games (") + setupColumns
-                                   + ", finished) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0)");
+                                   + ", finished, competition) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)");
         bindSetup(insert, first);
+        insert.bindTextOrNull(10, m_competition);
         if (!insert.run())
             return fail();
         game = sqlite3_last_insert_rowid(m_db);

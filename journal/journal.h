@@ -21,7 +21,7 @@ struct sqlite3;
 namespace journal {
 
 // The layout of the database this program writes.
-inline constexpr int schemaVersion = 1;
+inline constexpr int schemaVersion = 2;
 // Marks the database as this program's ("CUET").
 inline constexpr std::int32_t applicationId = 0x43554554;
 inline constexpr const char *fileName = "games.db";
@@ -40,6 +40,36 @@ struct GameSummary
     std::int64_t started = 0;    // milliseconds since 1970
     std::int64_t lastPlayed = 0; // the time of its last event
     bool finished = false;
+};
+
+// A game on record as the players' and leagues' figures need it: who played
+// it, its competition, and the figures kept beside it, with the step they
+// were made up to. Figures made before the game's last step are stale.
+struct GameStamp
+{
+    std::int64_t id = 0;
+    std::string player1;
+    std::string player2;
+    std::string competition;      // empty: none
+    std::int64_t lastSeq = -1;    // of its last event
+    std::int64_t figuresSeq = -1; // of the last event its figures were made from; -1: none kept
+    std::string figures;
+};
+
+// A game's figures to keep, made from its events up to `lastSeq`.
+struct FiguresToKeep
+{
+    std::int64_t game = 0;
+    std::int64_t lastSeq = 0;
+    std::string figures;
+};
+
+// The points a competition gives for a game won, drawn and lost.
+struct CompetitionPoints
+{
+    int win = 0;
+    int draw = 0;
+    int loss = 0;
 };
 
 class Statement;
@@ -98,8 +128,32 @@ public:
     bool readGame(std::int64_t game, std::vector<history::Event> &events, std::string &error) const;
 
     // A new game in play: its first event is its start. It is written, and
-    // claimed, with that event.
-    void beginGame();
+    // claimed, with that event, and with the competition it belongs to
+    // (empty: none).
+    void beginGame(const std::string &competition = {});
+
+    // Every game on record, with the figures kept for it; by number.
+    std::vector<GameStamp> gameStamps(std::string &error) const;
+    // Keeps the figures of games, all in one transaction; a game deleted
+    // meanwhile is passed over.
+    bool keepFigures(const std::vector<FiguresToKeep> &figures, std::string &error);
+
+    // The names of the games' competitions and of those with points of
+    // their own, sorted.
+    std::vector<std::string> competitions(std::string &error) const;
+    // A game's competition (empty: none); none when it is not on record.
+    std::optional<std::string> competitionOf(std::int64_t game, std::string &error) const;
+    // Puts a game on record in a competition; empty: in none.
+    bool setCompetition(std::int64_t game, const std::string &competition, std::string &error);
+    // A competition's own points; none when it has none.
+    std::optional<CompetitionPoints> pointsOf(const std::string &competition) const;
+    bool setPoints(const std::string &competition, const CompetitionPoints &points, std::string &error);
+
+    // The spellings of names counted for another player: pairs of keys, the
+    // spelling's and the player's.
+    std::vector<std::pair<std::string, std::string>> merges(std::string &error) const;
+    bool merge(const std::string &spellingKey, const std::string &intoKey, std::string &error);
+    bool split(const std::string &spellingKey, std::string &error);
 
     // Writes the event of the game in play, with every event not written
     // before it, and `after`, the state it led to, for the list of games.
@@ -140,11 +194,16 @@ private:
     std::vector<Listed> listed(bool unfinishedOnly, std::string &error);
     void releaseClaim();
     bool claim(std::int64_t game);
+    // Runs a statement that changes what is on record beside the games'
+    // steps; false, with the reason, when the disk refuses or the file is
+    // damaged.
+    bool change(Statement &statement, std::string &error);
 
     sqlite3 *m_db = nullptr;
     std::string m_path;
     std::int64_t m_game = 0;
     std::int64_t m_nextSeq = 0;
+    std::string m_competition; // of the game in play, until its first event is written
     int m_claimFd = -1;
     // An event, and where it left the game, for the list of games.
     struct Unwritten

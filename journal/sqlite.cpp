@@ -45,6 +45,15 @@ Statement &Statement::bind(int index, const std::string &value)
     return *this;
 }
 
+Statement &Statement::bindTextOrNull(int index, const std::string &value)
+{
+    if (value.empty())
+        sqlite3_bind_null(m_statement, index);
+    else
+        bind(index, value);
+    return *this;
+}
+
 int Statement::step()
 {
     return m_statement ? sqlite3_step(m_statement) : SQLITE_ERROR;
@@ -75,6 +84,11 @@ std::string Statement::text(int column) const
     const auto *chars = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
     return chars ? std::string(chars, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)))
                  : std::string();
+}
+
+bool Statement::isNull(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
 }
 
 bool execute(sqlite3 *db, const char *sql)

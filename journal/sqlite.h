@@ -31,6 +31,8 @@ public:
 
     Statement &bind(int index, std::int64_t value);
     Statement &bind(int index, const std::string &value);
+    // The text, or NULL for an empty one.
+    Statement &bindTextOrNull(int index, const std::string &value);
 
     // One step: SQLITE_ROW, SQLITE_DONE or an error code.
     int step();
@@ -40,6 +42,7 @@ public:
 
     std::int64_t integer(int column) const;
     std::string text(int column) const;
+    bool isNull(int column) const;
 
 private:
     sqlite3_stmt *m_statement = nullptr;

@@ -61,6 +61,13 @@ struct GameFigures
 // Sums up one game's record (the steps that stand). Keys are left empty: the caller sets them.
 GameFigures figuresOf(const record::Game &game, std::int64_t number);
 
+// A game's figures as a line of numbers to keep beside the game, and read
+// back: its number, names, keys and competition are not in it, as they are
+// kept with the game or set by the caller. None when the text is not such
+// a line (one kept by another version, say): the figures are then remade.
+std::string stored(const GameFigures &figures);
+std::optional<GameFigures> fromStored(const std::string &text);
+
 // One player over every game given.
 struct PlayerRecord
 {

@@ -8,6 +8,7 @@
 
 #include <arpa/inet.h>
 
+#include <QDate>
 #include <QStandardPaths>
 
 #include "VenueOptions.h"
@@ -20,6 +21,8 @@ const char *const usage =
     "                 [--mqtt-ca FILE]]\n"
     "       cuetally [--data-dir DIR] --list-games\n"
     "       cuetally [--data-dir DIR] --export GAME [--pdf FILE] [--csv DIR] [--json FILE]\n"
+    "       cuetally [--data-dir DIR] --players\n"
+    "       cuetally [--data-dir DIR] --league NAME [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--pdf FILE] [--csv FILE]\n"
     "  --data-dir DIR          keep the games in DIR (default: $XDG_DATA_HOME/cuetally)\n"
     "  --resume                take up the latest unfinished game at once\n"
     "  --feed PORT             serve the live feed on PORT (0: any free port)\n"
@@ -35,7 +38,12 @@ const char *const usage =
     "  --export GAME           export the game of that number (see --list-games), and end:\n"
     "    --pdf FILE            its record as a PDF\n"
     "    --csv DIR             its frames and breaks as DIR/frames.csv and DIR/breaks.csv\n"
-    "    --json FILE           the whole game as JSON, to be opened again with Game > Open Record...\n";
+    "    --json FILE           the whole game as JSON, to be opened again with Game > Open Record...\n"
+    "  --players               list every player's figures, one a line, and end\n"
+    "  --league NAME           export the table of the competition NAME, and end:\n"
+    "    --from, --to DATE     of the games started from, and to, that day (both counted)\n"
+    "    --pdf FILE            the standings, the results and the breaks of 50+ as a PDF\n"
+    "    --csv FILE            the standings as CSV\n";
 
 // A numeric IPv4 or IPv6 address, the latter with or without its scope
 // ("fe80::1%eth0"): what the feed can listen on.
@@ -92,6 +100,15 @@ std::optional<std::int64_t> gameNumber(const std::string &text)
         return std::nullopt;
     const long long value = std::stoll(text);
     return value >= 1 ? std::optional<std::int64_t>(value) : std::nullopt;
+}
+
+// A day as YYYY-MM-DD, a real one.
+std::optional<std::string> isoDay(const std::string &text)
+{
+    const QDate day = QDate::fromString(QString::fromStdString(text), Qt::ISODate);
+    if (text.size() != 10 || !day.isValid())
+        return std::nullopt;
+    return text;
 }
 
 // The venue's options as given, to be checked together.
@@ -158,6 +175,20 @@ bool readVenue(const VenueArguments &given, std::optional<mqtt::Settings> &venue
     return true;
 }
 
+// A league's table goes to a PDF, a CSV file or both; its days are in order.
+bool leagueGoesTogether(const Options &options, bool windows)
+{
+    const report::ExportFiles &files = options.exportFiles;
+    if (windows || options.exportGame || !files.json.empty())
+        return refuse("--league goes with --data-dir, --from, --to, --pdf and --csv alone");
+    if (files.pdf.empty() && files.csvFolder.empty())
+        return refuse("--league needs --pdf FILE or --csv FILE");
+    const report::Span &days = options.leagueDays;
+    if (!days.from.empty() && !days.to.empty() && days.to < days.from)
+        return refuse("--to " + days.to + " is before --from " + days.from);
+    return true;
+}
+
 // The options that list or export go only with the data folder, and with
 // each other as the usage shows.
 bool optionsGoTogether(const Options &options)
@@ -167,14 +198,22 @@ bool optionsGoTogether(const Options &options)
     const bool windows = options.resume || options.feedPort || options.venue;
     if (options.pad && !options.feedPort)
         return refuse("--pad goes with --feed PORT");
-    if (options.listGames && (windows || options.exportGame || anyFile))
+    const bool days = !options.leagueDays.from.empty() || !options.leagueDays.to.empty();
+    const bool players = options.listPlayers;
+    if (options.listGames && (windows || options.exportGame || anyFile || players || options.league))
         return refuse("--list-games goes with --data-dir alone");
+    if (players && (windows || options.exportGame || anyFile || options.league || days))
+        return refuse("--players goes with --data-dir alone");
+    if (days && !options.league)
+        return refuse("--from and --to go with --league NAME");
+    if (options.league)
+        return leagueGoesTogether(options, windows);
     if (options.exportGame && windows)
         return refuse("--export goes with --data-dir, --pdf, --csv and --json alone");
     if (options.exportGame && !anyFile)
         return refuse("--export needs at least one of --pdf FILE, --csv DIR and --json FILE");
     if (!options.exportGame && anyFile)
-        return refuse("--pdf, --csv and --json go with --export GAME");
+        return refuse("--pdf, --csv and --json go with --export GAME (--pdf and --csv with --league NAME too)");
     return true;
 }
 
@@ -183,8 +222,9 @@ bool optionsGoTogether(const Options &options)
 bool readOptions(int argc, char *argv[], Options &options)
 {
     const std::string_view withValues[] = {
-        "--data-dir",           "--feed",    "--feed-address", "--mqtt", "--table", "--mqtt-user",
-        "--mqtt-password-file", "--mqtt-ca", "--export",       "--pdf",  "--csv",   "--json"};
+        "--data-dir", "--feed",   "--feed-address", "--mqtt", "--table", "--mqtt-user", "--mqtt-password-file",
+        "--mqtt-ca",  "--export", "--pdf",          "--csv",  "--json",  "--league",    "--from",
+        "--to"};
     VenueArguments venue;
     for (int i = 1; i < argc; ++i) {
         std::string value;
@@ -200,6 +240,8 @@ bool readOptions(int argc, char *argv[], Options &options)
             options.pad = true;
         } else if (given == "--list-games") {
             options.listGames = true;
+        } else if (given == "--players") {
+            options.listPlayers = true;
         } else if (takeValue(argc, argv, i, "--data-dir", value)) {
             options.dataDir = value;
         } else if (takeValue(argc, argv, i, "--feed", value)) {
@@ -224,6 +266,15 @@ bool readOptions(int argc, char *argv[], Options &options)
             options.exportGame = gameNumber(value);
             if (!options.exportGame)
                 return refuse("'" + value + "' is not a game's number (see --list-games)");
+        } else if (takeValue(argc, argv, i, "--league", value)) {
+            if (value.empty())
+                return refuse("--league needs a competition's name");
+            options.league = value;
+        } else if (takeValue(argc, argv, i, "--from", value) || takeValue(argc, argv, i, "--to", value)) {
+            const bool from = given.starts_with("--from");
+            if (!isoDay(value))
+                return refuse(std::string(from ? "--from" : "--to") + ": '" + value + "' is not a day (YYYY-MM-DD)");
+            (from ? options.leagueDays.from : options.leagueDays.to) = value;
         } else if (takeValue(argc, argv, i, "--pdf", value)) {
             if (!exportFile(options.exportFiles.pdf))
                 return false;

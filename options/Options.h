@@ -23,6 +23,9 @@ struct Options
     bool listGames = false;
     std::optional<std::int64_t> exportGame;
     report::ExportFiles exportFiles;
+    bool listPlayers = false;
+    std::optional<std::string> league; // the competition whose table is exported
+    report::Span leagueDays;           // the days of its games
 };
 
 // Reads the options; false when one is refused, which it says on standard

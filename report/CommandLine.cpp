@@ -4,13 +4,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
 
 #include "CsvRecord.h"
+#include "Game.h"
 #include "JsonRecord.h"
+#include "LeagueExports.h"
 #include "PdfRecord.h"
 #include "WholeFile.h"
 #include "journal.h"
@@ -61,6 +64,41 @@ void quietRuntimeFolder(QtMsgType type, const QMessageLogContext &context, const
     if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: ")))
         return;
     qtHandler(type, context, message);
+}
+
+// A GUI application for a PDF's fonts, on the offscreen platform, which
+// needs no display.
+class OffscreenGui
+{
+public:
+    explicit OffscreenGui(char *programName) : m_name(programName)
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qtHandler = qInstallMessageHandler(quietRuntimeFolder);
+        m_application.emplace(m_argc, &m_name);
+    }
+
+private:
+    int m_argc = 1;
+    char *m_name;
+    std::optional<QGuiApplication> m_application;
+};
+
+// The games in the folder, as the windows reach them; none, with the
+// reason, when the games file cannot be opened.
+std::unique_ptr<Game> gamesIn(const std::string &folder, std::string &error)
+{
+    std::unique_ptr<journal::Journal> journal = journal::Journal::open(folder, error);
+    if (!journal)
+        return nullptr;
+    auto game = std::make_unique<Game>([] { return QDateTime::currentMSecsSinceEpoch(); });
+    game->keepIn(std::move(journal), {});
+    return game;
+}
+
+QString decimals(double value, int places)
+{
+    return QString::number(value, 'f', places);
 }
 
 } // namespace
@@ -115,13 +153,69 @@ int exportGame(const std::string &folder, std::int64_t game, const ExportFiles &
     if (!files.csvFolder.empty() && !writeCsv(record, fileName(files.csvFolder), why))
         return failed(why);
     if (!files.pdf.empty()) {
-        // The PDF's fonts need a GUI application; the offscreen platform
-        // needs no display.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qtHandler = qInstallMessageHandler(quietRuntimeFolder);
-        int argc = 1;
-        QGuiApplication application(argc, &programName);
+        const OffscreenGui gui(programName);
         if (!writePdf(record, fileName(files.pdf), why))
+            return failed(why);
+    }
+    return 0;
+}
+
+int listPlayers(const std::string &folder)
+{
+    if (!holdsGames(folder))
+        return 0;
+    std::string error;
+    const std::unique_ptr<Game> game = gamesIn(folder, error);
+    if (!game)
+        return failed(error);
+    QString why;
+    const std::vector<league::PlayerRecord> players = game->leagues().players(why);
+    if (!why.isEmpty())
+        return failed(QStringLiteral("the players cannot be listed: ") + why);
+    for (const league::PlayerRecord &player : players) {
+        const QString lastPlayed = QDateTime::fromMSecsSinceEpoch(player.lastPlayed).date().toString(Qt::ISODate);
+        const QStringList fields{QString::fromStdString(oneLine(player.name)),
+                                 QString::number(player.played),
+                                 QString::number(player.won),
+                                 QString::number(player.framesWon),
+                                 QString::number(player.framesLost),
+                                 QString::number(player.points),
+                                 QString::number(player.highestBreak),
+                                 QString::number(player.breaks50),
+                                 QString::number(player.breaks100),
+                                 decimals(player.averageBreak, 1),
+                                 decimals(player.foulsPerFrame, 2),
+                                 decimals(player.foulPointsPerFrame, 2),
+                                 QString::number(player.averageFrameTime / 1000),
+                                 lastPlayed};
+        std::printf("%s\n", fields.join(QLatin1Char('\t')).toUtf8().constData());
+    }
+    return 0;
+}
+
+int exportLeague(const std::string &folder, const std::string &competition, const Span &days, const ExportFiles &files,
+                 char *programName)
+{
+    const QString name = QString::fromStdString(competition);
+    if (!holdsGames(folder))
+        return failed(QStringLiteral("there is no competition “%1” on record: there are no games in %2")
+                          .arg(name, shownPath(fileName(folder))));
+    std::string error;
+    const std::unique_ptr<Game> game = gamesIn(folder, error);
+    if (!game)
+        return failed(error);
+    const auto day = [](const std::string &text) {
+        return QDate::fromString(QString::fromStdString(text), Qt::ISODate);
+    };
+    QString why;
+    const std::optional<league::Table> table = game->leagues().table(name, day(days.from), day(days.to), why);
+    if (!table)
+        return failed(why);
+    if (!files.csvFolder.empty() && !writeLeagueCsv(*table, fileName(files.csvFolder), why))
+        return failed(why);
+    if (!files.pdf.empty()) {
+        const OffscreenGui gui(programName);
+        if (!writeLeaguePdf(*table, fileName(files.pdf), why))
             return failed(why);
     }
     return 0;

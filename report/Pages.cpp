@@ -1,9 +1,14 @@
 #include "Pages.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTextLayout>
+
+#include "WholeFile.h"
 
 namespace report {
 
@@ -14,6 +19,10 @@ const QColor faint(110, 110, 110);
 
 // A table's row is this many lines of its font high.
 constexpr qreal rowLines = 1.5;
+
+// The page is laid out in the screen's pixels, which the charts are drawn for.
+constexpr int resolution = 96;
+constexpr qreal margin = 15; // millimetres
 
 } // namespace
 
@@ -138,6 +147,51 @@ void Pages::footer()
     m_painter->drawText(area, Qt::AlignRight | Qt::AlignVCenter, number);
     const qreal room = m_width - metrics.horizontalAdvance(number) - metrics.averageCharWidth() * 4;
     m_painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(m_footer, Qt::ElideRight, room));
+}
+
+PageFonts pageFonts()
+{
+    QFont body(QStringLiteral("Liberation Sans"));
+    body.setStyleHint(QFont::SansSerif);
+    body.setPointSizeF(10);
+    const auto sized = [&body](qreal points, bool bold) {
+        QFont font = body;
+        font.setPointSizeF(points);
+        font.setBold(bold);
+        return font;
+    };
+    return {body, sized(8.5, false), sized(20, true), sized(14, false), sized(12, true)};
+}
+
+bool writePagedPdf(const QString &title, const QString &footer, const std::function<void(Pages &)> &layOut,
+                   const QString &file, QString &error)
+{
+    // Laid out in memory, and then written whole.
+    QByteArray pdf;
+    QBuffer out(&pdf);
+    out.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&out);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter));
+        writer.setResolution(resolution);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("The Cuetally"));
+        const QFont footerFont = pageFonts().small;
+        // Measured first, to number the pages "of" how many.
+        Pages measured(writer, nullptr, 0, footer, footerFont);
+        layOut(measured);
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            error = QStringLiteral("%1 cannot be written: the PDF cannot be started").arg(file);
+            return false;
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        Pages drawn(writer, &painter, measured.pages(), footer, footerFont);
+        layOut(drawn);
+        painter.end();
+    }
+    return writeWholeFile(file, pdf, error);
 }
 
 } // namespace report

@@ -67,4 +67,22 @@ private:
     int m_page = 1;
 };
 
+// The fonts of every printed document: its text, small print, its title,
+// its result line and its headings.
+struct PageFonts
+{
+    QFont body;
+    QFont small;
+    QFont title;
+    QFont result;
+    QFont heading;
+};
+PageFonts pageFonts();
+
+// A document on A4, in the program's layout, laid out by `layOut` twice,
+// measured and then drawn, its pages' footers reading `footer`; written to
+// the file whole or not at all.
+bool writePagedPdf(const QString &title, const QString &footer, const std::function<void(Pages &)> &layOut,
+                   const QString &file, QString &error);
+
 } // namespace report

@@ -1,24 +1,16 @@
 #include "PdfRecord.h"
 
-#include <QBuffer>
-#include <QDateTime>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include "Chart.h"
 #include "FrameMarks.h"
 #include "Pages.h"
 #include "Times.h"
-#include "WholeFile.h"
 
 namespace report {
 
 namespace {
 
-// The page is laid out in the screen's pixels, which the chart is drawn for.
-constexpr int resolution = 96;
-constexpr qreal margin = 15; // millimetres
 constexpr qreal chartHeight = 190;
 
 const QString dash = QStringLiteral("\u2013");
@@ -34,44 +26,13 @@ QString name(const record::Game &game, int player)
     return QString::fromStdString(game.names[std::size_t(player - 1)]);
 }
 
-QDateTime local(std::int64_t time)
-{
-    return QDateTime::fromMSecsSinceEpoch(time);
-}
-
-QString day(std::int64_t time)
-{
-    return local(time).toString(QStringLiteral("ddd d MMM yyyy"));
-}
-
 // The day, and the times of day from one moment to another.
 QString dayAndSpan(std::int64_t from, std::int64_t to)
 {
     return day(from) + QLatin1Char(' ') + span(from, to);
 }
 
-struct Fonts
-{
-    QFont body;
-    QFont small;
-    QFont title;
-    QFont result;
-    QFont heading;
-};
-
-Fonts fonts()
-{
-    QFont body(QStringLiteral("Liberation Sans"));
-    body.setStyleHint(QFont::SansSerif);
-    body.setPointSizeF(10);
-    const auto sized = [&body](qreal points, bool bold) {
-        QFont font = body;
-        font.setPointSizeF(points);
-        font.setBold(bold);
-        return font;
-    };
-    return {body, sized(8.5, false), sized(20, true), sized(14, false), sized(12, true)};
-}
+using Fonts = PageFonts;
 
 QString frameWinner(const record::Game &game, const record::Frame &frame)
 {
@@ -238,7 +199,7 @@ void frameSection(Pages &pages, const record::Game &game, const record::Frame &f
 
 void layOut(Pages &pages, const record::Game &game)
 {
-    const Fonts font = fonts();
+    const Fonts font = pageFonts();
     header(pages, game, font);
     framesTable(pages, game, font);
     breaksOfNote(pages, game, font);
@@ -251,33 +212,10 @@ void layOut(Pages &pages, const record::Game &game)
 
 bool writePdf(const record::Game &game, const QString &file, QString &error)
 {
-    // Laid out in memory, and then written whole.
-    QByteArray pdf;
-    QBuffer out(&pdf);
-    out.open(QIODevice::WriteOnly);
     const QString players = QStringLiteral("%1 v %2").arg(name(game, 1), name(game, 2));
-    {
-        QPdfWriter writer(&out);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter));
-        writer.setResolution(resolution);
-        writer.setTitle(QStringLiteral("Game record: ") + players);
-        writer.setCreator(QStringLiteral("The Cuetally"));
-        const QString footer = game.frames.empty() ? players : players + dot + day(game.started);
-        // Measured first, to number the pages "of" how many.
-        Pages measured(writer, nullptr, 0, footer, fonts().small);
-        layOut(measured, game);
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            error = QStringLiteral("%1 cannot be written: the PDF cannot be started").arg(file);
-            return false;
-        }
-        painter.setRenderHint(QPainter::Antialiasing);
-        Pages drawn(writer, &painter, measured.pages(), footer, fonts().small);
-        layOut(drawn, game);
-        painter.end();
-    }
-    return writeWholeFile(file, pdf, error);
+    const QString footer = game.frames.empty() ? players : players + dot + day(game.started);
+    return writePagedPdf(
+        QStringLiteral("Game record: ") + players, footer, [&game](Pages &pages) { layOut(pages, game); }, file, error);
 }
 
 } // namespace report

@@ -44,6 +44,11 @@ QString timeOfDay(std::int64_t milliseconds)
     return local(milliseconds).toString(QStringLiteral("HH:mm"));
 }
 
+QString day(std::int64_t milliseconds)
+{
+    return local(milliseconds).toString(QStringLiteral("ddd d MMM yyyy"));
+}
+
 QString span(std::int64_t from, std::int64_t to)
 {
     const QString times = timeOfDay(from) + QChar(0x2013) + timeOfDay(to);

@@ -19,6 +19,9 @@ QString duration(std::int64_t milliseconds);
 // A moment, milliseconds since 1970, as a time of day in local time: "04:06".
 QString timeOfDay(std::int64_t milliseconds);
 
+// A moment's day in local time: "Sat 12 Dec 2026".
+QString day(std::int64_t milliseconds);
+
 // From one moment to another, as times of day with an en dash between:
 // "04:06–04:08"; when the second falls on a later day, the days later
 // follow: "23:58–00:03 (+1 day)".

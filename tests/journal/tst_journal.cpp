@@ -365,7 +365,7 @@ void TestJournal::damagedFilesAreLeftAsTheyAre()
         sqlite3 *db = nullptr;
         QCOMPARE(sqlite3_open(file().toUtf8().constData(), &db), SQLITE_OK);
         const char *sql = damage == "foreign" ? "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('hello');"
-                                              : "PRAGMA user_version = 2;";
+                                              : "PRAGMA user_version = 3;";
         QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
     } else if (damage == "folder") {

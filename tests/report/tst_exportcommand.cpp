@@ -543,6 +543,18 @@ void TestExportCommand::refusedOptions_data()
         << QStringList{"--list-games", "--export", "1", "--json", "OUT/a"} << "--list-games goes with --data-dir alone";
     QTest::newRow("--list-games and --feed")
         << QStringList{"--list-games", "--feed", "0"} << "--list-games goes with --data-dir alone";
+    QTest::newRow("--players and --league") << QStringList{"--players", "--league", "Winter", "--csv", "OUT/a.csv"}
+                                            << "--players goes with --data-dir alone";
+    QTest::newRow("--league with no file")
+        << QStringList{"--league", "Winter"} << "--league needs --pdf FILE or --csv FILE";
+    QTest::newRow("--league and --json") << QStringList{"--league", "Winter", "--json", "OUT/a.json"}
+                                         << "--league goes with --data-dir, --from, --to, --pdf and --csv alone";
+    QTest::newRow("--from alone") << QStringList{"--from", "2026-12-01"} << "--from and --to go with --league NAME";
+    QTest::newRow("--to before --from") << QStringList{"--league", "Winter",     "--from", "2026-12-02",
+                                                       "--to",     "2026-12-01", "--csv",  "OUT/a.csv"}
+                                        << "--to 2026-12-01 is before --from 2026-12-02";
+    QTest::newRow("--to of no day") << QStringList{"--league", "Winter", "--to", "1/12/2026", "--csv", "OUT/a.csv"}
+                                    << "--to: '1/12/2026' is not a day (YYYY-MM-DD)";
 }
 
 void TestExportCommand::refusedOptions()

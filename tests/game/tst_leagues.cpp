@@ -1,0 +1,291 @@
+// Players and competitions over a real games file: the competition of the
+// game in play written with its start and changed later, competitions'
+// points, a table over a span of dates, spellings merged and split, the
+// figures kept beside the games and made again after a step, a journal of
+// the first layout brought to this one; and with no journal, every answer
+// the reason the games are not saved.
+
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include "Game.h"
+#include "SeededSteps.h"
+
+using namespace seeded;
+using history::Event;
+
+namespace {
+
+const QDateTime noon(QDate(2026, 12, 12), QTime(12, 0));
+
+// A game of one frame, won 1-0 by the first player with a break of 8, on
+// the given day at 18:00.
+std::vector<Event> oneFrame(const char *winner, const char *loser, const QDate &day)
+{
+    Steps steps(setup(winner, loser, 1), QDateTime(day, QTime(18, 0)));
+    steps.then(1, {red, black, endFrame, closeFrame});
+    return steps.events();
+}
+
+// One statement's single number, read beside the journal.
+qint64 count(const QString &file, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *query = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &query, nullptr);
+    const qint64 value = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int64(query, 0) : -1;
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return value;
+}
+
+const league::PlayerRecord *find(const std::vector<league::PlayerRecord> &players, const std::string &key)
+{
+    for (const league::PlayerRecord &player : players)
+        if (player.key == key)
+            return &player;
+    return nullptr;
+}
+
+} // namespace
+
+class TestLeagues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void withoutAJournalEveryAnswerIsWhyNot();
+    void aGamesCompetitionIsWrittenWithItsStartAndChangedLater();
+    void figuresAreKeptAndMadeAgainAfterAStep();
+    void spellingsAreMergedAndSplit();
+    void aTableOverASpanOfDays();
+    void aJournalOfTheFirstLayoutIsBroughtToThisOne();
+
+private:
+    void keepGames();
+    std::int64_t add(const std::vector<Event> &events, const QString &competition = {});
+    QString folder() const { return m_folder->path(); }
+    QString file() const { return folder() + QStringLiteral("/games.db"); }
+
+    std::optional<QTemporaryDir> m_folder;
+    qint64 m_now = noon.toMSecsSinceEpoch();
+    std::unique_ptr<Game> m_game;
+};
+
+void TestLeagues::init()
+{
+    m_folder.emplace();
+    QVERIFY(m_folder->isValid());
+    m_now = noon.toMSecsSinceEpoch();
+    m_game = std::make_unique<Game>([this] { return m_now; });
+}
+
+void TestLeagues::cleanup()
+{
+    m_game.reset();
+    m_folder.reset();
+}
+
+void TestLeagues::keepGames()
+{
+    std::string error;
+    std::unique_ptr<journal::Journal> journal = journal::Journal::open(folder().toStdString(), error);
+    QVERIFY2(journal, error.c_str());
+    m_game->keepIn(std::move(journal), {});
+}
+
+std::int64_t TestLeagues::add(const std::vector<Event> &events, const QString &competition)
+{
+    QString error;
+    const std::optional<std::int64_t> added = m_game->onRecord().add(events, error);
+    if (!added)
+        qWarning() << error;
+    if (added && !competition.isEmpty() && !m_game->leagues().setCompetition(*added, competition, error))
+        qWarning() << error;
+    return added.value_or(0);
+}
+
+void TestLeagues::withoutAJournalEveryAnswerIsWhyNot()
+{
+    const QString why = QStringLiteral("The folder /nowhere cannot keep games: Permission denied");
+    m_game->keepIn(nullptr, why);
+    Leagues &leagues = m_game->leagues();
+    QString error;
+    QVERIFY(leagues.players(error).empty());
+    QCOMPARE(error, why);
+    error.clear();
+    QVERIFY(!leagues.table(QStringLiteral("Winter"), {}, {}, error));
+    QCOMPARE(error, why);
+    error.clear();
+    QVERIFY(!leagues.merge(QStringLiteral("Annie"), "ann", error));
+    QCOMPARE(error, why);
+    error.clear();
+    QVERIFY(!leagues.setPoints(QStringLiteral("Winter"), {}, error));
+    QCOMPARE(error, why);
+    QCOMPARE(leagues.pointsOf(QStringLiteral("Winter")), league::Points{});
+}
+
+void TestLeagues::aGamesCompetitionIsWrittenWithItsStartAndChangedLater()
+{
+    keepGames();
+    m_game->setCompetitionOfNewGame(QStringLiteral(" Winter  League "));
+    m_game->start(setup("Ann", "Bea", 2));
+    m_now += 60'000;
+    m_game->take(red);
+    Leagues &leagues = m_game->leagues();
+    QString error;
+    QCOMPARE(leagues.competitionOf(1, error), QStringLiteral("Winter League"));
+    // A game put on record from elsewhere belongs to none until given one.
+    const std::int64_t imported = add(oneFrame("Cy", "Di", QDate(2026, 12, 1)));
+    QCOMPARE(leagues.competitionOf(imported, error), QString());
+    QVERIFY(error.isEmpty());
+    // Names with quotes and semicolons are only ever values.
+    const QString odd = QStringLiteral("O'Neill's \"Cup\"; DROP TABLE games");
+    QVERIFY(leagues.setCompetition(imported, odd, error));
+    QVERIFY(leagues.setPoints(QStringLiteral("Spring"), {3, 1, 0}, error));
+    QCOMPARE(leagues.competitions(error),
+             (std::vector<QString>{odd, QStringLiteral("Spring"), QStringLiteral("Winter League")}));
+    QCOMPARE(leagues.pointsOf(QStringLiteral("Spring")), (league::Points{3, 1, 0}));
+    QCOMPARE(leagues.pointsOf(odd), league::Points{});
+    QVERIFY(leagues.setCompetition(1, {}, error));
+    QCOMPARE(leagues.competitionOf(1, error), QString());
+    QVERIFY(!leagues.setCompetition(99, odd, error));
+    QCOMPARE(error, QStringLiteral("the game is not on record"));
+}
+
+void TestLeagues::figuresAreKeptAndMadeAgainAfterAStep()
+{
+    keepGames();
+    m_game->start(setup("Ann", "Bea", 2));
+    for (const scoring::Action &action : {red, black, red}) {
+        m_now += 60'000;
+        m_game->take(action);
+    }
+    Leagues &leagues = m_game->leagues();
+    QString error;
+    // Nothing is kept until the figures are asked for.
+    QCOMPARE(count(file(), "SELECT count(*) FROM game_figures"), 0);
+    QCOMPARE(leagues.players(error).front().points, std::int64_t(9));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(count(file(), "SELECT last_seq FROM game_figures WHERE game = 1"), 3);
+    // Read back as kept, then made again after a step, an undo among them.
+    QCOMPARE(leagues.players(error).front().highestBreak, 9);
+    m_game->undo();
+    QCOMPARE(leagues.players(error).front().points, std::int64_t(8));
+    QCOMPARE(count(file(), "SELECT last_seq FROM game_figures WHERE game = 1"), 4);
+    for (const scoring::Action &action : {red, pink}) {
+        m_now += 60'000;
+        m_game->take(action);
+    }
+    QCOMPARE(leagues.players(error).front().highestBreak, 15);
+    // Deleted with its game.
+    const std::int64_t other = add(oneFrame("Cy", "Di", QDate(2026, 12, 1)));
+    QCOMPARE(leagues.players(error).size(), std::size_t(4));
+    QVERIFY(m_game->onRecord().remove(other, error));
+    QCOMPARE(count(file(), "SELECT count(*) FROM game_figures"), 1);
+    QCOMPARE(leagues.players(error).size(), std::size_t(2));
+}
+
+void TestLeagues::spellingsAreMergedAndSplit()
+{
+    keepGames();
+    add(oneFrame("Ann Carter", "Bea", QDate(2026, 12, 1)));
+    add(oneFrame("  ann   CARTER", "Bea", QDate(2026, 12, 2)));
+    add(oneFrame("Annie Carter", "Bea", QDate(2026, 12, 3)));
+    Leagues &leagues = m_game->leagues();
+    QString error;
+    QCOMPARE(leagues.players(error).size(), std::size_t(3));
+    const league::PlayerRecord *ann = find(leagues.players(error), Leagues::keyOf(QStringLiteral("Ann Carter")));
+    QVERIFY(ann);
+    QCOMPARE(ann->played, 2);
+
+    QVERIFY(leagues.merge(QStringLiteral("ANNIE carter"), "ann carter", error));
+    const std::vector<league::PlayerRecord> merged = leagues.players(error);
+    QCOMPARE(merged.size(), std::size_t(2));
+    ann = find(merged, "ann carter");
+    QCOMPARE(ann->played, 3);
+    QCOMPARE(ann->name, std::string("Annie Carter"));
+    QCOMPARE(ann->spellings, (std::vector<std::string>{"  ann   CARTER", "Ann Carter", "Annie Carter"}));
+    QCOMPARE(leagues.player("ann carter", error)->games.size(), std::size_t(3));
+    // No game's record changes.
+    QCOMPARE(m_game->onRecord().read(3, error)->names[0], std::string("Annie Carter"));
+    // A loop is refused.
+    QVERIFY(!leagues.merge(QStringLiteral("Ann Carter"), "annie carter", error));
+    QVERIFY(!error.isEmpty());
+
+    error.clear();
+    QVERIFY(leagues.split(QStringLiteral("Annie Carter"), error));
+    QCOMPARE(leagues.players(error).size(), std::size_t(3));
+    QVERIFY(!leagues.player("nobody", error));
+}
+
+void TestLeagues::aTableOverASpanOfDays()
+{
+    keepGames();
+    const QString winter = QStringLiteral("Winter");
+    add(oneFrame("Ann", "Bea", QDate(2026, 11, 30)), winter);
+    add(oneFrame("Bea", "Cy", QDate(2026, 12, 1)), winter);
+    add(oneFrame("Cy", "Ann", QDate(2026, 12, 2)), winter);
+    add(oneFrame("Cy", "Bea", QDate(2026, 12, 3)), winter);
+    add(oneFrame("Di", "Ann", QDate(2026, 12, 2)), QStringLiteral("Spring"));
+    Leagues &leagues = m_game->leagues();
+    QString error;
+    QVERIFY(leagues.setPoints(winter, {3, 1, 0}, error));
+
+    const std::optional<league::Table> whole = leagues.table(winter, {}, {}, error);
+    QVERIFY2(whole, qPrintable(error));
+    QCOMPARE(whole->points, (league::Points{3, 1, 0}));
+    QCOMPARE(whole->results.size(), std::size_t(4));
+    QCOMPARE(whole->standings.front().name, std::string("Cy"));
+    QCOMPARE(whole->standings.front().points, 6);
+    // The days given are both counted.
+    const std::optional<league::Table> december = leagues.table(winter, QDate(2026, 12, 1), QDate(2026, 12, 2), error);
+    QVERIFY(december);
+    QCOMPARE(december->results.size(), std::size_t(2));
+    QCOMPARE(december->results.front().names[0], std::string("Bea"));
+    QCOMPARE(leagues.table(winter, QDate(2026, 12, 3), {}, error)->results.size(), std::size_t(1));
+
+    QVERIFY(!leagues.table(QStringLiteral("Summer"), {}, {}, error));
+    QCOMPARE(error, QStringLiteral("There is no competition “Summer” on record."));
+}
+
+void TestLeagues::aJournalOfTheFirstLayoutIsBroughtToThisOne()
+{
+    // A journal as the first layout left it: no competitions, merges or
+    // figures beside the games.
+    {
+        std::string why;
+        auto journal = journal::Journal::open(folder().toStdString(), why);
+        QVERIFY(journal);
+        std::int64_t sameAs = 0;
+        QVERIFY(journal->addGame(oneFrame("Ann", "Bea", QDate(2026, 12, 1)), why, &sameAs));
+    }
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open(file().toUtf8().constData(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db,
+                          "DROP TABLE game_figures; DROP TABLE competitions; DROP TABLE player_merges; "
+                          "ALTER TABLE games DROP COLUMN competition; PRAGMA user_version = 1;",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    sqlite3_close(db);
+
+    keepGames();
+    QString error;
+    QCOMPARE(count(file(), "PRAGMA user_version"), 2);
+    // In the file's own header, where an older version reads it and refuses.
+    QFile header(file());
+    QVERIFY(header.open(QIODevice::ReadOnly));
+    QCOMPARE(int(header.read(64).at(63)), 2);
+    QVERIFY(m_game->leagues().setCompetition(1, QStringLiteral("Winter"), error));
+    QCOMPARE(m_game->leagues().table(QStringLiteral("Winter"), {}, {}, error)->standings.size(), std::size_t(2));
+}
+
+QTEST_GUILESS_MAIN(TestLeagues)
+#include "tst_leagues.moc"

@@ -1,0 +1,217 @@
+// A game summed up for the players' figures, from its steps: a century, a
+// 50 with a free ball in it, an awarded frame, a re-spotted black and a
+// frame in play; steps taken back left out; and players over several
+// games, a spelling merged into another player.
+
+#include <QtTest>
+
+#include "LeagueGames.h"
+#include "history.h"
+
+using namespace leaguegames;
+using scoring::Action;
+using scoring::Colour;
+
+namespace {
+
+const Action red = PotRed{};
+const Action black = PotColour{Colour::black};
+const Action miss = EndOfBreak{};
+
+void redsAndBlacks(int pairs, std::vector<Action> &actions)
+{
+    for (int pair = 0; pair < pairs; ++pair) {
+        actions.push_back(red);
+        actions.push_back(black);
+    }
+}
+
+// Ann and Bea, first to 4, at 2-2 with the fifth frame in play:
+//   1 (Ann breaks off): Ann 104, End Frame at minute 27. 27 minutes.
+//   2 (Bea): Bea fouls (4); Ann takes a free ball, the black and six reds
+//     and blacks, 56; a miss, End Frame at minute 45, 60-0. 17 minutes.
+//   3 (Ann): Ann fouls (5), the frame awarded to Bea at minute 48. 2 minutes.
+//   4 (Bea): the scores set to 8-8, End Frame, and Bea wins the re-spotted
+//     black at minute 52: 8-15. 3 minutes.
+//   5 (Ann): a red and the black, her break of 8 still running.
+std::vector<history::Step> fourFramesAndOneInPlay()
+{
+    std::vector<Action> actions;
+    redsAndBlacks(13, actions);
+    actions.insert(actions.end(), {EndFrame{}, CloseFrame{}, Foul{4}, FreeBall{}, black});
+    redsAndBlacks(6, actions);
+    actions.insert(actions.end(), {miss, EndFrame{}, CloseFrame{}, Foul{5}, AwardFrame{2}, CloseFrame{},
+                                   ChangeScores{8, 8, 15}, EndFrame{}, CloseFrame{2}, red, black});
+    return steps(actions, setup("Ann", "Bea", 4));
+}
+
+league::GameFigures game(std::int64_t number, const std::string &one, const std::string &two, int winner,
+                         std::int64_t at, const std::string &oneKey, const std::string &twoKey)
+{
+    std::vector<Action> actions;
+    redsAndBlacks(winner == 1 ? 3 : 0, actions); // a break of 24 to player 1 when they win
+    if (winner == 2)
+        actions.push_back(ChangeScores{0, 30, 15});
+    actions.insert(actions.end(), {EndFrame{}, CloseFrame{}});
+    league::GameFigures figures = league::figuresOf(record::read(steps(actions, setup(one, two, 1), at)), number);
+    figures.sides[0].key = oneKey;
+    figures.sides[1].key = twoKey;
+    return figures;
+}
+
+} // namespace
+
+class TestFigures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aGameSummedUp();
+    void stepsTakenBackAreLeftOut();
+    void playersOverTheirGames();
+    void aPlayersPage();
+};
+
+void TestFigures::aGameSummedUp()
+{
+    const league::GameFigures figures = league::figuresOf(record::read(fourFramesAndOneInPlay()), 7);
+    QCOMPARE(figures.game, std::int64_t(7));
+    QCOMPARE(figures.started, start);
+    QCOMPARE(figures.lastPlayed, start + 54 * minute);
+    QVERIFY(!figures.finished);
+    QCOMPARE(figures.winner, 0);
+    QCOMPARE(int(figures.framesFinished), 4);
+    QCOMPARE(figures.framesTime, (27 + 17 + 2 + 3) * minute);
+
+    const league::Side &ann = figures.sides[0];
+    QCOMPARE(ann.name, std::string("Ann"));
+    QVERIFY(ann.key.empty());
+    QCOMPARE(int(ann.framesWon), 2);
+    QCOMPARE(int(ann.framesLost), 2);
+    // Every frame's points, Bea's foul of 4 and the frame in play included.
+    QCOMPARE(ann.points, 104 + 60 + 0 + 8 + 8);
+    QCOMPARE(int(ann.highestBreak), 104);
+    QCOMPARE(int(ann.breaks100), 1);
+    QCOMPARE(int(ann.breaks50), 1); // the 56, its free ball counted
+    // The 8 running in the frame in play is a break, but under 10.
+    QCOMPARE(ann.breaks10, 2);
+    QCOMPARE(ann.breaks10Points, 104 + 56);
+    QCOMPARE(int(ann.fouls), 1);
+    QCOMPARE(int(ann.foulPoints), 5);
+
+    const league::Side &bea = figures.sides[1];
+    QCOMPARE(int(bea.framesWon), 2);
+    QCOMPARE(int(bea.framesLost), 2);
+    // The frame awarded at 0-5, the re-spotted black's 7 in the 15.
+    QCOMPARE(bea.points, 5 + 15);
+    QCOMPARE(int(bea.highestBreak), 0);
+    QCOMPARE(bea.breaks10, 0);
+    QCOMPARE(int(bea.fouls), 1);
+    QCOMPARE(int(bea.foulPoints), 4);
+
+    QCOMPARE(figures.breaks50.size(), std::size_t(2));
+    QCOMPARE(int(figures.breaks50[0].points), 104);
+    QCOMPARE(figures.breaks50[1].frame, 2);
+    QCOMPARE(figures.breaks50[1].player, 1);
+
+    // Kept as a line of numbers, and read back the same; the number and the
+    // names are kept with the game itself.
+    std::optional<league::GameFigures> kept = league::fromStored(league::stored(figures));
+    QVERIFY(kept);
+    kept->game = figures.game;
+    kept->sides[0].name = ann.name;
+    kept->sides[1].name = bea.name;
+    QCOMPARE(*kept, figures);
+    QVERIFY(!league::fromStored("1 2 x"));
+    QVERIFY(!league::fromStored("99 " + league::stored(figures).substr(2)));
+    QVERIFY(!league::fromStored({}));
+}
+
+void TestFigures::stepsTakenBackAreLeftOut()
+{
+    // Seven reds and blacks, 56, the last two pots taken back and a miss
+    // played instead: a break of 48, under 50.
+    history::History kept;
+    std::vector<Action> actions;
+    redsAndBlacks(7, actions);
+    for (const history::Step &step : steps(actions, setup("Ann", "Bea", 1)))
+        kept.apply(step.action, step.time);
+    kept.undo();
+    kept.undo();
+    kept.apply(miss, start + 20 * minute);
+    const league::GameFigures figures = league::figuresOf(record::read(kept.done()), 1);
+    QCOMPARE(int(figures.sides[0].highestBreak), 48);
+    QCOMPARE(figures.sides[0].points, 48);
+    QCOMPARE(int(figures.sides[0].breaks50), 0);
+    QVERIFY(figures.breaks50.empty());
+}
+
+void TestFigures::playersOverTheirGames()
+{
+    // Ann beats Bea; "ann " (the same player) loses to Cy; "Annie", merged
+    // into Ann, beats Bea last. A game in play counts its frames but is
+    // not played.
+    std::vector<league::GameFigures> games{
+        game(1, "Ann", "Bea", 1, start, "ann", "bea"),
+        game(2, "Cy", "ann ", 1, start + 60 * minute, "cy", "ann"),
+        game(3, "Annie", "Bea", 1, start + 120 * minute, "ann", "bea"),
+        league::figuresOf(record::read(fourFramesAndOneInPlay()), 4),
+    };
+    games[3].sides[0].key = "ann";
+    games[3].sides[1].key = "bea";
+    // The game in play was started first, and played until minute 54.
+    const std::vector<league::PlayerRecord> all = league::players(games);
+    QCOMPARE(all.size(), std::size_t(3));
+    const league::PlayerRecord &ann = all[0];
+    QCOMPARE(ann.key, std::string("ann"));
+    QCOMPARE(ann.name, std::string("Annie"));
+    QCOMPARE(ann.spellings, (std::vector<std::string>{"Ann", "Annie", "ann "}));
+    QCOMPARE(ann.played, 3);
+    QCOMPARE(ann.won, 2);
+    QCOMPARE(ann.framesWon, 2 + 2);
+    QCOMPARE(ann.framesLost, 1 + 2);
+    QCOMPARE(ann.points, std::int64_t(24 + 0 + 24 + 180));
+    QCOMPARE(ann.highestBreak, 104);
+    QCOMPARE(ann.breaks50, 2);
+    QCOMPARE(ann.breaks100, 1);
+    QCOMPARE(ann.averageBreak, (24 + 24 + 104 + 56) / 4.0);
+    // Fouls over the frames over: 7 of them.
+    QCOMPARE(ann.foulsPerFrame, 1 / 7.0);
+    QCOMPARE(ann.foulPointsPerFrame, 5 / 7.0);
+    // Three frames of 7 minutes, and the 49 of the game in play's four.
+    QCOMPARE(ann.averageFrameTime, (7 + 7 + 7 + 49) * minute / 7);
+    QCOMPARE(ann.lastGame, std::int64_t(3));
+    QCOMPARE(ann.lastPlayed, start + 128 * minute);
+
+    const league::PlayerRecord &cy = all[2];
+    QCOMPARE(cy.name, std::string("Cy"));
+    QCOMPARE(cy.averageBreak, 24.0);
+    QCOMPARE(cy.foulsPerFrame, 0.0);
+    QVERIFY(league::players({}).empty());
+}
+
+void TestFigures::aPlayersPage()
+{
+    const std::vector<league::GameFigures> games{
+        game(1, "Ann", "Bea", 1, start, "ann", "bea"),
+        game(2, "Cy", "Ann", 1, start + 60 * minute, "cy", "ann"),
+    };
+    const std::optional<league::PlayerPage> page = league::page(games, "ann");
+    QVERIFY(page);
+    QCOMPARE(page->record.played, 2);
+    QCOMPARE(page->games.size(), std::size_t(2));
+    // Last played first.
+    const league::PlayedGame &lost = page->games[0];
+    QCOMPARE(lost.game, std::int64_t(2));
+    QCOMPARE(lost.opponent, std::string("Cy"));
+    QCOMPARE(lost.framesFor, 0);
+    QCOMPARE(lost.framesAgainst, 1);
+    QVERIFY(lost.finished);
+    QVERIFY(!lost.won);
+    QCOMPARE(page->games[1].won, true);
+    QCOMPARE(page->games[1].highestBreak, 24);
+    QVERIFY(!league::page(games, "nobody"));
+}
+
+QTEST_APPLESS_MAIN(TestFigures)
+#include "tst_figures.moc"
