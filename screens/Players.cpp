@@ -1,5 +1,7 @@
 #include "Players.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -100,7 +102,7 @@ TPlayersScreen::TPlayersScreen(Game &game) : m_play(game)
     layout->addLayout(top);
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
-    resize(1100, 480);
+    resize(1320, 480);
 
     connect(&m_play, &Game::changed, this, &TPlayersScreen::followTheGameInPlay);
 }
@@ -146,15 +148,11 @@ void TPlayersScreen::followTheGameInPlay()
 
 QList<int> TPlayersScreen::chosenRows() const
 {
+    QModelIndexList selected = m_list->selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end());
     QList<int> rows;
-    const QModelIndex current = m_list->selectionModel()->currentIndex();
-    if (current.isValid() && m_list->selectionModel()->isRowSelected(current.row()))
-        rows << m_shown->mapToSource(current).row();
-    for (const QModelIndex &selected : m_list->selectionModel()->selectedRows()) {
-        const int row = m_shown->mapToSource(selected).row();
-        if (!rows.contains(row))
-            rows << row;
-    }
+    for (const QModelIndex &shown : selected)
+        rows << m_shown->mapToSource(shown).row();
     return rows;
 }
 
@@ -179,8 +177,10 @@ void TPlayersScreen::showChoice()
 
 void TPlayersScreen::openChosen()
 {
-    const QList<int> rows = chosenRows();
-    const league::PlayerRecord *chosen = rows.isEmpty() ? nullptr : m_model->player(rows.front());
+    // The player under the cursor, of those chosen.
+    const QModelIndex current = m_list->selectionModel()->currentIndex();
+    const league::PlayerRecord *chosen =
+        current.isValid() ? m_model->player(m_shown->mapToSource(current).row()) : nullptr;
     if (!chosen)
         return;
     QString error;
@@ -197,7 +197,7 @@ void TPlayersScreen::mergeChosen()
         return;
     QStringList names;
     for (const league::PlayerRecord &player : chosen)
-        names << QString::fromStdString(player.name);
+        names << QString::fromStdString(PlayersModel::ownName(player));
     const std::optional<int> kept = application::askChoice(
         this, QStringLiteral("Merge players"),
         QStringLiteral("Count %1 as one player, named:").arg(names.join(QStringLiteral(", "))), names);
@@ -229,10 +229,11 @@ void TPlayersScreen::splitChosen()
     const QStringList spellings = splittable(*chosen);
     if (spellings.isEmpty())
         return;
-    const std::optional<int> taken = application::askChoice(
-        this, QStringLiteral("Split a spelling off"),
-        QStringLiteral("Count as a player of its own the spelling of %1:").arg(QString::fromStdString(chosen->name)),
-        spellings);
+    const std::optional<int> taken =
+        application::askChoice(this, QStringLiteral("Split a spelling off"),
+                               QStringLiteral("Count as a player of its own the spelling of %1:")
+                                   .arg(QString::fromStdString(PlayersModel::ownName(*chosen))),
+                               spellings);
     if (!taken)
         return;
     const std::string key = chosen->key;

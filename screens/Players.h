@@ -35,7 +35,7 @@ private:
     void reload();
     void followTheGameInPlay();
     void showChoice();
-    // The rows chosen, as rows of the model, the current one first.
+    // The rows chosen, as rows of the model, in the order listed.
     QList<int> chosenRows() const;
     void choose(const std::string &key);
 

@@ -1,6 +1,7 @@
 #include "PlayersModel.h"
 
 #include "GameTexts.h"
+#include "Leagues.h"
 #include "PlainText.h"
 #include "Times.h"
 
@@ -43,12 +44,25 @@ int PlayersModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : columnCount_;
 }
 
+std::string PlayersModel::ownName(const league::PlayerRecord &player)
+{
+    // The name the other spellings were merged into: the player's own,
+    // even where one of theirs was typed since.
+    if (Leagues::keyOf(QString::fromStdString(player.name)) == player.key)
+        return player.name;
+    for (const std::string &spelling : player.spellings)
+        if (Leagues::keyOf(QString::fromStdString(spelling)) == player.key)
+            return spelling;
+    return player.name;
+}
+
 QString PlayersModel::shownName(const league::PlayerRecord &player)
 {
-    const QString name = QString::fromStdString(player.name);
+    const std::string own = ownName(player);
+    const QString name = QString::fromStdString(own);
     QStringList others;
     for (const std::string &spelling : player.spellings)
-        if (spelling != player.name)
+        if (spelling != own)
             others << QString::fromStdString(spelling);
     return others.isEmpty() ? name : QStringLiteral("%1 (also %2)").arg(name, others.join(QStringLiteral(", ")));
 }
@@ -57,7 +71,7 @@ QVariant PlayersModel::figure(const league::PlayerRecord &player, int column) co
 {
     switch (column) {
     case nameColumn:
-        return QString::fromStdString(player.name).toCaseFolded();
+        return QString::fromStdString(ownName(player)).toCaseFolded();
     case playedColumn:
         return player.played;
     case wonColumn:
@@ -132,6 +146,9 @@ QVariant PlayersModel::data(const QModelIndex &index, int role) const
 
 QVariant PlayersModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // Sorted by a figure, the highest come first; by name, from A.
+    if (orientation == Qt::Horizontal && role == Qt::InitialSortOrderRole)
+        return section == nameColumn ? Qt::AscendingOrder : Qt::DescendingOrder;
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     static const char *const headers[columnCount_] = {

@@ -73,6 +73,14 @@ void clickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
                       list()->visualRect(list()->model()->index(row, 0)).center());
 }
 
+// A double-click on a row of a list: its first click, then the second.
+void doubleClickRow(QAbstractItemView *view, int row)
+{
+    const QPoint middle = view->visualRect(view->model()->index(row, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+}
+
 void clickHeader(int column)
 {
     QHeaderView *header = list()->horizontalHeader();
@@ -84,7 +92,7 @@ void clickHeader(int column)
 void openPlayers()
 {
     fromGameMenu("actionPlayers", Qt::Key_L);
-    QTRY_VERIFY(shown(players));
+    QTRY_VERIFY(Scoreboard::findWindow(players) && shown(players));
 }
 
 const QString annRow = QStringLiteral("Ann Carter|1|1|2|1|64|40|0|0|32.0|0.3|1.3");
@@ -220,10 +228,8 @@ void TestPlayers::followsAGameThatEnds()
 void TestPlayers::aPlayersPage()
 {
     openPlayers();
-    clickHeader(0);
-    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       list()->visualRect(list()->model()->index(rowOf("Ann Carter"), 0)).center());
-    QTRY_VERIFY(shown(page));
+    doubleClickRow(list(), rowOf("Ann Carter"));
+    QTRY_VERIFY(Scoreboard::findWindow(page) && shown(page));
     QCOMPARE(Scoreboard::text(page, "playername"), QStringLiteral("Ann Carter"));
     QVERIFY(Scoreboard::text(page, "playerfigures").startsWith("Played 1, won 1 · frames won 2, lost 1 · 64 points"));
     auto *games = qobject_cast<QTableWidget *>(Scoreboard::control(page, "playergames"));
@@ -250,8 +256,7 @@ void TestPlayers::aPlayersPage()
     QVERIFY(dots[1].x() > dots[0].x() && dots[1].y() < dots[0].y());
 
     // A game's report opens from it.
-    QTest::mouseDClick(games->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       games->visualRect(games->model()->index(0, 0)).center());
+    doubleClickRow(games, 0);
     QTRY_VERIFY(shown(report));
     QCOMPARE(Scoreboard::text(report, "reportnames"), QStringLiteral("Cara Dunne v A. Carter"));
 
