@@ -7,7 +7,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -111,17 +110,8 @@ TLeagueScreen::TLeagueScreen(Game &game) : m_play(game)
         this, "breaksTable",
         {QStringLiteral("Player"), QStringLiteral("Break"), QStringLiteral("Played"), QStringLiteral("Frame")});
 
-    QPushButton *pdf = recordwindows::button(this, "savePdfButton", QStringLiteral("Save &PDF…"));
-    QPushButton *csv = recordwindows::button(this, "saveCsvButton", QStringLiteral("Save &CSV…"));
-    QPushButton *close = recordwindows::button(this, "closebutton", QStringLiteral("&Close"));
-    connect(pdf, &QPushButton::clicked, this, &TLeagueScreen::savePdf);
-    connect(csv, &QPushButton::clicked, this, &TLeagueScreen::saveCsv);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(pdf);
-    buttons->addWidget(csv);
-    buttons->addStretch(1);
-    buttons->addWidget(close);
+    QHBoxLayout *buttons = recordwindows::saveButtons(
+        this, [this] { savePdf(); }, [this] { saveCsv(); });
 
     auto *below = new QHBoxLayout;
     auto *results = new QVBoxLayout;

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -86,17 +85,8 @@ TPlayerPage::TPlayerPage(Game &game) : m_play(game)
     splitter->addWidget(m_chart);
     splitter->setChildrenCollapsible(false);
 
-    QPushButton *pdf = recordwindows::button(this, "savePdfButton", QStringLiteral("Save &PDF…"));
-    QPushButton *csv = recordwindows::button(this, "saveCsvButton", QStringLiteral("Save &CSV…"));
-    QPushButton *close = recordwindows::button(this, "closebutton", QStringLiteral("&Close"));
-    connect(pdf, &QPushButton::clicked, this, &TPlayerPage::savePdf);
-    connect(csv, &QPushButton::clicked, this, &TPlayerPage::saveCsv);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(pdf);
-    buttons->addWidget(csv);
-    buttons->addStretch(1);
-    buttons->addWidget(close);
+    QHBoxLayout *buttons = recordwindows::saveButtons(
+        this, [this] { savePdf(); }, [this] { saveCsv(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_name);

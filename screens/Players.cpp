@@ -102,7 +102,7 @@ TPlayersScreen::TPlayersScreen(Game &game) : m_play(game)
     layout->addLayout(top);
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
-    resize(1320, 480);
+    resize(1440, 480);
 
     connect(&m_play, &Game::changed, this, &TPlayersScreen::followTheGameInPlay);
 }

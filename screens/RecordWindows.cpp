@@ -1,5 +1,6 @@
 #include "RecordWindows.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -23,6 +24,22 @@ QPushButton *button(QWidget *parent, const char *objectName, const QString &capt
     made->setObjectName(QString::fromLatin1(objectName));
     made->setAutoDefault(false);
     return made;
+}
+
+QHBoxLayout *saveButtons(QWidget *window, const std::function<void()> &savePdf, const std::function<void()> &saveCsv)
+{
+    QPushButton *pdf = button(window, "savePdfButton", QStringLiteral("Save &PDF…"));
+    QPushButton *csv = button(window, "saveCsvButton", QStringLiteral("Save &CSV…"));
+    QPushButton *close = button(window, "closebutton", QStringLiteral("&Close"));
+    QObject::connect(pdf, &QPushButton::clicked, window, savePdf);
+    QObject::connect(csv, &QPushButton::clicked, window, saveCsv);
+    QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(pdf);
+    buttons->addWidget(csv);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    return buttons;
 }
 
 QTableWidget *table(QWidget *parent, const char *objectName, const QStringList &headers)

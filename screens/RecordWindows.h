@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class QHBoxLayout;
 class QPushButton;
 class QTableWidget;
 class QWidget;
@@ -20,6 +21,10 @@ namespace recordwindows {
 void makeWindow(QWidget *window, const char *objectName, const QString &title);
 
 QPushButton *button(QWidget *parent, const char *objectName, const QString &caption);
+
+// The row of buttons at the foot of a window that saves what it shows:
+// "Save PDF…" and "Save CSV…", then "Close" at the right.
+QHBoxLayout *saveButtons(QWidget *window, const std::function<void()> &savePdf, const std::function<void()> &saveCsv);
 
 // A read-only table of whole rows with these headers.
 QTableWidget *table(QWidget *parent, const char *objectName, const QStringList &headers);
