@@ -72,6 +72,38 @@ inline std::vector<history::Event> eventsOf(const Played &game)
 
 } // namespace detail
 
+// Short games, first to 2, between players drawn in turn by a fixed seed,
+// `apart` milliseconds apart from `start`, one in `oneIn` of them in the
+// competition. Each frame is won by a break of 8 to 112,
+// so that some are of 50 and of 100 or more.
+inline std::vector<Played> clubGames(int count, int players, int oneIn, const std::string &competition,
+                                     std::int64_t start, std::int64_t apart)
+{
+    std::vector<Played> games;
+    std::uint32_t seed = 2026;
+    const auto next = [&seed](int below) {
+        seed = seed * 1'103'515'245u + 12'345u;
+        return static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(below));
+    };
+    for (int at = 0; at < count; ++at) {
+        const int one = next(players);
+        const int two = (one + 1 + next(players - 1)) % players;
+        const bool oneWins = next(2) == 0;
+        Played game{"Player " + std::to_string(one + 1),
+                    "Player " + std::to_string(two + 1),
+                    oneWins ? 2 : next(2),
+                    oneWins ? next(2) : 2,
+                    true,
+                    start + at * apart,
+                    at % oneIn == 0 ? competition : std::string(),
+                    {}};
+        for (int frame = 0; frame < 3; ++frame)
+            game.breakPairs.push_back(1 + next(14));
+        games.push_back(game);
+    }
+    return games;
+}
+
 // Writes the games into the folder's games file, making it when missing.
 inline bool write(const std::string &folder, const std::vector<Played> &games, std::string &error)
 {

@@ -1,9 +1,9 @@
 // Writes games of a league to a journal at once: the games given as
-// results, or so many games among so many players, some of them in a
-// competition, for the benchmark of the players and the league.
+// results, or so many games among so many players, one in so many of them
+// in the competition (as the benchmark's record is made).
 //
 // Usage: bench_makeleague FOLDER COMPETITION RESULT...   RESULT: "Ann 2-1 Bea", "Ann 1-1 Bea?" unfinished
-//        bench_makeleague FOLDER COMPETITION --random GAMES PLAYERS IN_COMPETITION
+//        bench_makeleague FOLDER COMPETITION --random GAMES PLAYERS ONE_IN
 // Results are a day apart from 1 December 2026, 19:00 UTC; each frame is won
 // by a break of 56 in the first game, 8 in the others.
 
@@ -35,34 +35,6 @@ bool results(int count, char *given[], const std::string &competition, std::vect
     return true;
 }
 
-// Short games, first to 2, between players in turn; each frame's break of
-// 8 to 112, so that some are of 50 and 100 or more.
-void random(int count, int players, int inCompetition, const std::string &competition,
-            std::vector<leaguerecord::Played> &games)
-{
-    std::uint32_t seed = 12345;
-    const auto next = [&seed](int below) {
-        seed = seed * 1'103'515'245u + 12'345u;
-        return static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(below));
-    };
-    for (int at = 0; at < count; ++at) {
-        const int one = next(players);
-        const int two = (one + 1 + next(players - 1)) % players;
-        const bool oneWins = next(2) == 0;
-        leaguerecord::Played game{"Player " + std::to_string(one + 1),
-                                  "Player " + std::to_string(two + 1),
-                                  oneWins ? 2 : next(2),
-                                  oneWins ? next(2) : 2,
-                                  true,
-                                  december - (count - at) * day / 10,
-                                  at < inCompetition ? competition : "",
-                                  {}};
-        for (int frame = 0; frame < 3; ++frame)
-            game.breakPairs.push_back(1 + next(14));
-        games.push_back(game);
-    }
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -70,10 +42,11 @@ int main(int argc, char *argv[])
     std::vector<leaguerecord::Played> games;
     const bool randomly = argc == 7 && std::string(argv[3]) == "--random";
     if (randomly)
-        random(std::atoi(argv[4]), std::max(2, std::atoi(argv[5])), std::atoi(argv[6]), argv[2], games);
+        games = leaguerecord::clubGames(std::atoi(argv[4]), std::max(2, std::atoi(argv[5])),
+                                        std::max(1, std::atoi(argv[6])), argv[2], december, day / 10);
     if (argc < 4 || (!randomly && !results(argc - 3, argv + 3, argv[2], games))) {
         std::fputs("usage: bench_makeleague FOLDER COMPETITION RESULT...\n"
-                   "       bench_makeleague FOLDER COMPETITION --random GAMES PLAYERS IN_COMPETITION\n",
+                   "       bench_makeleague FOLDER COMPETITION --random GAMES PLAYERS ONE_IN\n",
                    stderr);
         return 2;
     }

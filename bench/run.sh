@@ -24,6 +24,8 @@
 #     and by `cuetally --export GAME --pdf FILE` with no display.
 #   - the report of a game of 35 frames and Past Games with 1,000 games,
 #     each beside a small one, and a pot with the report open.
+#   - the players and a league's table with 10,000 games on record, a
+#     player's page, and `cuetally --league NAME --pdf FILE` as a process.
 # The goals are printed beside the figures; a figure over its goal is marked
 # but never fails the run. Only a bench that cannot run fails.
 #
@@ -47,8 +49,9 @@ padBench=$build/bench/bench_pad
 exportBench=$build/bench/bench_export
 reportBench=$build/bench/bench_report
 makegame=$build/bench/bench_makegame
+leagueBench=$build/bench/bench_league
 for needed in "$program" "$floor" "$probe" "$refresh" "$journalBench" "$makegame" "$feedBench" "$exportBench" \
-    "$reportBench" "$padBench"; do
+    "$reportBench" "$padBench" "$leagueBench"; do
     [ -x "$needed" ] || { echo "bench: $needed is missing; build first (scripts/build.sh $build)" >&2; exit 1; }
 done
 for tool in Xvfb xdotool; do
@@ -220,3 +223,6 @@ BEGIN {
     printf "| Report open: the game read again a moment after each step | %.2f ms | | | | | |\n", readAgain
     printf "| Past Games with 1,000 games on record, menu to list painted | %.1f ms median, %.1f ms worst | %.1f ms (10 games) | %.2f | < 100 ms | %s | |\n", past, pastMax, pastFew, past / pastFew, verdict(pastMax < 100)
 }'
+# The players and the league with a club's record of 10,000 games: rows of
+# the same table.
+"$leagueBench" "$program" || { echo "bench: bench_league failed" >&2; exit 1; }

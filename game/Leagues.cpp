@@ -1,8 +1,10 @@
 #include "Leagues.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <map>
+#include <unordered_map>
 
 #include <QDateTime>
 
@@ -60,20 +62,30 @@ std::map<std::string, std::string> Leagues::merges(journal::Journal &journal, QS
 
 std::vector<league::GameFigures> Leagues::games(QString &error) const
 {
+    const std::vector<league::GameFigures> *all = summedUp(error);
+    return all ? *all : std::vector<league::GameFigures>();
+}
+
+const std::vector<league::GameFigures> *Leagues::summedUp(QString &error) const
+{
     journal::Journal *journal = journalOr(error);
     if (!journal)
-        return {};
+        return nullptr;
+    if (m_readAt && *m_readAt == journal->changes())
+        return &m_read;
+    m_readAt.reset();
     std::string why;
     const std::vector<journal::GameStamp> stamps = journal->gameStamps(why);
     const std::map<std::string, std::string> merged = merges(*journal, error);
     if (!why.empty() || !error.isEmpty()) {
         if (error.isEmpty())
             error = reason(why);
-        return {};
+        return nullptr;
     }
     std::vector<league::GameFigures> games;
     games.reserve(stamps.size());
     std::vector<journal::FiguresToKeep> remade;
+    std::unordered_map<std::string, std::string> keys;
     for (const journal::GameStamp &stamp : stamps) {
         // Figures made before the game's last step are made again from its
         // steps, and kept for the next time.
@@ -92,30 +104,35 @@ std::vector<league::GameFigures> Leagues::games(QString &error) const
         figures->competition = stamp.competition;
         figures->sides[0].name = stamp.player1;
         figures->sides[1].name = stamp.player2;
-        for (league::Side &side : figures->sides)
-            side.key = countedFor(keyOf(QString::fromStdString(side.name)), merged);
+        for (league::Side &side : figures->sides) {
+            // A club's few players play many games: each name's key is made once.
+            auto known = keys.find(side.name);
+            if (known == keys.end())
+                known = keys.emplace(side.name, countedFor(keyOf(QString::fromStdString(side.name)), merged)).first;
+            side.key = known->second;
+        }
         games.push_back(std::move(*figures));
     }
     // Kept to be quicker next time; figures not kept are made again then.
     std::string notKept;
     journal->keepFigures(remade, notKept);
-    return games;
+    m_read = std::move(games);
+    m_readAt = journal->changes();
+    return &m_read;
 }
 
 std::vector<league::PlayerRecord> Leagues::players(QString &error) const
 {
-    const std::vector<league::GameFigures> all = games(error);
-    if (!error.isEmpty())
-        return {};
-    return league::players(all);
+    const std::vector<league::GameFigures> *all = summedUp(error);
+    return all ? league::players(*all) : std::vector<league::PlayerRecord>();
 }
 
 std::optional<league::PlayerPage> Leagues::player(const std::string &key, QString &error) const
 {
-    const std::vector<league::GameFigures> all = games(error);
-    if (!error.isEmpty())
+    const std::vector<league::GameFigures> *all = summedUp(error);
+    if (!all)
         return std::nullopt;
-    std::optional<league::PlayerPage> page = league::page(all, key);
+    std::optional<league::PlayerPage> page = league::page(*all, key);
     if (!page)
         error = QStringLiteral("No player of that name is on record.");
     return page;
@@ -242,14 +259,15 @@ std::optional<league::Table> Leagues::table(const QString &competition, const QD
         error = QStringLiteral("There is no competition “%1” on record.").arg(competition);
         return std::nullopt;
     }
-    std::vector<league::GameFigures> all = games(error);
-    if (!error.isEmpty())
+    const std::vector<league::GameFigures> *all = summedUp(error);
+    if (!all)
         return std::nullopt;
     const std::string name = competition.toStdString();
     const std::int64_t earliest = from.isValid() ? startOf(from) : std::numeric_limits<std::int64_t>::min();
     const std::int64_t before = to.isValid() ? startOf(to.addDays(1)) : std::numeric_limits<std::int64_t>::max();
-    std::erase_if(all, [&](const league::GameFigures &game) {
-        return game.competition != name || game.started < earliest || game.started >= before;
+    std::vector<league::GameFigures> chosen;
+    std::copy_if(all->begin(), all->end(), std::back_inserter(chosen), [&](const league::GameFigures &game) {
+        return game.competition == name && game.started >= earliest && game.started < before;
     });
-    return league::table(name, pointsOf(competition), all);
+    return league::table(name, pointsOf(competition), chosen);
 }

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QDate>
@@ -58,8 +59,14 @@ public:
 private:
     // The journal, or none with `error` set to why.
     journal::Journal *journalOr(QString &error) const;
+    // Every game summed up, as read last unless the games file has changed
+    // since; null, with the reason, when they cannot be read.
+    const std::vector<league::GameFigures> *summedUp(QString &error) const;
     // Spellings' keys and the players they count for.
     std::map<std::string, std::string> merges(journal::Journal &journal, QString &error) const;
 
     Game &m_game;
+    // The games as read last, and the games file's count of changes then.
+    mutable std::vector<league::GameFigures> m_read;
+    mutable std::optional<std::pair<std::int64_t, std::int64_t>> m_readAt;
 };

@@ -676,10 +676,8 @@ bool Journal::write(const history::Event &event, const scoring::GameState &after
     return flush(error);
 }
 
-bool Journal::flush(std::string &error)
+bool Journal::beginWrite(std::string &error)
 {
-    if (m_unwritten.empty())
-        return true;
     // Nothing more goes to a file that is no longer the one opened.
     if (const auto damaged = damage()) {
         error = *damaged;
@@ -689,6 +687,15 @@ bool Journal::flush(std::string &error)
         error = refused();
         return false;
     }
+    return true;
+}
+
+bool Journal::flush(std::string &error)
+{
+    if (m_unwritten.empty())
+        return true;
+    if (!beginWrite(error))
+        return false;
     const auto fail = [&] {
         error = refused();
         m_rollback->run();

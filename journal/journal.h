@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "history.h"
@@ -132,6 +133,10 @@ public:
     // (empty: none).
     void beginGame(const std::string &competition = {});
 
+    // A count of the changes to the games file, by this program and by any
+    // other: the same count twice means nothing changed in between.
+    std::pair<std::int64_t, std::int64_t> changes() const;
+
     // Every game on record, with the figures kept for it; by number.
     std::vector<GameStamp> gameStamps(std::string &error) const;
     // Keeps the figures of games, all in one transaction; a game deleted
@@ -188,6 +193,9 @@ public:
 private:
     Journal(sqlite3 *db, std::string path, const std::string &vfs);
     bool flush(std::string &error);
+    // Begins a transaction that writes, unless the file is damaged; false,
+    // with the reason, when it cannot.
+    bool beginWrite(std::string &error);
     // The reason of a write refused, the damage it shows kept.
     std::string refused();
     std::int64_t sameGame(const std::vector<history::Event> &events) const;

@@ -26,6 +26,15 @@ bool Journal::change(Statement &statement, std::string &error)
     return true;
 }
 
+std::pair<std::int64_t, std::int64_t> Journal::changes() const
+{
+    // Another connection's commits move the data version; this one's own
+    // changes are counted apart.
+    Statement version(m_db, "PRAGMA data_version");
+    const std::int64_t others = version.step() == SQLITE_ROW ? version.integer(0) : -1;
+    return {others, sqlite3_total_changes64(m_db)};
+}
+
 std::vector<GameStamp> Journal::gameStamps(std::string &error) const
 {
     std::vector<GameStamp> games;
@@ -58,14 +67,8 @@ bool Journal::keepFigures(const std::vector<FiguresToKeep> &figures, std::string
 {
     if (figures.empty())
         return true;
-    if (const auto damaged = damage()) {
-        error = *damaged;
+    if (!beginWrite(error))
         return false;
-    }
-    if (!m_begin->run()) {
-        error = refused();
-        return false;
-    }
     Statement keep(m_db, "INSERT OR REPLACE INTO game_figures (game, last_seq, figures) "
                          "SELECT id, ?, ? FROM games WHERE id = ?");
     for (const FiguresToKeep &each : figures) {

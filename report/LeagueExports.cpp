@@ -76,13 +76,19 @@ void heading(Pages &pages, const QString &title, const PageFonts &font)
     pages.space(4);
 }
 
+// A section of its heading and its table, or a line saying there is nothing.
+void section(Pages &pages, const QString &title, const std::vector<Pages::Column> &columns, const QStringList &header,
+             const std::vector<QStringList> &rows, const PageFonts &font, const QString &none = QStringLiteral("None."))
+{
+    heading(pages, title, font);
+    if (rows.empty())
+        pages.paragraph(none, font.body);
+    else
+        pages.table(columns, header, rows, font.body);
+}
+
 void standingsTable(Pages &pages, const league::Table &table, const PageFonts &font)
 {
-    heading(pages, QStringLiteral("Standings"), font);
-    if (table.standings.empty()) {
-        pages.paragraph(QStringLiteral("No game counted yet."), font.body);
-        return;
-    }
     std::vector<QStringList> rows;
     int position = 0;
     for (const league::Standing &s : table.standings)
@@ -90,55 +96,47 @@ void standingsTable(Pages &pages, const league::Table &table, const PageFonts &f
                         number(s.lost), number(s.framesFor), number(s.framesAgainst), signedNumber(s.frameDifference()),
                         number(s.points), number(s.highestBreak)});
     const Pages::Column figure{0.07, Qt::AlignRight};
-    pages.table({{0.05, Qt::AlignRight},
-                 {0.25, Qt::AlignLeft},
-                 figure,
-                 figure,
-                 figure,
-                 figure,
-                 figure,
-                 figure,
-                 figure,
-                 {0.09, Qt::AlignRight},
-                 {0.07, Qt::AlignRight}},
-                {QStringLiteral("#"), QStringLiteral("Player"), QStringLiteral("P"), QStringLiteral("W"),
-                 QStringLiteral("D"), QStringLiteral("L"), QStringLiteral("F"), QStringLiteral("A"),
-                 QStringLiteral("Diff"), QStringLiteral("Pts"), QStringLiteral("HB")},
-                rows, font.body);
+    section(pages, QStringLiteral("Standings"),
+            {{0.05, Qt::AlignRight},
+             {0.25, Qt::AlignLeft},
+             figure,
+             figure,
+             figure,
+             figure,
+             figure,
+             figure,
+             figure,
+             {0.09, Qt::AlignRight},
+             {0.07, Qt::AlignRight}},
+            {QStringLiteral("#"), QStringLiteral("Player"), QStringLiteral("P"), QStringLiteral("W"),
+             QStringLiteral("D"), QStringLiteral("L"), QStringLiteral("F"), QStringLiteral("A"), QStringLiteral("Diff"),
+             QStringLiteral("Pts"), QStringLiteral("HB")},
+            rows, font, QStringLiteral("No game counted yet."));
 }
 
 void resultsTable(Pages &pages, const league::Table &table, const PageFonts &font)
 {
-    heading(pages, QStringLiteral("Results"), font);
-    if (table.results.empty()) {
-        pages.paragraph(QStringLiteral("None."), font.body);
-        return;
-    }
     std::vector<QStringList> rows;
     for (const league::Result &result : table.results)
         rows.push_back({day(result.started), resultLine(result), number(result.game)});
-    pages.table({{0.25, Qt::AlignLeft}, {0.63, Qt::AlignLeft}, {0.12, Qt::AlignRight}},
-                {QStringLiteral("Day"), QStringLiteral("Result"), QStringLiteral("Game")}, rows, font.body);
+    section(pages, QStringLiteral("Results"), {{0.25, Qt::AlignLeft}, {0.63, Qt::AlignLeft}, {0.12, Qt::AlignRight}},
+            {QStringLiteral("Day"), QStringLiteral("Result"), QStringLiteral("Game")}, rows, font);
 }
 
 void bigBreaksTable(Pages &pages, const league::Table &table, const PageFonts &font)
 {
-    heading(pages, QStringLiteral("Breaks of 50 or more"), font);
-    if (table.breaks50.empty()) {
-        pages.paragraph(QStringLiteral("None."), font.body);
-        return;
-    }
     std::vector<QStringList> rows;
     for (const league::BigBreak &made : table.breaks50)
         rows.push_back({number(made.points), text(made.name), day(made.time), number(made.game), number(made.frame)});
-    pages.table({{0.12, Qt::AlignRight},
-                 {0.4, Qt::AlignLeft},
-                 {0.24, Qt::AlignLeft},
-                 {0.12, Qt::AlignRight},
-                 {0.12, Qt::AlignRight}},
-                {QStringLiteral("Points"), QStringLiteral("Player"), QStringLiteral("Day"), QStringLiteral("Game"),
-                 QStringLiteral("Frame")},
-                rows, font.body);
+    section(pages, QStringLiteral("Breaks of 50 or more"),
+            {{0.12, Qt::AlignRight},
+             {0.4, Qt::AlignLeft},
+             {0.24, Qt::AlignLeft},
+             {0.12, Qt::AlignRight},
+             {0.12, Qt::AlignRight}},
+            {QStringLiteral("Points"), QStringLiteral("Player"), QStringLiteral("Day"), QStringLiteral("Game"),
+             QStringLiteral("Frame")},
+            rows, font);
 }
 
 void layOutTable(Pages &pages, const league::Table &table)

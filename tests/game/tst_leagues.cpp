@@ -185,12 +185,19 @@ void TestLeagues::figuresAreKeptAndMadeAgainAfterAStep()
         m_game->take(action);
     }
     QCOMPARE(leagues.players(error).front().highestBreak, 15);
+    // A game put on record by another program is seen too.
+    {
+        std::string why;
+        auto elsewhere = journal::Journal::open(folder().toStdString(), why);
+        QVERIFY(elsewhere && elsewhere->addGame(oneFrame("Eve", "Fay", QDate(2026, 12, 1)), why));
+    }
+    QCOMPARE(leagues.players(error).size(), std::size_t(4));
     // Deleted with its game.
     const std::int64_t other = add(oneFrame("Cy", "Di", QDate(2026, 12, 1)));
-    QCOMPARE(leagues.players(error).size(), std::size_t(4));
+    QCOMPARE(leagues.players(error).size(), std::size_t(6));
     QVERIFY(m_game->onRecord().remove(other, error));
-    QCOMPARE(count(file(), "SELECT count(*) FROM game_figures"), 1);
-    QCOMPARE(leagues.players(error).size(), std::size_t(2));
+    QCOMPARE(count(file(), "SELECT count(*) FROM game_figures"), 2);
+    QCOMPARE(leagues.players(error).size(), std::size_t(4));
 }
 
 void TestLeagues::spellingsAreMergedAndSplit()
