@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -15,6 +16,7 @@ namespace {
 std::function<void(const QString &)> failureHook;
 std::function<void(const QString &)> noticeHook;
 std::function<std::optional<int>(const QString &)> questionHook;
+std::function<std::optional<QString>(const QString &)> textHook;
 std::function<std::optional<QString>(const QString &)> fileHook;
 std::function<bool(const QString &)> confirmHook;
 std::function<void(int)> endHook;
@@ -97,6 +99,40 @@ std::optional<QString> askFileToOpen(QWidget *over, const QString &caption, cons
     return file.isEmpty() ? std::nullopt : std::optional<QString>(file);
 }
 
+std::optional<QString> askFileToSave(QWidget *over, const QString &caption, const QString &filter,
+                                     const QString &offered)
+{
+    if (fileHook)
+        return fileHook(caption);
+    QWidget *front = inFront(over);
+    const QString file = QFileDialog::getSaveFileName(front, caption, offered, filter);
+    keysBackTo(front);
+    return file.isEmpty() ? std::nullopt : std::optional<QString>(file);
+}
+
+std::optional<int> askChoice(QWidget *over, const QString &heading, const QString &question, const QStringList &choices)
+{
+    if (questionHook)
+        return questionHook(question);
+    bool answered = false;
+    QWidget *front = inFront(over);
+    const QString chosen = QInputDialog::getItem(front, heading, question, choices, 0, false, &answered);
+    keysBackTo(front);
+    const auto place = choices.indexOf(chosen);
+    return answered && place >= 0 ? std::optional<int>(int(place)) : std::nullopt;
+}
+
+std::optional<QString> askText(QWidget *over, const QString &heading, const QString &question, const QString &offered)
+{
+    if (textHook)
+        return textHook(question);
+    bool answered = false;
+    QWidget *front = inFront(over);
+    const QString text = QInputDialog::getText(front, heading, question, QLineEdit::Normal, offered, &answered);
+    keysBackTo(front);
+    return answered ? std::optional<QString>(text) : std::nullopt;
+}
+
 bool confirm(QWidget *over, const QString &question)
 {
     if (confirmHook)
@@ -133,6 +169,11 @@ void setNoticeHook(std::function<void(const QString &)> hook)
 void setQuestionHook(std::function<std::optional<int>(const QString &)> hook)
 {
     questionHook = std::move(hook);
+}
+
+void setTextHook(std::function<std::optional<QString>(const QString &)> hook)
+{
+    textHook = std::move(hook);
 }
 
 void setFileHook(std::function<std::optional<QString>(const QString &)> hook)

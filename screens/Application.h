@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -39,6 +40,19 @@ std::optional<int> askNumber(QWidget *over, const QString &title, const QString 
 // Asks for a file to open, showing the files the filter names ("Game
 // records (*.json)"); none when the question is cancelled.
 std::optional<QString> askFileToOpen(QWidget *over, const QString &caption, const QString &filter);
+
+// Asks for a file to write, showing the files the filter names ("PDF
+// files (*.pdf)"), offering the given name; none when cancelled.
+std::optional<QString> askFileToSave(QWidget *over, const QString &caption, const QString &filter,
+                                     const QString &offered);
+
+// Asks which of the choices to take, offering the first; its place among
+// them, or none when the question is cancelled.
+std::optional<int> askChoice(QWidget *over, const QString &heading, const QString &question,
+                             const QStringList &choices);
+
+// Asks for a line of text, offering the given one; none when cancelled.
+std::optional<QString> askText(QWidget *over, const QString &heading, const QString &question, const QString &offered);
 
 // Asks a yes-or-no question, in a window that holds up the others until it
 // is answered; "No" is the answer Enter gives. True for "Yes".

@@ -13,7 +13,10 @@ namespace application {
 
 void setFailureHook(std::function<void(const QString &text)> hook);
 void setNoticeHook(std::function<void(const QString &text)> hook);
+// Answers askNumber, and askChoice with the place of the choice taken.
 void setQuestionHook(std::function<std::optional<int>(const QString &question)> hook);
+void setTextHook(std::function<std::optional<QString>(const QString &question)> hook);
+// Answers askFileToOpen and askFileToSave.
 void setFileHook(std::function<std::optional<QString>(const QString &caption)> hook);
 void setConfirmHook(std::function<bool(const QString &question)> hook);
 void setEndHook(std::function<void(int exitCode)> hook);

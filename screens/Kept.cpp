@@ -18,6 +18,7 @@ const QString feedPortKey = QStringLiteral("feed/port");
 const QString padOnKey = QStringLiteral("pad/on");
 const QString audienceOpenKey = QStringLiteral("audience/open");
 const QString audienceScreenKey = QStringLiteral("audience/screen");
+const QString competitionKey = QStringLiteral("setup/competition");
 const QString mainPlaceKey = QStringLiteral("main/place");
 const QString resizableMainKey = QStringLiteral("main/resizable");
 
@@ -49,6 +50,16 @@ bool padOn()
 void keepPadOn(bool on)
 {
     settings().setValue(padOnKey, on);
+}
+
+QString competition()
+{
+    return settings().value(competitionKey).toString();
+}
+
+void keepCompetition(const QString &name)
+{
+    settings().setValue(competitionKey, name);
 }
 
 Audience audience()

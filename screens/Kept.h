@@ -1,7 +1,8 @@
 #pragma once
 // What the program keeps from one run to the next besides the games: the
 // port the live feed was last served on and whether the scoring pad with it, whether the audience display was
-// open and on which screen, where the main screen stood, and whether its window may be resized. Kept with Qt's
+// open and on which screen, the competition of the last game set up, where the main screen stood, and whether
+// its window may be resized. Kept with Qt's
 // settings, as the desktop keeps a program's settings, in
 // $XDG_CONFIG_HOME/cuetally/cuetally.conf (~/.config/cuetally/cuetally.conf
 // when XDG_CONFIG_HOME is not set), and written as each changes.
@@ -29,6 +30,10 @@ struct Audience
 };
 Audience audience();
 void keepAudience(const Audience &audience);
+
+// The competition the last game set up was played in; empty for none.
+QString competition();
+void keepCompetition(const QString &name);
 
 // The top left corner of the main screen's window, its frame included.
 std::optional<QPoint> mainPlace();

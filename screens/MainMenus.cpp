@@ -1,5 +1,5 @@
 // The main screen's menus and what they open: undo and redo, the audience
-// display, the live feed, the report and past games, the keys of a keypad,
+// display, the live feed, the report, past games, players and the league table, the keys of a keypad,
 // and the notes at the right of the menu bar.
 
 #include "Main.h"
@@ -20,11 +20,13 @@
 #include "Help.h"
 #include "Kept.h"
 #include "Keypad.h"
+#include "League.h"
 #include "Loader.h"
 #include "MenuBarNotes.h"
 #include "OpenRecord.h"
 #include "PastGames.h"
 #include "PlainText.h"
+#include "Players.h"
 #include "Report.h"
 #include "board.h"
 
@@ -55,6 +57,9 @@ void TMainScreen::buildMenus()
     })->setShortcut(Qt::CTRL | Qt::Key_R);
     action(gameMenu, "actionPastGames", QStringLiteral("&Past Games..."),
            [this] { pastGamesScreen(m_game).open(this); });
+    action(gameMenu, "actionPlayers", QStringLiteral("P&layers…"), [this] { playersScreen(m_game).open(this); });
+    action(gameMenu, "actionLeagueTable", QStringLiteral("League &Table…"),
+           [this] { leagueScreen(m_game).open(this); });
     action(gameMenu, "actionOpenRecord", QStringLiteral("&Open Record..."), [this] { openRecord(this, m_game); });
     gameMenu->addSeparator();
     action(gameMenu, "actionExit", QStringLiteral("E&xit"), [this] { exitbuttonClick(); });

@@ -66,7 +66,12 @@ TPastGamesScreen::TPastGamesScreen(Game &game) : m_play(game)
     m_note->setObjectName(QStringLiteral("pastgamesnote"));
     // It may say why the games cannot be read, a path in it.
     m_note->setTextFormat(Qt::PlainText);
-    m_model = new PastGamesModel(this);
+    m_model = new PastGamesModel(
+        [this](std::int64_t game) {
+            QString error;
+            return m_play.leagues().competitionOf(game, error);
+        },
+        this);
     m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("pastgameslist"));
     m_list->setModel(m_model);
@@ -87,10 +92,12 @@ TPastGamesScreen::TPastGamesScreen(Game &game) : m_play(game)
     m_report = button(this, "reportbutton", QStringLiteral("&Report..."));
     m_resume = button(this, "resumebutton", QStringLiteral("Re&sume"));
     m_delete = button(this, "deletebutton", QStringLiteral("&Delete..."));
+    m_setCompetition = button(this, "setCompetitionButton", QStringLiteral("Co&mpetition..."));
     QPushButton *close = button(this, "closebutton", QStringLiteral("&Close"));
     connect(m_report, &QPushButton::clicked, this, &TPastGamesScreen::reportOfChosen);
     connect(m_resume, &QPushButton::clicked, this, &TPastGamesScreen::resumeChosen);
     connect(m_delete, &QPushButton::clicked, this, &TPastGamesScreen::deleteChosen);
+    connect(m_setCompetition, &QPushButton::clicked, this, &TPastGamesScreen::setCompetitionOfChosen);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     // The Delete key asks as "Delete..." does.
     auto *deleteKey = new QAction(this);
@@ -102,6 +109,7 @@ TPastGamesScreen::TPastGamesScreen(Game &game) : m_play(game)
     buttons->addWidget(m_report);
     buttons->addWidget(m_resume);
     buttons->addWidget(m_delete);
+    buttons->addWidget(m_setCompetition);
     buttons->addStretch(1);
     buttons->addWidget(close);
     auto *layout = new QVBoxLayout(this);
@@ -155,7 +163,8 @@ void TPastGamesScreen::fitColumns()
 {
     // Every column as wide as its contents, the names at most so wide; where
     // the list is too narrow for them all, the names give way further before
-    // the result and the state leave the view. The state takes what is left.
+    // the result and the state leave the view. The competition takes what is
+    // left.
     QHeaderView *header = m_list->horizontalHeader();
     const int room = m_list->viewport()->width();
     const auto fitsWithNamesOf = [&](int widest) {
@@ -179,7 +188,7 @@ void TPastGamesScreen::fitColumns()
         }
         fitsWithNamesOf(low);
     }
-    const int last = PastGamesModel::stateColumn;
+    const int last = PastGamesModel::competitionColumn;
     header->resizeSection(last, header->sectionSize(last) + std::max(0, room - header->length()));
 }
 
@@ -231,6 +240,7 @@ void TPastGamesScreen::showChoice()
     m_report->setEnabled(chosen != nullptr);
     m_resume->setEnabled(chosen && !chosen->keptInPlay && !chosen->summary.finished);
     m_delete->setEnabled(chosen && !chosen->keptInPlay);
+    m_setCompetition->setEnabled(chosen != nullptr);
 }
 
 void TPastGamesScreen::reportOfChosen()
@@ -285,6 +295,26 @@ void TPastGamesScreen::deleteChosen()
     if (ReportScreen && ReportScreen->gameOnRecord() == game.id)
         ReportScreen->close();
     reload();
+}
+
+void TPastGamesScreen::setCompetitionOfChosen()
+{
+    const journal::Journal::Listed *chosen = m_model->game(chosenRow());
+    if (!chosen)
+        return;
+    const std::int64_t game = chosen->summary.id;
+    const QString now = m_model->index(chosenRow(), PastGamesModel::competitionColumn).data().toString();
+    const std::optional<QString> named =
+        application::askText(this, QStringLiteral("Competition"),
+                             QStringLiteral("The competition the game %1 counts for (none when empty):")
+                                 .arg(gametexts::players(chosen->summary.player1, chosen->summary.player2)),
+                             now);
+    if (!named)
+        return;
+    QString error;
+    if (!m_play.leagues().setCompetition(game, named->simplified(), error))
+        application::reportFailure(this, QStringLiteral("The competition cannot be set: ") + error);
+    m_model->competitionChanged(game);
 }
 
 void TPastGamesScreen::closeEvent(QCloseEvent *event)

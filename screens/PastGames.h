@@ -3,8 +3,9 @@
 // played, the players, the result and whether it is finished. From it a
 // game's report opens, an unfinished game is taken up as the game in play
 // (the one in play stays on record), and a game is deleted after a
-// confirmation that names it: the one way a game leaves the record. It
-// holds up no other window.
+// confirmation that names it: the one way a game leaves the record. A
+// game is put in a competition, or taken out, here too. It holds up no
+// other window.
 
 #include <QPointer>
 #include <QWidget>
@@ -41,6 +42,7 @@ private:
     void reportOfChosen();
     void resumeChosen();
     void deleteChosen();
+    void setCompetitionOfChosen();
 
     Game &m_play;
     PastGamesModel *m_model = nullptr;
@@ -50,6 +52,7 @@ private:
     QPushButton *m_report = nullptr;
     QPushButton *m_resume = nullptr;
     QPushButton *m_delete = nullptr;
+    QPushButton *m_setCompetition = nullptr;
     QPointer<QWidget> m_over;
 };
 

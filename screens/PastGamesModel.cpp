@@ -4,12 +4,34 @@
 #include "PlainText.h"
 #include "figures.h"
 
+PastGamesModel::PastGamesModel(CompetitionOf competitionOf, QObject *parent)
+    : QAbstractTableModel(parent), m_competitionOf(std::move(competitionOf))
+{
+}
+
 void PastGamesModel::setGames(std::vector<journal::Journal::Listed> games, std::int64_t inPlay)
 {
     beginResetModel();
     m_games = std::move(games);
     m_inPlay = inPlay;
+    m_competitions.clear();
     endResetModel();
+}
+
+void PastGamesModel::competitionChanged(std::int64_t game)
+{
+    m_competitions.erase(game);
+    const int row = rowOf(game);
+    if (row >= 0)
+        emit dataChanged(index(row, competitionColumn), index(row, competitionColumn));
+}
+
+QString PastGamesModel::competition(std::int64_t game) const
+{
+    const auto known = m_competitions.find(game);
+    if (known != m_competitions.end())
+        return known->second;
+    return m_competitions[game] = m_competitionOf(game);
 }
 
 void PastGamesModel::updateGameInPlay(const journal::GameSummary &now)
@@ -78,6 +100,8 @@ QVariant PastGamesModel::data(const QModelIndex &index, int role) const
         return gametexts::result(summary) + QStringLiteral(" (best of %1)").arg(scoring::bestof(summary.firstto));
     case stateColumn:
         return state(*listed);
+    case competitionColumn:
+        return competition(summary.id);
     default:
         return {};
     }
@@ -115,6 +139,8 @@ QVariant PastGamesModel::headerData(int section, Qt::Orientation orientation, in
         return QStringLiteral("Result");
     case stateColumn:
         return QStringLiteral("State");
+    case competitionColumn:
+        return QStringLiteral("Competition");
     default:
         return {};
     }

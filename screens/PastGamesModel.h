@@ -1,10 +1,13 @@
 #pragma once
 // The games on record as the Past Games window lists them, one row each,
-// last played first: when, who, the result and whether it is finished.
+// last played first: when, who, the result, whether it is finished, and
+// the competition it counts for.
 // Texts are made for the rows on the screen only, so a long record lists
 // at once.
 
 #include <cstdint>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -16,14 +19,19 @@ class PastGamesModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { playedColumn, playersColumn, resultColumn, stateColumn, columnCount_ };
+    enum Column { playedColumn, playersColumn, resultColumn, stateColumn, competitionColumn, columnCount_ };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    // How a game's competition is read: for the rows shown only, once each
+    // until the games are set again.
+    using CompetitionOf = std::function<QString(std::int64_t game)>;
+    PastGamesModel(CompetitionOf competitionOf, QObject *parent);
 
     // The games, and the number of the one in play here (0 for none).
     void setGames(std::vector<journal::Journal::Listed> games, std::int64_t inPlay);
     // The game in play has moved on: its row shows where it stands now.
     void updateGameInPlay(const journal::GameSummary &now);
+    // A game's competition has changed: read again.
+    void competitionChanged(std::int64_t game);
 
     const journal::Journal::Listed *game(int row) const;
     int rowOf(std::int64_t id) const;
@@ -41,7 +49,10 @@ public:
 
 private:
     QString state(const journal::Journal::Listed &listed) const;
+    QString competition(std::int64_t game) const;
 
     std::vector<journal::Journal::Listed> m_games;
     std::int64_t m_inPlay = 0;
+    CompetitionOf m_competitionOf;
+    mutable std::unordered_map<std::int64_t, QString> m_competitions;
 };

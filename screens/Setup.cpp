@@ -8,6 +8,7 @@
 #include "ColourLabel.h"
 #include "EditBox.h"
 #include "GroupBox.h"
+#include "Kept.h"
 #include "PlainText.h"
 #include "colours.h"
 #include "fonts.h"
@@ -93,6 +94,13 @@ TSetupForm::TSetupForm()
     m_p1frameswoneditbox = edit(p1frames, "p1frameswoneditbox", {152, 80, 37, 18}, "0", "Player 1 frames won");
     m_p2frameswoneditbox = edit(p2frames, "p2frameswoneditbox", {152, 108, 37, 18}, "0", "Player 2 frames won");
     m_redsontableeditbox = edit(reds, "redsontableeditbox", {104, 136, 37, 18}, "15", "Reds on table");
+    // The league or club competition the game counts for, if any, in the
+    // group's free right-hand half: the window's size and every other box
+    // stay where they are. The last one given is offered again.
+    auto *competition = label(m_moreSettings, "competitionlabel", {208, 24, 190, 18}, "Competition");
+    m_competitioneditbox = edit(competition, "competitioneditbox", {208, 52, 190, 18}, "", "Competition");
+    m_competitioneditbox->blankControlCharacters();
+    m_competitioneditbox->setText(kept::competition());
 
     auto *ok = new Button(this, QStringLiteral("BitBtn1"), {416, 8, 81, 37}, QStringLiteral("OK"));
     ok->setIcon(tick());
@@ -117,9 +125,10 @@ TSetupForm::TSetupForm()
     connect(m_resumeButton, &QPushButton::clicked, this, &TSetupForm::resumebuttonClick);
 
     m_p1nameeditbox->setFocus();
-    // It opens collapsed; collapsed before it is first placed, so that it is
-    // centred at the height at which it appears.
-    setExpanded(false);
+    // It opens collapsed, unless a competition is offered, which is then in
+    // view rather than taken unseen; set before it is first placed, so that
+    // it is centred at the height at which it appears.
+    setExpanded(!m_competitioneditbox->text().isEmpty());
 }
 
 void TSetupForm::setExpanded(bool expanded)
@@ -221,6 +230,8 @@ void TSetupForm::BitBtn1Click()
         }
         setup.*number.field = *reading.value;
     }
+    m_competition = QString::fromStdString(m_competitioneditbox->typed()).simplified();
+    kept::keepCompetition(m_competition);
     m_accepted = setup;
     m_resume = 0;
     hide();

@@ -1,6 +1,7 @@
 #pragma once
 // The setup window: the players' names and the frames that win the game, and
-// behind "More..." the scores, frames won and reds to start from. "OK" reads
+// behind "More..." the scores, frames won and reds to start from, and the
+// competition the game counts for. "OK" reads
 // every number; a number it cannot take is reported and the window stays.
 // When an unfinished game is on record, "Resume" offers to take it up; for a
 // new game during play, "Cancel" goes back to the game in play.
@@ -28,6 +29,8 @@ public:
     // "Cancel".
     const std::optional<scoring::GameSetup> &accepted() const { return m_accepted; }
     std::int64_t resumeChosen() const { return m_resume; }
+    // The competition the new game accepted counts for; empty for none.
+    const QString &competition() const { return m_competition; }
 
     // Takes up the game on record without being shown.
     void takeUpAtOnce(std::int64_t game) { m_resume = game; }
@@ -54,6 +57,7 @@ private:
     EditBox *m_p1frameswoneditbox = nullptr;
     EditBox *m_p2frameswoneditbox = nullptr;
     EditBox *m_redsontableeditbox = nullptr;
+    EditBox *m_competitioneditbox = nullptr;
     Button *m_more = nullptr;
     Button *m_resumeButton = nullptr;
     Button *m_cancelButton = nullptr;
@@ -61,6 +65,7 @@ private:
     bool m_expanded = false;
     std::int64_t m_offered = 0;
     std::optional<scoring::GameSetup> m_accepted;
+    QString m_competition;
     std::int64_t m_resume = 0;
 };
 

@@ -9,8 +9,11 @@
 #include "Endgame.h"
 #include "Foul.h"
 #include "Game.h"
+#include "League.h"
 #include "Main.h"
 #include "PastGames.h"
+#include "PlayerPage.h"
+#include "Players.h"
 #include "Report.h"
 #include "Setup.h"
 
@@ -56,6 +59,12 @@ void openTheGame(Game &game, std::int64_t resumeAtOnce)
 
 void destroyWindows()
 {
+    delete LeagueScreen;
+    LeagueScreen = nullptr;
+    delete PlayerPage;
+    PlayerPage = nullptr;
+    delete PlayersScreen;
+    PlayersScreen = nullptr;
     delete PastGamesScreen;
     PastGamesScreen = nullptr;
     delete ReportScreen;

@@ -2,7 +2,8 @@
 # Takes screenshots of the real program under Xvfb, at the given scale
 # factors (100 and 200 per cent by default), into build/screenshots/:
 # the setup window in front of the main screen, then a game in play; the
-# audience display and the main screen full screen.
+# audience display and the main screen full screen; Players and the league
+# table.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build/screenshots
@@ -96,4 +97,8 @@ for size in 1920x1080 1280x720; do
     xvfb-run -a -s "-screen 0 ${size}x24" "$0" --full-screen "$size" audience
 done
 xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --full-screen 1920x1080 main
+# Players and the league table, on games put on record for them, drawn
+# offscreen as the tests draw them.
+LC_ALL=C TZ=UTC QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$(mktemp -d) \
+    ./build/tests/screens/league_pictures "$out"
 ls "$out"

@@ -116,7 +116,7 @@ void TestSetupWindow::moreShowsTheOtherBoxes()
     QVERIFY(!shown(setup, "Button1"));
     Scoreboard::click(setup, "p1nameeditbox");
     tabThrough({"p2nameeditbox", "firsttoeditbox", "p1scoreeditbox", "p2scoreeditbox", "p1frameswoneditbox",
-                "p2frameswoneditbox", "redsontableeditbox", "BitBtn1", "p1nameeditbox"});
+                "p2frameswoneditbox", "redsontableeditbox", "competitioneditbox", "BitBtn1", "p1nameeditbox"});
 
     for (const auto &[box, text] : Entries{{"p1scoreeditbox", "12"},
                                            {"p2scoreeditbox", "30"},

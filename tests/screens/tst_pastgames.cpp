@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 
+#include "PastGamesModel.h"
 #include "Play.h"
 #include "SeededGames.h"
 #include "journal.h"
@@ -23,13 +24,15 @@ QAbstractItemView *list()
     return qobject_cast<QAbstractItemView *>(Scoreboard::control(pastGames, QStringLiteral("pastgameslist")));
 }
 
+// The rows as listed, up to the state (the competition has its own test,
+// with the league table's).
 QStringList listed()
 {
     QStringList rows;
     const QAbstractItemModel *model = list()->model();
     for (int row = 0; row < model->rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < model->columnCount(); ++column)
+        for (int column = 0; column <= PastGamesModel::stateColumn; ++column)
             cells << model->index(row, column).data().toString();
         rows << cells.join(QLatin1Char('|'));
     }

@@ -137,6 +137,9 @@ QWidget *Scoreboard::window(const QString &name)
           static_cast<QWidget *>(ReportScreen), static_cast<QWidget *>(PastGamesScreen)})
         if (candidate && candidate->objectName() == name)
             return candidate;
+    // The windows made on demand (Players, the league table...), by name.
+    if (QWidget *made = findWindow(name))
+        return made;
     qFatal("no window named %s", qPrintable(name));
 }
 

@@ -55,7 +55,8 @@ public:
     Scoreboard &operator=(const Scoreboard &) = delete;
 
     // The windows, by object name: "MainScreen", "SetupForm", "Form1" to
-    // "Form4", and once opened "ReportScreen" and "PastGamesScreen".
+    // "Form4", and once opened "ReportScreen", "PastGamesScreen" or any other
+    // window the program makes on demand ("PlayersScreen", say).
     static QWidget *window(const QString &name);
     // Any window the program has made, by object name ("AudienceScreen",
     // say); nothing when it has made none of that name.

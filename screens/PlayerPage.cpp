@@ -1,0 +1,169 @@
+#include "PlayerPage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "Application.h"
+#include "BreakChart.h"
+#include "Game.h"
+#include "GameTexts.h"
+#include "LeagueExports.h"
+#include "Leagues.h"
+#include "PlayersModel.h"
+#include "RecordWindows.h"
+#include "Report.h"
+#include "Times.h"
+
+TPlayerPage *PlayerPage = nullptr;
+
+namespace {
+
+enum GameColumn { playedColumn, opponentColumn, resultColumn, breakColumn, competitionColumn };
+
+// "Won 3–1", "Lost 1–3", "Drawn 1–1", or "2–1, unfinished".
+QString resultOf(const league::PlayedGame &game)
+{
+    const QString frames = gametexts::pair(game.framesFor, game.framesAgainst);
+    if (!game.finished)
+        return frames + QStringLiteral(", unfinished");
+    if (game.won)
+        return QStringLiteral("Won ") + frames;
+    return (game.framesFor == game.framesAgainst ? QStringLiteral("Drawn ") : QStringLiteral("Lost ")) + frames;
+}
+
+QString figuresOf(const league::PlayerRecord &player)
+{
+    QStringList lines;
+    lines << QStringLiteral("Played %1, won %2 · frames won %3, lost %4 · %5 points")
+                 .arg(player.played)
+                 .arg(player.won)
+                 .arg(player.framesWon)
+                 .arg(player.framesLost)
+                 .arg(player.points);
+    lines << QStringLiteral("Highest break %1 · breaks of 50+: %2, of 100+: %3 · average break of 10+: %4")
+                 .arg(player.highestBreak)
+                 .arg(player.breaks50)
+                 .arg(player.breaks100)
+                 .arg(player.averageBreak, 0, 'f', 1);
+    lines << QStringLiteral("Fouls per frame %1 · points given away per frame %2 · average frame %3")
+                 .arg(player.foulsPerFrame, 0, 'f', 1)
+                 .arg(player.foulPointsPerFrame, 0, 'f', 1)
+                 .arg(report::duration(player.averageFrameTime));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+TPlayerPage::TPlayerPage(Game &game) : m_play(game)
+{
+    recordwindows::makeWindow(this, "PlayerPage", QStringLiteral("Player"));
+
+    m_name = new QLabel(this);
+    m_name->setObjectName(QStringLiteral("playername"));
+    m_name->setTextFormat(Qt::PlainText);
+    QFont large = m_name->font();
+    large.setPointSizeF(large.pointSizeF() * 1.6);
+    large.setBold(true);
+    m_name->setFont(large);
+    m_figures = new QLabel(this);
+    m_figures->setObjectName(QStringLiteral("playerfigures"));
+    m_figures->setTextFormat(Qt::PlainText);
+    m_figures->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    m_games = recordwindows::table(this, "playergames",
+                                   {QStringLiteral("Played"), QStringLiteral("Opponent"), QStringLiteral("Result"),
+                                    QStringLiteral("Highest break"), QStringLiteral("Competition")});
+    // A double-click, or Enter, on a game opens its report.
+    connect(m_games, &QTableWidget::activated, this, &TPlayerPage::reportOfChosen);
+    m_chart = new BreakChart(this);
+
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(m_games);
+    splitter->addWidget(m_chart);
+    splitter->setChildrenCollapsible(false);
+
+    QHBoxLayout *buttons = recordwindows::saveButtons(
+        this, [this] { savePdf(); }, [this] { saveCsv(); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_name);
+    layout->addWidget(m_figures);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(buttons);
+    resize(1000, 560);
+    splitter->setSizes({560, 440});
+}
+
+bool TPlayerPage::showPlayer(const std::string &key, QString &error)
+{
+    const std::optional<league::PlayerPage> page = m_play.leagues().player(key, error);
+    if (!page) {
+        if (error.isEmpty())
+            error = QStringLiteral("the player is no longer on record");
+        return false;
+    }
+    m_key = key;
+    display(*page);
+    recordwindows::bringToFront(this);
+    m_games->setFocus();
+    return true;
+}
+
+void TPlayerPage::display(const league::PlayerPage &page)
+{
+    m_page = page;
+    const league::PlayerRecord &player = page.record;
+    m_name->setText(PlayersModel::shownName(player));
+    setWindowTitle(QStringLiteral("The Cuetally - ") + QString::fromStdString(PlayersModel::ownName(player)));
+    m_figures->setText(figuresOf(player));
+
+    std::vector<QStringList> rows;
+    std::vector<BreakChart::Point> points;
+    for (const league::PlayedGame &game : page.games) {
+        rows.push_back({gametexts::dateAndTime(game.started), QString::fromStdString(game.opponent), resultOf(game),
+                        QString::number(game.highestBreak), QString::fromStdString(game.competition)});
+        points.push_back({game.started, game.highestBreak});
+    }
+    recordwindows::fill(m_games, rows, breakColumn);
+    // Competitions are names, to the left like the others.
+    for (int row = 0; row < m_games->rowCount(); ++row)
+        m_games->item(row, competitionColumn)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_chart->setPoints(std::move(points));
+}
+
+void TPlayerPage::reportOfChosen()
+{
+    const int row = m_games->currentRow();
+    if (row < 0 || std::size_t(row) >= m_page.games.size())
+        return;
+    QString error;
+    if (!reportScreen(m_play).showGameOnRecord(m_page.games[std::size_t(row)].game, this, error))
+        application::reportFailure(this, QStringLiteral("The game's report cannot be shown: ") + error);
+}
+
+void TPlayerPage::savePdf()
+{
+    const league::PlayerPage page = m_page;
+    recordwindows::save(
+        this, recordwindows::pdf, QString::fromStdString(PlayersModel::ownName(page.record)),
+        [page](const QString &file, QString &error) { return report::writePlayerPdf(page, file, error); });
+}
+
+void TPlayerPage::saveCsv()
+{
+    const league::PlayerPage page = m_page;
+    recordwindows::save(
+        this, recordwindows::csv, QString::fromStdString(PlayersModel::ownName(page.record)),
+        [page](const QString &file, QString &error) { return report::writePlayerCsv(page, file, error); });
+}
+
+TPlayerPage &playerPage(Game &game)
+{
+    // Like Players, which it opens from, it takes no keys of play.
+    if (!PlayerPage)
+        PlayerPage = new TPlayerPage(game);
+    return *PlayerPage;
+}

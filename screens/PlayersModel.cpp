@@ -1,0 +1,160 @@
+#include "PlayersModel.h"
+
+#include "GameTexts.h"
+#include "Leagues.h"
+#include "PlainText.h"
+#include "Times.h"
+
+namespace {
+
+QString decimal(double figure)
+{
+    return QString::number(figure, 'f', 1);
+}
+
+} // namespace
+
+void PlayersModel::setPlayers(std::vector<league::PlayerRecord> players)
+{
+    beginResetModel();
+    m_players = std::move(players);
+    endResetModel();
+}
+
+const league::PlayerRecord *PlayersModel::player(int row) const
+{
+    return row >= 0 && std::size_t(row) < m_players.size() ? &m_players[std::size_t(row)] : nullptr;
+}
+
+int PlayersModel::rowOf(const std::string &key) const
+{
+    for (std::size_t row = 0; row < m_players.size(); ++row)
+        if (m_players[row].key == key)
+            return int(row);
+    return -1;
+}
+
+int PlayersModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_players.size());
+}
+
+int PlayersModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : columnCount_;
+}
+
+std::string PlayersModel::ownName(const league::PlayerRecord &player)
+{
+    // The name the other spellings were merged into: the player's own,
+    // even where one of theirs was typed since.
+    if (Leagues::keyOf(QString::fromStdString(player.name)) == player.key)
+        return player.name;
+    for (const std::string &spelling : player.spellings)
+        if (Leagues::keyOf(QString::fromStdString(spelling)) == player.key)
+            return spelling;
+    return player.name;
+}
+
+QString PlayersModel::shownName(const league::PlayerRecord &player)
+{
+    const std::string own = ownName(player);
+    const QString name = QString::fromStdString(own);
+    QStringList others;
+    for (const std::string &spelling : player.spellings)
+        if (spelling != own)
+            others << QString::fromStdString(spelling);
+    return others.isEmpty() ? name : QStringLiteral("%1 (also %2)").arg(name, others.join(QStringLiteral(", ")));
+}
+
+QVariant PlayersModel::figure(const league::PlayerRecord &player, int column) const
+{
+    switch (column) {
+    case nameColumn:
+        return QString::fromStdString(ownName(player)).toCaseFolded();
+    case playedColumn:
+        return player.played;
+    case wonColumn:
+        return player.won;
+    case framesWonColumn:
+        return player.framesWon;
+    case framesLostColumn:
+        return player.framesLost;
+    case pointsColumn:
+        return qlonglong(player.points);
+    case highestBreakColumn:
+        return player.highestBreak;
+    case breaks50Column:
+        return player.breaks50;
+    case breaks100Column:
+        return player.breaks100;
+    case averageBreakColumn:
+        return player.averageBreak;
+    case foulsColumn:
+        return player.foulsPerFrame;
+    case foulPointsColumn:
+        return player.foulPointsPerFrame;
+    case frameTimeColumn:
+        return qlonglong(player.averageFrameTime);
+    case lastGameColumn:
+        return qlonglong(player.lastPlayed);
+    default:
+        return {};
+    }
+}
+
+QString PlayersModel::text(const league::PlayerRecord &player, int column) const
+{
+    switch (column) {
+    case nameColumn:
+        return shownName(player);
+    case averageBreakColumn:
+        return decimal(player.averageBreak);
+    case foulsColumn:
+        return decimal(player.foulsPerFrame);
+    case foulPointsColumn:
+        return decimal(player.foulPointsPerFrame);
+    case frameTimeColumn:
+        return player.averageFrameTime > 0 ? report::duration(player.averageFrameTime) : QString();
+    case lastGameColumn:
+        return player.lastGame > 0 ? gametexts::dateAndTime(player.lastPlayed) : QString();
+    default:
+        return figure(player, column).toString();
+    }
+}
+
+QVariant PlayersModel::data(const QModelIndex &index, int role) const
+{
+    const league::PlayerRecord *shown = player(index.row());
+    if (!shown)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(*shown, index.column());
+    case Qt::ToolTipRole:
+        return plaintext::toolTip(text(*shown, index.column()));
+    case Qt::TextAlignmentRole:
+        return index.column() == nameColumn ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    case sortRole:
+        return figure(*shown, index.column());
+    case filterRole:
+        return shownName(*shown);
+    default:
+        return {};
+    }
+}
+
+QVariant PlayersModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    // Sorted by a figure, the highest come first; by name, from A.
+    if (orientation == Qt::Horizontal && role == Qt::InitialSortOrderRole)
+        return section == nameColumn ? Qt::AscendingOrder : Qt::DescendingOrder;
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static const char *const headers[columnCount_] = {
+        "Player",      "Played",           "Won",           "Frames won", "Frames lost",
+        "Points",      "Highest break",    "50+",           "100+",       "Average break (10+)",
+        "Fouls/frame", "Given away/frame", "Average frame", "Last game",
+    };
+    return section >= 0 && section < columnCount_ ? QString::fromLatin1(headers[section]) : QVariant();
+}

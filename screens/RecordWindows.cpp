@@ -1,0 +1,98 @@
+#include "RecordWindows.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "Application.h"
+#include "PlainText.h"
+
+namespace recordwindows {
+
+void makeWindow(QWidget *window, const char *objectName, const QString &title)
+{
+    window->setObjectName(QString::fromLatin1(objectName));
+    window->setWindowFlag(Qt::Window);
+    window->setWindowTitle(QStringLiteral("The Cuetally - ") + title);
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+QPushButton *button(QWidget *parent, const char *objectName, const QString &caption)
+{
+    auto *made = new QPushButton(caption, parent);
+    made->setObjectName(QString::fromLatin1(objectName));
+    made->setAutoDefault(false);
+    return made;
+}
+
+QHBoxLayout *saveButtons(QWidget *window, const std::function<void()> &savePdf, const std::function<void()> &saveCsv)
+{
+    QPushButton *pdf = button(window, "savePdfButton", QStringLiteral("Save &PDF…"));
+    QPushButton *csv = button(window, "saveCsvButton", QStringLiteral("Save &CSV…"));
+    QPushButton *close = button(window, "closebutton", QStringLiteral("&Close"));
+    QObject::connect(pdf, &QPushButton::clicked, window, savePdf);
+    QObject::connect(csv, &QPushButton::clicked, window, saveCsv);
+    QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(pdf);
+    buttons->addWidget(csv);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    return buttons;
+}
+
+QTableWidget *table(QWidget *parent, const char *objectName, const QStringList &headers)
+{
+    auto *made = new QTableWidget(0, int(headers.size()), parent);
+    made->setObjectName(QString::fromLatin1(objectName));
+    made->setHorizontalHeaderLabels(headers);
+    made->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    made->setSelectionBehavior(QAbstractItemView::SelectRows);
+    made->setSelectionMode(QAbstractItemView::SingleSelection);
+    made->setAlternatingRowColors(true);
+    made->setWordWrap(false);
+    made->verticalHeader()->hide();
+    made->horizontalHeader()->setStretchLastSection(true);
+    return made;
+}
+
+void fill(QTableWidget *table, const std::vector<QStringList> &rows, int firstFigure)
+{
+    table->setRowCount(int(rows.size()));
+    for (int row = 0; row < int(rows.size()); ++row) {
+        const QStringList &cells = rows[std::size_t(row)];
+        for (int column = 0; column < int(cells.size()); ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            item->setToolTip(plaintext::toolTip(cells[column]));
+            item->setTextAlignment((column >= firstFigure ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            table->setItem(row, column, item);
+        }
+    }
+    table->resizeColumnsToContents();
+}
+
+void save(QWidget *over, const Kind &kind, const QString &name, const Writer &write)
+{
+    // Offered as a file named after it, of letters, figures and dashes.
+    QString offered;
+    for (const QChar letter : name)
+        offered += letter.isLetterOrNumber() ? letter : QChar(QLatin1Char('-'));
+    const std::optional<QString> file =
+        application::askFileToSave(over, QString::fromLatin1(kind.caption), QString::fromLatin1(kind.filter),
+                                   offered + QString::fromLatin1(kind.extension));
+    if (!file)
+        return;
+    QString error;
+    if (!write(*file, error))
+        application::reportFailure(over, QStringLiteral("%1 cannot be written: %2").arg(*file, error));
+}
+
+void bringToFront(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace recordwindows

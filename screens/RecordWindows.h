@@ -1,0 +1,53 @@
+#pragma once
+// What the windows over the whole record share (Players, a player's page,
+// the league table): made as windows of their own, their buttons and
+// tables, and a file saved from them.
+
+#include <functional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+class QHBoxLayout;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+namespace recordwindows {
+
+// A resizable window of its own, named and titled "The Cuetally - TITLE",
+// which holds up no other and leaves the program running when closed.
+void makeWindow(QWidget *window, const char *objectName, const QString &title);
+
+QPushButton *button(QWidget *parent, const char *objectName, const QString &caption);
+
+// The row of buttons at the foot of a window that saves what it shows:
+// "Save PDF…" and "Save CSV…", then "Close" at the right.
+QHBoxLayout *saveButtons(QWidget *window, const std::function<void()> &savePdf, const std::function<void()> &saveCsv);
+
+// A read-only table of whole rows with these headers.
+QTableWidget *table(QWidget *parent, const char *objectName, const QStringList &headers);
+// The rows as given, one text a cell; cells from the column given on (the
+// figures) aligned right.
+void fill(QTableWidget *table, const std::vector<QStringList> &rows, int firstFigure);
+
+// The kinds of file a window saves.
+struct Kind
+{
+    const char *caption;
+    const char *filter;
+    const char *extension;
+};
+inline constexpr Kind pdf{"Save as PDF", "PDF files (*.pdf)", ".pdf"};
+inline constexpr Kind csv{"Save as CSV", "CSV files (*.csv)", ".csv"};
+
+// Asks where to save, offering a file named after what is saved, then
+// writes there; a file that cannot be written is reported over the window.
+using Writer = std::function<bool(const QString &file, QString &error)>;
+void save(QWidget *over, const Kind &kind, const QString &name, const Writer &write);
+
+// Shows the window in front, with the keys.
+void bringToFront(QWidget *window);
+
+} // namespace recordwindows
