@@ -272,5 +272,9 @@ std::optional<league::Table> Leagues::table(const QString &competition, const QD
     std::copy_if(all->begin(), all->end(), std::back_inserter(chosen), [&](const league::GameFigures &game) {
         return game.competition == name && game.started >= earliest && game.started < before;
     });
+    // A game still being played has not stopped level, whatever its frames.
+    journal::Journal *journal = journalOr(error);
+    for (league::GameFigures &game : chosen)
+        game.inPlay = !game.finished && journal && journal->inPlay(game.game);
     return league::table(name, pointsOf(competition), chosen);
 }

@@ -484,10 +484,14 @@ std::vector<Journal::Listed> Journal::allGames(std::string &error)
     return listed(false, error);
 }
 
+bool Journal::inPlay(std::int64_t game) const
+{
+    return game == m_game || claimedElsewhere(fs::path(m_path).parent_path() / "claims", game);
+}
+
 bool Journal::deleteGame(std::int64_t game, std::string &error)
 {
-    const fs::path claims = fs::path(m_path).parent_path() / "claims";
-    if (game == m_game || claimedElsewhere(claims, game)) {
+    if (inPlay(game)) {
         error = "the game is in play";
         return false;
     }
@@ -508,7 +512,7 @@ bool Journal::deleteGame(std::int64_t game, std::string &error)
     }
     m_syncer->written(m_committed);
     std::error_code ignored;
-    fs::remove(claims / ("game-" + std::to_string(game) + ".lock"), ignored);
+    fs::remove(fs::path(m_path).parent_path() / "claims" / ("game-" + std::to_string(game) + ".lock"), ignored);
     return true;
 }
 

@@ -106,6 +106,9 @@ public:
     };
     std::vector<Listed> allGames(std::string &error);
 
+    // Whether the game is in play now, here or in another program.
+    bool inPlay(std::int64_t game) const;
+
     // Deletes a game and its events from the record: the one way a game
     // leaves it. Refused for a game in play, here or in another program.
     bool deleteGame(std::int64_t game, std::string &error);

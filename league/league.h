@@ -55,6 +55,9 @@ struct GameFigures
     std::int64_t framesTime = 0; // the finished frames' lengths, summed (ms)
     std::array<Side, 2> sides;
     std::vector<record::Break> breaks50; // breaks of 50+, in order
+    // Being played now, here or by another program: not yet stopped, however
+    // its frames stand. Not kept with the figures: the caller sets it.
+    bool inPlay = false;
     bool operator==(const GameFigures &) const = default;
 };
 

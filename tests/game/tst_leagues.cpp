@@ -66,6 +66,7 @@ private slots:
     void figuresAreKeptAndMadeAgainAfterAStep();
     void spellingsAreMergedAndSplit();
     void aTableOverASpanOfDays();
+    void aLevelGameCountsAsDrawnOnceItIsNoLongerPlayed();
     void aJournalOfTheFirstLayoutIsBroughtToThisOne();
 
 private:
@@ -262,6 +263,38 @@ void TestLeagues::aTableOverASpanOfDays()
 
     QVERIFY(!leagues.table(QStringLiteral("Summer"), {}, {}, error));
     QCOMPARE(error, QStringLiteral("There is no competition “Summer” on record."));
+}
+
+void TestLeagues::aLevelGameCountsAsDrawnOnceItIsNoLongerPlayed()
+{
+    keepGames();
+    const QString winter = QStringLiteral("Winter");
+    m_game->setCompetitionOfNewGame(winter);
+    m_game->start(setup("Ann", "Bea", 2));
+    // A frame each, Bea breaking off the second: 1-1 and still in play.
+    for (const scoring::Action &step : {red, black, endFrame, closeFrame, red, black, endFrame, closeFrame}) {
+        m_now += 60'000;
+        QVERIFY(m_game->take(step));
+    }
+    Leagues &leagues = m_game->leagues();
+    QString error;
+    std::optional<league::Table> table = leagues.table(winter, {}, {}, error);
+    QVERIFY2(table, qPrintable(error));
+    QCOMPARE(table->results.size(), std::size_t(1));
+    QVERIFY(!table->results.front().drawn);
+    QVERIFY(table->standings.empty());
+
+    // Another game set up: the first has stopped level.
+    m_game->setCompetitionOfNewGame({});
+    m_game->start(setup("Cy", "Di", 1));
+    m_now += 60'000;
+    QVERIFY(m_game->take(red));
+    table = leagues.table(winter, {}, {}, error);
+    QVERIFY2(table, qPrintable(error));
+    QVERIFY(table->results.front().drawn);
+    QCOMPARE(table->standings.size(), std::size_t(2));
+    QCOMPARE(table->standings.front().drawn, 1);
+    QCOMPARE(table->standings.front().points, 1);
 }
 
 void TestLeagues::aJournalOfTheFirstLayoutIsBroughtToThisOne()

@@ -13,16 +13,17 @@ Q_DECLARE_METATYPE(league::Points)
 namespace {
 
 // Games told as "A 2-1 B, C 1-1 D?", numbered in order; "?" marks a game
-// not finished.
+// not finished, "!" one not finished and still being played.
 std::vector<league::GameFigures> games(const QString &told)
 {
     std::vector<league::GameFigures> made;
-    static const QRegularExpression pattern(QStringLiteral(R"((\w+) (\d+)-(\d+) (\w+)(\??))"));
+    static const QRegularExpression pattern(QStringLiteral(R"((\w+) (\d+)-(\d+) (\w+)([?!]?))"));
     for (const QString &each : told.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
         const QRegularExpressionMatch match = pattern.match(each);
         Q_ASSERT(match.hasMatch());
         made.push_back(result(std::int64_t(made.size() + 1), match.captured(1).toStdString(), match.captured(2).toInt(),
                               match.captured(4).toStdString(), match.captured(3).toInt(), match.captured(5).isEmpty()));
+        made.back().inPlay = match.captured(5) == QLatin1String("!");
     }
     return made;
 }
@@ -96,6 +97,7 @@ void TestStandings::drawsOfFrames_data()
     // clang-format off
     QTest::newRow("level with frames over") << league::Points{3, 1, 0} << "Ann 1-1 Bea?" << 1 << 1;
     QTest::newRow("no points for a draw") << league::Points{2, 0, 0} << "Ann 1-1 Bea?" << 0 << 0;
+    QTest::newRow("level, still being played") << league::Points{3, 1, 0} << "Ann 1-1 Bea!" << 0 << 0;
     QTest::newRow("no frame over yet") << league::Points{3, 1, 0} << "Ann 0-0 Bea?" << 0 << 0;
     QTest::newRow("not level") << league::Points{3, 1, 0} << "Ann 2-1 Bea?" << 0 << 0;
     QTest::newRow("beside a win") << league::Points{3, 1, 0} << "Ann 2-2 Bea?, Ann 2-0 Bea" << 1 << 4;
