@@ -86,7 +86,8 @@ const std::vector<league::GameFigures> *Leagues::summedUp(QString &error) const
     std::vector<league::GameFigures> games;
     games.reserve(stamps.size());
     std::vector<journal::FiguresToKeep> remade;
-    std::unordered_map<std::string, std::string> keys;
+    // Each name's player, and its own key before any merge.
+    std::unordered_map<std::string, std::pair<std::string, std::string>> keys;
     for (const journal::GameStamp &stamp : stamps) {
         // Figures made before the game's last step are made again from its
         // steps, and kept for the next time.
@@ -108,9 +109,12 @@ const std::vector<league::GameFigures> *Leagues::summedUp(QString &error) const
         for (league::Side &side : figures->sides) {
             // A club's few players play many games: each name's key is made once.
             auto known = keys.find(side.name);
-            if (known == keys.end())
-                known = keys.emplace(side.name, countedFor(keyOf(QString::fromStdString(side.name)), merged)).first;
-            side.key = known->second;
+            if (known == keys.end()) {
+                const std::string own = keyOf(QString::fromStdString(side.name));
+                known = keys.emplace(side.name, std::make_pair(countedFor(own, merged), own)).first;
+            }
+            side.key = known->second.first;
+            side.ownSpelling = known->second.second == side.key;
         }
         games.push_back(std::move(*figures));
     }

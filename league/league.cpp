@@ -89,6 +89,7 @@ PlayerRecord recordOf(const std::string &key, const std::vector<Seat> &seats)
     std::int64_t breaks10 = 0;
     std::int64_t breaks10Points = 0;
     const Seat *last = nullptr;
+    const Seat *lastOwn = nullptr; // of their own spelling
     std::set<std::string> spellings;
     for (const Seat &seat : seats) {
         const GameFigures &game = *seat.game;
@@ -97,6 +98,8 @@ PlayerRecord recordOf(const std::string &key, const std::vector<Seat> &seats)
             player.spellings.push_back(side.name);
         if (!last || playedLater(game, *last->game))
             last = &seat;
+        if (side.ownSpelling && (!lastOwn || playedLater(game, *lastOwn->game)))
+            lastOwn = &seat;
         if (game.finished) {
             ++player.played;
             if (game.winner == static_cast<int>(seat.side) + 1)
@@ -117,7 +120,10 @@ PlayerRecord recordOf(const std::string &key, const std::vector<Seat> &seats)
     }
     std::sort(player.spellings.begin(), player.spellings.end());
     if (last) {
-        player.name = last->game->sides[last->side].name;
+        // Called by their own name as last typed, not by a spelling merged
+        // into it, whichever was typed since.
+        const Seat *named = lastOwn ? lastOwn : last;
+        player.name = named->game->sides[named->side].name;
         player.lastGame = last->game->game;
         player.lastPlayed = last->game->lastPlayed;
     }

@@ -39,6 +39,9 @@ struct Side
     std::int32_t breaks10Points = 0; //   and their points, for the average
     std::int16_t fouls = 0;
     std::int16_t foulPoints = 0;
+    // Whether the name is the player's own spelling rather than one merged
+    // into it: the player is called by their own. Set by the caller.
+    bool ownSpelling = true;
     bool operator==(const Side &) const = default;
 };
 

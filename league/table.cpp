@@ -94,10 +94,13 @@ public:
 private:
     Standing &standingOf(const Side &side)
     {
+        const bool made = !m_standings.contains(side.key);
         Standing &standing = m_standings[side.key];
         standing.key = side.key;
-        // The name as last typed: games are counted in the order they were started.
-        standing.name = side.name;
+        // Their own name as last typed (games are counted in the order they
+        // were started), before any spelling merged into it.
+        if (made || side.ownSpelling)
+            standing.name = side.name;
         return standing;
     }
 

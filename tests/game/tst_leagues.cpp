@@ -220,7 +220,8 @@ void TestLeagues::spellingsAreMergedAndSplit()
     QCOMPARE(merged.size(), std::size_t(2));
     ann = find(merged, "ann carter");
     QCOMPARE(ann->played, 3);
-    QCOMPARE(ann->name, std::string("Annie Carter"));
+    // Called by their own name as last typed, not by the spelling merged in.
+    QCOMPARE(ann->name, std::string("  ann   CARTER"));
     QCOMPARE(ann->spellings, (std::vector<std::string>{"  ann   CARTER", "Ann Carter", "Annie Carter"}));
     QCOMPARE(leagues.player("ann carter", error)->games.size(), std::size_t(3));
     // No game's record changes.
