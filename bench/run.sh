@@ -25,7 +25,12 @@
 #   - the report of a game of 35 frames and Past Games with 1,000 games,
 #     each beside a small one, and a pot with the report open.
 #   - the players and a league's table with 10,000 games on record, a
-#     player's page, and `cuetally --league NAME --pdf FILE` as a process.
+#     player's page, and `cuetally --league NAME --pdf FILE` as a process;
+#   - the same windows opened as a person opens them (Game > Players…, League
+#     Table…, Enter on a player), to what they show painted, with the figures
+#     kept and just after a change to the record; and what such a record
+#     weighs on every table: the start-up and a pot beside an empty record,
+#     in turn.
 # The goals are printed beside the figures; a figure over its goal is marked
 # but never fails the run. Only a bench that cannot run fails.
 #
@@ -50,8 +55,10 @@ exportBench=$build/bench/bench_export
 reportBench=$build/bench/bench_report
 makegame=$build/bench/bench_makegame
 leagueBench=$build/bench/bench_league
+makeleague=$build/bench/bench_makeleague
+recordBench=$build/bench/bench_recordwindows
 for needed in "$program" "$floor" "$probe" "$refresh" "$journalBench" "$makegame" "$feedBench" "$exportBench" \
-    "$reportBench" "$padBench" "$leagueBench"; do
+    "$reportBench" "$padBench" "$leagueBench" "$makeleague" "$recordBench"; do
     [ -x "$needed" ] || { echo "bench: $needed is missing; build first (scripts/build.sh $build)" >&2; exit 1; }
 done
 for tool in Xvfb xdotool; do
@@ -226,3 +233,33 @@ BEGIN {
 # The players and the league with a club's record of 10,000 games: rows of
 # the same table.
 "$leagueBench" "$program" || { echo "bench: bench_league failed" >&2; exit 1; }
+
+# What a club's record of 10,000 games weighs on every table, beside an
+# empty record and in turn: the start-up, on a copy of it each time; a pot
+# and the windows over the record in bench_recordwindows. Rows of the same
+# table.
+"$makeleague" "$work/club" "Club League" --random 10000 40 10
+probeStartOn() {
+    local games
+    games=$(mktemp -d -p "$work")
+    [ -z "${1:-}" ] || cp "$1/games.db" "$games/"
+    "$probe" --windows 2 --enter --settle "$settle" -- "$program" --data-dir "$games"
+    rm -rf "$games"
+}
+probeStartOn "$work/club" > /dev/null
+for run in $(seq "$runs"); do
+    if [ $((run % 2)) -eq 1 ]; then
+        probeStartOn "$work/club" >> "$work/startclub"
+        probeStartOn >> "$work/startempty"
+    else
+        probeStartOn >> "$work/startempty"
+        probeStartOn "$work/club" >> "$work/startclub"
+    fi
+done
+awk -v club="$(median startclub startup_ms)" -v empty="$(median startempty startup_ms)" 'BEGIN {
+    printf "| Start-up, 10,000 games on record, until the setup window is up and idle | %.1f ms | %.1f ms (empty record) | %.2f | <= 1.1x empty | %s | |\n", club, empty, club / empty, club / empty <= 1.1 ? "met" : "**over**"
+    printf "| Start-up, empty record | %.1f ms | | | | | |\n", empty
+}'
+QT_QPA_PLATFORM=xcb BENCH_RECORD_ROUNDS=$runs "$recordBench" > "$work/recordwindows" 2>&1 \
+    || { cat "$work/recordwindows" >&2; echo "bench: bench_recordwindows failed" >&2; exit 1; }
+grep '^| ' "$work/recordwindows"
