@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QPainter>
+#include <QPixmap>
 
 #include "GameTexts.h"
 
@@ -101,9 +102,24 @@ void BreakChart::paintEvent(QPaintEvent *)
 
     const std::vector<QPointF> dots = placed();
     const QColor line(0, 96, 160);
-    painter.setPen(QPen(line, 1.5));
-    painter.drawPolyline(dots.data(), int(dots.size()));
-    painter.setBrush(line);
-    for (const QPointF &dot : dots)
-        painter.drawEllipse(dot, 3, 3);
+    // Each stretch of the line on its own: one long line that turns back on
+    // itself hundreds of times costs the painter a long while to outline.
+    std::vector<QLineF> stretches;
+    for (std::size_t at = 1; at < dots.size(); ++at)
+        stretches.emplace_back(dots[at - 1], dots[at]);
+    painter.setPen(QPen(line, 1.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLines(stretches.data(), int(stretches.size()));
+    // A dot drawn once and copied to each game's place.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap dot(QSize(8, 8) * ratio);
+    dot.setDevicePixelRatio(ratio);
+    dot.fill(Qt::transparent);
+    QPainter dotPainter(&dot);
+    dotPainter.setRenderHint(QPainter::Antialiasing);
+    dotPainter.setPen(Qt::NoPen);
+    dotPainter.setBrush(line);
+    dotPainter.drawEllipse(QPointF(4, 4), 3.75, 3.75);
+    dotPainter.end();
+    for (const QPointF &place : dots)
+        painter.drawPixmap(place - QPointF(4, 4), dot);
 }

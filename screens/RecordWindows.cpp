@@ -54,6 +54,9 @@ QTableWidget *table(QWidget *parent, const char *objectName, const QStringList &
     made->setWordWrap(false);
     made->verticalHeader()->hide();
     made->horizontalHeader()->setStretchLastSection(true);
+    // Columns fitted to the rows in view and a hundred more, not to every
+    // game of a long record: a column's cells are all alike in width.
+    made->horizontalHeader()->setResizeContentsPrecision(100);
     return made;
 }
 
