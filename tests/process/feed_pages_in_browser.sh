@@ -66,14 +66,8 @@ start_program "$program" --feed 0
 expect_windows 2 "at start"
 find_main_screen
 port=$(feed_port)
-setup_has_keys
-xdotool key ctrl+a type "Ann Carter"
-xdotool key Tab ctrl+a type "Bea Lindqvist"
 # First to 2: two frames won end the game.
-xdotool key Tab ctrl+a type 2
-xdotool key Return
-expect_windows 1 "the setup window closed by Enter"
-wait_until has_focus "$main" || fail "the main screen did not take the keys after the setup"
+set_up_game "Ann Carter" "Bea Lindqvist" 2
 
 start_browser
 overlay=$(devtools open "http://127.0.0.1:$port/overlay" 1280 720)

@@ -36,24 +36,13 @@ scoreboard() {
     convert "$shot" -crop "625x397+$x+$((y + bar))" +repage "$work/$1.png"
 }
 
-# Names the game, the window having the keys.
-set_up_game() {
-    setup_has_keys
-    xdotool key ctrl+a type "Ann Carter"
-    xdotool key Tab ctrl+a type "Bea Lindqvist"
-    xdotool key Tab ctrl+a type 2
-    xdotool key Return
-    expect_windows 1 "the setup window closed by Enter"
-    wait_until has_focus "$main" || fail "the main screen did not take the keys after the setup"
-}
-
 start_display
 start_program "$program" --feed 0 --pad
 expect_windows 2 "at start"
 find_main_screen
 port=$(feed_port)
 grep -q "scoring pad at http://127.0.0.1:$port/pad\$" "$work/out" || fail "the program did not say where the pad is"
-set_up_game
+set_up_game "Ann Carter" "Bea Lindqvist" 2
 
 # The link, with its code, as the Scoring Pad window copies it.
 xdotool key alt+v p
@@ -182,7 +171,7 @@ start_program "$program" --feed 0
 expect_windows 2 "started again"
 find_main_screen
 port=$(feed_port)
-set_up_game
+set_up_game "Ann Carter" "Bea Lindqvist" 2
 xdotool key 1 7
 expect_game "$port" "8 0 1 14 playing" "a red and the black from the keys"
 xdotool key slash

@@ -203,6 +203,18 @@ setup_has_keys() {
     wait_until has_focus "$setup" || fail "the setup window did not take the keys"
 }
 
+# A game of the two names and the frames to win set up by the keys, and the
+# main screen (found with find_main_screen) with the keys after it.
+set_up_game() {
+    setup_has_keys
+    xdotool key ctrl+a type "$1"
+    xdotool key Tab ctrl+a type "$2"
+    xdotool key Tab ctrl+a type "$3"
+    xdotool key Return
+    expect_windows 1 "the setup window closed by Enter"
+    wait_until has_focus "$main" || fail "the main screen did not take the keys after the setup"
+}
+
 # Whether the keys are in a shown window of the program's, of its title or
 # of the one given with -t, other than the given ones: a window just opened
 # has taken them.
