@@ -117,7 +117,7 @@ void TPlayerPage::display(const league::PlayerPage &page)
     m_page = page;
     const league::PlayerRecord &player = page.record;
     m_name->setText(PlayersModel::shownName(player));
-    setWindowTitle(QStringLiteral("The Cuetally - ") + QString::fromStdString(PlayersModel::ownName(player)));
+    setWindowTitle(QStringLiteral("The Cuetally - ") + QString::fromStdString(player.name));
     m_figures->setText(figuresOf(player));
 
     std::vector<QStringList> rows;
@@ -148,7 +148,7 @@ void TPlayerPage::savePdf()
 {
     const league::PlayerPage page = m_page;
     recordwindows::save(
-        this, recordwindows::pdf, QString::fromStdString(PlayersModel::ownName(page.record)),
+        this, recordwindows::pdf, QString::fromStdString(page.record.name),
         [page](const QString &file, QString &error) { return report::writePlayerPdf(page, file, error); });
 }
 
@@ -156,7 +156,7 @@ void TPlayerPage::saveCsv()
 {
     const league::PlayerPage page = m_page;
     recordwindows::save(
-        this, recordwindows::csv, QString::fromStdString(PlayersModel::ownName(page.record)),
+        this, recordwindows::csv, QString::fromStdString(page.record.name),
         [page](const QString &file, QString &error) { return report::writePlayerCsv(page, file, error); });
 }
 

@@ -197,7 +197,7 @@ void TPlayersScreen::mergeChosen()
         return;
     QStringList names;
     for (const league::PlayerRecord &player : chosen)
-        names << QString::fromStdString(PlayersModel::ownName(player));
+        names << QString::fromStdString(player.name);
     const std::optional<int> kept = application::askChoice(
         this, QStringLiteral("Merge players"),
         QStringLiteral("Count %1 as one player, named:").arg(names.join(QStringLiteral(", "))), names);
@@ -229,11 +229,10 @@ void TPlayersScreen::splitChosen()
     const QStringList spellings = splittable(*chosen);
     if (spellings.isEmpty())
         return;
-    const std::optional<int> taken =
-        application::askChoice(this, QStringLiteral("Split a spelling off"),
-                               QStringLiteral("Count as a player of its own the spelling of %1:")
-                                   .arg(QString::fromStdString(PlayersModel::ownName(*chosen))),
-                               spellings);
+    const std::optional<int> taken = application::askChoice(
+        this, QStringLiteral("Split a spelling off"),
+        QStringLiteral("Count as a player of its own the spelling of %1:").arg(QString::fromStdString(chosen->name)),
+        spellings);
     if (!taken)
         return;
     const std::string key = chosen->key;

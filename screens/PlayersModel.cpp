@@ -1,7 +1,6 @@
 #include "PlayersModel.h"
 
 #include "GameTexts.h"
-#include "Leagues.h"
 #include "PlainText.h"
 #include "Times.h"
 
@@ -44,21 +43,10 @@ int PlayersModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : columnCount_;
 }
 
-std::string PlayersModel::ownName(const league::PlayerRecord &player)
-{
-    // The name the other spellings were merged into: the player's own,
-    // even where one of theirs was typed since.
-    if (Leagues::keyOf(QString::fromStdString(player.name)) == player.key)
-        return player.name;
-    for (const std::string &spelling : player.spellings)
-        if (Leagues::keyOf(QString::fromStdString(spelling)) == player.key)
-            return spelling;
-    return player.name;
-}
-
 QString PlayersModel::shownName(const league::PlayerRecord &player)
 {
-    const std::string own = ownName(player);
+    // The record names the player by their own spelling, not one merged in.
+    const std::string &own = player.name;
     const QString name = QString::fromStdString(own);
     QStringList others;
     for (const std::string &spelling : player.spellings)
@@ -71,7 +59,7 @@ QVariant PlayersModel::figure(const league::PlayerRecord &player, int column) co
 {
     switch (column) {
     case nameColumn:
-        return QString::fromStdString(ownName(player)).toCaseFolded();
+        return QString::fromStdString(player.name).toCaseFolded();
     case playedColumn:
         return player.played;
     case wonColumn:

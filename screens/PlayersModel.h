@@ -48,8 +48,6 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // The player's own name: the spelling the others were merged into.
-    static std::string ownName(const league::PlayerRecord &player);
     // "Ann Carter (also ann carter, A. Carter)": the own name, with any
     // other spelling counted for the player.
     static QString shownName(const league::PlayerRecord &player);
