@@ -92,6 +92,13 @@ expect_on "$phone" "$(text p2score)" 10 "the pad's score"
 scoreboard_still() { scoreboard padded && scoreboard padded-again \
     && [ "$(compare -metric AE "$work/padded.png" "$work/padded-again.png" null: 2>&1)" = 0 ]; }
 wait_until scoreboard_still || fail "the desktop did not settle after the pad's steps"
+# The Undo puts the break of 6 level with the frame's highest and the game's,
+# which from the board's next beat flash and stay bold: the picture kept is
+# one taken, still, once the flashing has begun, as the keyed run's will be.
+scoreboard_flashed() { scoreboard padded-again \
+    && [ "$(compare -metric AE "$work/padded.png" "$work/padded-again.png" null: 2>&1)" != 0 ]; }
+wait_until scoreboard_flashed || fail "the highest breaks did not flash after the pad's Undo"
+wait_until scoreboard_still || fail "the desktop did not settle once the highest breaks flashed"
 mkdir -p "$shots"
 devtools shot "$phone" "$shots/pad-390.png"
 
