@@ -107,7 +107,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<QObject> publisher;
     // The windows are made while the journal opens; the first start, which
     // makes its file and waits for the disk, takes no longer for it.
-    Game game([] { return wallclock::now().toMSecsSinceEpoch(); });
+    Game game([] { return wallclock::msecsNow(); });
     makeWindows(game);
     std::unique_ptr<journal::Journal> journal = opening.get();
     game.keepIn(std::move(journal), QString::fromStdString(error));

@@ -11,6 +11,7 @@
 #include "Clock.h"
 #include "FitLabel.h"
 #include "Game.h"
+#include "IdleSync.h"
 #include "Placement.h"
 #include "Times.h"
 #include "board.h"
@@ -187,6 +188,7 @@ TAudienceScreen::TAudienceScreen(Game &game) : m_game(game)
             showFrameTime();
     });
     m_clock.start();
+    idlesync::install(this);
 }
 
 void TAudienceScreen::open(QWidget &operatorWindow, const QString &keptScreen)
@@ -334,7 +336,7 @@ void TAudienceScreen::showFrameTime()
     else if (board.atthetable != 0)
         frame = QStringLiteral("Frame %1 \u00b7 %2")
                     .arg(board.frame)
-                    .arg(report::duration(wallclock::now().toMSecsSinceEpoch() - board.framestarted));
+                    .arg(report::duration(wallclock::msecsNow() - board.framestarted));
     if (m_frame->text() != frame)
         m_frame->setText(frame);
 }

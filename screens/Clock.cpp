@@ -52,6 +52,11 @@ qint64 secondsNow()
     return fixedNow ? fixedNow().toSecsSinceEpoch() : QDateTime::currentSecsSinceEpoch();
 }
 
+qint64 msecsNow()
+{
+    return fixedNow ? fixedNow().toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
+}
+
 void setNowForTesting(std::function<QDateTime()> now)
 {
     fixedNow = std::move(now);

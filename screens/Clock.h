@@ -31,6 +31,8 @@ QDateTime now();
 // The seconds since 1970 of now(), without working out the local time: what
 // a refresh asks first, to find the clock as it was.
 qint64 secondsNow();
+// The same in milliseconds: the moment a step of the game is stamped with.
+qint64 msecsNow();
 void setNowForTesting(std::function<QDateTime()> now);
 
 } // namespace wallclock

@@ -15,6 +15,7 @@
 #include "Foul.h"
 #include "Game.h"
 #include "GroupBox.h"
+#include "IdleSync.h"
 #include "Kept.h"
 #include "Named.h"
 #include "Panel.h"
@@ -223,6 +224,7 @@ TMainScreen::TMainScreen(Game &game)
         showFrameMenu();
         showMisses();
     });
+    idlesync::install(this);
 }
 
 void TMainScreen::buildTable()
@@ -569,11 +571,15 @@ void TMainScreen::takeInputWhileAlone()
 void TMainScreen::Timer2Timer()
 {
     const scoring::Board &board = m_game.board();
-    if (m_shown && m_shown->second == wallclock::secondsNow() && m_shown->board == board)
+    const qint64 thisSecond = wallclock::secondsNow();
+    const bool newSecond = !m_shown || m_shown->second != thisSecond;
+    if (!newSecond && m_shown->board == board)
         return;
-    const QDateTime now = wallclock::now();
-    m_shown = Shown{board, now.toSecsSinceEpoch()};
-    m_bottomPanel->setText(wallclock::timeAndDate(now, wallclock::systemFormats()));
+    // The clock's words are made only as its second turns over, not on
+    // every change of the game within it.
+    if (newSecond)
+        m_bottomPanel->setText(wallclock::timeAndDate(wallclock::now(), wallclock::systemFormats()));
+    m_shown = Shown{board, thisSecond};
     calcremaining();
     showBallsOnTable();
 

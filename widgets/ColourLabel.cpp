@@ -137,9 +137,13 @@ ColourLabel::Extent ColourLabel::measure(const QString &text) const
     line->setCacheEnabled(true);
     layOut(*line, text, 0, QWIDGETSIZE_MAX, 0);
     const int advance = qCeil(line->lineAt(0).horizontalAdvance());
-    // Laid out again in its own width, the ink as it will be painted; on a
-    // baseline at 0, the ink above it is negative.
-    layOut(*line, text, 0, advance, 0);
+    // Set in its own width, the ink as it will be painted; on a baseline at
+    // 0, the ink above it is negative. A single line keeps its letters as
+    // shaped and is only aligned anew.
+    if (line->lineCount() == 1)
+        line->lineAt(0).setLineWidth(advance);
+    else
+        layOut(*line, text, 0, advance, 0);
     const QRectF ink = inkOf(*line);
     const QFontMetrics metrics(m_look.font);
     const Extent extent{std::max(0, qCeil(-ink.left())), advance, std::max(0, qCeil(ink.right()) - advance),

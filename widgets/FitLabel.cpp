@@ -45,9 +45,10 @@ void FitLabel::setText(const QString &text, const QList<giveway::Span> &names)
     if (text == m_text && names == m_names)
         return;
     m_names = names;
+    const Drawn shown = drawn();
     const QString before = std::exchange(m_text, text);
     fit();
-    update();
+    update(changedArea(shown, drawn()));
     accessibility::textChanged(this, before, m_text);
 }
 
@@ -112,8 +113,64 @@ QSize FitLabel::neededSize() const
     return QSizeF(largeglyphs::width(m_fitted, m_shown), QFontMetricsF(m_fitted).height()).toSize();
 }
 
+FitLabel::Drawn FitLabel::drawn() const
+{
+    const qreal textWidth = largeglyphs::width(m_fitted, m_shown);
+    qreal left = 0;
+    if (m_alignment & Qt::AlignRight)
+        left = width() - textWidth;
+    else if (m_alignment & Qt::AlignHCenter)
+        left = (width() - textWidth) / 2;
+    const QFontMetricsF metrics(m_fitted);
+    return {
+        m_shown, m_fitted, m_colour, {left, (height() - metrics.height()) / 2 + metrics.ascent()}, devicePixelRatioF()};
+}
+
+const QList<largeglyphs::Placed> &FitLabel::lettersOf(const Drawn &shown) const
+{
+    if (!m_letters || m_letters->first != shown)
+        m_letters.emplace(shown, largeglyphs::placed(shown.font, shown.colour, shown.ratio, shown.start, shown.text));
+    return m_letters->second;
+}
+
+QRegion FitLabel::inkArea(const Drawn &shown) const
+{
+    if (!largeglyphs::suits(shown.font, shown.text)) {
+        // Set as a line by the painter: its whole width, with room for ink
+        // beyond its ends.
+        const qreal room = shown.font.pixelSize() / 4.0 + 2;
+        const QRectF line(shown.start.x() - room, 0, largeglyphs::width(shown.font, shown.text) + 2 * room, height());
+        return line.toAlignedRect() & rect();
+    }
+    QRegion ink;
+    for (const largeglyphs::Placed &letter : lettersOf(shown))
+        ink += letter.ink;
+    return ink;
+}
+
+QRegion FitLabel::changedArea(const Drawn &before, const Drawn &after) const
+{
+    const bool lettersAlike = before.font == after.font && before.colour == after.colour && before.ratio == after.ratio
+                           && largeglyphs::suits(before.font, before.text)
+                           && largeglyphs::suits(after.font, after.text);
+    if (!lettersAlike)
+        return inkArea(before) + inkArea(after);
+    // A score of 27 after 26 repaints the 7 where the 6 was, and leaves the 2.
+    const QList<largeglyphs::Placed> was = lettersOf(before);
+    const QList<largeglyphs::Placed> &now = lettersOf(after);
+    QRegion changed;
+    for (const largeglyphs::Placed &letter : was)
+        if (!now.contains(letter))
+            changed += letter.ink;
+    for (const largeglyphs::Placed &letter : now)
+        if (!was.contains(letter))
+            changed += letter.ink;
+    return changed;
+}
+
 void FitLabel::paintEvent(QPaintEvent *)
 {
+    // Painted within the area the change touched: the rest is as it was.
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     if (!largeglyphs::suits(m_fitted, m_shown)) {
@@ -122,13 +179,5 @@ void FitLabel::paintEvent(QPaintEvent *)
         painter.drawText(rect(), static_cast<int>(m_alignment | Qt::AlignVCenter), m_shown);
         return;
     }
-    const QFontMetricsF metrics(m_fitted);
-    const qreal textWidth = largeglyphs::width(m_fitted, m_shown);
-    qreal left = 0;
-    if (m_alignment & Qt::AlignRight)
-        left = width() - textWidth;
-    else if (m_alignment & Qt::AlignHCenter)
-        left = (width() - textWidth) / 2;
-    const qreal baseline = (height() - metrics.height()) / 2 + metrics.ascent();
-    largeglyphs::draw(painter, m_fitted, m_colour, {left, baseline}, m_shown);
+    largeglyphs::draw(painter, lettersOf(drawn()));
 }

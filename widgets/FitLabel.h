@@ -4,15 +4,19 @@
 // is set smaller until it fits, down to a smallest size, and only then cut
 // short with an ellipsis, so that no text is ever clipped. Writing the text
 // or colour it already has, or giving it the place it already has, repaints
-// nothing.
+// nothing; a new text repaints only the letters that change.
 
 #include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QList>
+#include <QRegion>
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 #include "GiveWay.h"
+#include "LargeGlyphs.h"
 
 class FitLabel : public QWidget
 {
@@ -49,6 +53,25 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // What a paint shows: the text, in its face and colour, from the left
+    // end of its baseline.
+    struct Drawn
+    {
+        QString text;
+        QFont font;
+        QColor colour;
+        QPointF start;
+        qreal ratio = 1;
+        bool operator==(const Drawn &) const = default;
+    };
+    Drawn drawn() const;
+    // The letters of a paint drawn from pictures, kept for the paint that
+    // follows a change and the change after it.
+    const QList<largeglyphs::Placed> &lettersOf(const Drawn &shown) const;
+    // The part of the label a change from one paint to the next touches.
+    QRegion changedArea(const Drawn &before, const Drawn &after) const;
+    QRegion inkArea(const Drawn &shown) const;
+
     void fit();
     QFont sized(int pixels) const;
 
@@ -60,6 +83,7 @@ private:
     QFont m_face;
     QFont m_fitted;
     mutable QHash<int, QFont> m_sizes;
+    mutable std::optional<std::pair<Drawn, QList<largeglyphs::Placed>>> m_letters;
     int m_largest = 12;
     qreal m_smallestShare = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QtMath>
 
@@ -31,12 +32,66 @@ size_t qHash(const Key &key, size_t seed = 0)
 }
 
 // The picture of one letter, its baseline at `ascent` from its top and its
-// advance starting `pad` from its left.
+// advance starting `pad` from its left; `ink` is the part of it, in device
+// pixels, that is not clear.
 struct Glyph
 {
     QPixmap picture;
     qreal pad = 0;
+    QRect ink;
 };
+
+// The pixels of the picture that hold any ink.
+QRect inkOf(const QPixmap &picture)
+{
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// A letter's advance in the font. The font's own answer looks the letter up
+// in the font engine each time, and for letters this large loads its outline
+// again: a figure that changes asks for each of its digits.
+qreal advance(const QFont &font, QChar letter)
+{
+    struct Of
+    {
+        QStringList families;
+        int pixels;
+        int weight;
+        int style;
+        QChar letter;
+        bool operator==(const Of &) const = default;
+    };
+    struct Hash
+    {
+        size_t operator()(const Of &key) const
+        {
+            return qHashMulti(0, key.families, key.pixels, key.weight, key.style, key.letter.unicode());
+        }
+    };
+    static std::unordered_map<Of, qreal, Hash> advances;
+    Of key{font.families(), font.pixelSize(), font.weight(), font.style(), letter};
+    auto found = advances.find(key);
+    if (found != advances.end())
+        return found->second;
+    if (advances.size() > 4000)
+        advances.clear();
+    const qreal taken = QFontMetricsF(font).horizontalAdvance(letter);
+    advances.emplace(std::move(key), taken);
+    return taken;
+}
 
 const Glyph &glyph(const QFont &font, const QColor &colour, qreal ratio, QChar letter)
 {
@@ -50,7 +105,7 @@ const Glyph &glyph(const QFont &font, const QColor &colour, qreal ratio, QChar l
     const QFontMetricsF metrics(font);
     // Room round the advance for ink that reaches beyond it.
     const qreal pad = font.pixelSize() * 0.25;
-    const QSizeF size(metrics.horizontalAdvance(letter) + 2 * pad, metrics.height());
+    const QSizeF size(advance(font, letter) + 2 * pad, metrics.height());
     QPixmap picture((size * ratio).toSize() + QSize(1, 1));
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
@@ -60,17 +115,16 @@ const Glyph &glyph(const QFont &font, const QColor &colour, qreal ratio, QChar l
     painter.setPen(colour);
     painter.drawText(QPointF(pad, metrics.ascent()), QString(letter));
     painter.end();
-    return *glyphs.insert(key, {picture, pad});
+    return *glyphs.insert(key, {picture, pad, inkOf(picture)});
 }
 
 qreal measuredWidth(const QFont &font, const QString &text)
 {
-    const QFontMetricsF metrics(font);
     if (!suits(font, text))
-        return metrics.horizontalAdvance(text);
+        return QFontMetricsF(font).horizontalAdvance(text);
     qreal total = 0;
     for (QChar letter : text)
-        total += metrics.horizontalAdvance(letter);
+        total += advance(font, letter);
     return total;
 }
 
@@ -114,6 +168,7 @@ qreal width(const QFont &font, const QString &text)
     measured.emplace(std::move(key), taken);
     return taken;
 }
+
 void prepare(const QFont &font, const QColor &colour, qreal ratio, const QString &letters)
 {
     if (!suits(font, letters))
@@ -123,19 +178,30 @@ void prepare(const QFont &font, const QColor &colour, qreal ratio, const QString
             glyph(font, colour, ratio, letter);
 }
 
-void draw(QPainter &painter, const QFont &font, const QColor &colour, QPointF baselineStart, const QString &text)
+QList<Placed> placed(const QFont &font, const QColor &colour, qreal ratio, QPointF baselineStart, const QString &text)
 {
-    const QFontMetricsF metrics(font);
-    const qreal ratio = painter.device()->devicePixelRatioF();
+    QList<Placed> letters;
+    const qreal top = baselineStart.y() - QFontMetricsF(font).ascent();
     qreal x = baselineStart.x();
-    const qreal top = baselineStart.y() - metrics.ascent();
     for (QChar letter : text) {
         if (!letter.isSpace()) {
             const Glyph &picture = glyph(font, colour, ratio, letter);
-            painter.drawPixmap(QPointF(x - picture.pad, top), picture.picture);
+            // The picture lands on whole pixels; its ink, in the device's
+            // pixels, is given back in the widget's, rounded outwards.
+            const QPointF corner(x - picture.pad, top);
+            const QRectF ink(QPointF(picture.ink.topLeft()) / ratio, QSizeF(picture.ink.size()) / ratio);
+            letters.append(
+                {letter, x, ink.translated(corner).toAlignedRect().adjusted(-1, -1, 1, 1), picture.picture, corner});
         }
-        x += metrics.horizontalAdvance(letter);
+        x += advance(font, letter);
     }
+    return letters;
+}
+
+void draw(QPainter &painter, const QList<Placed> &letters)
+{
+    for (const Placed &letter : letters)
+        painter.drawPixmap(letter.corner, letter.picture);
 }
 
 } // namespace largeglyphs

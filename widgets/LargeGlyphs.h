@@ -6,7 +6,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QPainter>
+#include <QPixmap>
+#include <QRect>
 #include <QString>
 
 namespace largeglyphs {
@@ -22,7 +25,24 @@ qreal width(const QFont &font, const QString &text);
 // figure whose digits are about to change.
 void prepare(const QFont &font, const QColor &colour, qreal ratio, const QString &letters);
 
-// Draws the text, starting at the given left edge, on the baseline.
-void draw(QPainter &painter, const QFont &font, const QColor &colour, QPointF baselineStart, const QString &text);
+// One letter of a text drawn from the pictures: where its advance starts,
+// the pixels its ink may touch, and its picture with the corner it is drawn
+// at. Two are alike when the same letter starts at the same place.
+struct Placed
+{
+    QChar letter;
+    qreal x = 0;
+    QRect ink;
+    QPixmap picture;
+    QPointF corner;
+    bool operator==(const Placed &other) const { return letter == other.letter && x == other.x; }
+};
+
+// The letters of the text, its advance starting at the given left edge on
+// the baseline, for a device of the given pixel ratio.
+QList<Placed> placed(const QFont &font, const QColor &colour, qreal ratio, QPointF baselineStart, const QString &text);
+
+// Draws letters placed before.
+void draw(QPainter &painter, const QList<Placed> &letters);
 
 } // namespace largeglyphs

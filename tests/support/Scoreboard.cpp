@@ -75,7 +75,7 @@ Scoreboard::Scoreboard(const Start &start)
         m_configHomeBefore = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configFolder));
     // As the program does: the windows made, then the journal handed over.
-    m_game = std::make_unique<Game>([] { return wallclock::now().toMSecsSinceEpoch(); });
+    m_game = std::make_unique<Game>([] { return wallclock::msecsNow(); });
     current = m_game.get();
     makeWindows(*m_game);
     std::string error = "the journal is switched off";
