@@ -36,6 +36,9 @@ ColourLabel::ColourLabel(QWidget *parent, const QString &name, const QRect &geom
     setObjectName(name);
     setGeometry(geometry);
     setFont(m_look.font);
+    // A label with a background of its own covers what is behind it: a new
+    // text repaints the label, not the box or panel it stands in.
+    setAttribute(Qt::WA_OpaquePaintEvent, m_look.background.isValid() && m_look.background.alpha() == 255);
     accessibility::install();
     m_layout->setCacheEnabled(true);
     // The label keeps its designed size until its text first changes.

@@ -133,7 +133,7 @@ const QList<largeglyphs::Placed> &FitLabel::lettersOf(const Drawn &shown) const
     return m_letters->second;
 }
 
-QRegion FitLabel::inkArea(const Drawn &shown) const
+QRect FitLabel::inkArea(const Drawn &shown) const
 {
     if (!largeglyphs::suits(shown.font, shown.text)) {
         // Set as a line by the painter: its whole width, with room for ink
@@ -142,29 +142,31 @@ QRegion FitLabel::inkArea(const Drawn &shown) const
         const QRectF line(shown.start.x() - room, 0, largeglyphs::width(shown.font, shown.text) + 2 * room, height());
         return line.toAlignedRect() & rect();
     }
-    QRegion ink;
+    QRect ink;
     for (const largeglyphs::Placed &letter : lettersOf(shown))
-        ink += letter.ink;
+        ink |= letter.ink;
     return ink;
 }
 
-QRegion FitLabel::changedArea(const Drawn &before, const Drawn &after) const
+QRect FitLabel::changedArea(const Drawn &before, const Drawn &after) const
 {
     const bool lettersAlike = before.font == after.font && before.colour == after.colour && before.ratio == after.ratio
                            && largeglyphs::suits(before.font, before.text)
                            && largeglyphs::suits(after.font, after.text);
+    // One rectangle round what changed: the painter clips to a rectangle at
+    // little cost, to a region of many at much more.
     if (!lettersAlike)
-        return inkArea(before) + inkArea(after);
+        return inkArea(before) | inkArea(after);
     // A score of 27 after 26 repaints the 7 where the 6 was, and leaves the 2.
     const QList<largeglyphs::Placed> was = lettersOf(before);
     const QList<largeglyphs::Placed> &now = lettersOf(after);
-    QRegion changed;
+    QRect changed;
     for (const largeglyphs::Placed &letter : was)
         if (!now.contains(letter))
-            changed += letter.ink;
+            changed |= letter.ink;
     for (const largeglyphs::Placed &letter : now)
         if (!was.contains(letter))
-            changed += letter.ink;
+            changed |= letter.ink;
     return changed;
 }
 

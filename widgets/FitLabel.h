@@ -10,7 +10,7 @@
 #include <QFont>
 #include <QHash>
 #include <QList>
-#include <QRegion>
+#include <QRect>
 #include <QWidget>
 #include <optional>
 #include <utility>
@@ -69,8 +69,8 @@ private:
     // follows a change and the change after it.
     const QList<largeglyphs::Placed> &lettersOf(const Drawn &shown) const;
     // The part of the label a change from one paint to the next touches.
-    QRegion changedArea(const Drawn &before, const Drawn &after) const;
-    QRegion inkArea(const Drawn &shown) const;
+    QRect changedArea(const Drawn &before, const Drawn &after) const;
+    QRect inkArea(const Drawn &shown) const;
 
     void fit();
     QFont sized(int pixels) const;
