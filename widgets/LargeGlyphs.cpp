@@ -12,8 +12,10 @@ namespace largeglyphs {
 
 namespace {
 
-// Beneath this size the painter caches glyphs itself.
-constexpr int largePixels = 48;
+// From this size on letters are drawn from their pictures: the largest would
+// otherwise be drawn as outlines, and a line of them repaints only the letters
+// a change touches. Smaller ones the painter sets as a line, from its cache.
+constexpr int largePixels = 32;
 
 struct Key
 {

@@ -2,7 +2,8 @@
 // Letters too large for the painter's own cache of glyphs are drawn as
 // outlines every time they are painted, which costs a large score a good
 // part of a millisecond. This keeps each such letter, once drawn, as a
-// picture to copy: a figure that changes is painted by copying its digits.
+// picture to copy: a figure that changes is painted by copying its digits,
+// and only the digits that change need painting at all.
 
 #include <QColor>
 #include <QFont>
