@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
 
@@ -12,11 +13,6 @@
 namespace {
 
 constexpr int smallestPixels = 8;
-
-bool fits(const QFont &font, const QString &text, const QSize &area)
-{
-    return largeglyphs::width(font, text) <= area.width() && QFontMetricsF(font).height() <= area.height();
-}
 
 } // namespace
 
@@ -28,7 +24,10 @@ FitLabel::FitLabel(QWidget *parent, const QString &name, Qt::Alignment alignment
     m_face.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
     m_face.setStyleHint(QFont::SansSerif);
     m_face.setBold(bold);
-    m_fitted = sized(m_largest);
+    const Sized &largest = sized(m_largest);
+    m_fitted = largest.font;
+    m_fittedAscent = largest.ascent;
+    m_fittedHeight = largest.height;
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // It paints its whole area itself: nothing behind it is painted again.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -82,7 +81,7 @@ void FitLabel::setSmallestShare(qreal share)
     update();
 }
 
-QFont FitLabel::sized(int pixels) const
+const FitLabel::Sized &FitLabel::sized(int pixels) const
 {
     // Each size made once: a font made afresh finds its letters' measures
     // again through the font database, which costs more than the measuring.
@@ -92,7 +91,8 @@ QFont FitLabel::sized(int pixels) const
         return *found;
     QFont font = m_face;
     font.setPixelSize(pixels);
-    return *m_sizes.insert(pixels, font);
+    const QFontMetricsF metrics(font);
+    return *m_sizes.insert(pixels, {font, metrics.ascent(), metrics.height()});
 }
 
 void FitLabel::fit()
@@ -100,17 +100,23 @@ void FitLabel::fit()
     // As large as the place allows, up to the largest size: the height first,
     // then smaller until the text is narrow enough.
     const int smallest = std::max(smallestPixels, qCeil(m_largest * m_smallestShare));
+    const auto fits = [this](const Sized &size) {
+        return largeglyphs::width(size.font, m_text) <= width() && size.height <= height();
+    };
     int pixels = m_largest;
-    while (pixels > smallest && !fits(sized(pixels), m_text, size()))
+    while (pixels > smallest && !fits(sized(pixels)))
         pixels = std::max(smallest, pixels * 9 / 10);
-    m_fitted = sized(pixels);
+    const Sized &chosen = sized(pixels);
+    m_fitted = chosen.font;
+    m_fittedAscent = chosen.ascent;
+    m_fittedHeight = chosen.height;
     m_shown = giveway::fitted(m_text, m_names,
                               [this](const QString &shown) { return largeglyphs::width(m_fitted, shown) <= width(); });
 }
 
 QSize FitLabel::neededSize() const
 {
-    return QSizeF(largeglyphs::width(m_fitted, m_shown), QFontMetricsF(m_fitted).height()).toSize();
+    return QSizeF(largeglyphs::width(m_fitted, m_shown), m_fittedHeight).toSize();
 }
 
 FitLabel::Drawn FitLabel::drawn() const
@@ -121,9 +127,7 @@ FitLabel::Drawn FitLabel::drawn() const
         left = width() - textWidth;
     else if (m_alignment & Qt::AlignHCenter)
         left = (width() - textWidth) / 2;
-    const QFontMetricsF metrics(m_fitted);
-    return {
-        m_shown, m_fitted, m_colour, {left, (height() - metrics.height()) / 2 + metrics.ascent()}, devicePixelRatioF()};
+    return {m_shown, m_fitted, m_colour, {left, (height() - m_fittedHeight) / 2 + m_fittedAscent}, devicePixelRatioF()};
 }
 
 const QList<largeglyphs::Placed> &FitLabel::lettersOf(const Drawn &shown) const
@@ -170,7 +174,7 @@ QRect FitLabel::changedArea(const Drawn &before, const Drawn &after) const
     return changed;
 }
 
-void FitLabel::paintEvent(QPaintEvent *)
+void FitLabel::paintEvent(QPaintEvent *event)
 {
     // Painted within the area the change touched: the rest is as it was.
     QPainter painter(this);
@@ -181,5 +185,5 @@ void FitLabel::paintEvent(QPaintEvent *)
         painter.drawText(rect(), static_cast<int>(m_alignment | Qt::AlignVCenter), m_shown);
         return;
     }
-    largeglyphs::draw(painter, lettersOf(drawn()));
+    largeglyphs::draw(painter, lettersOf(drawn()), event->rect());
 }

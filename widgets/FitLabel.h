@@ -73,7 +73,14 @@ private:
     QRect inkArea(const Drawn &shown) const;
 
     void fit();
-    QFont sized(int pixels) const;
+    // A size of the face, with the measures a paint places its text by.
+    struct Sized
+    {
+        QFont font;
+        qreal ascent = 0;
+        qreal height = 0;
+    };
+    const Sized &sized(int pixels) const;
 
     QString m_text;
     QList<giveway::Span> m_names;
@@ -82,7 +89,9 @@ private:
     Qt::Alignment m_alignment;
     QFont m_face;
     QFont m_fitted;
-    mutable QHash<int, QFont> m_sizes;
+    qreal m_fittedAscent = 0;
+    qreal m_fittedHeight = 0;
+    mutable QHash<int, Sized> m_sizes;
     mutable std::optional<std::pair<Drawn, QList<largeglyphs::Placed>>> m_letters;
     int m_largest = 12;
     qreal m_smallestShare = 0;

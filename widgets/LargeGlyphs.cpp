@@ -17,25 +17,12 @@ namespace {
 // a change touches. Smaller ones the painter sets as a line, from its cache.
 constexpr int largePixels = 32;
 
-struct Key
-{
-    QString family;
-    int pixels;
-    bool bold;
-    QRgb colour;
-    qreal ratio;
-    QChar letter;
-    bool operator==(const Key &) const = default;
-};
+// Pictures kept in all, beyond which they are all drawn afresh as needed.
+constexpr int mostPictures = 2000;
 
-size_t qHash(const Key &key, size_t seed = 0)
-{
-    return qHashMulti(seed, key.family, key.pixels, key.bold, key.colour, key.ratio, key.letter.unicode());
-}
-
-// The picture of one letter, its baseline at `ascent` from its top and its
-// advance starting `pad` from its left; `ink` is the part of it, in device
-// pixels, that is not clear.
+// The picture of one letter, its baseline at the face's ascent from its top
+// and its advance starting `pad` from its left; `ink` is the part of it, in
+// device pixels, that is not clear.
 struct Glyph
 {
     QPixmap picture;
@@ -62,71 +49,123 @@ QRect inkOf(const QPixmap &picture)
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// A letter's advance in the font. The font's own answer looks the letter up
-// in the font engine each time, and for letters this large loads its outline
-// again: a figure that changes asks for each of its digits.
-qreal advance(const QFont &font, QChar letter)
+// What one face at one size keeps: its letters' advances and their pictures
+// in each colour. The font's own answers look each letter up in the font
+// engine every time, and for letters this large load its outline again; a
+// figure that changes asks for each of its digits, and is looked up here
+// once for all of them.
+class Face
 {
-    struct Of
+public:
+    explicit Face(const QFont &font) : m_font(font), m_metrics(font) {}
+
+    qreal ascent() const { return m_metrics.ascent(); }
+
+    qreal advance(QChar letter)
     {
-        QStringList families;
-        int pixels;
-        int weight;
-        int style;
-        QChar letter;
-        bool operator==(const Of &) const = default;
-    };
-    struct Hash
+        auto found = m_advances.constFind(letter.unicode());
+        if (found != m_advances.constEnd())
+            return *found;
+        return *m_advances.insert(letter.unicode(), m_metrics.horizontalAdvance(letter));
+    }
+
+    const Glyph &glyph(const QColor &colour, qreal ratio, QChar letter, int &pictures)
     {
-        size_t operator()(const Of &key) const
+        const Picture key{colour.rgba(), ratio, letter.unicode()};
+        auto found = m_pictures.constFind(key);
+        if (found != m_pictures.constEnd())
+            return *found;
+        ++pictures;
+        return *m_pictures.insert(key, draw(colour, ratio, letter));
+    }
+
+private:
+    struct Picture
+    {
+        QRgb colour;
+        qreal ratio;
+        char16_t letter;
+        bool operator==(const Picture &) const = default;
+        friend size_t qHash(const Picture &key, size_t seed = 0)
         {
-            return qHashMulti(0, key.families, key.pixels, key.weight, key.style, key.letter.unicode());
+            return qHashMulti(seed, key.colour, key.ratio, key.letter);
         }
     };
-    static std::unordered_map<Of, qreal, Hash> advances;
-    Of key{font.families(), font.pixelSize(), font.weight(), font.style(), letter};
-    auto found = advances.find(key);
-    if (found != advances.end())
-        return found->second;
-    if (advances.size() > 4000)
-        advances.clear();
-    const qreal taken = QFontMetricsF(font).horizontalAdvance(letter);
-    advances.emplace(std::move(key), taken);
-    return taken;
+
+    Glyph draw(const QColor &colour, qreal ratio, QChar letter)
+    {
+        // Room round the advance for ink that reaches beyond it.
+        const qreal pad = m_font.pixelSize() * 0.25;
+        const QSizeF size(advance(letter) + 2 * pad, m_metrics.height());
+        QPixmap picture((size * ratio).toSize() + QSize(1, 1));
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setFont(m_font);
+        painter.setPen(colour);
+        painter.drawText(QPointF(pad, m_metrics.ascent()), QString(letter));
+        painter.end();
+        return {picture, pad, inkOf(picture)};
+    }
+
+    QFont m_font;
+    QFontMetricsF m_metrics;
+    QHash<char16_t, qreal> m_advances;
+    QHash<Picture, Glyph> m_pictures;
+};
+
+struct FaceKey
+{
+    QStringList families;
+    int pixels;
+    int weight;
+    int style;
+    bool operator==(const FaceKey &) const = default;
+};
+
+struct FaceHash
+{
+    size_t operator()(const FaceKey &key) const
+    {
+        return qHashMulti(0, key.families, key.pixels, key.weight, key.style);
+    }
+};
+
+struct Faces
+{
+    std::unordered_map<FaceKey, Face, FaceHash> faces;
+    int pictures = 0;
+};
+
+Faces &faces()
+{
+    static Faces kept;
+    return kept;
 }
 
-const Glyph &glyph(const QFont &font, const QColor &colour, qreal ratio, QChar letter)
+Face &faceOf(const QFont &font)
 {
-    static QHash<Key, Glyph> glyphs;
-    const Key key{font.family(), font.pixelSize(), font.bold(), colour.rgba(), ratio, letter};
-    auto found = glyphs.find(key);
-    if (found != glyphs.end())
-        return *found;
-    if (glyphs.size() > 2000)
-        glyphs.clear();
-    const QFontMetricsF metrics(font);
-    // Room round the advance for ink that reaches beyond it.
-    const qreal pad = font.pixelSize() * 0.25;
-    const QSizeF size(advance(font, letter) + 2 * pad, metrics.height());
-    QPixmap picture((size * ratio).toSize() + QSize(1, 1));
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font);
-    painter.setPen(colour);
-    painter.drawText(QPointF(pad, metrics.ascent()), QString(letter));
-    painter.end();
-    return *glyphs.insert(key, {picture, pad, inkOf(picture)});
+    Faces &kept = faces();
+    FaceKey key{font.families(), font.pixelSize(), font.weight(), font.style()};
+    auto found = kept.faces.find(key);
+    if (found != kept.faces.end())
+        return found->second;
+    if (kept.pictures > mostPictures || kept.faces.size() > 200) {
+        kept.faces.clear();
+        kept.pictures = 0;
+    }
+    return kept.faces.emplace(std::move(key), Face(font)).first->second;
 }
 
 qreal measuredWidth(const QFont &font, const QString &text)
 {
     if (!suits(font, text))
         return QFontMetricsF(font).horizontalAdvance(text);
+    Face &face = faceOf(font);
     qreal total = 0;
     for (QChar letter : text)
-        total += advance(font, letter);
+        total += face.advance(letter);
     return total;
 }
 
@@ -175,19 +214,22 @@ void prepare(const QFont &font, const QColor &colour, qreal ratio, const QString
 {
     if (!suits(font, letters))
         return;
+    Face &face = faceOf(font);
     for (QChar letter : letters)
         if (!letter.isSpace())
-            glyph(font, colour, ratio, letter);
+            face.glyph(colour, ratio, letter, faces().pictures);
 }
 
 QList<Placed> placed(const QFont &font, const QColor &colour, qreal ratio, QPointF baselineStart, const QString &text)
 {
+    Face &face = faceOf(font);
     QList<Placed> letters;
-    const qreal top = baselineStart.y() - QFontMetricsF(font).ascent();
+    letters.reserve(text.size());
+    const qreal top = baselineStart.y() - face.ascent();
     qreal x = baselineStart.x();
     for (QChar letter : text) {
         if (!letter.isSpace()) {
-            const Glyph &picture = glyph(font, colour, ratio, letter);
+            const Glyph &picture = face.glyph(colour, ratio, letter, faces().pictures);
             // The picture lands on whole pixels; its ink, in the device's
             // pixels, is given back in the widget's, rounded outwards.
             const QPointF corner(x - picture.pad, top);
@@ -195,15 +237,18 @@ QList<Placed> placed(const QFont &font, const QColor &colour, qreal ratio, QPoin
             letters.append(
                 {letter, x, ink.translated(corner).toAlignedRect().adjusted(-1, -1, 1, 1), picture.picture, corner});
         }
-        x += advance(font, letter);
+        x += face.advance(letter);
     }
     return letters;
 }
 
-void draw(QPainter &painter, const QList<Placed> &letters)
+void draw(QPainter &painter, const QList<Placed> &letters, const QRect &exposed)
 {
+    // A letter whose ink lies outside the part being painted is left as it
+    // is: the rest of its picture is clear.
     for (const Placed &letter : letters)
-        painter.drawPixmap(letter.corner, letter.picture);
+        if (letter.ink.intersects(exposed))
+            painter.drawPixmap(letter.corner, letter.picture);
 }
 
 } // namespace largeglyphs

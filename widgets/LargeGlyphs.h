@@ -43,7 +43,7 @@ struct Placed
 // the baseline, for a device of the given pixel ratio.
 QList<Placed> placed(const QFont &font, const QColor &colour, qreal ratio, QPointF baselineStart, const QString &text);
 
-// Draws letters placed before.
-void draw(QPainter &painter, const QList<Placed> &letters);
+// Draws letters placed before, those whose ink reaches into the exposed part.
+void draw(QPainter &painter, const QList<Placed> &letters, const QRect &exposed);
 
 } // namespace largeglyphs
