@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QRawFont>
 #include <QtMath>
@@ -12,6 +13,37 @@
 #include "PlainText.h"
 
 namespace {
+
+// Where a glyph of a face leaves ink, about its origin. The face answers by
+// loading the glyph each time it is asked, and a label that sizes itself asks
+// for every letter of each new text; a face is known by its name, size and
+// style.
+struct Face
+{
+    QString family;
+    qreal pixels;
+    int weight;
+    int style;
+    bool operator==(const Face &) const = default;
+};
+
+size_t qHash(const Face &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.family, key.pixels, key.weight, key.style);
+}
+
+QRectF inkOfGlyph(const QRawFont &face, quint32 glyph)
+{
+    static QHash<Face, QHash<quint32, QRectF>> inks;
+    const Face key{face.familyName(), face.pixelSize(), face.weight(), int(face.style())};
+    if (inks.size() > 64)
+        inks.clear();
+    QHash<quint32, QRectF> &glyphs = inks[key];
+    auto found = glyphs.constFind(glyph);
+    if (found != glyphs.constEnd())
+        return *found;
+    return *glyphs.insert(glyph, face.boundingRect(glyph));
+}
 
 // Where the letters of a layout leave ink, whichever faces they come from.
 QRectF inkOf(const QTextLayout &layout)
@@ -22,7 +54,7 @@ QRectF inkOf(const QTextLayout &layout)
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> places = run.positions();
         for (qsizetype i = 0; i < glyphs.size(); ++i)
-            ink |= face.boundingRect(glyphs[i]).translated(places[i]);
+            ink |= inkOfGlyph(face, glyphs[i]).translated(places[i]);
     }
     return ink;
 }
