@@ -6,14 +6,15 @@
 // or colour it already has, or giving it the place it already has, repaints
 // nothing; a new text repaints only the letters that change.
 
+#include <optional>
+#include <utility>
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QList>
 #include <QRect>
 #include <QWidget>
-#include <optional>
-#include <utility>
 
 #include "GiveWay.h"
 #include "LargeGlyphs.h"
