@@ -24,10 +24,7 @@ FitLabel::FitLabel(QWidget *parent, const QString &name, Qt::Alignment alignment
     m_face.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
     m_face.setStyleHint(QFont::SansSerif);
     m_face.setBold(bold);
-    const Sized &largest = sized(m_largest);
-    m_fitted = largest.font;
-    m_fittedAscent = largest.ascent;
-    m_fittedHeight = largest.height;
+    m_fitted = sized(m_largest);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // It paints its whole area itself: nothing behind it is painted again.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -69,7 +66,7 @@ void FitLabel::place(const QRect &area, int largestPixels)
     update();
     // The digits of a figure drawn at its new size now, while the board is
     // laid out, rather than on the pots that first show them.
-    largeglyphs::prepare(m_fitted, m_colour, devicePixelRatioF(), m_shown + QStringLiteral("0123456789"));
+    largeglyphs::prepare(m_fitted.font, m_colour, devicePixelRatioF(), m_shown + QStringLiteral("0123456789"));
 }
 
 void FitLabel::setSmallestShare(qreal share)
@@ -106,28 +103,29 @@ void FitLabel::fit()
     int pixels = m_largest;
     while (pixels > smallest && !fits(sized(pixels)))
         pixels = std::max(smallest, pixels * 9 / 10);
-    const Sized &chosen = sized(pixels);
-    m_fitted = chosen.font;
-    m_fittedAscent = chosen.ascent;
-    m_fittedHeight = chosen.height;
-    m_shown = giveway::fitted(m_text, m_names,
-                              [this](const QString &shown) { return largeglyphs::width(m_fitted, shown) <= width(); });
+    m_fitted = sized(pixels);
+    m_shown = giveway::fitted(
+        m_text, m_names, [this](const QString &shown) { return largeglyphs::width(m_fitted.font, shown) <= width(); });
 }
 
 QSize FitLabel::neededSize() const
 {
-    return QSizeF(largeglyphs::width(m_fitted, m_shown), m_fittedHeight).toSize();
+    return QSizeF(largeglyphs::width(m_fitted.font, m_shown), m_fitted.height).toSize();
 }
 
 FitLabel::Drawn FitLabel::drawn() const
 {
-    const qreal textWidth = largeglyphs::width(m_fitted, m_shown);
+    const qreal textWidth = largeglyphs::width(m_fitted.font, m_shown);
     qreal left = 0;
     if (m_alignment & Qt::AlignRight)
         left = width() - textWidth;
     else if (m_alignment & Qt::AlignHCenter)
         left = (width() - textWidth) / 2;
-    return {m_shown, m_fitted, m_colour, {left, (height() - m_fittedHeight) / 2 + m_fittedAscent}, devicePixelRatioF()};
+    return {m_shown,
+            m_fitted.font,
+            m_colour,
+            {left, (height() - m_fitted.height) / 2 + m_fitted.ascent},
+            devicePixelRatioF()};
 }
 
 const QList<largeglyphs::Placed> &FitLabel::lettersOf(const Drawn &shown) const
@@ -179,8 +177,8 @@ void FitLabel::paintEvent(QPaintEvent *event)
     // Painted within the area the change touched: the rest is as it was.
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    if (!largeglyphs::suits(m_fitted, m_shown)) {
-        painter.setFont(m_fitted);
+    if (!largeglyphs::suits(m_fitted.font, m_shown)) {
+        painter.setFont(m_fitted.font);
         painter.setPen(m_colour);
         painter.drawText(rect(), static_cast<int>(m_alignment | Qt::AlignVCenter), m_shown);
         return;

@@ -45,7 +45,7 @@ public:
     void setSmallestShare(qreal share);
 
     // The face the text is set in now, and the text as painted.
-    QFont fittedFont() const { return m_fitted; }
+    QFont fittedFont() const { return m_fitted.font; }
     QString shownText() const { return m_shown; }
     // The size the painted text needs, its ink included.
     QSize neededSize() const;
@@ -89,9 +89,7 @@ private:
     QColor m_colour = Qt::white;
     Qt::Alignment m_alignment;
     QFont m_face;
-    QFont m_fitted;
-    qreal m_fittedAscent = 0;
-    qreal m_fittedHeight = 0;
+    Sized m_fitted;
     mutable QHash<int, Sized> m_sizes;
     mutable std::optional<std::pair<Drawn, QList<largeglyphs::Placed>>> m_letters;
     int m_largest = 12;

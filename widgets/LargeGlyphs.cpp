@@ -49,8 +49,8 @@ QRect inkOf(const QPixmap &picture)
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// What one face at one size keeps: its letters' advances and their pictures
-// in each colour. The font's own answers look each letter up in the font
+// What one face at one size keeps: its letters' advances, the widths of its
+// texts and its letters' pictures in each colour. The font's own answers look each letter up in the font
 // engine every time, and for letters this large load its outline again; a
 // figure that changes asks for each of its digits, and is looked up here
 // once for all of them.
@@ -67,6 +67,25 @@ public:
         if (found != m_advances.constEnd())
             return *found;
         return *m_advances.insert(letter.unicode(), m_metrics.horizontalAdvance(letter));
+    }
+
+    // A label measures its text at each size it tries and again to cut it
+    // short; the same texts come back frame after frame.
+    qreal width(const QString &text)
+    {
+        auto found = m_widths.constFind(text);
+        if (found != m_widths.constEnd())
+            return *found;
+        if (m_widths.size() > 4000)
+            m_widths.clear();
+        qreal taken = 0;
+        if (suits(m_font, text)) {
+            for (QChar letter : text)
+                taken += advance(letter);
+        } else {
+            taken = m_metrics.horizontalAdvance(text);
+        }
+        return *m_widths.insert(text, taken);
     }
 
     const Glyph &glyph(const QColor &colour, qreal ratio, QChar letter, int &pictures)
@@ -112,6 +131,7 @@ private:
     QFont m_font;
     QFontMetricsF m_metrics;
     QHash<char16_t, qreal> m_advances;
+    QHash<QString, qreal> m_widths;
     QHash<Picture, Glyph> m_pictures;
 };
 
@@ -158,17 +178,6 @@ Face &faceOf(const QFont &font)
     return kept.faces.emplace(std::move(key), Face(font)).first->second;
 }
 
-qreal measuredWidth(const QFont &font, const QString &text)
-{
-    if (!suits(font, text))
-        return QFontMetricsF(font).horizontalAdvance(text);
-    Face &face = faceOf(font);
-    qreal total = 0;
-    for (QChar letter : text)
-        total += face.advance(letter);
-    return total;
-}
-
 } // namespace
 
 bool suits(const QFont &font, const QString &text)
@@ -182,32 +191,7 @@ bool suits(const QFont &font, const QString &text)
 
 qreal width(const QFont &font, const QString &text)
 {
-    // A label measures its text at each size it tries and again to cut it
-    // short; the same texts come back frame after frame.
-    struct Measure
-    {
-        QStringList families;
-        int pixels;
-        int weight;
-        int style;
-        QString text;
-        bool operator==(const Measure &) const = default;
-        size_t hash() const { return qHashMulti(0, families, pixels, weight, style, text); }
-    };
-    struct Hash
-    {
-        size_t operator()(const Measure &key) const { return key.hash(); }
-    };
-    static std::unordered_map<Measure, qreal, Hash> measured;
-    Measure key{font.families(), font.pixelSize(), font.weight(), font.style(), text};
-    auto found = measured.find(key);
-    if (found != measured.end())
-        return found->second;
-    if (measured.size() > 4000)
-        measured.clear();
-    const qreal taken = measuredWidth(font, text);
-    measured.emplace(std::move(key), taken);
-    return taken;
+    return faceOf(font).width(text);
 }
 
 void prepare(const QFont &font, const QColor &colour, qreal ratio, const QString &letters)
