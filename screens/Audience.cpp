@@ -51,6 +51,9 @@ public:
     {
         setObjectName(QStringLiteral("audienceballdisc"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The disc paints the board's background round the ball itself, so
+        // that the window need not paint under it as the ball on changes.
+        setAttribute(Qt::WA_OpaquePaintEvent);
         // The ball on is read from its label beside it.
         accessibility::leaveOut(this);
     }
@@ -66,9 +69,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        if (!m_colour.isValid())
-            return;
         QPainter painter(this);
+        if (!m_colour.isValid()) {
+            painter.fillRect(rect(), background);
+            return;
+        }
         painter.drawPixmap(0, 0, picture(painter.device()->devicePixelRatioF()));
     }
 
@@ -85,7 +90,7 @@ private:
             return *found;
         QPixmap drawn(size() * ratio);
         drawn.setDevicePixelRatio(ratio);
-        drawn.fill(Qt::transparent);
+        drawn.fill(background);
         QPainter painter(&drawn);
         painter.setRenderHint(QPainter::Antialiasing);
         const qreal side = std::min(width(), height()) - 2;

@@ -159,6 +159,14 @@ private:
     QAction *m_redo = nullptr;
     QAction *m_playAgain = nullptr;
     std::array<QAction *, 2> m_awardFrame{};
+    // Each player's name as the menu last showed it, in the menu's font.
+    struct AwardedName
+    {
+        QString name;
+        QFont font;
+        bool operator==(const AwardedName &) const = default;
+    };
+    std::array<std::optional<AwardedName>, 2> m_awardedNames;
     QLabel *m_missNote = nullptr;
     QAction *m_audienceAction = nullptr;
     QAction *m_audienceFullScreen = nullptr;

@@ -350,13 +350,19 @@ void TMainScreen::showFrameMenu()
     m_playAgain->setEnabled(board.playagainopen);
     for (int player : {1, 2}) {
         QAction *award = m_awardFrame[std::size_t(player - 1)];
+        award->setEnabled(board.phase == scoring::Phase::playing);
+        // Names change far less often than the board: a name is fitted to
+        // the menu only when it or the menu's font has changed.
+        const AwardedName named{QString::fromStdString(board.players[std::size_t(player - 1)].name), m_menuBar->font()};
+        std::optional<AwardedName> &awarded = m_awardedNames[std::size_t(player - 1)];
+        if (awarded == named)
+            continue;
+        awarded = named;
         // A long name gives way; its own ampersands are shown, not taken
         // as shortcuts.
         constexpr int widestName = 300;
-        const QString name = m_menuBar->fontMetrics().elidedText(
-            QString::fromStdString(board.players[std::size_t(player - 1)].name), Qt::ElideRight, widestName);
+        const QString name = m_menuBar->fontMetrics().elidedText(named.name, Qt::ElideRight, widestName);
         award->setText(QStringLiteral("Award Frame to %1").arg(QString(name).replace(u'&', QStringLiteral("&&"))));
-        award->setEnabled(board.phase == scoring::Phase::playing);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "IdleSync.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractScrollArea>
 #include <QBackingStore>
 #include <QEvent>
@@ -18,25 +19,34 @@ class Settler : public QObject
 public:
     explicit Settler(QWidget *window) : QObject(window), m_window(window)
     {
-        // A timer of no delay runs once the events waiting are done: after
-        // every window the change touched has painted, not between two.
-        m_idle.setSingleShot(true);
-        m_idle.setInterval(0);
-        connect(&m_idle, &QTimer::timeout, this, &Settler::settle);
+        // The wait is made as the event loop is about to sleep: after every
+        // window a change touched has painted, and after whatever else that
+        // pass of the loop had to do. A loop that only polls never sleeps,
+        // so a timer makes the wait a little later in that case.
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &Settler::settle);
+        m_fallback.setSingleShot(true);
+        m_fallback.setInterval(5);
+        connect(&m_fallback, &QTimer::timeout, this, &Settler::settle);
         window->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && event->type() == QEvent::UpdateRequest)
-            m_idle.start();
+        if (watched == m_window && event->type() == QEvent::UpdateRequest) {
+            m_painted = true;
+            m_fallback.start();
+        }
         return false;
     }
 
 private:
     void settle()
     {
+        if (!m_painted)
+            return;
+        m_painted = false;
+        m_fallback.stop();
         // A backing store not yet sized for a first paint has no image to
         // wait on.
         QBackingStore *store = m_window->backingStore();
@@ -55,7 +65,8 @@ private:
     }
 
     QWidget *m_window;
-    QTimer m_idle;
+    bool m_painted = false;
+    QTimer m_fallback;
 };
 
 } // namespace

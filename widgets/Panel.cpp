@@ -30,7 +30,15 @@ Panel::Panel(QWidget *parent, const QString &name, const QRect &geometry, const 
     setObjectName(name);
     setGeometry(geometry);
     setFont(m_look.font);
+    showsWhatIsBehind();
     accessibility::install();
+}
+
+void Panel::showsWhatIsBehind()
+{
+    // A panel of a solid colour covers what is behind it, which then need
+    // not be painted under it.
+    setAttribute(Qt::WA_OpaquePaintEvent, m_look.colour.isValid() && m_look.colour.alpha() == 255);
 }
 
 void Panel::setText(const QString &text)
@@ -53,6 +61,7 @@ void Panel::setColour(const QColor &colour)
     if (colour == m_look.colour)
         return;
     m_look.colour = colour;
+    showsWhatIsBehind();
     update();
 }
 
@@ -65,6 +74,8 @@ void Panel::paintEvent(QPaintEvent *)
         area = edges::draw(painter, area, Qt::black, Qt::black);
     area = drawBevel(painter, area, m_look.outer);
     drawBevel(painter, area, m_look.inner);
+    if (m_text.isEmpty())
+        return;
     painter.setFont(m_look.font);
     painter.setPen(m_look.fontColour);
     painter.drawText(captionArea(), Qt::AlignCenter, m_text);
