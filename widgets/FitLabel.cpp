@@ -44,6 +44,8 @@ void FitLabel::setText(const QString &text, const QList<giveway::Span> &names)
     const Drawn shown = drawn();
     const QString before = std::exchange(m_text, text);
     fit();
+    if (m_fitted.font != shown.font)
+        m_digitsWhenIdle.request();
     update(changedArea(shown, drawn()));
     accessibility::textChanged(this, before, m_text);
 }
@@ -53,6 +55,7 @@ void FitLabel::setColour(const QColor &colour)
     if (colour == m_colour)
         return;
     m_colour = colour;
+    m_digitsWhenIdle.request();
     update();
 }
 
@@ -66,6 +69,11 @@ void FitLabel::place(const QRect &area, int largestPixels)
     update();
     // The digits of a figure drawn at its new size now, while the board is
     // laid out, rather than on the pots that first show them.
+    drawDigits();
+}
+
+void FitLabel::drawDigits()
+{
     largeglyphs::prepare(m_fitted.font, m_colour, devicePixelRatioF(), m_shown + QStringLiteral("0123456789"));
 }
 

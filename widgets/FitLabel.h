@@ -18,6 +18,7 @@
 
 #include "GiveWay.h"
 #include "LargeGlyphs.h"
+#include "WhenIdle.h"
 
 class FitLabel : public QWidget
 {
@@ -82,6 +83,8 @@ private:
         qreal height = 0;
     };
     const Sized &sized(int pixels) const;
+    // The pictures of the digits in the face and colour the text has now.
+    void drawDigits();
 
     QString m_text;
     QList<giveway::Span> m_names;
@@ -94,4 +97,8 @@ private:
     mutable std::optional<std::pair<Drawn, QList<largeglyphs::Placed>>> m_letters;
     int m_largest = 12;
     qreal m_smallestShare = 0;
+    // A figure that takes a new size or colour in play has its other digits
+    // drawn once the board is idle, rather than on the pots that first show
+    // them.
+    WhenIdle m_digitsWhenIdle{[this] { drawDigits(); }};
 };

@@ -1,14 +1,14 @@
 #include "IdleSync.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAbstractScrollArea>
 #include <QBackingStore>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QRegion>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include "WhenIdle.h"
 
 namespace idlesync {
 
@@ -17,36 +17,22 @@ namespace {
 class Settler : public QObject
 {
 public:
-    explicit Settler(QWidget *window) : QObject(window), m_window(window)
+    explicit Settler(QWidget *window) : QObject(window), m_window(window), m_idle([this] { settle(); })
     {
-        // The wait is made as the event loop is about to sleep: after every
-        // window a change touched has painted, and after whatever else that
-        // pass of the loop had to do. A loop that only polls never sleeps,
-        // so a timer makes the wait a little later in that case.
-        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &Settler::settle);
-        m_fallback.setSingleShot(true);
-        m_fallback.setInterval(5);
-        connect(&m_fallback, &QTimer::timeout, this, &Settler::settle);
         window->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && event->type() == QEvent::UpdateRequest) {
-            m_painted = true;
-            m_fallback.start();
-        }
+        if (watched == m_window && event->type() == QEvent::UpdateRequest)
+            m_idle.request();
         return false;
     }
 
 private:
     void settle()
     {
-        if (!m_painted)
-            return;
-        m_painted = false;
-        m_fallback.stop();
         // A backing store not yet sized for a first paint has no image to
         // wait on.
         QBackingStore *store = m_window->backingStore();
@@ -65,8 +51,7 @@ private:
     }
 
     QWidget *m_window;
-    bool m_painted = false;
-    QTimer m_fallback;
+    WhenIdle m_idle;
 };
 
 } // namespace
