@@ -69,12 +69,12 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        // At a fractional scale the picture may fall a pixel short of the
+        // edge, which the background then fills.
         QPainter painter(this);
-        if (!m_colour.isValid()) {
-            painter.fillRect(rect(), background);
-            return;
-        }
-        painter.drawPixmap(0, 0, picture(painter.device()->devicePixelRatioF()));
+        painter.fillRect(rect(), background);
+        if (m_colour.isValid())
+            painter.drawPixmap(0, 0, picture(painter.device()->devicePixelRatioF()));
     }
 
     void resizeEvent(QResizeEvent *) override { m_pictures.clear(); }
