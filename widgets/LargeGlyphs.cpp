@@ -50,10 +50,10 @@ QRect inkOf(const QPixmap &picture)
 }
 
 // What one face at one size keeps: its letters' advances, the widths of its
-// texts and its letters' pictures in each colour. The font's own answers look each letter up in the font
-// engine every time, and for letters this large load its outline again; a
-// figure that changes asks for each of its digits, and is looked up here
-// once for all of them.
+// texts and its letters' pictures in each colour. The font's own answers
+// look each letter up in the font engine every time, and for letters this
+// large load its outline again; a figure that changes asks for each of its
+// digits, and is looked up here once for all of them.
 class Face
 {
 public:

@@ -30,11 +30,11 @@ Panel::Panel(QWidget *parent, const QString &name, const QRect &geometry, const 
     setObjectName(name);
     setGeometry(geometry);
     setFont(m_look.font);
-    showsWhatIsBehind();
+    markOpaqueIfSolid();
     accessibility::install();
 }
 
-void Panel::showsWhatIsBehind()
+void Panel::markOpaqueIfSolid()
 {
     // A panel of a solid colour covers what is behind it, which then need
     // not be painted under it.
@@ -61,7 +61,7 @@ void Panel::setColour(const QColor &colour)
     if (colour == m_look.colour)
         return;
     m_look.colour = colour;
-    showsWhatIsBehind();
+    markOpaqueIfSolid();
     update();
 }
 

@@ -38,7 +38,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void showsWhatIsBehind();
+    void markOpaqueIfSolid();
     // The area inside the border and bevels, in which the caption is centred.
     QRect captionArea() const;
     QRect measureCaption() const;
