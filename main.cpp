@@ -108,7 +108,7 @@ int main(int argc, char *argv[])
     // The windows are made while the journal opens; the first start, which
     // makes its file and waits for the disk, takes no longer for it.
     Game game([] { return wallclock::msecsNow(); });
-    makeWindows(game);
+    ProgramWindows windows(game);
     std::unique_ptr<journal::Journal> journal = opening.get();
     game.keepIn(std::move(journal), QString::fromStdString(error));
 
@@ -128,10 +128,8 @@ int main(int argc, char *argv[])
         if (!unfinished.empty())
             resumeAtOnce = unfinished.front().id;
     }
-    openTheGame(game, resumeAtOnce);
+    windows.openTheGame(resumeAtOnce);
     if (options.feedPort)
         startFeed(options);
-    const int code = QApplication::exec();
-    destroyWindows();
-    return code;
+    return QApplication::exec();
 }

@@ -29,6 +29,12 @@
 
 namespace {
 
+// The audience display, once the program has made it.
+TAudienceScreen *audienceScreen()
+{
+    return Scoreboard::findWindow<TAudienceScreen>(QStringLiteral("AudienceScreen"));
+}
+
 int allPaints()
 {
     int paints = 0;
@@ -36,8 +42,8 @@ int allPaints()
         paints += Paints::of(label);
     for (const Panel *panel : MainScreen->findChildren<Panel *>())
         paints += Paints::of(panel);
-    if (AudienceScreen)
-        for (const FitLabel *label : AudienceScreen->findChildren<FitLabel *>())
+    if (audienceScreen())
+        for (const FitLabel *label : audienceScreen()->findChildren<FitLabel *>())
             paints += Paints::of(label);
     return paints;
 }
@@ -157,8 +163,8 @@ void BenchRefresh::fromPressToPaintedScore()
 void BenchRefresh::withTheAudienceDisplayOpen()
 {
     QTest::keyClick(MainScreen->windowHandle(), Qt::Key_F2);
-    QVERIFY(QTest::qWaitForWindowExposed(AudienceScreen));
-    AudienceScreen->resize(1280, 720);
+    QVERIFY(QTest::qWaitForWindowExposed(audienceScreen()));
+    audienceScreen()->resize(1280, 720);
     settle();
 
     const int calls = 20000;
@@ -179,7 +185,7 @@ void BenchRefresh::withTheAudienceDisplayOpen()
     // A red and the black in turn, until both windows have painted the score.
     auto *score =
         qobject_cast<ColourLabel *>(Scoreboard::control(QStringLiteral("MainScreen"), QStringLiteral("p1name")));
-    auto *audienceScore = AudienceScreen->findChild<FitLabel *>(QStringLiteral("audiencep1score"));
+    auto *audienceScore = audienceScreen()->findChild<FitLabel *>(QStringLiteral("audiencep1score"));
     std::vector<double> latencies;
     for (int pot = 0; pot < 30; ++pot) {
         const QPoint where = Scoreboard::clientArea()->mapTo(MainScreen, pot % 2 ? QPoint(310, 298) : QPoint(310, 256));

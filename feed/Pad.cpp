@@ -132,7 +132,7 @@ std::optional<outlets::Step> readPress(const QByteArray &body, QByteArray &padId
     return stepOf(press);
 }
 
-Pad::Pad(std::function<bool(const outlets::Step &)> take) : m_take(std::move(take)), m_code(newCode()) {}
+Pad::Pad(std::function<outlets::Taken(const outlets::Step &)> take) : m_take(std::move(take)), m_code(newCode()) {}
 
 void Pad::setOn(bool on)
 {
@@ -211,10 +211,13 @@ Answer Pad::press(const Request &request, const QHostAddress &client, bool fromO
         return refusal("409 Conflict", "in use\n");
     m_holder = padId;
     m_sinceHolderPressed.start();
-    const bool taken = m_take(*step);
+    const outlets::Taken taken = m_take(*step);
+    QJsonObject answer{{"taken", taken.taken}};
+    if (!taken.deskBusyWith.empty())
+        answer.insert(QLatin1String("desk"), QString::fromStdString(taken.deskBusyWith));
     return {"200 OK",
             {{"Content-Type", "application/json"}, {"Cache-Control", "no-store"}},
-            taken ? "{\"taken\":true}" : "{\"taken\":false}",
+            QJsonDocument(answer).toJson(QJsonDocument::Compact),
             true};
 }
 

@@ -24,7 +24,10 @@
 //   "endofbreak", {"action":"foul","points":N,"miss":false},
 //   {"action":"scores","scores":[A,B],"reds":R}, "endframe",
 //   {"action":"closeframe","winner":0|1|2}, "playagain", "undo", "redo".
-// A press the rules take or refuse is answered 200 {"taken":true|false}.
+// A press the rules take or refuse is answered 200 {"taken":true|false};
+// one refused because the operator is in the middle of another step at the
+// desk says which, {"taken":false,"desk":"foul"|"scores"|"setup"|"question"},
+// and is not kept to be taken later.
 
 #include <chrono>
 #include <optional>
@@ -47,7 +50,7 @@ public:
     static constexpr int burstOfPresses = 10;
     static constexpr std::chrono::milliseconds holdTime = std::chrono::seconds(60);
 
-    explicit Pad(std::function<bool(const outlets::Step &)> take);
+    explicit Pad(std::function<outlets::Taken(const outlets::Step &)> take);
 
     bool on() const { return m_on; }
     void setOn(bool on);
@@ -72,7 +75,7 @@ private:
     bool withinRate(const QHostAddress &client);
     bool carriesTheCode(const Request &request) const;
 
-    const std::function<bool(const outlets::Step &)> m_take;
+    const std::function<outlets::Taken(const outlets::Step &)> m_take;
     bool m_on = false;
     QByteArray m_code;
     QByteArray m_holder; // the pad that writes, empty while none does

@@ -69,31 +69,35 @@ qint64 Game::now()
     return m_lastTime;
 }
 
-bool Game::take(const scoring::Action &action)
+bool Game::play(const history::Event &event, const QObject *hand)
 {
-    const history::Event event{history::Event::Kind::action, {action, now()}};
-    if (!m_history.play(event))
-        return false;
-    return record(event);
+    return m_desk.takes(hand) && m_history.play(event) && record(event);
 }
 
-bool Game::takeStep(const outlets::Step &step)
+bool Game::take(const scoring::Action &action, const QObject *hand)
 {
+    return play({history::Event::Kind::action, {action, now()}}, hand);
+}
+
+bool Game::undo(const QObject *hand)
+{
+    return play({history::Event::Kind::undo, {{}, now()}}, hand);
+}
+
+bool Game::redo(const QObject *hand)
+{
+    return play({history::Event::Kind::redo, {{}, now()}}, hand);
+}
+
+outlets::Taken Game::takeStep(const outlets::Step &step)
+{
+    // The pad is never the window at the desk: while the operator is in the
+    // middle of a step, its press is refused, saying why.
+    if (const Desk::Task busy = m_desk.task(); busy != Desk::Task::free)
+        return {false, Desk::code(busy)};
     if (const auto *action = std::get_if<scoring::Action>(&step))
-        return take(*action);
-    return std::holds_alternative<outlets::StepBack>(step) ? undo() : redo();
-}
-
-bool Game::undo()
-{
-    const history::Event event{history::Event::Kind::undo, {{}, now()}};
-    return m_history.play(event) && record(event);
-}
-
-bool Game::redo()
-{
-    const history::Event event{history::Event::Kind::redo, {{}, now()}};
-    return m_history.play(event) && record(event);
+        return {take(*action), {}};
+    return {std::holds_alternative<outlets::StepBack>(step) ? undo() : redo(), {}};
 }
 
 QString Game::undoText() const
@@ -114,7 +118,11 @@ void Game::start(const scoring::GameSetup &setup)
         m_journal->beginGame(m_competitionOfNewGame.simplified().toStdString());
     m_history = history::History();
     m_lastTime = 0;
-    take(scoring::action::StartGame{setup});
+    // The setup window's own step, taken as it goes: the desk it held is
+    // not asked.
+    const history::Event event{history::Event::Kind::action, {scoring::action::StartGame{setup}, now()}};
+    if (m_history.play(event))
+        record(event);
 }
 
 QString Game::gamesFile() const
@@ -148,6 +156,7 @@ bool Game::record(const history::Event &event)
 
 void Game::announce()
 {
+    ++m_changes;
     m_board = scoring::board(m_history.state());
     emit changed();
 }

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include "Desk.h"
 #include "GamesOnRecord.h"
 #include "Leagues.h"
 #include "Source.h"
@@ -44,13 +45,22 @@ public:
     }
     const scoring::MatchState &match() const { return m_history.state().match; }
     const history::History &history() const { return m_history; }
+    // Grows by one at every change of the game: a window that read the game
+    // as it opened can tell whether it has moved on since.
+    std::uint64_t changes() const { return m_changes; }
 
-    // Takes an action; false when it changes nothing.
-    bool take(const scoring::Action &action);
-    bool undo();
-    bool redo();
+    // What the operator is in the middle of: every step below passes it.
+    Desk &desk() { return m_desk; }
+    const Desk &desk() const { return m_desk; }
+
+    // Takes an action from a hand: the window that holds the desk, or none
+    // for a press, a key or a menu; false when it changes nothing, for the
+    // rules refuse it or the desk is busy with another step.
+    bool take(const scoring::Action &action, const QObject *hand = nullptr);
+    bool undo(const QObject *hand = nullptr);
+    bool redo(const QObject *hand = nullptr);
     // An action, undo or redo, as the scoring pad asks for it.
-    bool takeStep(const outlets::Step &step);
+    outlets::Taken takeStep(const outlets::Step &step);
     // "Undo Pink potted"; empty when there is nothing to take back.
     QString undoText() const;
     QString redoText() const;
@@ -119,6 +129,9 @@ private:
     qint64 now();
     // The board worked out afresh, and changed() said.
     void announce();
+    // Plays the event, if the desk takes a step from the hand and the rules
+    // take it, and keeps it.
+    bool play(const history::Event &event, const QObject *hand);
     bool record(const history::Event &event);
     // Says what came of a write: refused (once until written again),
     // written again, or the games file damaged.
@@ -133,6 +146,8 @@ private:
     qint64 m_lastTime = 0; // of the last step of the game in play
     history::History m_history;
     scoring::Board m_board = scoring::board(m_history.state());
+    std::uint64_t m_changes = 0;
+    Desk m_desk;
     bool m_failing = false;
     bool m_damageReported = false;
     QString m_whyNotSaved;

@@ -7,6 +7,7 @@
 // built, so the module needs no signal by name.
 
 #include <functional>
+#include <string>
 #include <variant>
 
 #include <QMetaObject>
@@ -27,6 +28,15 @@ struct StepForward
 };
 using Step = std::variant<scoring::Action, StepBack, StepForward>;
 
+// What came of a step asked for: taken; refused by the rules; or refused
+// because the operator is in the middle of another step at the desk (a
+// foul being entered, say), named as the pad's page names it ("foul").
+struct Taken
+{
+    bool taken = false;
+    std::string deskBusyWith;
+};
+
 struct Source
 {
     // Calls `react` in `context`'s thread after every change of the game,
@@ -36,8 +46,9 @@ struct Source
     Subscribe onChange;
     std::function<const scoring::Board &()> board;
     // Takes the step through the game's one path, as a press on the main
-    // screen would; false when the rules refuse it and nothing changed.
-    std::function<bool(const Step &)> take;
+    // screen would; not taken when the rules refuse it or the operator is
+    // in the middle of another step, and nothing changed.
+    std::function<Taken(const Step &)> take;
 };
 
 } // namespace outlets

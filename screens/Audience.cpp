@@ -17,8 +17,6 @@
 #include "board.h"
 #include "colours.h"
 
-TAudienceScreen *AudienceScreen = nullptr;
-
 namespace {
 
 const QColor background{16, 20, 28};
@@ -315,6 +313,10 @@ void TAudienceScreen::refresh()
             warned = player;
     const auto [misses, missesName] = namedText(inPlay ? board.misswarning : std::string(), warned);
     m_misses->setText(misses, missesName);
+    // A warning with nothing to say stands aside, so as not to paint its
+    // background over the other where they share a row's place.
+    m_snookers->setVisible(!m_snookers->text().isEmpty());
+    m_misses->setVisible(!misses.isEmpty());
     const auto [result, resultName] = namedText(board.result, board.resultwinner);
     m_result->setText(result, resultName);
     m_result->setVisible(!result.isEmpty());

@@ -72,5 +72,3 @@ private:
     bool m_warningsShareARow = false; // the snookers and the misses, side by side
     QRect m_normalPlace;              // where it stood before it went full screen
 };
-
-extern TAudienceScreen *AudienceScreen;

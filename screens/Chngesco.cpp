@@ -20,7 +20,8 @@ constexpr int nameGap = 4;
 
 TForm2::TForm2(Game &game)
     : Form(QStringLiteral("Form2"), QStringLiteral("Change Scores"), {175, 162}, fonts::system(13), QColor()),
-      m_game(game)
+      m_game(game),
+      m_read(game)
 {
     const ColourLabel::Look look{
         fonts::system(13), palette().color(QPalette::WindowText), QColor(), Qt::AlignLeft, false, true};
@@ -51,6 +52,7 @@ TForm2::TForm2(Game &game)
 
 void TForm2::FormShow()
 {
+    m_read.read();
     const scoring::Board &board = m_game.board();
     const auto showName = [](ColourLabel *label, const std::string &name) {
         const QString whole = QString::fromStdString(name);
@@ -75,6 +77,12 @@ void TForm2::FormShow()
 
 bool TForm2::FormClose()
 {
+    // Scores and reds read from a game that has moved on would undo what
+    // moved it: the window shows the game anew instead.
+    if (m_read.movedOn(this)) {
+        FormShow();
+        return false;
+    }
     const bool redsLeft = m_game.board().redsontable > 0;
     struct Entry
     {
@@ -97,6 +105,7 @@ bool TForm2::FormClose()
 
     // The reds can be corrected but never cleared: 0 or less leaves them.
     m_game.take(scoring::action::ChangeScores{entries[0].value, entries[1].value,
-                                              redsLeft ? entries[2].value : std::int16_t(0)});
+                                              redsLeft ? entries[2].value : std::int16_t(0)},
+                this);
     return true;
 }

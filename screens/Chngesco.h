@@ -3,6 +3,7 @@
 // number of reds. Nothing is written unless every entry reads as a number.
 
 #include "Form.h"
+#include "ReadOnOpening.h"
 
 class ColourLabel;
 class EditBox;
@@ -20,6 +21,7 @@ protected:
 
 private:
     Game &m_game;
+    ReadOnOpening m_read;
     ColourLabel *m_player1 = nullptr;
     ColourLabel *m_player2 = nullptr;
     ColourLabel *m_redsCaption = nullptr;

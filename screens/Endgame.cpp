@@ -3,15 +3,17 @@
 #include "Application.h"
 #include "Button.h"
 #include "ColourLabel.h"
-#include "Main.h"
+#include "Leaving.h"
 #include "Report.h"
 #include "colours.h"
 #include "fonts.h"
 
 TForm4 *Form4 = nullptr;
 
-TForm4::TForm4(Game &game)
-    : Form(QStringLiteral("Form4"), application::title, {473, 44}, fonts::system(13), QColor()), m_game(game)
+TForm4::TForm4(Game &game, OnCall<TReportScreen> &reportWindow)
+    : Form(QStringLiteral("Form4"), application::title, {473, 44}, fonts::system(13), QColor()),
+      m_game(game),
+      m_report(reportWindow)
 {
     new ColourLabel(this, QStringLiteral("Label1"), {119, 5, 154, 33},
                     {fonts::tahoma(27), colours::black, QColor(), Qt::AlignLeft, false, true},
@@ -29,10 +31,10 @@ TForm4::TForm4(Game &game)
 
 void TForm4::Button1Click()
 {
-    MainScreen->exitProgram(this);
+    exitTheProgram(m_game, this);
 }
 
 void TForm4::reportbuttonClick()
 {
-    reportScreen(m_game).showGameInPlay(this);
+    m_report.window().showGameInPlay(this);
 }

@@ -3,20 +3,23 @@
 // shows the game's report in front, leaving this window open behind it.
 
 #include "Form.h"
+#include "OnCall.h"
 
 class Game;
+class TReportScreen;
 
 class TForm4 : public Form
 {
     Q_OBJECT
 public:
-    explicit TForm4(Game &game);
+    TForm4(Game &game, OnCall<TReportScreen> &report);
 
 private:
     void Button1Click();
     void reportbuttonClick();
 
     Game &m_game;
+    OnCall<TReportScreen> &m_report;
 };
 
 extern TForm4 *Form4;

@@ -15,7 +15,9 @@
 TForm3 *Form3 = nullptr;
 
 TForm3::TForm3(Game &game)
-    : Form(QStringLiteral("Form3"), QStringLiteral("Foul"), {272, 106}, fonts::system(13), QColor()), m_game(game)
+    : Form(QStringLiteral("Form3"), QStringLiteral("Foul"), {272, 106}, fonts::system(13), QColor()),
+      m_game(game),
+      m_read(game)
 {
     const QColor ink = palette().color(QPalette::WindowText);
     m_question = new ColourLabel(this, QStringLiteral("Label1"), {3, 2, 268, 51},
@@ -41,6 +43,19 @@ TForm3::TForm3(Game &game)
 
 void TForm3::FormShow()
 {
+    showTheFouler();
+    // A fresh entry every time, however the window was closed last: the
+    // points typed at once (on the keypad, say) replace the "0" offered,
+    // and Enter then gives them. Miss is clear.
+    m_points->setText(QStringLiteral("0"));
+    m_points->setFocus(Qt::OtherFocusReason);
+    m_points->selectAll();
+    m_miss->setChecked(false);
+}
+
+void TForm3::showTheFouler()
+{
+    m_read.read();
     const scoring::Board &board = m_game.board();
     const std::string &fouler = board.players[board.atthetable == 1 ? 0 : 1].name;
     // A long name gives way; the question always shows whole.
@@ -48,14 +63,16 @@ void TForm3::FormShow()
     m_question->setText(question.text, question.name);
     // Read out as the window opens.
     accessibility::describe(this, m_question->text());
-    m_points->setText(QStringLiteral("0"));
-    if (m_points->hasFocus())
-        m_points->selectAll();
-    m_miss->setChecked(false);
 }
 
 bool TForm3::FormClose()
 {
+    // The points were given for the player named: named anew, they are to
+    // be given again.
+    if (m_read.movedOn(this)) {
+        showTheFouler();
+        return false;
+    }
     const scoring::Reading<std::int16_t> points = scoring::readnumber(m_points->typed());
     if (!points.ok()) {
         // Nothing is charged: the dialog stays with the entry as typed.
@@ -64,6 +81,6 @@ bool TForm3::FormClose()
         return false;
     }
     // 0 or less cancels: the game takes no foul.
-    m_game.take(scoring::action::Foul{*points.value, m_miss->isChecked()});
+    m_game.take(scoring::action::Foul{*points.value, m_miss->isChecked()}, this);
     return true;
 }

@@ -4,6 +4,7 @@
 // "Miss" marks a foul the referee called a miss.
 
 #include "Form.h"
+#include "ReadOnOpening.h"
 
 class ColourLabel;
 class QCheckBox;
@@ -20,7 +21,12 @@ protected:
     void FormShow() override;
     bool FormClose() override;
 
+private:
+    // Names the player at the table as the one who fouled.
+    void showTheFouler();
+
     Game &m_game;
+    ReadOnOpening m_read;
     ColourLabel *m_question = nullptr;
     EditBox *m_points = nullptr;
     QCheckBox *m_miss = nullptr;

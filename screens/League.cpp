@@ -19,8 +19,6 @@
 #include "Leagues.h"
 #include "RecordWindows.h"
 
-TLeagueScreen *LeagueScreen = nullptr;
-
 namespace {
 
 // Points for a result are small whole numbers; a loss may cost points.
@@ -299,12 +297,4 @@ void TLeagueScreen::closeEvent(QCloseEvent *event)
     event->accept();
     if (m_over && m_over->isVisible())
         m_over->activateWindow();
-}
-
-TLeagueScreen &leagueScreen(Game &game)
-{
-    // Its boxes of points take digits: the keys of play are not lent to it.
-    if (!LeagueScreen)
-        LeagueScreen = new TLeagueScreen(game);
-    return *LeagueScreen;
 }

@@ -65,8 +65,3 @@ private:
     bool m_showingPoints = false;
     bool m_gameOver = false;
 };
-
-extern TLeagueScreen *LeagueScreen;
-
-// The league table's window, made the first time it is asked for.
-TLeagueScreen &leagueScreen(Game &game);

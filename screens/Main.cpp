@@ -5,7 +5,6 @@
 
 #include "Accessibility.h"
 #include "Application.h"
-#include "Audience.h"
 #include "Button.h"
 #include "Chngesco.h"
 #include "Clock.h"
@@ -17,6 +16,7 @@
 #include "GroupBox.h"
 #include "IdleSync.h"
 #include "Kept.h"
+#include "Leaving.h"
 #include "Named.h"
 #include "Panel.h"
 #include "Scaler.h"
@@ -185,9 +185,10 @@ QString arrowColumn(char16_t arrow, bool spaceAfterLast)
 
 } // namespace
 
-TMainScreen::TMainScreen(Game &game)
+TMainScreen::TMainScreen(Game &game, OnCallWindows &onCall)
     : Form(QStringLiteral("MainScreen"), application::title, {625, 420}, fonts::tahoma(15), colours::black),
-      m_game(game)
+      m_game(game),
+      m_onCall(onCall)
 {
     // The feed comes back on the port it was last served on.
     m_feedPort = kept::feedPort().value_or(0);
@@ -472,34 +473,14 @@ void TMainScreen::endframebuttonClick()
 
 void TMainScreen::exitbuttonClick()
 {
-    exitProgram(this);
-}
-
-bool TMainScreen::leaveTheGameInPlay(QWidget *over, const QString &toDo)
-{
-    // Steps the disk has not taken would be lost with the game left: the
-    // operator is asked first, "No" being the answer Enter gives.
-    if (const std::size_t unsaved = m_game.saveWhatIsLeft(); unsaved > 0) {
-        const QString steps = unsaved == 1 ? QStringLiteral("1 step is") : QStringLiteral("%1 steps are").arg(unsaved);
-        return application::confirm(
-            over, QStringLiteral("%1 not saved: %2. %3 anyway?").arg(steps, m_game.whyNotSaved(), toDo));
-    }
-    return true;
-}
-
-bool TMainScreen::exitProgram(QWidget *over)
-{
-    if (!leaveTheGameInPlay(over, QStringLiteral("Exit")))
-        return false;
-    application::end(0);
-    return true;
+    exitTheProgram(m_game, this);
 }
 
 void TMainScreen::closeEvent(QCloseEvent *event)
 {
     // The window system closed the main window: the run is over, unless
     // the operator stays for steps not saved.
-    if (exitProgram(this))
+    if (exitTheProgram(m_game, this))
         event->accept();
     else
         event->ignore();
@@ -532,7 +513,7 @@ void TMainScreen::Timer1Timer()
 
 void TMainScreen::newGame()
 {
-    if (!isEnabled() || !leaveTheGameInPlay(this, QStringLiteral("Start a new game")))
+    if (!isEnabled() || !leaveTheGameInPlay(m_game, this, QStringLiteral("Start a new game")))
         return;
     SetupForm->offerNewGame(m_game.match(), m_game.onRecord().unfinished());
     SetupForm->showForm();

@@ -21,6 +21,7 @@ namespace keypad {
 class NumLockOff;
 }
 class ColourLabel;
+class OnCallWindows;
 class Scaler;
 class ScoringPadScreen;
 class Game;
@@ -37,7 +38,8 @@ class TMainScreen : public Form
 {
     Q_OBJECT
 public:
-    explicit TMainScreen(Game &game);
+    // The windows made on call are those its menus open.
+    TMainScreen(Game &game, OnCallWindows &onCall);
     ~TMainScreen() override;
 
     // Ends the frame in play; the End of Frame window decides it.
@@ -63,14 +65,6 @@ public:
     // The hand-off from the setup window, once it is closed: this screen
     // takes the keys and the game starts, or is taken up, as it says.
     void Timer1Timer();
-
-    // Ends the run, once the operator agrees (asked over the given window)
-    // when steps of play are not saved; false when they stay.
-    bool exitProgram(QWidget *over);
-    // True once the operator may leave the game in play for another (or for
-    // none, at Exit): no step of it is unsaved, or the operator, asked over
-    // the given window whether to do so all the same, says yes.
-    bool leaveTheGameInPlay(QWidget *over, const QString &toDo);
 
     // The live feed on the address and port (0: any free port); false, with
     // the reason, when it cannot listen there.
@@ -152,6 +146,7 @@ private:
     void showFeed();
 
     Game &m_game;
+    OnCallWindows &m_onCall;
     QWidget *m_client = nullptr;
     QMenuBar *m_menuBar = nullptr;
     QLabel *m_savingNote = nullptr;

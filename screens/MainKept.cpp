@@ -10,6 +10,7 @@
 
 #include "Audience.h"
 #include "Kept.h"
+#include "OnCallWindows.h"
 #include "Placement.h"
 #include "Scaler.h"
 
@@ -73,7 +74,8 @@ void TMainScreen::reopenAudience()
 void TMainScreen::keepAudience(bool open)
 {
     QString screen = kept::audience().screen;
-    if (open && AudienceScreen->screen())
-        screen = AudienceScreen->screen()->name();
+    const TAudienceScreen *audience = m_onCall.audience.made();
+    if (open && audience && audience->screen())
+        screen = audience->screen()->name();
     kept::keepAudience({open, screen});
 }

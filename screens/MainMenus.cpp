@@ -23,6 +23,7 @@
 #include "League.h"
 #include "Loader.h"
 #include "MenuBarNotes.h"
+#include "OnCallWindows.h"
 #include "OpenRecord.h"
 #include "PastGames.h"
 #include "PlainText.h"
@@ -53,13 +54,13 @@ void TMainScreen::buildMenus()
     QMenu *gameMenu = m_menuBar->addMenu(QStringLiteral("&Game"));
     action(gameMenu, "actionNewGame", QStringLiteral("&New Game..."), [this] { newGame(); });
     action(gameMenu, "actionReport", QStringLiteral("&Report..."), [this] {
-        reportScreen(m_game).showGameInPlay(this);
+        m_onCall.report.window().showGameInPlay(this);
     })->setShortcut(Qt::CTRL | Qt::Key_R);
     action(gameMenu, "actionPastGames", QStringLiteral("&Past Games..."),
-           [this] { pastGamesScreen(m_game).open(this); });
-    action(gameMenu, "actionPlayers", QStringLiteral("P&layers…"), [this] { playersScreen(m_game).open(this); });
+           [this] { m_onCall.pastGames.window().open(this); });
+    action(gameMenu, "actionPlayers", QStringLiteral("P&layers…"), [this] { m_onCall.players.window().open(this); });
     action(gameMenu, "actionLeagueTable", QStringLiteral("League &Table…"),
-           [this] { leagueScreen(m_game).open(this); });
+           [this] { m_onCall.league.window().open(this); });
     action(gameMenu, "actionOpenRecord", QStringLiteral("&Open Record..."), [this] { openRecord(this, m_game); });
     gameMenu->addSeparator();
     action(gameMenu, "actionExit", QStringLiteral("E&xit"), [this] { exitbuttonClick(); });
@@ -95,7 +96,7 @@ void TMainScreen::buildMenus()
     m_audienceAction->setCheckable(true);
     m_audienceAction->setShortcut(Qt::Key_F2);
     m_audienceFullScreen = action(viewMenu, "actionAudienceFullScreen", QStringLiteral("Audience &Full Screen"),
-                                  [] { AudienceScreen->toggleFullScreen(); });
+                                  [this] { m_onCall.audience.window().toggleFullScreen(); });
     viewMenu->addSeparator();
     m_feedAction = action(viewMenu, "actionLiveFeed", QStringLiteral("&Live Feed"),
                           [this](bool on) { on ? askAndStartFeed() : stopFeed(); });
@@ -235,29 +236,28 @@ void TMainScreen::lendScoringKeys(QWidget *window) const
 void TMainScreen::showAudience(bool open)
 {
     if (!open) {
-        if (AudienceScreen)
-            AudienceScreen->hide();
+        if (TAudienceScreen *audience = m_onCall.audience.made())
+            audience->hide();
         offerAudienceFullScreen(false);
         keepAudience(false);
         return;
     }
     // Made when first asked for, so that a program that never shows it
     // starts as quickly as one without it.
-    const bool made = AudienceScreen;
-    if (!made) {
-        AudienceScreen = new TAudienceScreen(m_game);
-        connect(AudienceScreen, &TAudienceScreen::closed, this, [this] {
+    const bool made = m_onCall.audience.made();
+    TAudienceScreen &audience = m_onCall.audience.window();
+    if (!made)
+        connect(&audience, &TAudienceScreen::closed, this, [this] {
             m_audienceAction->setChecked(false);
             offerAudienceFullScreen(false);
             keepAudience(false);
         });
-    }
-    AudienceScreen->refresh();
-    AudienceScreen->open(*this, kept::audience().screen);
+    audience.refresh();
+    audience.open(*this, kept::audience().screen);
     // Moved to another screen while open, it opens there next time.
     if (!made)
-        connect(AudienceScreen->windowHandle(), &QWindow::screenChanged, this, [this](const QScreen *moved) {
-            if (moved && AudienceScreen && AudienceScreen->isVisible())
+        connect(audience.windowHandle(), &QWindow::screenChanged, this, [this, &audience](const QScreen *moved) {
+            if (moved && audience.isVisible())
                 keepAudience(true);
         });
     m_audienceAction->setChecked(true);

@@ -11,19 +11,14 @@
 #include <QVBoxLayout>
 
 #include "Application.h"
-#include "Chngesco.h"
 #include "Clock.h"
 #include "Endframe.h"
-#include "Foul.h"
 #include "Game.h"
 #include "GameTexts.h"
-#include "Main.h"
+#include "Leaving.h"
 #include "NamesDelegate.h"
 #include "PastGamesModel.h"
 #include "Report.h"
-#include "Setup.h"
-
-TPastGamesScreen *PastGamesScreen = nullptr;
 
 namespace {
 
@@ -46,16 +41,16 @@ QPushButton *button(QWidget *parent, const char *objectName, const QString &capt
     return made;
 }
 
-// A game on record taken up now would pull the game from under a window
-// that is asking something of the operator.
-bool aWindowAsksSomething()
+// A game on record taken up now would pull the game from under a step the
+// operator is in the middle of at the desk, or a frame being closed.
+bool aWindowAsksSomething(const Game &game)
 {
-    return SetupForm->isVisible() || Form1->isVisible() || Form2->isVisible() || Form3->isVisible();
+    return game.desk().task() != Desk::Task::free || Form1->isVisible();
 }
 
 } // namespace
 
-TPastGamesScreen::TPastGamesScreen(Game &game) : m_play(game)
+TPastGamesScreen::TPastGamesScreen(Game &game, OnCall<TReportScreen> &report) : m_play(game), m_reportWindow(report)
 {
     setObjectName(QStringLiteral("PastGamesScreen"));
     setWindowFlag(Qt::Window);
@@ -249,7 +244,7 @@ void TPastGamesScreen::reportOfChosen()
     if (!chosen)
         return;
     QString error;
-    if (!reportScreen(m_play).showGameOnRecord(chosen->summary.id, this, error))
+    if (!m_reportWindow.window().showGameOnRecord(chosen->summary.id, this, error))
         application::reportFailure(this, QStringLiteral("The game's report cannot be shown: ") + error);
 }
 
@@ -258,12 +253,12 @@ void TPastGamesScreen::resumeChosen()
     const journal::Journal::Listed *chosen = m_model->game(chosenRow());
     if (!chosen || !m_resume->isEnabled())
         return;
-    if (aWindowAsksSomething()) {
+    if (aWindowAsksSomething(m_play)) {
         application::reportFailure(this, QStringLiteral("The scoreboard is waiting for an answer in another "
                                                         "window: answer it, then take up the game"));
         return;
     }
-    if (!MainScreen->leaveTheGameInPlay(this, QStringLiteral("Take up another game")))
+    if (!leaveTheGameInPlay(m_play, this, QStringLiteral("Take up another game")))
         return;
     QString error;
     if (!m_play.onRecord().takeUp(chosen->summary.id, error)) {
@@ -271,10 +266,11 @@ void TPastGamesScreen::resumeChosen()
         reload();
         return;
     }
-    // Taken up, the game is played on the main screen.
+    // Taken up, the game is played on the main screen, which opened this
+    // window and has the keys again as it closes.
     close();
-    MainScreen->raise();
-    MainScreen->activateWindow();
+    if (m_over)
+        m_over->raise();
 }
 
 void TPastGamesScreen::deleteChosen()
@@ -292,8 +288,8 @@ void TPastGamesScreen::deleteChosen()
     if (!m_play.onRecord().remove(game.id, error))
         application::reportFailure(this, QStringLiteral("The game cannot be deleted: ") + error);
     // A report of the game deleted goes with it.
-    if (ReportScreen && ReportScreen->gameOnRecord() == game.id)
-        ReportScreen->close();
+    if (TReportScreen *report = m_reportWindow.made(); report && report->gameOnRecord() == game.id)
+        report->close();
     reload();
 }
 
@@ -333,14 +329,4 @@ bool TPastGamesScreen::eventFilter(QObject *watched, QEvent *event)
             fitColumns();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-TPastGamesScreen &pastGamesScreen(Game &game)
-{
-    if (!PastGamesScreen) {
-        PastGamesScreen = new TPastGamesScreen(game);
-        // Opened beside the game in play, it scores as the main screen does.
-        MainScreen->lendScoringKeys(PastGamesScreen);
-    }
-    return *PastGamesScreen;
 }

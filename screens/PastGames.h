@@ -10,18 +10,22 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "OnCall.h"
+
 class Game;
 class NamesDelegate;
 class PastGamesModel;
 class QLabel;
 class QPushButton;
 class QTableView;
+class TReportScreen;
 
 class TPastGamesScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TPastGamesScreen(Game &game);
+    // A game's report opens in the report window.
+    TPastGamesScreen(Game &game, OnCall<TReportScreen> &report);
 
     // Lists the games afresh and shows the window in front of the one it
     // was asked from, which has the keys again when it closes.
@@ -45,6 +49,7 @@ private:
     void setCompetitionOfChosen();
 
     Game &m_play;
+    OnCall<TReportScreen> &m_reportWindow;
     PastGamesModel *m_model = nullptr;
     QTableView *m_list = nullptr;
     NamesDelegate *m_names = nullptr;
@@ -55,8 +60,3 @@ private:
     QPushButton *m_setCompetition = nullptr;
     QPointer<QWidget> m_over;
 };
-
-extern TPastGamesScreen *PastGamesScreen;
-
-// The Past Games window, made the first time it is asked for.
-TPastGamesScreen &pastGamesScreen(Game &game);

@@ -17,8 +17,6 @@
 #include "Report.h"
 #include "Times.h"
 
-TPlayerPage *PlayerPage = nullptr;
-
 namespace {
 
 enum GameColumn { playedColumn, opponentColumn, resultColumn, breakColumn, competitionColumn };
@@ -57,7 +55,7 @@ QString figuresOf(const league::PlayerRecord &player)
 
 } // namespace
 
-TPlayerPage::TPlayerPage(Game &game) : m_play(game)
+TPlayerPage::TPlayerPage(Game &game, OnCall<TReportScreen> &report) : m_play(game), m_report(report)
 {
     recordwindows::makeWindow(this, "PlayerPage", QStringLiteral("Player"));
 
@@ -140,7 +138,7 @@ void TPlayerPage::reportOfChosen()
     if (row < 0 || std::size_t(row) >= m_page.games.size())
         return;
     QString error;
-    if (!reportScreen(m_play).showGameOnRecord(m_page.games[std::size_t(row)].game, this, error))
+    if (!m_report.window().showGameOnRecord(m_page.games[std::size_t(row)].game, this, error))
         application::reportFailure(this, QStringLiteral("The game's report cannot be shown: ") + error);
 }
 
@@ -158,12 +156,4 @@ void TPlayerPage::saveCsv()
     recordwindows::save(
         this, recordwindows::csv, QString::fromStdString(page.record.name),
         [page](const QString &file, QString &error) { return report::writePlayerCsv(page, file, error); });
-}
-
-TPlayerPage &playerPage(Game &game)
-{
-    // Like Players, which it opens from, it takes no keys of play.
-    if (!PlayerPage)
-        PlayerPage = new TPlayerPage(game);
-    return *PlayerPage;
 }

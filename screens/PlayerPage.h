@@ -10,18 +10,21 @@
 
 #include <QWidget>
 
+#include "OnCall.h"
 #include "league.h"
 
 class BreakChart;
 class Game;
 class QLabel;
 class QTableWidget;
+class TReportScreen;
 
 class TPlayerPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TPlayerPage(Game &game);
+    // A game's report opens in the report window.
+    TPlayerPage(Game &game, OnCall<TReportScreen> &report);
 
     // Shows the player's page, read afresh, in front; false, with the
     // reason, when it cannot be read.
@@ -35,6 +38,7 @@ private:
     void saveCsv();
 
     Game &m_play;
+    OnCall<TReportScreen> &m_report;
     std::string m_key;
     league::PlayerPage m_page;
     QLabel *m_name = nullptr;
@@ -42,8 +46,3 @@ private:
     QTableWidget *m_games = nullptr;
     BreakChart *m_chart = nullptr;
 };
-
-extern TPlayerPage *PlayerPage;
-
-// The player's page window, made the first time it is asked for.
-TPlayerPage &playerPage(Game &game);

@@ -19,8 +19,6 @@
 #include "PlayersModel.h"
 #include "RecordWindows.h"
 
-TPlayersScreen *PlayersScreen = nullptr;
-
 namespace {
 
 // Column widths are taken from this many rows at most, so that a long
@@ -40,7 +38,7 @@ QStringList splittable(const league::PlayerRecord &player)
 
 } // namespace
 
-TPlayersScreen::TPlayersScreen(Game &game) : m_play(game)
+TPlayersScreen::TPlayersScreen(Game &game, OnCall<TPlayerPage> &page) : m_play(game), m_page(page)
 {
     recordwindows::makeWindow(this, "PlayersScreen", QStringLiteral("Players"));
 
@@ -184,7 +182,7 @@ void TPlayersScreen::openChosen()
     if (!chosen)
         return;
     QString error;
-    if (!playerPage(m_play).showPlayer(chosen->key, error))
+    if (!m_page.window().showPlayer(chosen->key, error))
         application::reportFailure(this, QStringLiteral("The player's page cannot be shown: ") + error);
 }
 
@@ -248,12 +246,4 @@ void TPlayersScreen::closeEvent(QCloseEvent *event)
     event->accept();
     if (m_over && m_over->isVisible())
         m_over->activateWindow();
-}
-
-TPlayersScreen &playersScreen(Game &game)
-{
-    // Its filter takes digits: the keys of play are not lent to it.
-    if (!PlayersScreen)
-        PlayersScreen = new TPlayersScreen(game);
-    return *PlayersScreen;
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "OnCall.h"
 #include "board.h"
 
 class Game;
@@ -17,12 +18,14 @@ class QLineEdit;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
+class TPlayerPage;
 
 class TPlayersScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TPlayersScreen(Game &game);
+    // A player's page opens in the page's window.
+    TPlayersScreen(Game &game, OnCall<TPlayerPage> &page);
 
     // Reads the players afresh and shows the window in front of the one it
     // was asked from, which has the keys again when it closes.
@@ -44,6 +47,7 @@ private:
     void splitChosen();
 
     Game &m_play;
+    OnCall<TPlayerPage> &m_page;
     PlayersModel *m_model = nullptr;
     QSortFilterProxyModel *m_shown = nullptr;
     QTableView *m_list = nullptr;
@@ -57,8 +61,3 @@ private:
     std::int64_t m_gameInPlay = 0;
     bool m_gameOver = false;
 };
-
-extern TPlayersScreen *PlayersScreen;
-
-// The Players window, made the first time it is asked for.
-TPlayersScreen &playersScreen(Game &game);

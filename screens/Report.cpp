@@ -11,10 +11,7 @@
 #include "FrameMarks.h"
 #include "Game.h"
 #include "GameTexts.h"
-#include "Main.h"
 #include "Times.h"
-
-TReportScreen *ReportScreen = nullptr;
 
 namespace {
 
@@ -421,14 +418,4 @@ void TReportScreen::showChosenFrame()
         state = m_followsPlay ? QStringLiteral("in play") : QStringLiteral("unfinished");
     setText(m_chartTitle, QStringLiteral("Frame %1: %2").arg(frame.number).arg(state));
     m_chart->setFrame(frame, m_game.names);
-}
-
-TReportScreen &reportScreen(Game &game)
-{
-    if (!ReportScreen) {
-        ReportScreen = new TReportScreen(game);
-        // Opened beside the game in play, it scores as the main screen does.
-        MainScreen->lendScoringKeys(ReportScreen);
-    }
-    return *ReportScreen;
 }

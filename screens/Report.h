@@ -80,8 +80,3 @@ private:
     QLabel *m_chartTitle = nullptr;
     FrameChart *m_chart = nullptr;
 };
-
-extern TReportScreen *ReportScreen;
-
-// The report window, made the first time it is asked for.
-TReportScreen &reportScreen(Game &game);

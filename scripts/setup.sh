@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev
     qt6-websockets-dev libmosquitto-dev libssl-dev mosquitto mosquitto-clients openssl libqrencode-dev
     fonts-wine fonts-liberation fonts-dejavu-core fonts-wqy-microhei
-    xvfb xauth xdotool x11-apps x11-utils imagemagick libxcb1-dev wrk
+    xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils imagemagick libxcb1-dev wrk
     openbox wmctrl
     dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     clang libclang-rt-dev clang-format

@@ -76,7 +76,10 @@ ColourLabel::ColourLabel(QWidget *parent, const QString &name, const QRect &geom
     // The label keeps its designed size until its text first changes.
     const int firstBaseline = designedBaseline(geometry.height());
     m_baseline = geometry.top() + firstBaseline;
+    m_edge = m_look.alignment & Qt::AlignRight ? geometry.right() : geometry.left();
     layOut(*m_layout, m_text, 0, width(), firstBaseline);
+    if (parent && m_look.autoSize)
+        parent->installEventFilter(this);
 }
 
 int ColourLabel::designedBaseline(int boxHeight) const
@@ -94,6 +97,7 @@ void ColourLabel::placeAnew(const QRect &geometry, const QFont &font)
     setFont(font);
     setGeometry(geometry);
     m_baseline = geometry.top() + designedBaseline(geometry.height());
+    m_edge = m_look.alignment & Qt::AlignRight ? geometry.right() : geometry.left();
     // Until its text first changes a label keeps its box as drawn, at any
     // scale.
     if (m_look.autoSize && !m_sizedToText)
@@ -214,9 +218,16 @@ QString ColourLabel::fittedText() const
 void ColourLabel::fitToText()
 {
     const Extent extent = measure(m_shown);
-    QRect area(x(), m_baseline - extent.above, std::min(extent.width(), m_widthLimit), extent.above + extent.below);
+    QRect area(m_edge, m_baseline - extent.above, std::min(extent.width(), m_widthLimit), extent.above + extent.below);
     if (m_look.alignment & Qt::AlignRight)
-        area.moveRight(geometry().right());
+        area.moveRight(m_edge);
+    // Kept within the box it stands in, from whichever side it runs out of.
+    if (const QWidget *box = parentWidget()) {
+        if (area.right() > box->width() - 1)
+            area.moveRight(box->width() - 1);
+        if (area.left() < 0)
+            area.moveLeft(0);
+    }
     setGeometry(area);
     // The line measured is the one painted, moved to its place.
     if (m_measured && m_measured->layout && m_measured->text == m_shown && m_measured->font == m_look.font) {
@@ -257,6 +268,13 @@ void ColourLabel::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), m_look.background);
     painter.setPen(m_look.colour);
     m_layout->draw(&painter, {0, 0});
+}
+
+bool ColourLabel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize && m_sizedToText)
+        fitToText();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ColourLabel::resizeEvent(QResizeEvent *)

@@ -7,7 +7,9 @@
 // Letters that the label's face lacks come from the faces standing in for it,
 // on the same baseline. A label that sizes itself to its text keeps its left
 // edge, or its right edge when its text is right-aligned, and its baseline,
-// and takes the height that all its letters need, accents included.
+// and takes the height that all its letters need, accents included; a text
+// that would then run out of the box or panel it stands in moves in from
+// that edge as far as it must, so that all of it is seen.
 //
 // Part of the text, such as a name, may give way: when the text is wider
 // than the label may grow, or wraps to more lines than the label holds, that
@@ -73,6 +75,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // The box it stands in resized (scaled, say): a label that sizes itself
+    // is kept within it again.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // What one line of text takes, in whole pixels: its advance, the ink
@@ -104,6 +109,9 @@ private:
     QString m_text;
     Span m_givesWay;
     int m_widthLimit = QWIDGETSIZE_MAX;
+    // The edge a label that sizes itself keeps, as designed: its left, or
+    // its right when its text is right-aligned, in its container's terms.
+    int m_edge = 0;
     // Where the baseline of a label that sizes itself stays, in its
     // container's coordinates.
     int m_baseline = 0;

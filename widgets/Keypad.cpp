@@ -34,6 +34,13 @@ std::optional<Qt::Key> withNumLockOn(Qt::Key keypadKey)
     return std::nullopt;
 }
 
+std::optional<Qt::Key> keyOfPlay(Qt::Key keypadKey)
+{
+    if (keypadKey == Qt::Key_Period || keypadKey == Qt::Key_Comma)
+        return Qt::Key_Period;
+    return withNumLockOn(keypadKey);
+}
+
 QList<QKeySequence> shortcuts(Qt::Key key)
 {
     return {QKeySequence(key), QKeySequence(Qt::KeypadModifier | key)};
@@ -53,7 +60,7 @@ bool NumLockOff::eventFilter(QObject *watched, QEvent *event)
     const auto *press = static_cast<const QKeyEvent *>(event);
     if (press->modifiers() != Qt::KeypadModifier)
         return false;
-    const std::optional<Qt::Key> key = withNumLockOn(static_cast<Qt::Key>(press->key()));
+    const std::optional<Qt::Key> key = keyOfPlay(static_cast<Qt::Key>(press->key()));
     QAction *action = key ? m_actions.value(*key) : nullptr;
     if (!action)
         return false;

@@ -23,6 +23,11 @@ namespace keypad {
 // other key (/ * - + and Enter are the same in both states).
 std::optional<Qt::Key> withNumLockOn(Qt::Key keypadKey);
 
+// The key of play a press from the keypad stands for when no shortcut has
+// taken it: a digit or the decimal point with NumLock off, and the decimal
+// point with NumLock on too (a comma on some keypads), Key_Period for it.
+std::optional<Qt::Key> keyOfPlay(Qt::Key keypadKey);
+
 // The shortcuts of a key: on the main keys and on the keypad with NumLock on.
 QList<QKeySequence> shortcuts(Qt::Key key);
 
@@ -30,7 +35,9 @@ QList<QKeySequence> shortcuts(Qt::Key key);
 // from the End key (on X, Qt leaves the keypad out of the keys it matches
 // shortcuts against), so the key presses reaching the windows watched are
 // looked at instead: a press from the keypad with NumLock off triggers the
-// action of the key it stands for, and goes no further.
+// action of the key it stands for, and goes no further. So does the decimal
+// point with NumLock on: with the keypad left out, its shortcut would need
+// the main keys' full stop, which is no key of play.
 class NumLockOff : public QObject
 {
 public:

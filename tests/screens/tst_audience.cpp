@@ -13,6 +13,7 @@
 #include "Clock.h"
 #include "FitLabel.h"
 #include "Main.h"
+#include "Painted.h"
 #include "Paints.h"
 #include "Placement.h"
 #include "Play.h"
@@ -21,19 +22,25 @@ using namespace play;
 
 namespace {
 
+// The audience display, once the program has made it.
+TAudienceScreen *audienceScreen()
+{
+    return Scoreboard::findWindow<TAudienceScreen>(QStringLiteral("AudienceScreen"));
+}
+
 using Entries = QList<QPair<QString, QString>>;
 
 const Entries annAndBea{{"p1nameeditbox", "Ann"}, {"p2nameeditbox", "Bea"}};
 
 QString shows(const char *name)
 {
-    return AudienceScreen->findChild<FitLabel *>(QString::fromLatin1(name))->text();
+    return audienceScreen()->findChild<FitLabel *>(QString::fromLatin1(name))->text();
 }
 
 QList<FitLabel *> labelsWithText()
 {
     QList<FitLabel *> labels;
-    for (FitLabel *label : AudienceScreen->findChildren<FitLabel *>())
+    for (FitLabel *label : audienceScreen()->findChildren<FitLabel *>())
         if (label->isVisible() && !label->text().isEmpty())
             labels << label;
     return labels;
@@ -42,8 +49,8 @@ QList<FitLabel *> labelsWithText()
 void openIt()
 {
     Scoreboard::key(mainScreen, Qt::Key_F2);
-    QVERIFY(AudienceScreen);
-    QVERIFY(QTest::qWaitForWindowExposed(AudienceScreen));
+    QVERIFY(audienceScreen());
+    QVERIFY(QTest::qWaitForWindowExposed(audienceScreen()));
 }
 
 // The least a window of the size can cover of the window taken, anywhere
@@ -92,32 +99,32 @@ private:
 void TestAudience::itOpensAndClosesWithoutTakingTheKeys()
 {
     m_board->startGame(annAndBea);
-    QVERIFY(!AudienceScreen);
+    QVERIFY(!audienceScreen());
     auto *action = MainScreen->findChild<QAction *>(QStringLiteral("actionAudienceDisplay"));
     openIt();
     QVERIFY(action->isChecked());
-    QCOMPARE(AudienceScreen->windowTitle(), QStringLiteral("The Cuetally - Audience"));
-    QVERIFY(AudienceScreen->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    QCOMPARE(audienceScreen()->windowTitle(), QStringLiteral("The Cuetally - Audience"));
+    QVERIFY(audienceScreen()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     QCOMPARE(QGuiApplication::focusWindow(), MainScreen->windowHandle());
     // A screen of its own: one screen here, so an ordinary window.
-    QVERIFY(!AudienceScreen->isFullScreen());
+    QVERIFY(!audienceScreen()->isFullScreen());
     Scoreboard::key(mainScreen, Qt::Key_F11);
-    QVERIFY(AudienceScreen->isFullScreen());
-    QTest::mouseDClick(AudienceScreen->windowHandle(), Qt::LeftButton);
-    QVERIFY(!AudienceScreen->isFullScreen());
+    QVERIFY(audienceScreen()->isFullScreen());
+    QTest::mouseDClick(audienceScreen()->windowHandle(), Qt::LeftButton);
+    QVERIFY(!audienceScreen()->isFullScreen());
 
     // The keys still score on the main screen.
     Scoreboard::key(mainScreen, Qt::Key_Return);
     QCOMPARE(match().atthetable, 2);
 
     // Closed by its own window's close, the game goes on and F2 opens it again.
-    AudienceScreen->close();
+    audienceScreen()->close();
     QVERIFY(!action->isChecked());
     QVERIFY(enabled(mainScreen));
     openIt();
-    QVERIFY(AudienceScreen->isVisible());
+    QVERIFY(audienceScreen()->isVisible());
     Scoreboard::key(mainScreen, Qt::Key_F2);
-    QVERIFY(!AudienceScreen->isVisible());
+    QVERIFY(!audienceScreen()->isVisible());
     QVERIFY(!action->isChecked());
 }
 
@@ -159,13 +166,13 @@ void TestAudience::itOpensOnTheScreenCoveringLeastOfTheMainScreen()
     openIt();
     const QRect free = MainScreen->screen()->availableGeometry();
     const QRect main = MainScreen->frameGeometry();
-    const QRect audience = AudienceScreen->frameGeometry();
+    const QRect audience = audienceScreen()->frameGeometry();
     QVERIFY2(free.contains(audience), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                      .arg(audience.x())
                                                      .arg(audience.y())
                                                      .arg(audience.width())
                                                      .arg(audience.height())));
-    QCOMPARE(AudienceScreen->size(), AudienceScreen->minimumSize());
+    QCOMPARE(audienceScreen()->size(), audienceScreen()->minimumSize());
     const QRect covered = audience & main;
     QCOMPARE(covered.width() * covered.height(), leastCovering(free, main, audience.size()));
 
@@ -173,10 +180,10 @@ void TestAudience::itOpensOnTheScreenCoveringLeastOfTheMainScreen()
     Scoreboard::key(mainScreen, Qt::Key_F2);
     MainScreen->move(free.topLeft());
     openIt();
-    QVERIFY(free.contains(AudienceScreen->frameGeometry()));
-    const QRect coveredNow = AudienceScreen->frameGeometry() & MainScreen->frameGeometry();
+    QVERIFY(free.contains(audienceScreen()->frameGeometry()));
+    const QRect coveredNow = audienceScreen()->frameGeometry() & MainScreen->frameGeometry();
     QCOMPARE(coveredNow.width() * coveredNow.height(),
-             leastCovering(free, MainScreen->frameGeometry(), AudienceScreen->frameGeometry().size()));
+             leastCovering(free, MainScreen->frameGeometry(), audienceScreen()->frameGeometry().size()));
 }
 
 void TestAudience::itFollowsEveryChangeAtOnce()
@@ -193,7 +200,7 @@ void TestAudience::itFollowsEveryChangeAtOnce()
     QCOMPARE(shows("audienceremaining"), QStringLiteral("147 remaining"));
     QCOMPARE(shows("audiencesnookers"), QString());
     QCOMPARE(shows("audienceframe"), QStringLiteral("Frame 1 \u00b7 0 s"));
-    QVERIFY(AudienceScreen->findChild<QWidget *>(QStringLiteral("audiencep1atthetable"))->isVisible());
+    QVERIFY(audienceScreen()->findChild<QWidget *>(QStringLiteral("audiencep1atthetable"))->isVisible());
 
     // Each press shows on both screens before the next turn of the loop.
     Scoreboard::pressAt(onARed);
@@ -204,8 +211,8 @@ void TestAudience::itFollowsEveryChangeAtOnce()
     QCOMPARE(shows("audienceremaining"), QStringLiteral("139 remaining"));
     Scoreboard::click(mainScreen, "endofbreakbutton");
     QCOMPARE(shows("audiencebreak"), QStringLiteral("Break 0"));
-    QVERIFY(AudienceScreen->findChild<QWidget *>(QStringLiteral("audiencep2atthetable"))->isVisible());
-    QVERIFY(!AudienceScreen->findChild<QWidget *>(QStringLiteral("audiencep1atthetable"))->isVisible());
+    QVERIFY(audienceScreen()->findChild<QWidget *>(QStringLiteral("audiencep2atthetable"))->isVisible());
+    QVERIFY(!audienceScreen()->findChild<QWidget *>(QStringLiteral("audiencep1atthetable"))->isVisible());
     QCOMPARE(shows("audiencep1highestbreak"), QStringLiteral("Highest break 7"));
 
     // The frame's running time follows the clock.
@@ -219,6 +226,16 @@ void TestAudience::itFollowsEveryChangeAtOnce()
     Scoreboard::key(endOfFrame, Qt::Key_Return);
     QCOMPARE(shows("audienceframes"), QStringLiteral("1 \u2013 0"));
     QVERIFY(shows("audienceframe").startsWith(QStringLiteral("Frame 2")));
+    // In the second frame the frame's figures start again and the game's
+    // stay: the highest break shown is the game's, the break and the scores
+    // the frame's.
+    QCOMPARE(shows("audiencep1score"), QStringLiteral("0"));
+    QCOMPARE(shows("audiencep1highestbreak"), QStringLiteral("Highest break 7"));
+    Scoreboard::pressAt(onARed);
+    QCOMPARE(shows("audiencebreak"), QStringLiteral("Break 1"));
+    QCOMPARE(shows("audienceremaining"), QStringLiteral("146 remaining"));
+    QCOMPARE(shows("audiencep1highestbreak"), QStringLiteral("Highest break 7"));
+    QCOMPARE(shows("audiencep2highestbreak"), QStringLiteral("Highest break 1"));
 }
 
 // clang-format off
@@ -235,6 +252,8 @@ void TestAudience::snookersRequired_data()
     QTest::newRow("32 behind: two") << "0" << "0" << "32" << "Snookers required: 2";
     QTest::newRow("the player at the table ahead") << "0" << "40" << "0" << "Snookers required: 4";
     QTest::newRow("reds left") << "3" << "10" << "60" << "";
+    // 5 reds leave 67: 13 beyond, in snookers of 4 on the red.
+    QTest::newRow("80-0 with 5 reds") << "5" << "80" << "0" << "Snookers required: 4";
 }
 // clang-format on
 
@@ -248,6 +267,10 @@ void TestAudience::snookersRequired()
     m_board->startGame({{"redsontableeditbox", reds}, {"p1scoreeditbox", p1score}, {"p2scoreeditbox", p2score}});
     openIt();
     QCOMPARE(shows("audiencesnookers"), snookers);
+    // And it is seen: nothing else on the display paints over it.
+    if (!snookers.isEmpty())
+        QCOMPARE(Painted(audienceScreen()).seenWhole(QStringLiteral("audiencesnookers"), QStringLiteral("the display")),
+                 QStringList());
 }
 
 // clang-format off
@@ -285,7 +308,7 @@ void TestAudience::theResultAndTheMisses()
     if (entries.contains({"firsttoeditbox", "1"}))
         Scoreboard::key(endOfFrame, Qt::Key_Return);
     QCOMPARE(shows("audienceresult"), result);
-    QCOMPARE(AudienceScreen->findChild<FitLabel *>(QStringLiteral("audienceresult"))->isVisible(), !result.isEmpty());
+    QCOMPARE(audienceScreen()->findChild<FitLabel *>(QStringLiteral("audienceresult"))->isVisible(), !result.isEmpty());
     QCOMPARE(shows("audiencemisses"), misses);
     // The result in place of what is left to play for.
     QCOMPARE(shows("audienceballon"), ballOn);
@@ -306,11 +329,11 @@ void TestAudience::longNamesGiveWayToTheWords()
     const QString ann = QString(120, QLatin1Char('A'));
     m_board->startGame({{"p1nameeditbox", ann}, {"p2nameeditbox", QString(120, QLatin1Char('B'))}});
     openIt();
-    AudienceScreen->resize(size);
+    audienceScreen()->resize(size);
     // Ann misses twice, 200 behind: the warnings share their row.
     actions({"scores 0 200", "miss 4", "again", "miss 4"});
     const auto label = [](const char *name) {
-        return AudienceScreen->findChild<FitLabel *>(QString::fromLatin1(name));
+        return audienceScreen()->findChild<FitLabel *>(QString::fromLatin1(name));
     };
     QVERIFY(!shows("audiencesnookers").isEmpty());
     const QString missWords = QStringLiteral(": 2 misses \u2014 a third loses the frame");
@@ -347,8 +370,8 @@ void TestAudience::noTextIsClippedOrOverlaps()
         {{"p1nameeditbox", "Alexandra Konstantinopoulouxxx"}, {"p2nameeditbox", "Bartholomew Featherstonehaughs"}});
     actions({"scores -32768 -32768", "foul 32767", "red", "blackball"});
     openIt();
-    AudienceScreen->resize(size);
-    QCOMPARE(AudienceScreen->size(), size);
+    audienceScreen()->resize(size);
+    QCOMPARE(audienceScreen()->size(), size);
     const QList<FitLabel *> labels = labelsWithText();
     QVERIFY(labels.size() >= 12);
     for (FitLabel *label : labels) {
@@ -367,7 +390,7 @@ void TestAudience::noTextIsClippedOrOverlaps()
                            && label->text().startsWith(label->shownText().chopped(1));
         QVERIFY2(label->shownText() == label->text() || givenWay,
                  qPrintable(label->objectName() + ": " + label->shownText()));
-        QVERIFY(AudienceScreen->rect().contains(label->geometry()));
+        QVERIFY(audienceScreen()->rect().contains(label->geometry()));
         for (FitLabel *other : labels)
             QVERIFY2(other == label || !other->geometry().intersects(label->geometry()),
                      qPrintable(label->objectName() + " overlaps " + other->objectName()));
@@ -379,9 +402,9 @@ void TestAudience::itReadsFromAcrossTheRoom()
     m_board->startGame(annAndBea);
     actions({"red", "blackball"});
     openIt();
-    AudienceScreen->resize(1920, 1080);
+    audienceScreen()->resize(1920, 1080);
     const auto inkHeight = [](const char *name, const QString &letters) {
-        const auto *label = AudienceScreen->findChild<FitLabel *>(QString::fromLatin1(name));
+        const auto *label = audienceScreen()->findChild<FitLabel *>(QString::fromLatin1(name));
         return QFontMetrics(label->fittedFont()).tightBoundingRect(letters).height();
     };
     QVERIFY2(inkHeight("audiencep1score", QStringLiteral("8")) >= 180,
@@ -395,14 +418,14 @@ void TestAudience::anUnchangedBoardIsNotRepainted()
     m_board->startGame(annAndBea);
     actions({"red", "pinkball"});
     openIt();
-    QTRY_VERIFY(Paints::of(AudienceScreen->findChild<FitLabel *>(QStringLiteral("audiencep1score"))) > 0);
+    QTRY_VERIFY(Paints::of(audienceScreen()->findChild<FitLabel *>(QStringLiteral("audiencep1score"))) > 0);
     QCoreApplication::processEvents();
-    const QList<FitLabel *> labels = AudienceScreen->findChildren<FitLabel *>();
+    const QList<FitLabel *> labels = audienceScreen()->findChildren<FitLabel *>();
     QList<int> before;
     for (FitLabel *label : labels)
         before << Paints::of(label);
     MainScreen->Timer2Timer();
-    AudienceScreen->refresh();
+    audienceScreen()->refresh();
     QCoreApplication::processEvents();
     for (int i = 0; i < labels.size(); ++i)
         QVERIFY2(Paints::of(labels[i]) == before[i], qPrintable(labels[i]->objectName()));

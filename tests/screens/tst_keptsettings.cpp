@@ -21,6 +21,12 @@ using namespace play;
 
 namespace {
 
+// The audience display, once the program has made it.
+TAudienceScreen *audienceScreen()
+{
+    return Scoreboard::findWindow<TAudienceScreen>(QStringLiteral("AudienceScreen"));
+}
+
 quint16 freePort()
 {
     QTcpServer probe;
@@ -132,19 +138,19 @@ void TestKeptSettings::theAudienceDisplayOpensAsItWasLeft()
 {
     m_board->startGame();
     Scoreboard::key(mainScreen, Qt::Key_F2);
-    QVERIFY(AudienceScreen && AudienceScreen->isVisible());
+    QVERIFY(audienceScreen() && audienceScreen()->isVisible());
     restart();
     // Open again from the start, the setup window in front of the main screen.
-    QVERIFY(AudienceScreen);
-    QVERIFY(QTest::qWaitForWindowExposed(AudienceScreen));
+    QVERIFY(audienceScreen());
+    QVERIFY(QTest::qWaitForWindowExposed(audienceScreen()));
     QVERIFY(MainScreen->findChild<QAction *>(QStringLiteral("actionAudienceDisplay"))->isChecked());
     QVERIFY(shown(setup));
     m_board->startGame();
 
     // Closed by its window's close box, it stays closed.
-    AudienceScreen->close();
+    audienceScreen()->close();
     restart();
-    QVERIFY(!AudienceScreen);
+    QVERIFY(!audienceScreen());
     QVERIFY(!MainScreen->findChild<QAction *>(QStringLiteral("actionAudienceDisplay"))->isChecked());
 }
 

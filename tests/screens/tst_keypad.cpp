@@ -18,6 +18,18 @@ using namespace play;
 
 namespace {
 
+// The audience display, once the program has made it.
+TAudienceScreen *audienceScreen()
+{
+    return Scoreboard::findWindow<TAudienceScreen>(QStringLiteral("AudienceScreen"));
+}
+
+// The report window, once the program has made it.
+TReportScreen *reportScreen()
+{
+    return Scoreboard::findWindow<TReportScreen>(QStringLiteral("ReportScreen"));
+}
+
 const QString pastGames = QStringLiteral("PastGamesScreen");
 const QString report = QStringLiteral("ReportScreen");
 
@@ -60,12 +72,12 @@ void keyOn(Pad pad, Qt::Key key, const QString &window = mainScreen)
 
 bool reportShown()
 {
-    return ReportScreen && ReportScreen->isVisible();
+    return reportScreen() && reportScreen()->isVisible();
 }
 
 QString audience(const char *name)
 {
-    return AudienceScreen->findChild<FitLabel *>(QString::fromLatin1(name))->text();
+    return audienceScreen()->findChild<FitLabel *>(QString::fromLatin1(name))->text();
 }
 
 } // namespace
@@ -112,7 +124,7 @@ void TestKeypad::aFrameFromKeysAlone()
     Scoreboard::key(setup, Qt::Key_Return);
     Scoreboard::waitForTheMainScreen();
     Scoreboard::key(mainScreen, Qt::Key_F2);
-    QVERIFY(AudienceScreen && AudienceScreen->isVisible());
+    QVERIFY(audienceScreen() && audienceScreen()->isVisible());
 
     // Whatever has the focus: "Change Scores" here.
     Scoreboard::key(mainScreen, Qt::Key_Tab);

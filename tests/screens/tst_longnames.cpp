@@ -21,6 +21,12 @@ using namespace play;
 
 namespace {
 
+// The audience display, once the program has made it.
+TAudienceScreen *audienceScreen()
+{
+    return Scoreboard::findWindow<TAudienceScreen>(QStringLiteral("AudienceScreen"));
+}
+
 const QString ellipsis = QString(giveway::ellipsis);
 
 // A name of 200 characters, in words, as a long name is typed.
@@ -224,10 +230,10 @@ void TestLongNames::theAudienceDisplaySetsANameLargeEnough()
     QFETCH(QSize, size);
     m_board->startGame({{"p1nameeditbox", longAnn}, {"p2nameeditbox", QStringLiteral("Bea")}});
     Scoreboard::key(mainScreen, Qt::Key_F2);
-    QVERIFY(AudienceScreen && QTest::qWaitForWindowExposed(AudienceScreen));
-    AudienceScreen->resize(size);
-    const auto *name = AudienceScreen->findChild<FitLabel *>(QStringLiteral("audiencep1name"));
-    const auto *usual = AudienceScreen->findChild<FitLabel *>(QStringLiteral("audiencep2name"));
+    QVERIFY(audienceScreen() && QTest::qWaitForWindowExposed(audienceScreen()));
+    audienceScreen()->resize(size);
+    const auto *name = audienceScreen()->findChild<FitLabel *>(QStringLiteral("audiencep1name"));
+    const auto *usual = audienceScreen()->findChild<FitLabel *>(QStringLiteral("audiencep2name"));
     QVERIFY2(name->fittedFont().pixelSize() * 10 >= usual->fittedFont().pixelSize() * 4,
              qPrintable(QStringLiteral("%1 px beside %2 px")
                             .arg(name->fittedFont().pixelSize())

@@ -8,6 +8,7 @@
 #include "Clock.h"
 #include "ColourLabel.h"
 #include "Main.h"
+#include "Painted.h"
 #include "Paints.h"
 #include "Panel.h"
 #include "Play.h"
@@ -55,6 +56,7 @@ private slots:
     void aDoubleClickIsTwoPots();
     void theTurnPassesToTheOtherColumn();
     void leadTextsFollowTheScores();
+    void aSecondFramesFiguresAreSeenWhole();
     void theHighestBreakLabelsBlink_data();
     void theHighestBreakLabelsBlink();
     void aBreakEndedAtOnceIsStillRecorded();
@@ -293,6 +295,30 @@ void TestMainScreen::leadTextsFollowTheScores()
     QCOMPARE(Scoreboard::mainText("Label18"), QStringLiteral("Bea leading by 8"));
     // The hidden box of the player away keeps its last text.
     QCOMPARE(Scoreboard::mainText("Label15"), QStringLiteral("Ann leading by 8"));
+}
+
+void TestMainScreen::aSecondFramesFiguresAreSeenWhole()
+{
+    m_board->startGame({{"p1nameeditbox", "Ann"}, {"p2nameeditbox", "Bea"}});
+    // Ann wins the first frame with a break of 8.
+    actions({"red", "blackball", "endframebutton"});
+    Scoreboard::key(endOfFrame, Qt::Key_Return);
+    // In the second, broken off by Bea, Ann fouls for as much as a foul
+    // can be worth: the frame's figures and the game's now differ.
+    actions({"red", "endofbreakbutton", "foul 32767"});
+    QCOMPARE(Scoreboard::mainText("TopPanel"), QStringLiteral("1 (5) 0"));
+    QCOMPARE(Scoreboard::mainText("oframehighestbreak"), QStringLiteral("Highest Break: 0"));
+    QCOMPARE(Scoreboard::mainText("ogamehighestbreak"), QStringLiteral("Highest Break: 8"));
+    QCOMPARE(Scoreboard::mainText("tframehighestbreak"), QStringLiteral("Highest Break: 1"));
+    QCOMPARE(Scoreboard::mainText("oframefouls"), QStringLiteral("Fouls: 1 (32767)"));
+    QCOMPARE(Scoreboard::mainText("ogamefouls"), QStringLiteral("Fouls: 1 (32767)"));
+    QCOMPARE(Scoreboard::mainText("p2name"), QStringLiteral("Bea - 32767"));
+    // Every figure inside its box, where a person sees it.
+    const Painted painted(Scoreboard::window(mainScreen));
+    for (const char *figure :
+         {"p1name", "p2name", "TopPanel", "oframehighestbreak", "ogamehighestbreak", "oframefouls", "ogamefouls",
+          "tframefouls", "tgamefouls", "Label18", "Label19", "Label20", "Panel2", "RedsLabel"})
+        QCOMPARE(painted.seenWhole(QString::fromLatin1(figure), QStringLiteral("the main screen")), QStringList());
 }
 
 // clang-format off

@@ -31,6 +31,18 @@ using namespace play;
 
 namespace {
 
+// The audience display, once the program has made it.
+TAudienceScreen *audienceScreen()
+{
+    return Scoreboard::findWindow<TAudienceScreen>(QStringLiteral("AudienceScreen"));
+}
+
+// The report window, once the program has made it.
+TReportScreen *reportScreen()
+{
+    return Scoreboard::findWindow<TReportScreen>(QStringLiteral("ReportScreen"));
+}
+
 const QString bea = QStringLiteral("Bea");
 const QString pastGames = QStringLiteral("PastGamesScreen");
 const QString ellipsis(QChar(0x2026));
@@ -137,8 +149,8 @@ void TestPlainNames::theMainScreenAndItsWindows()
     startWith(name);
     expectLabelShowsWhole(colourLabel(mainScreen, "p1name"), QStringLiteral("0 - ") + name);
     Scoreboard::key(mainScreen, Qt::Key_F2);
-    QVERIFY(AudienceScreen && QTest::qWaitForWindowExposed(AudienceScreen));
-    QCOMPARE(AudienceScreen->findChild<FitLabel *>(QStringLiteral("audiencep1name"))->text(), name);
+    QVERIFY(audienceScreen() && QTest::qWaitForWindowExposed(audienceScreen()));
+    QCOMPARE(audienceScreen()->findChild<FitLabel *>(QStringLiteral("audiencep1name"))->text(), name);
 
     // Level at 0-0: the names are the buttons that settle the frame.
     actions({"endframebutton"});
@@ -191,10 +203,10 @@ void TestPlainNames::theReport()
     Scoreboard::click(endOfFrame, QStringLiteral("Button1"));
     QTRY_VERIFY(!shown(endOfFrame));
     Scoreboard::key(mainScreen, Qt::Key_R, Qt::ControlModifier);
-    QVERIFY(ReportScreen && QTest::qWaitForWindowExposed(ReportScreen));
+    QVERIFY(reportScreen() && QTest::qWaitForWindowExposed(reportScreen()));
 
     // Every line reads as it was written, the names in it as typed.
-    for (const QLabel *line : ReportScreen->findChildren<QLabel *>())
+    for (const QLabel *line : reportScreen()->findChildren<QLabel *>())
         QCOMPARE(seen::label(line), line->text());
     const QString report = QStringLiteral("ReportScreen");
     QCOMPARE(label(report, "reportnames")->text(), name + QStringLiteral(" v Bea"));
@@ -209,7 +221,7 @@ void TestPlainNames::theReport()
     QVERIFY2(label(report, "reportcharttitle")->text().startsWith(QStringLiteral("Frame 1: won by ") + name),
              qPrintable(label(report, "reportcharttitle")->text()));
     // Painted whole, the chart with its key included.
-    QVERIFY(!ReportScreen->grab().isNull());
+    QVERIFY(!reportScreen()->grab().isNull());
 }
 
 void TestPlainNames::pastGamesAndItsQuestion()
@@ -244,9 +256,9 @@ void TestPlainNames::pastGamesAndItsQuestion()
     // Its report, then the question before it is deleted, answered No.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(played).center());
     Scoreboard::key(pastGames, Qt::Key_Return);
-    QVERIFY(ReportScreen && QTest::qWaitForWindowExposed(ReportScreen));
+    QVERIFY(reportScreen() && QTest::qWaitForWindowExposed(reportScreen()));
     QCOMPARE(seen::label(label(QStringLiteral("ReportScreen"), "reportnames")), players);
-    ReportScreen->close();
+    reportScreen()->close();
     BoxAnswers question({enter});
     Scoreboard::click(pastGames, QStringLiteral("deletebutton"));
     QTRY_VERIFY(question.allAnswered());

@@ -17,6 +17,12 @@ using namespace play;
 
 namespace {
 
+// The audience display, once the program has made it.
+TAudienceScreen *audienceScreen()
+{
+    return Scoreboard::findWindow<TAudienceScreen>(QStringLiteral("AudienceScreen"));
+}
+
 // The screens besides the operator's, in the order the desktop lists them.
 QStringList otherScreens()
 {
@@ -38,17 +44,17 @@ QScreen *screenNamed(const QString &name)
 void openTheAudienceDisplay()
 {
     Scoreboard::key(mainScreen, Qt::Key_F2);
-    QVERIFY(AudienceScreen);
-    QVERIFY(QTest::qWaitForWindowExposed(AudienceScreen));
+    QVERIFY(audienceScreen());
+    QVERIFY(QTest::qWaitForWindowExposed(audienceScreen()));
 }
 
 // Full screen, on the named screen, filling it.
 void expectTheAudienceDisplayOn(const QString &name)
 {
-    QVERIFY2(AudienceScreen->isVisible(), qPrintable(name));
-    QVERIFY2(AudienceScreen->isFullScreen(), qPrintable(name));
-    QCOMPARE(AudienceScreen->screen()->name(), name);
-    QCOMPARE(AudienceScreen->geometry(), screenNamed(name)->geometry());
+    QVERIFY2(audienceScreen()->isVisible(), qPrintable(name));
+    QVERIFY2(audienceScreen()->isFullScreen(), qPrintable(name));
+    QCOMPARE(audienceScreen()->screen()->name(), name);
+    QCOMPARE(audienceScreen()->geometry(), screenNamed(name)->geometry());
 }
 
 } // namespace
@@ -104,16 +110,16 @@ void TestThreeScreens::theAudienceDisplayKeepsToTheScreenItWasPutOn()
     // Put on the screen it would not open on by itself, as a window manager
     // moves a window.
     const QString chosen = otherScreens().last();
-    AudienceScreen->windowHandle()->setScreen(screenNamed(chosen));
+    audienceScreen()->windowHandle()->setScreen(screenNamed(chosen));
 
     // Closed and opened again, it goes back there; and in the next run.
     Scoreboard::key(mainScreen, Qt::Key_F2);
-    QVERIFY(!AudienceScreen->isVisible());
+    QVERIFY(!audienceScreen()->isVisible());
     openTheAudienceDisplay();
     expectTheAudienceDisplayOn(chosen);
     restart();
-    QVERIFY(AudienceScreen);
-    QVERIFY(QTest::qWaitForWindowExposed(AudienceScreen));
+    QVERIFY(audienceScreen());
+    QVERIFY(QTest::qWaitForWindowExposed(audienceScreen()));
     expectTheAudienceDisplayOn(chosen);
 
     // Never on the operator's screen: with the main screen moved there, it
@@ -122,8 +128,8 @@ void TestThreeScreens::theAudienceDisplayKeepsToTheScreenItWasPutOn()
     Scoreboard::key(mainScreen, Qt::Key_F2);
     MainScreen->windowHandle()->setScreen(screenNamed(chosen));
     openTheAudienceDisplay();
-    QVERIFY(AudienceScreen->screen() != MainScreen->screen());
-    QVERIFY(AudienceScreen->isFullScreen());
+    QVERIFY(audienceScreen()->screen() != MainScreen->screen());
+    QVERIFY(audienceScreen()->isFullScreen());
 }
 
 void TestThreeScreens::theMainScreenIsKeptWhereverItStood_data()

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "Painted.h"
 #include "Scoreboard.h"
 
 namespace {
@@ -150,6 +151,22 @@ void differences(const QString &path, const QJsonValue &shown, const QJsonValue 
     found << QStringLiteral("%1 is %2, expected %3").arg(path, asText(shown), asText(expected));
 }
 
+// Each control of the window that shows a text is seen whole; a text of
+// blanks alone has nothing to see, and an empty one is found wrong, when
+// the board has a figure for it, by the check of the texts.
+QStringList seenWhole(QWidget *window, const QString &view, const QStringList &controls)
+{
+    const Painted painted(window);
+    QStringList found;
+    for (const QString &name : controls) {
+        const auto *control = window->findChild<const QWidget *>(name);
+        if (control && control->property("text").toString().trimmed().isEmpty())
+            continue;
+        found += painted.seenWhole(name, view);
+    }
+    return found;
+}
+
 } // namespace
 
 QStringList mainScreenShows(const ExpectedBoard &board)
@@ -213,6 +230,29 @@ QStringList audienceShows(const QWidget &audience, const ExpectedBoard &board, c
         display.oneOf(QStringLiteral("audienceframe"), frames);
     }
     return display.found();
+}
+
+QStringList figuresSeen(const ExpectedBoard &board, QWidget *audience)
+{
+    const bool one = board.atTheTable == 1;
+    QStringList main{"p1name",        "p2name",        "TopPanel",           "Panel2",
+                     "ocurrentbreak", "tcurrentbreak", "oframehighestbreak", "tframehighestbreak",
+                     "oframefouls",   "tframefouls",   "ogamehighestbreak",  "tgamehighestbreak",
+                     "ogamefouls",    "tgamefouls"};
+    // The scoring information of the player at the table; the reds while
+    // the pack is on the table.
+    main << (one ? QStringList{"Label15", "Label16", "Label17"} : QStringList{"Label18", "Label19", "Label20"});
+    if (board.reds != 0)
+        main << QStringLiteral("RedsLabel");
+    QStringList found =
+        seenWhole(Scoreboard::window(QStringLiteral("MainScreen")), QStringLiteral("the main screen"), main);
+    if (!audience)
+        return found;
+    const QStringList figures{
+        "audiencep1name",         "audiencep2name",   "audiencep1score", "audiencep2score", "audiencep1highestbreak",
+        "audiencep2highestbreak", "audienceframes",   "audiencebestof",  "audiencebreak",   "audienceballon",
+        "audienceremaining",      "audiencesnookers", "audiencemisses",  "audienceresult",  "audienceframe"};
+    return found + seenWhole(audience, QStringLiteral("the audience display"), figures);
 }
 
 QString runningTime(qint64 seconds)

@@ -29,6 +29,11 @@ QStringList mainScreenShows(const ExpectedBoard &board);
 // at each refresh, by the clock of the moment: it may be any of those given.
 QStringList audienceShows(const QWidget &audience, const ExpectedBoard &board, const QStringList &runningTimes);
 
+// Every figure of the board as the windows paint it: each control that
+// shows one on the main screen and, when it is open, the audience display is
+// seen whole, on the screen and painted over by nothing (Painted.h).
+QStringList figuresSeen(const ExpectedBoard &board, QWidget *audience);
+
 // How long a frame has run: "45 s", "3 min 05 s", "1 h 02 min".
 QString runningTime(qint64 seconds);
 

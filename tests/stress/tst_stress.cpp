@@ -1,6 +1,8 @@
 // Random play through the real windows: thousands of operator actions over
 // whole games (presses anywhere on the table with any button, double-clicks,
 // every button, keys, the dialogs with good and bad entries, long names),
+// with the scoring pad's presses, posted as the pad posts them, in among
+// them, while the dialogs and a new game's setup are open too,
 // each followed by a check of what the operator relies on and of every view
 // open (the main screen, the audience display, the live feed's document as a
 // WebSocket gets it, the broker's payload as a subscriber gets it), against a
@@ -18,6 +20,8 @@
 #include <random>
 
 #include <QAbstractButton>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,6 +38,7 @@
 #include "Game.h"
 #include "Loader.h"
 #include "Main.h"
+#include "PadPresses.h"
 #include "Play.h"
 #include "Scoreboard.h"
 #include "StateText.h"
@@ -63,6 +68,9 @@ const QRect packArea{284, 248, 51, 42};
 const QRect redsCount{334, 250, 30, 30};
 const QRect redPlaces[] = {{304, 250, 13, 13}, {312, 262, 13, 13}, {296, 262, 13, 13},
                            {304, 274, 13, 13}, {319, 273, 13, 13}, {288, 273, 13, 13}};
+// What the windows paint is looked at after one check of the views in so many.
+constexpr int paintedEvery = 4;
+
 // The clock moves on by as much before most actions.
 constexpr qint64 secondsAnAction = 7;
 
@@ -706,10 +714,14 @@ private:
     void answerScores();
     void answerFrame();
     void answerEndOfGame();
+    void askForANewGame();
+    void cancelTheNewGame();
+    void padPress();
     void endGame();
 
-    // The dialog of play open in front of the main screen.
-    enum class Dialog { none, foul, scores };
+    // The window in front of the main screen that holds the desk: a dialog
+    // of play, or the setup of a new game asked for during play.
+    enum class Dialog { none, foul, scores, setup };
     bool mainTakesInput() const { return m_game.stage == Model::Stage::playing && m_dialog == Dialog::none; }
     // The window that takes the keys while no dialog of play is open.
     QString windowInFront() const;
@@ -751,7 +763,10 @@ private:
     std::unique_ptr<BrokerReader> m_brokerReader;
     std::unique_ptr<QObject> m_publisher;
     std::unique_ptr<FeedReader> m_feedReader;
+    std::optional<PadPresses> m_pad;
+    QStringList m_padFound; // what the pad was told that the model did not expect
     bool m_audienceOpen = false;
+    int m_checksOfViews = 0;
     // The audience display shows the frame's running time as of its last
     // refresh: at the last change of the game, at its opening, or at any
     // tick of the refresh after.
@@ -925,6 +940,10 @@ void Stress::newGame()
     QString error;
     QVERIFY2(MainScreen->startFeed(QStringLiteral("127.0.0.1"), 0, error), qPrintable(error));
     m_feedReader = std::make_unique<FeedReader>(MainScreen->feedServer()->port());
+    // The scoring pad served with the feed, and paired.
+    outlets::Feed *feed = MainScreen->turnPadOn(true);
+    QVERIFY(feed);
+    m_pad.emplace(feed->port(), feed->padCode());
     outlets::Outlets *outlets = outlets::find(error);
     QVERIFY2(outlets, qPrintable(error));
     const mqtt::Settings venue{{"127.0.0.1", m_broker->port()}, "Stress", 1, 1};
@@ -934,6 +953,12 @@ void Stress::newGame()
 
 void Stress::setUp()
 {
+    // The pad may press before the game is set up: refused, the setup named.
+    if (chance(0.2)) {
+        padPress();
+        if (!m_padFound.isEmpty())
+            QFAIL(qPrintable(m_padFound.join(QLatin1String("; "))));
+    }
     const QString name1 = name();
     const QString name2 = name();
     type(setupForm, QStringLiteral("p1nameeditbox"), name1);
@@ -1028,10 +1053,15 @@ void Stress::act()
 {
     // Steps are often taken back a few at a time.
     const bool undoing = std::exchange(m_undoing, false);
-    if (m_dialog == Dialog::foul)
+    // The pad presses whatever the operator is doing, a window open or not.
+    if (chance(0.08))
+        padPress();
+    else if (m_dialog == Dialog::foul)
         chance(0.1) ? intoDisabledMain() : answerFoul();
     else if (m_dialog == Dialog::scores)
         chance(0.1) ? intoDisabledMain() : answerScores();
+    else if (m_dialog == Dialog::setup)
+        chance(0.3) ? intoDisabledMain() : cancelTheNewGame();
     else if (undoing && chance(0.5))
         undoOrRedo(windowInFront());
     else if (m_game.stage == Model::Stage::playing)
@@ -1183,8 +1213,10 @@ void Stress::playMain()
         mainKey();
     else if (roll < 93)
         toggleAudience();
-    else if (roll < 99)
+    else if (roll < 98)
         undoOrRedo(mainScreen);
+    else if (roll < 99)
+        askForANewGame();
     else if (chance(0.2))
         pressMainButton(QStringLiteral("exitbutton"));
     else
@@ -1535,10 +1567,159 @@ void Stress::answerEndOfGame()
     m_exited = true;
 }
 
+// Game > New Game... during play: the setup window in front, filled with
+// the game in play, which it holds up until it is answered.
+void Stress::askForANewGame()
+{
+    chooseFromMenu(QStringLiteral("&Game"), QStringLiteral("actionNewGame"));
+    if (mainTakesInput())
+        m_dialog = Dialog::setup;
+}
+
+// "Cancel" goes back to the game in play, as it was.
+void Stress::cancelTheNewGame()
+{
+    log(QStringLiteral("click Cancel of the setup"));
+    Scoreboard::click(setupForm, QStringLiteral("cancelbutton"));
+    if (!QTest::qWaitFor([] { return MainScreen->isEnabled(); }, 2000))
+        QFAIL("the main screen does not take input again after Cancel");
+    m_dialog = Dialog::none;
+}
+
+// A press of the scoring pad, as a marker at the table makes it: refused,
+// and said why, while the operator is in the middle of a step at the desk;
+// otherwise taken exactly when the same step on the main screen would be.
+void Stress::padPress()
+{
+    static const char *const balls[] = {"red", "yellow", "green", "brown", "blue", "pink", "black"};
+    QJsonObject press;
+    std::function<void(Model &)> change;
+    QString what;
+    enum class Kind { action, back, forward } kind = Kind::action;
+    // The steps of a frame in play, each as the model takes it.
+    const bool playing = m_game.stage == Model::Stage::playing;
+    const auto inPlay = [playing](std::function<void(Model &)> step) {
+        return [playing, step](Model &game) {
+            if (playing)
+                step(game);
+        };
+    };
+    switch (upTo(10)) {
+    case 0:
+    case 1:
+    case 2: {
+        const int ball = chance(0.5) && m_game.on[m_game.at] != colourOn
+                           ? (m_game.on[m_game.at] == red ? 0 : 1 + colourNames.indexOf(m_game.on[m_game.at]))
+                           : upTo(7);
+        const QString name = ball == 0 ? red : colourNames[ball - 1];
+        press = {{"action", "pot"}, {"ball", QLatin1String(balls[ball])}};
+        what = name + " potted";
+        change = inPlay([name](Model &game) { game.pot(name); });
+        break;
+    }
+    case 3:
+        press = {{"action", "endofbreak"}};
+        what = QStringLiteral("End of Break");
+        change = inPlay([](Model &game) { game.endOfBreak(); });
+        break;
+    case 4: {
+        const int points = chance(0.9) ? between(4, 7) : between(-1, 0);
+        const bool miss = chance(0.3);
+        press = {{"action", "foul"}, {"points", points}, {"miss", miss}};
+        what = (miss ? QStringLiteral("Foul and a miss of %1") : QStringLiteral("Foul of %1")).arg(points);
+        change = inPlay([points, miss](Model &game) { game.foul(points, miss); });
+        break;
+    }
+    case 5: {
+        const int chosen = upTo(4);
+        const char *const plain[] = {"freeball", "playagain", "endframe", "freeball"};
+        press = {{"action", QLatin1String(plain[chosen])}};
+        if (chosen == 1) {
+            what = QStringLiteral("Play Again");
+            change = inPlay([](Model &game) { game.playAgain(); });
+        } else if (chosen == 2) {
+            what = QStringLiteral("End Frame");
+            change = inPlay([](Model &game) { game.endFrame(); });
+        } else {
+            what = QStringLiteral("Free ball");
+            change = inPlay([](Model &game) { game.freeBall(); });
+        }
+        break;
+    }
+    case 6: {
+        const int scores[2] = {between(0, 120), between(0, 120)};
+        const int reds = m_game.reds > 0 ? between(1, 15) : 0;
+        press = {{"action", "scores"}, {"scores", QJsonArray{scores[0], scores[1]}}, {"reds", reds}};
+        what = QStringLiteral("Change Scores");
+        change = inPlay([scores, reds](Model &game) { game.changeScores(scores[0], scores[1], reds); });
+        break;
+    }
+    case 7: {
+        // End of Frame's answer: OK (0) for a frame decided, a name for a level one.
+        const int winner = chance(0.7) ? (m_game.drawn ? between(1, 2) : 0) : between(0, 2);
+        press = {{"action", "closeframe"}, {"winner", winner}};
+        what = QStringLiteral("End of Frame");
+        change = [this, winner](Model &game) {
+            if (game.stage == Model::Stage::frameOver && game.drawn == (winner != 0))
+                game.closeFrame(winner == 0 ? std::nullopt : std::optional<int>(winner - 1), m_clockSeconds);
+        };
+        break;
+    }
+    default:
+        kind = chance(0.6) ? Kind::back : Kind::forward;
+        press = {{"action", kind == Kind::back ? "undo" : "redo"}};
+        break;
+    }
+    log(QStringLiteral("the pad presses %1")
+            .arg(QString::fromUtf8(QJsonDocument(press).toJson(QJsonDocument::Compact))));
+    const PadPresses::Answer answer = m_pad->press(press);
+    if (answer.status != "200 OK") {
+        m_padFound << QStringLiteral("the pad's press was answered %1").arg(QString::fromLatin1(answer.status));
+        return;
+    }
+    // A window in front that holds the desk (the setup of the first game
+    // too): refused, the window named.
+    const char *const desks[] = {"", "foul", "scores", "setup"};
+    const QString desk =
+        QLatin1String(m_game.stage == Model::Stage::setup ? "setup" : desks[static_cast<int>(m_dialog)]);
+    const auto answered = [&answer] {
+        return QString::fromUtf8(QJsonDocument(answer.body).toJson(QJsonDocument::Compact));
+    };
+    if (!desk.isEmpty()) {
+        if (answer.taken() || answer.desk() != desk)
+            m_padFound << QStringLiteral("the pad's press was answered %1 with %2 open").arg(answered(), desk);
+        return;
+    }
+    // Otherwise as the same step on the main screen: taken when it changes
+    // the game, or takes a step back or forward.
+    const Model before = m_game;
+    bool expected = false;
+    if (kind == Kind::back) {
+        expected = !m_undoable.empty();
+        takeBack();
+    } else if (kind == Kind::forward) {
+        expected = !m_redoable.empty();
+        putBack();
+    } else {
+        const std::size_t steps = m_undoable.size();
+        step(what, change);
+        expected = m_undoable.size() > steps;
+    }
+    if (answer.taken() != expected || !answer.desk().isEmpty())
+        m_padFound << QStringLiteral("the pad's press was answered %1, expected it %2")
+                          .arg(answered(), expected ? "taken" : "not taken");
+    if (kind != Kind::action)
+        m_undoing = true;
+    if (m_game.stage != Model::Stage::frameOver && before.stage == Model::Stage::frameOver)
+        ++m_frames;
+    m_won = m_won || m_game.stage == Model::Stage::gameOver;
+}
+
 void Stress::endGame()
 {
     m_gamesWon += std::exchange(m_won, false);
     m_retrying = false;
+    m_pad.reset();
     m_feedReader.reset();
     m_publisher.reset();
     m_board.reset();
@@ -1642,6 +1823,8 @@ QStringList Stress::problems()
     const auto text = [](const char *control) { return Scoreboard::mainText(QString::fromLatin1(control)); };
     const auto visible = [](const QString &control) { return Scoreboard::control(mainScreen, control)->isVisible(); };
 
+    // Every press of the pad answered as the model expects.
+    found += std::exchange(m_padFound, {});
     // No message but the refusals of a number, each exactly as expected.
     const QStringList failures = m_board->takeFailures();
     const QLatin1String bar(" | ");
@@ -1666,11 +1849,12 @@ QStringList Stress::problems()
            QStringLiteral("the main screen is %1 with %2 open")
                .arg(MainScreen->isEnabled() ? "enabled" : "disabled", anotherOpen ? "a window" : "no window"));
     // The windows of the game's stages follow it, whatever brought it there.
-    const std::pair<bool, QString> windows[] = {{m_game.stage == Model::Stage::setup, setupForm},
-                                                {m_dialog == Dialog::foul, foulDialog},
-                                                {m_dialog == Dialog::scores, scoresDialog},
-                                                {m_game.stage == Model::Stage::frameOver, frameDialog},
-                                                {m_game.stage == Model::Stage::gameOver, gameDialog}};
+    const std::pair<bool, QString> windows[] = {
+        {m_game.stage == Model::Stage::setup || m_dialog == Dialog::setup, setupForm},
+        {m_dialog == Dialog::foul, foulDialog},
+        {m_dialog == Dialog::scores, scoresDialog},
+        {m_game.stage == Model::Stage::frameOver, frameDialog},
+        {m_game.stage == Model::Stage::gameOver, gameDialog}};
     for (const auto &[open, window] : windows)
         expect(shown(window) == open, window + (shown(window) ? " is open" : " is not open"));
     if (m_game.stage == Model::Stage::setup)
@@ -1775,7 +1959,7 @@ QStringList Stress::viewsShow()
         return {};
     const ExpectedBoard board = m_game.board();
     QStringList found = mainScreenShows(board);
-    const QWidget *audience = Scoreboard::findWindow(QStringLiteral("AudienceScreen"));
+    QWidget *audience = Scoreboard::findWindow(QStringLiteral("AudienceScreen"));
     const bool audienceShown = audience && audience->isVisible();
     if (audienceShown != m_audienceOpen) {
         found << QStringLiteral("the audience display is %1").arg(audienceShown ? "open" : "closed");
@@ -1785,6 +1969,10 @@ QStringList Stress::viewsShow()
             runningTimes << runningTime(at - m_game.frameStarted);
         found += audienceShows(*audience, board, runningTimes);
     }
+    // What is painted, after a share of the actions (a window's picture is
+    // the dearest of the checks): every figure seen whole.
+    if (m_checksOfViews++ % paintedEvery == 0)
+        found += figuresSeen(board, audienceShown ? audience : nullptr);
     // Sent to their readers in the same turn of the event loop, they come
     // over the network: waited for, but only as long as they are not there.
     const QJsonObject document = expectedDocument(board);

@@ -21,8 +21,6 @@
 #include "Game.h"
 #include "Main.h"
 #include "Paints.h"
-#include "PastGames.h"
-#include "Report.h"
 #include "Setup.h"
 #include "Windows.h"
 
@@ -30,6 +28,7 @@ namespace {
 
 QtMessageHandler qtHandler = nullptr;
 Game *current = nullptr;
+ProgramWindows *currentWindows = nullptr;
 
 // The offscreen platform says on every window that it cannot raise it.
 void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -77,14 +76,15 @@ Scoreboard::Scoreboard(const Start &start)
     // As the program does: the windows made, then the journal handed over.
     m_game = std::make_unique<Game>([] { return wallclock::msecsNow(); });
     current = m_game.get();
-    makeWindows(*m_game);
+    m_windows = std::make_unique<ProgramWindows>(*m_game);
+    currentWindows = m_windows.get();
     std::string error = "the journal is switched off";
     auto journal = start.saved ? journal::Journal::open(m_dataFolder.toStdString(), error, start.vfs) : nullptr;
     m_game->keepIn(std::move(journal), QString::fromStdString(error));
     std::int64_t resumeAtOnce = 0;
     if (start.resume && !m_game->onRecord().unfinished().empty())
         resumeAtOnce = m_game->onRecord().unfinished().front().id;
-    openTheGame(*m_game, resumeAtOnce);
+    m_windows->openTheGame(resumeAtOnce);
     const bool shown =
         QTest::qWaitForWindowExposed(MainScreen) && (resumeAtOnce != 0 || QTest::qWaitForWindowExposed(SetupForm));
     if (!shown)
@@ -96,6 +96,11 @@ Scoreboard::Scoreboard() : Scoreboard(Start{}) {}
 Game &Scoreboard::game()
 {
     return *current;
+}
+
+OnCallWindows &Scoreboard::onCall()
+{
+    return currentWindows->onCall();
 }
 
 std::vector<history::Event> Scoreboard::stepsOnRecord(std::int64_t game) const
@@ -115,7 +120,8 @@ const scoring::MatchState &match()
 
 Scoreboard::~Scoreboard()
 {
-    destroyWindows();
+    m_windows.reset();
+    currentWindows = nullptr;
     m_game.reset();
     current = nullptr;
     if (m_configHomeBefore)
@@ -133,8 +139,7 @@ QWidget *Scoreboard::window(const QString &name)
 {
     for (QWidget *candidate :
          {static_cast<QWidget *>(MainScreen), static_cast<QWidget *>(SetupForm), static_cast<QWidget *>(Form1),
-          static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3), static_cast<QWidget *>(Form4),
-          static_cast<QWidget *>(ReportScreen), static_cast<QWidget *>(PastGamesScreen)})
+          static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3), static_cast<QWidget *>(Form4)})
         if (candidate && candidate->objectName() == name)
             return candidate;
     // The windows made on demand (Players, the league table...), by name.

@@ -18,6 +18,8 @@
 #include "matchstate.h"
 
 class Game;
+class OnCallWindows;
+class ProgramWindows;
 
 // Each fixture keeps its games in a folder of its own, and its settings
 // (XDG_CONFIG_HOME) in another, never a user's. The windows show the game the
@@ -61,6 +63,15 @@ public:
     // Any window the program has made, by object name ("AudienceScreen",
     // say); nothing when it has made none of that name.
     static QWidget *findWindow(const QString &name);
+    // The same, as the window's own class: the audience display is a
+    // TAudienceScreen, say.
+    template <typename Window>
+    static Window *findWindow(const QString &name)
+    {
+        return qobject_cast<Window *>(findWindow(name));
+    }
+    // The windows made when first asked for, as the program owns them.
+    static OnCallWindows &onCall();
     // A control of a window, by object name; fails the test when missing.
     static QWidget *control(const QString &windowName, const QString &controlName);
     // The control's caption or text (a group box's title).
@@ -117,6 +128,7 @@ private:
     QString m_configFolder;
     std::optional<QByteArray> m_configHomeBefore; // none: it was not set
     std::unique_ptr<Game> m_game;
+    std::unique_ptr<ProgramWindows> m_windows;
     QStringList m_failures;
     QStringList m_notices;
     QStringList m_confirmations;

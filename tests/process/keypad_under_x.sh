@@ -4,10 +4,13 @@
 # with xdotool: the keypad then sends KP_End for 1, KP_Home for 7, KP_Left
 # for 4, KP_Insert for 0, and these pot the balls and end the break as the
 # digits do; the foul's points are typed the same way; and the keypad's
-# Enter ends the break while another button (End Frame) has the focus. The
-# game is read from the live feed after each step.
+# Enter ends the break while another button (End Frame) has the focus. Then
+# with NumLock on: a foul called a miss (Tab, Tab, Space in the Foul window),
+# Play Again by the keypad's decimal point, and the next foul's points typed
+# on the keypad at once, however the Foul window was closed the time before.
+# The game is read from the live feed after each step.
 #
-# Usage: keypad_numlock_off.sh PROGRAM
+# Usage: keypad_under_x.sh PROGRAM
 # Exits 77 (skipped) when Xvfb, xdotool or Python is missing.
 set -euo pipefail
 
@@ -49,7 +52,23 @@ expect_game "$port" "12 5 1 13 playing" "KP_Add: the foul put back"
 xdotool key KP_End KP_Insert
 expect_game "$port" "13 5 2 12 playing" "KP_End and KP_Insert: a red, then End of Break"
 
+# NumLock on: the keypad sends its digits and its decimal point.
+xdotool key Num_Lock
+numlock_on() { xset q | grep -q 'Num Lock: *on'; }
+wait_until numlock_on || fail "NumLock did not come on"
+xdotool key KP_Divide
+window_titled '^Foul$' > /dev/null
+xdotool key KP_4 Tab Tab space KP_Enter
+expect_game "$port" "17 5 1 12 playing" "a foul of 4 called a miss, Miss ticked from the keys"
+xdotool key KP_Decimal
+expect_game "$port" "17 5 2 12 playing" "the keypad's decimal point with NumLock on: Play Again"
+# The Foul window was closed from Miss: it opens on its points all the same.
+xdotool key KP_Divide
+window_titled '^Foul$' > /dev/null
+xdotool key KP_5 KP_Enter
+expect_game "$port" "22 5 1 12 playing" "KP_Divide, KP_5 and KP_Enter after Play Again: a foul of 5"
+
 # "Exit" by a click ends the run.
 click_on_board $((534 + 44)) $((350 + 11))
 expect_exit 0 "after a click on Exit"
-echo "PASS: with NumLock off the keypad pots, ends the break (its Enter too, whatever has the focus), types a foul's points, undoes and redoes"
+echo "PASS: with NumLock off the keypad pots, ends the break (its Enter too, whatever has the focus), types a foul's points, undoes and redoes; with NumLock on its decimal point plays again and a foul's points go straight into the Foul window"
