@@ -555,6 +555,12 @@ void TestExportCommand::refusedOptions_data()
                                         << "--to 2026-12-01 is before --from 2026-12-02";
     QTest::newRow("--to of no day") << QStringList{"--league", "Winter", "--to", "1/12/2026", "--csv", "OUT/a.csv"}
                                     << "--to: '1/12/2026' is not a day (YYYY-MM-DD)";
+    // Standard output takes one file, and --export's --csv writes two.
+    QTest::newRow("--csv - of --export") << QStringList{
+        "--export", "1", "--csv",
+        "-"} << "--csv of --export names a folder, for frames.csv and breaks.csv: standard output (-) takes one file";
+    QTest::newRow("two files to -") << QStringList{"--export", "1", "--pdf", "-", "--json", "-"}
+                                    << "only one file can go to standard output (-)";
 }
 
 void TestExportCommand::refusedOptions()
