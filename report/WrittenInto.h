@@ -5,7 +5,7 @@
 // thing is written into, as a shell's redirection writes into it, and never
 // replaced: /dev/null replaced by a file breaks every program that writes
 // there, and a pipe's reader would never see the bytes. What is written into
-// cannot be taken back: a write that fails part way leaves the bytes before
+// cannot be taken back: a write that fails midway leaves the bytes before
 // it where they went.
 
 #include <cerrno>

@@ -329,7 +329,7 @@ Object.defineProperty(WebSocket.prototype, 'onmessage', {{
 }});
 '''
 
-# What the page shows, as a viewer sees it, as JSON. A part of a card of the
+# What the page shows, as a viewer sees it, as JSON. An element of a card of the
 # venue's board, which has no id, is known by its last class ("name1").
 SEEN = '''JSON.stringify((() => {
     const seen = {};
