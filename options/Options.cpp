@@ -43,7 +43,8 @@ const char *const usage =
     "  --league NAME           export the table of the competition NAME, and end:\n"
     "    --from, --to DATE     of the games started from, and to, that day (both counted)\n"
     "    --pdf FILE            the standings, the results and the breaks of 50+ as a PDF\n"
-    "    --csv FILE            the standings as CSV\n";
+    "    --csv FILE            the standings as CSV\n"
+    "  a FILE of - is standard output, for one file (never --export's --csv DIR)\n";
 
 // A numeric IPv4 or IPv6 address, the latter with or without its scope
 // ("fe80::1%eth0"): what the feed can listen on.
@@ -189,6 +190,17 @@ bool leagueGoesTogether(const Options &options, bool windows)
     return true;
 }
 
+// Standard output ("-") takes one file: not two of them, nor --export's
+// --csv, which names a folder for two.
+bool standardOutputTakesOne(const report::ExportFiles &files, bool exportGame)
+{
+    if (exportGame && files.csvFolder == "-")
+        return refuse("--csv of --export names a folder, for frames.csv and breaks.csv: standard output (-) "
+                      "takes one file");
+    const int toOutput = int(files.pdf == "-") + int(files.csvFolder == "-") + int(files.json == "-");
+    return toOutput <= 1 || refuse("only one file can go to standard output (-)");
+}
+
 // The options that list or export go only with the data folder, and with
 // each other as the usage shows.
 bool optionsGoTogether(const Options &options)
@@ -206,6 +218,8 @@ bool optionsGoTogether(const Options &options)
         return refuse("--players goes with --data-dir alone");
     if (days && !options.league)
         return refuse("--from and --to go with --league NAME");
+    if (!standardOutputTakesOne(files, options.exportGame.has_value()))
+        return false;
     if (options.league)
         return leagueGoesTogether(options, windows);
     if (options.exportGame && windows)

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include "WrittenInto.h"
+
 namespace report {
 
 namespace fs = std::filesystem;
@@ -28,16 +30,6 @@ QString reason(int error)
 bool isControl(QChar c)
 {
     return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-}
-
-// Takes the file descriptor's calls again when a signal cut them short.
-template <typename Call>
-auto retried(Call call)
-{
-    auto result = call();
-    while (result < 0 && errno == EINTR)
-        result = call();
-    return result;
 }
 
 // A file's bytes written beside it, under a name of their own, and put in
@@ -61,7 +53,7 @@ public:
 private:
     bool failed(int why, QString &error) const
     {
-        error = QStringLiteral("%1 cannot be written: %2").arg(shownPath(m_file), reason(why));
+        error = QStringLiteral("%1 cannot be written: %2").arg(shownName(m_file), reason(why));
         return false;
     }
     // The draft's own file beside the one it is for, made for it alone.
@@ -112,15 +104,7 @@ bool Draft::write(const QByteArray &bytes, QString &error)
         return false;
     // A file written again keeps the permissions it had.
     bool written = !(exists && S_ISREG(existing.st_mode)) || ::fchmod(descriptor, existing.st_mode & 07777) == 0;
-    for (qsizetype done = 0; written && done < bytes.size();) {
-        const ssize_t wrote =
-            retried([&] { return ::write(descriptor, bytes.constData() + done, std::size_t(bytes.size() - done)); });
-        written = wrote > 0;
-        if (written)
-            done += wrote;
-        else if (wrote == 0)
-            errno = ENOSPC;
-    }
+    written = written && writeEvery(descriptor, bytes);
     // A disk may take the bytes and refuse them only as they are synced or
     // the file is closed.
     written = written && retried([&] { return ::fsync(descriptor); }) == 0;
@@ -146,6 +130,16 @@ bool Draft::putInPlace(QString &error)
         ::close(folder);
     }
     return true;
+}
+
+// Written into what is at the file's place, which is not a file.
+bool writtenInto(const QString &file, const Receiver &receiver, const QByteArray &bytes, QString &error)
+{
+    QString why;
+    if (writeInto(receiver, bytes, why))
+        return true;
+    error = QStringLiteral("%1 cannot be written: %2").arg(shownName(file), why);
+    return false;
 }
 
 } // namespace
@@ -183,6 +177,8 @@ bool NewFolders::make(const QString &folder, QString &error)
 
 bool writeWholeFile(const QString &file, const QByteArray &bytes, QString &error)
 {
+    if (const std::optional<Receiver> receiver = receiverOf(file))
+        return writtenInto(file, *receiver, bytes, error);
     NewFolders folders;
     QString why;
     if (!folders.make(QFileInfo(file).path(), why)) {
@@ -197,13 +193,29 @@ bool writeWholeFile(const QString &file, const QByteArray &bytes, QString &error
 
 bool writeWholeFiles(const std::vector<FileBytes> &files, QString &error)
 {
+    // The files first, then what is written into, which cannot be taken
+    // back: a file that fails leaves a pipe unfed, and a pipe that fails
+    // leaves every file as it was.
     std::vector<std::unique_ptr<Draft>> drafts;
-    for (const auto &[file, bytes] : files) {
-        drafts.push_back(std::make_unique<Draft>(file));
-        if (!drafts.back()->write(bytes, error))
+    std::vector<std::pair<Receiver, const FileBytes *>> receivers;
+    for (const FileBytes &file : files) {
+        if (std::optional<Receiver> receiver = receiverOf(file.first)) {
+            receivers.emplace_back(*receiver, &file);
+            continue;
+        }
+        drafts.push_back(std::make_unique<Draft>(file.first));
+        if (!drafts.back()->write(file.second, error))
             return false;
     }
+    for (const auto &[receiver, file] : receivers)
+        if (!writtenInto(file->first, receiver, file->second, error))
+            return false;
     return std::all_of(drafts.begin(), drafts.end(), [&error](const auto &draft) { return draft->putInPlace(error); });
+}
+
+QString shownName(const QString &file)
+{
+    return file == standardOutput ? QStringLiteral("standard output") : shownPath(file);
 }
 
 QString shownPath(const QString &path)

@@ -7,7 +7,8 @@ level frame, the game won, names of 255 characters and names in other
 scripts. The documents are the ones in tests/feed/documents, each held to
 the feed's schema by tst_schema: documents the feed may send. A stand-in for
 the feed serves the built pages and sends each document over their own
-WebSocket, as the program sends a change.
+WebSocket, as the program sends a change; a stand-in for a venue's broker
+hands each to the venue's board as the state table 1 publishes.
 
 Once a page has shown a document, what it shows is read as a viewer sees it
 and compared with what is written below: the text of every element shown
@@ -18,8 +19,9 @@ script. A field that a page reads under a name the feed does not send shows
 as "undefined", "NaN" or a blank where a figure belongs, and fails here.
 
 The board is read as on a television (1280 by 720) and as on a phone (390 by
-844), the overlay as a stream's 1280 by 720 source. The clock is fixed, so
-that the frame's running time reads the same on every run.
+844), the overlay as a stream's 1280 by 720 source, the venue's board as on
+a television. The clock is fixed, so that the frame's running time reads
+the same on every run.
 
 Usage: feed_pages_every_state.py PAGES_FOLDER DOCUMENTS_FOLDER
 """
@@ -33,6 +35,7 @@ import sys
 import tempfile
 import time
 
+from broker_stand_in import BrokerStandIn
 from devtools import Browser
 from feed_stand_in import FeedStandIn
 
@@ -51,14 +54,20 @@ RED = 'rgb(212, 32, 39)'
 YELLOW = 'rgb(246, 210, 13)'
 SIX_COLOURS = 'six colours'
 
+# The venue's board shows a card for table 1, which publishes each document
+# as its state: the card names the table, and its frames their tooltip.
+CARD = {'tablename': '1', 'frames1 title': 'Frames won', 'frames2 title': 'Frames won'}
+
 # What each page shows of each document, in the order they are sent: the
-# text of each element shown, by its id; "at the table", the name shown in
-# the colour of the player at the table; "ball", the ball on's colour.
-# "cut short" lists what gives way, by view, where anything does.
+# text of each element shown, by its id (or, on a venue's card, its class);
+# "at the table", the name shown in the colour of the player at the table;
+# "ball", the ball on's colour. "cut short" lists what gives way, by view,
+# where anything does.
 EXPECTED = {
     'no-game.json': {
         'board': {},
         'overlay': {},
+        'venue': {**CARD, 'result': 'No game yet'},
     },
     'playing.json': {
         'board': {
@@ -71,6 +80,10 @@ EXPECTED = {
             'p1name': ANN, 'p2name': BEA, 'p1score': '16', 'p2score': '7', 'p1frames': '1', 'bestof': '(5)',
             'p2frames': '0', 'break': '16', 'ballon': 'Red', 'ball': RED, 'at the table': 'p1name',
             'tab at': 'left',
+        },
+        'venue': {
+            **CARD, 'name1': ANN, 'frames1': '1', 'score1': '16', 'name2': BEA, 'frames2': '0', 'score2': '7',
+            'bestof': 'Best of 5', 'play': 'Break 16', 'time': f'Frame 2 \u00b7 {RUNNING}', 'at the table': 'name1',
         },
     },
     'player-2-on-a-colour.json': {
@@ -85,6 +98,10 @@ EXPECTED = {
             'p2frames': '0', 'break': '8', 'ballon': 'Colour', 'ball': SIX_COLOURS, 'at the table': 'p2name',
             'tab at': 'right',
         },
+        'venue': {
+            **CARD, 'name1': ANN, 'frames1': '1', 'score1': '0', 'name2': BEA, 'frames2': '0', 'score2': '8',
+            'bestof': 'Best of 5', 'play': 'Break 8', 'time': f'Frame 2 \u00b7 {RUNNING}', 'at the table': 'name2',
+        },
     },
     'free-ball-and-play-again.json': {
         'board': {
@@ -97,6 +114,10 @@ EXPECTED = {
             'p1name': ANN, 'p2name': BEA, 'p1score': '12', 'p2score': '0', 'p1frames': '0', 'bestof': '(5)',
             'p2frames': '0', 'break': '0', 'ballon': 'Red', 'ball': RED, 'at the table': 'p1name',
             'tab at': 'left',
+        },
+        'venue': {
+            **CARD, 'name1': ANN, 'frames1': '0', 'score1': '12', 'name2': BEA, 'frames2': '0', 'score2': '0',
+            'bestof': 'Best of 5', 'play': 'Break 0', 'time': f'Frame 1 \u00b7 {RUNNING}', 'at the table': 'name1',
         },
     },
     'snookers-required.json': {
@@ -111,6 +132,10 @@ EXPECTED = {
             'p2frames': '0', 'break': '0', 'ballon': 'Yellow', 'ball': YELLOW, 'at the table': 'p1name',
             'tab at': 'left',
         },
+        'venue': {
+            **CARD, 'name1': ANN, 'frames1': '0', 'score1': '10', 'name2': BEA, 'frames2': '0', 'score2': '60',
+            'bestof': 'Best of 5', 'play': 'Break 0', 'time': f'Frame 1 \u00b7 {RUNNING}', 'at the table': 'name1',
+        },
     },
     'misses.json': {
         'board': {
@@ -124,10 +149,17 @@ EXPECTED = {
             'p2frames': '0', 'break': '0', 'ballon': 'Red', 'ball': RED, 'misseswho': BEA, 'misseswords': TWO_MISSES,
             'at the table': 'p1name', 'tab at': 'left',
         },
+        'venue': {
+            **CARD, 'name1': ANN, 'frames1': '0', 'score1': '16', 'name2': BEA, 'frames2': '0', 'score2': '1',
+            'bestof': 'Best of 5', 'play': 'Break 0', 'time': f'Frame 1 \u00b7 {RUNNING}', 'at the table': 'name1',
+        },
     },
     # Once the frame is over: its result in place of the ball on, the points
     # remaining and the snookers; the board keeps the break of the player
-    # at the table, as the audience display does.
+    # at the table, as the audience display does. On the venue's card the
+    # frame's time stays whole and the result gives way: at the size of one
+    # card on the screen, even the result of a frame between two names of
+    # common length is cut short, whole in its tooltip.
     'frame-over.json': {
         'board': {
             'p1name': ANN, 'p2name': BEA, 'p1score': '8', 'p2score': '9',
@@ -140,6 +172,12 @@ EXPECTED = {
             'p2frames': '1', 'resultwho': BEA, 'resultwords': ' wins the frame 9\u20138', 'at the table': 'p2name',
             'tab at': 'middle',
         },
+        'venue': {
+            **CARD, 'name1': ANN, 'frames1': '0', 'score1': '8', 'name2': BEA, 'frames2': '1', 'score2': '9',
+            'bestof': 'Best of 5', 'result': 'Bea Lindqvist wins the frame 9\u20138',
+            'time': f'Frame 1 \u00b7 {RUNNING}', 'at the table': 'name2',
+        },
+        'cut short': {'venue at 1280': 'result…'},
     },
     'frame-level.json': {
         'board': {
@@ -153,6 +191,12 @@ EXPECTED = {
             'p2frames': '1', 'resultwords': 'Frame level at 15\u201315: the black is re-spotted',
             'at the table': 'p2name', 'tab at': 'middle',
         },
+        'venue': {
+            **CARD, 'name1': ANN, 'frames1': '0', 'score1': '15', 'name2': BEA, 'frames2': '1', 'score2': '15',
+            'bestof': 'Best of 5', 'result': 'Frame level at 15\u201315: the black is re-spotted',
+            'time': f'Frame 2 \u00b7 {RUNNING}', 'at the table': 'name2',
+        },
+        'cut short': {'venue at 1280': 'result…'},
     },
     'game-over.json': {
         'board': {
@@ -165,6 +209,10 @@ EXPECTED = {
             'p1name': ANN, 'p2name': BEA, 'p1score': '0', 'p2score': '0', 'p1frames': '2', 'bestof': '(3)',
             'p2frames': '1', 'resultwho': ANN, 'resultwords': ' wins 2\u20131', 'at the table': 'p1name',
             'tab at': 'middle',
+        },
+        'venue': {
+            **CARD, 'name1': ANN, 'frames1': '2', 'score1': '0', 'name2': BEA, 'frames2': '1', 'score2': '0',
+            'bestof': 'Best of 3', 'result': 'Ann Carter wins 2\u20131', 'time': 'Game over', 'at the table': 'name1',
         },
     },
     # The longest names and the widest scores: only the names give way, with
@@ -182,10 +230,16 @@ EXPECTED = {
             'bestof': '(5)', 'p2frames': '0', 'break': '0', 'ballon': 'Red', 'ball': RED, 'misseswho': LONG_CJK,
             'misseswords': TWO_MISSES, 'at the table': 'p1name', 'tab at': 'left',
         },
+        'venue': {
+            **CARD, 'name1': LONG_LATIN, 'frames1': '0', 'score1': '-32760', 'name2': LONG_CJK, 'frames2': '0',
+            'score2': '32767', 'bestof': 'Best of 5', 'play': 'Break 0', 'time': f'Frame 1 \u00b7 {RUNNING}',
+            'at the table': 'name1',
+        },
         'cut short': {
             'board at 1280': 'p1name… p2name… misseswho…',
             'board at 390': 'p1name… p2name… misseswho…',
             'overlay at 1280': 'p1name… p2name… misseswho…',
+            'venue at 1280': 'name1… name2…',
         },
     },
     'long-names-frame-over.json': {
@@ -200,10 +254,16 @@ EXPECTED = {
             'bestof': '(5)', 'p2frames': '1', 'resultwho': LONG_CJK, 'resultwords': ' wins the frame 1\u20130',
             'at the table': 'p2name', 'tab at': 'middle',
         },
+        'venue': {
+            **CARD, 'name1': LONG_LATIN, 'frames1': '0', 'score1': '0', 'name2': LONG_CJK, 'frames2': '1',
+            'score2': '1', 'bestof': 'Best of 5', 'result': LONG_CJK + ' wins the frame 1\u20130',
+            'time': f'Frame 1 \u00b7 {RUNNING}', 'at the table': 'name2',
+        },
         'cut short': {
             'board at 1280': 'p1name… p2name… resultwho…',
             'board at 390': 'p1name… p2name… resultwho…',
             'overlay at 1280': 'p1name… p2name… resultwho…',
+            'venue at 1280': 'name1… name2… result…',
         },
     },
     # A combining accent, Greek, and Arabic written right to left.
@@ -220,6 +280,10 @@ EXPECTED = {
             'p2frames': '0', 'break': '0', 'ballon': 'Red', 'ball': RED, 'misseswho': ARABIC,
             'misseswords': TWO_MISSES, 'at the table': 'p1name', 'tab at': 'left',
         },
+        'venue': {
+            **CARD, 'name1': GREEK, 'frames1': '0', 'score1': '8', 'name2': ARABIC, 'frames2': '0', 'score2': '1',
+            'bestof': 'Best of 5', 'play': 'Break 0', 'time': f'Frame 1 \u00b7 {RUNNING}', 'at the table': 'name1',
+        },
     },
     'other-scripts-frame-over.json': {
         'board': {
@@ -233,6 +297,12 @@ EXPECTED = {
             'p2frames': '1', 'resultwho': ARABIC, 'resultwords': ' wins the frame 8\u20130', 'at the table': 'p2name',
             'tab at': 'middle',
         },
+        'venue': {
+            **CARD, 'name1': GREEK, 'frames1': '0', 'score1': '0', 'name2': ARABIC, 'frames2': '1', 'score2': '8',
+            'bestof': 'Best of 5', 'result': ARABIC + ' wins the frame 8\u20130', 'time': f'Frame 1 \u00b7 {RUNNING}',
+            'at the table': 'name2',
+        },
+        'cut short': {'venue at 1280': 'result…'},
     },
 }
 
@@ -259,21 +329,23 @@ Object.defineProperty(WebSocket.prototype, 'onmessage', {{
 }});
 '''
 
-# What the page shows, as a viewer sees it, as JSON.
+# What the page shows, as a viewer sees it, as JSON. An element of a card of the
+# venue's board, which has no id, is known by its last class ("name1").
 SEEN = '''JSON.stringify((() => {
     const seen = {};
-    const elements = [...document.body.querySelectorAll('[id]')];
+    const elements = [...document.body.querySelectorAll('[id], .table *')];
+    const keyOf = element => element.id || element.classList[element.classList.length - 1];
     const shown = element => element.checkVisibility({visibilityProperty: true});
     for (const element of elements.filter(element => element.children.length === 0 && shown(element))) {
         if (element.textContent !== '')
-            seen[element.id] = element.textContent;
+            seen[keyOf(element)] = element.textContent;
         if (element.hasAttribute('title') && element.title !== element.textContent)
-            seen[`${element.id} title`] = element.title;
+            seen[`${keyOf(element)} title`] = element.title;
     }
-    const marked = ['p1name', 'p2name'].map(id => document.getElementById(id))
-        .filter(name => name && shown(name) && getComputedStyle(name).color === 'rgb(255, 214, 10)');
+    const marked = [...document.querySelectorAll('#p1name, #p2name, .name1, .name2')]
+        .filter(name => shown(name) && getComputedStyle(name).color === 'rgb(255, 214, 10)');
     if (marked.length > 0)
-        seen['at the table'] = marked.map(name => name.id).join(' ');
+        seen['at the table'] = marked.map(keyOf).join(' ');
     const ball = document.getElementById('ball');
     if (ball && shown(ball))
         seen.ball = getComputedStyle(ball).backgroundImage.includes('conic-gradient')
@@ -288,7 +360,7 @@ SEEN = '''JSON.stringify((() => {
         seen['tab at'] = Math.abs(left - right) < 2 ? 'middle' : left < right ? 'left' : 'right';
     }
     const cut = elements.filter(element => element.scrollWidth > element.clientWidth)
-        .map(element => element.id + (getComputedStyle(element).textOverflow === 'ellipsis' ? '…' : ''));
+        .map(element => keyOf(element) + (getComputedStyle(element).textOverflow === 'ellipsis' ? '…' : ''));
     if (cut.length > 0)
         seen['cut short'] = cut.join(' ');
     if (document.documentElement.scrollWidth > innerWidth)
@@ -303,12 +375,17 @@ class View:
     """A page in a tab of its own, at the size of the screen it is seen on:
     "board at 390"."""
 
-    def __init__(self, browser, feed, page, width, height):
+    def __init__(self, browser, feed, page, width, height, query=''):
         self.browser = browser
         self.page = page
         self.name = f'{page} at {width}'
-        url = f'{feed.url}/' + ('' if page == 'index' else page)
-        target = browser.call('Target.createTarget', url='about:blank')['targetId']
+        url = f'{feed.url}/' + ('' if page == 'index' else page) + query
+        # The venue's board reads its messages as the page is painted, which
+        # only a page in front is: it has a window of its own, which the
+        # other pages, in tabs behind, leave in front.
+        front = page == 'venue'
+        target = browser.call('Target.createTarget', url='about:blank', newWindow=front,
+                              background=not front)['targetId']
         self.session = browser.attach(target)
         browser.call('Page.enable', self.session)
         browser.call('Page.addScriptToEvaluateOnNewDocument', self.session, source=WATCH)
@@ -336,6 +413,38 @@ class View:
 
     def seen(self):
         return json.loads(self.evaluate(SEEN))
+
+    def showed(self, text):
+        """An expression true once the page has shown the document: one of
+        the feed's, or the table's state on the venue's board."""
+        if self.page == 'venue':
+            return f'window.shownMatch === JSON.stringify(JSON.parse({json.dumps(text)}))'
+        return f'window.shownDocument === {json.dumps(text)}'
+
+
+# The venue's board, once its scripts have run and before any table has
+# published: each table it shows is kept, as the match it showed last.
+FOLLOW_VENUE = '''(() => {
+    const show = showTable;
+    showTable = table => {
+        show(table);
+        window.shownMatch = JSON.stringify(table.match);
+    };
+    return 'true';
+})()'''
+
+# The venue's board with no table on the broker yet.
+VENUE_EMPTY = {'empty': 'No tables on the broker yet'}
+
+
+def follow_venue(venue):
+    """The venue's board followed, and its faults before any table."""
+    if not venue.until('typeof showTable === "function" || pageErrors.length > 0') \
+            or venue.evaluate('pageErrors.length') != '0':
+        return [f'{venue.name} did not load: {venue.seen()}']
+    venue.evaluate(FOLLOW_VENUE)
+    venue.until('!document.getElementById("empty").hidden')
+    return differences(venue.name, 'no table', venue.seen(), VENUE_EMPTY)
 
 
 def differences(view, document, seen, expected):
@@ -391,11 +500,13 @@ def runs_in(pid, profile):
         return False
 
 
-def check_pages(feed, browser, documents):
+def check_pages(feed, broker, browser, documents):
     faults = []
     index = View(browser, feed, 'index', 1280, 720)
+    venue = View(browser, feed, 'venue', 1280, 720, f'?broker={broker.url}')
     views = [View(browser, feed, 'board', 1280, 720), View(browser, feed, 'board', 390, 844),
-             View(browser, feed, 'overlay', 1280, 720)]
+             View(browser, feed, 'overlay', 1280, 720), venue]
+    faults += follow_venue(venue)
 
     if not index.until('document.readyState === "complete"'):
         faults.append('the index did not load')
@@ -408,10 +519,12 @@ def check_pages(feed, browser, documents):
     for name, expected in EXPECTED.items():
         text = (documents / name).read_text()
         feed.send(text)
+        # As table 1 publishes its state to the venue's broker.
+        broker.publish('cuetally/1/state', text)
         for view in list(views):
             # A page whose script failed shows its errors at once; one that
             # never shows a document is left out from then on.
-            if not view.until(f'window.shownDocument === {json.dumps(text)} || pageErrors.length > 0'):
+            if not view.until(f'{view.showed(text)} || pageErrors.length > 0'):
                 faults.append(f'{view.name} never showed {name}')
                 views.remove(view)
                 continue
@@ -435,17 +548,19 @@ def main(pages, documents):
     profile = f'{work}/browser'
     # Before any game, as the program's feed does.
     feed = FeedStandIn(pages, (documents / 'no-game.json').read_text())
+    broker = BrokerStandIn()
     browser = start_browser(profile)
     try:
-        faults = check_pages(feed, Browser(profile), documents)
+        faults = check_pages(feed, broker, Browser(profile), documents)
     finally:
         stop_browser(browser, profile)
+        broker.stop()
         feed.stop()
         shutil.rmtree(work, ignore_errors=True)
     if faults:
         sys.exit('FAIL:\n' + '\n'.join(faults))
-    print(f'PASS: the index, the board at two sizes and the overlay showed all {len(EXPECTED)} documents '
-          f'as written, in {time.monotonic() - began:.1f} s')
+    print(f'PASS: the index, the board at two sizes, the overlay and the venue\'s board showed all '
+          f'{len(EXPECTED)} documents as written, in {time.monotonic() - began:.1f} s')
 
 
 if __name__ == '__main__':

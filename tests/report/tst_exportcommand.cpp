@@ -206,6 +206,9 @@ std::vector<QStringList> csvRows(const QString &folder, const char *name)
     QProcess python;
     python.start(QStringLiteral("python3"), {"-c", script, folder + u'/' + QLatin1String(name) + ".csv"});
     python.waitForFinished(30'000);
+    // A file it cannot read gives no rows, and the reader's reason.
+    if (python.exitCode() != 0)
+        qWarning("%s.csv: %s", name, python.readAllStandardError().trimmed().constData());
     std::vector<QStringList> rows;
     for (const QJsonValue &row : QJsonDocument::fromJson(python.readAllStandardOutput()).array())
         rows.push_back(row.toVariant().toStringList());
@@ -555,6 +558,12 @@ void TestExportCommand::refusedOptions_data()
                                         << "--to 2026-12-01 is before --from 2026-12-02";
     QTest::newRow("--to of no day") << QStringList{"--league", "Winter", "--to", "1/12/2026", "--csv", "OUT/a.csv"}
                                     << "--to: '1/12/2026' is not a day (YYYY-MM-DD)";
+    // Standard output takes one file, and --export's --csv writes two.
+    QTest::newRow("--csv - of --export") << QStringList{
+        "--export", "1", "--csv",
+        "-"} << "--csv of --export names a folder, for frames.csv and breaks.csv: standard output (-) takes one file";
+    QTest::newRow("two files to -") << QStringList{"--export", "1", "--pdf", "-", "--json", "-"}
+                                    << "only one file can go to standard output (-)";
 }
 
 void TestExportCommand::refusedOptions()
@@ -639,6 +648,8 @@ void TestExportCommand::namesComeOutAsTyped_data()
     QTest::newRow("a dash") << "-Ann-" << "'-Ann-";
     QTest::newRow("a command") << "@SUM(1+1)*cmd|' /C calc'!A0" << "'@SUM(1+1)*cmd|' /C calc'!A0";
     QTest::newRow("a formula after a blank") << " =1+1" << " =1+1";
+    // Left unquoted, a reader takes the quotes for the field's own.
+    QTest::newRow("a quote first") << R"("Ace" Carter)" << R"("Ace" Carter)";
 }
 // clang-format on
 
@@ -664,10 +675,12 @@ void TestExportCommand::namesComeOutAsTyped()
 
     QVERIFY(pdfText(folder.filePath("game.pdf")).contains(name.trimmed() + QStringLiteral(" v Bea Lindqvist")));
     const std::vector<QStringList> frames = csvRows(folder.filePath("csv"), "frames");
-    QCOMPARE(frames.at(1).mid(4, 4), (QStringList{cell, "-4", "Bea Lindqvist", "0"}));
-    QCOMPARE(frames.at(1).at(9), QStringLiteral("Bea Lindqvist"));
+    QCOMPARE(frames.size(), std::size_t(2));
+    QCOMPARE(frames[1].mid(4, 4), (QStringList{cell, "-4", "Bea Lindqvist", "0"}));
+    QCOMPARE(frames[1].at(9), QStringLiteral("Bea Lindqvist"));
     const std::vector<QStringList> breaks = csvRows(folder.filePath("csv"), "breaks");
-    QCOMPARE(breaks.at(1).mid(1, 3), (QStringList{"1", cell, "8"}));
+    QCOMPARE(breaks.size(), std::size_t(2));
+    QCOMPARE(breaks[1].mid(1, 3), (QStringList{"1", cell, "8"}));
     QFile json(folder.filePath("game.json"));
     QVERIFY(json.open(QIODevice::ReadOnly));
     QCOMPARE(QJsonDocument::fromJson(json.readAll())["setup"]["players"][0].toString(), name);

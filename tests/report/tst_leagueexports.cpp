@@ -1,11 +1,15 @@
 // A league's table and a player's record as files: the CSV's rows and their
 // quoting, names that look like a spreadsheet's formula made text; the PDF's
-// sections as pdftotext reads them; and a file that cannot be written left
-// as it was, with the reason.
+// sections as pdftotext reads them; a file that cannot be written left
+// as it was, with the reason; and a pipe whose reader has gone, which the
+// windows' Save CSV... may name, failing the write and leaving the program
+// running.
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 #include "LeagueExports.h"
 
@@ -58,6 +62,7 @@ private slots:
     void aPlayersCsv();
     void thePdfs();
     void aFileThatCannotBeWritten();
+    void aPipeWhoseReaderHasGone();
 };
 
 void TestLeagueExports::theTablesCsv()
@@ -123,6 +128,21 @@ void TestLeagueExports::aFileThatCannotBeWritten()
     QVERIFY(!report::writeLeaguePdf(table, blocking + QStringLiteral("/table.pdf"), error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"file"});
+}
+
+void TestLeagueExports::aPipeWhoseReaderHasGone()
+{
+    // Named as a shell names a descriptor it hands on: /dev/fd/N. Written
+    // there, a pipe with no reader raises SIGPIPE, which would end this
+    // test as it would end the program mid-game.
+    int pipe[2];
+    QVERIFY(::pipe(pipe) == 0);
+    ::close(pipe[0]);
+    const QString file = QStringLiteral("/dev/fd/%1").arg(pipe[1]);
+    QString error;
+    QVERIFY(!report::writeLeagueCsv(league::table("Winter", {}, games), file, error));
+    ::close(pipe[1]);
+    QCOMPARE(error, file + QStringLiteral(" cannot be written: Broken pipe"));
 }
 
 QTEST_MAIN(TestLeagueExports)
