@@ -86,9 +86,11 @@ void save(QWidget *over, const Kind &kind, const QString &name, const Writer &wr
                                    offered + QString::fromLatin1(kind.extension));
     if (!file)
         return;
+    // The writer's reason names the file already ("FILE cannot be written:
+    // ...").
     QString error;
     if (!write(*file, error))
-        application::reportFailure(over, QStringLiteral("%1 cannot be written: %2").arg(*file, error));
+        application::reportFailure(over, error);
 }
 
 void bringToFront(QWidget *window)
