@@ -191,6 +191,14 @@ TAudienceScreen::TAudienceScreen(Game &game) : m_game(game)
             showFrameTime();
     });
     m_clock.start();
+    m_framedBy.setSingleShot(true);
+    m_framedBy.setInterval(3000);
+    m_beingFramed.setInterval(50);
+    connect(&m_beingFramed, &QTimer::timeout, this, [this] {
+        keepWithinTheScreen();
+        if (!m_framedBy.isActive())
+            m_beingFramed.stop();
+    });
     idlesync::install(this);
 }
 
@@ -232,6 +240,27 @@ void TAudienceScreen::placeBeside(const QWidget &operatorWindow)
     setWindowState(windowState() & ~Qt::WindowFullScreen);
     m_normalPlace = QRect();
     setGeometry(place.marginsRemoved(frame));
+    // Its own frame, which may be unlike the operator's, is known only once
+    // the window system has framed it, which no event says: it is looked at
+    // a few times a second until then.
+    m_framedBy.start();
+    m_beingFramed.start();
+}
+
+void TAudienceScreen::keepWithinTheScreen()
+{
+    const QScreen *shown = screen();
+    if (!shown || !isVisible() || isFullScreen())
+        return;
+    const QRect free = shown->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (free.contains(frame))
+        return;
+    const QSize frameSize = frame.size() - size();
+    resize(size().boundedTo(free.size() - frameSize).expandedTo(minimumSize()));
+    const QSize whole = size() + frameSize;
+    move(std::clamp(frame.left(), free.left(), std::max(free.left(), free.right() + 1 - whole.width())),
+         std::clamp(frame.top(), free.top(), std::max(free.top(), free.bottom() + 1 - whole.height())));
 }
 
 void TAudienceScreen::toggleFullScreen()

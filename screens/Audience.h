@@ -53,6 +53,10 @@ private:
     void showFrameTime();
     void setFullScreen(bool full);
     void placeBeside(const QWidget &operatorWindow);
+    // Placed before the window system framed it, its frame may stand out of
+    // the screen's free area once framed: it is moved, and made smaller if
+    // it must be, to lie within it.
+    void keepWithinTheScreen();
 
     Game &m_game;
     QPointer<QWidget> m_operatorWindow;
@@ -71,4 +75,6 @@ private:
     int m_breakSide = -1;             // the side the break stands under
     bool m_warningsShareARow = false; // the snookers and the misses, side by side
     QRect m_normalPlace;              // where it stood before it went full screen
+    QTimer m_beingFramed;             // looks at its frame while the window system frames it
+    QTimer m_framedBy;                // how long that takes at most
 };

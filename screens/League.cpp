@@ -193,7 +193,7 @@ void TLeagueScreen::open(QWidget *over)
     m_over = over;
     m_gameOver = m_play.board().phase == scoring::Phase::gameover;
     listCompetitions();
-    recordwindows::bringToFront(this);
+    recordwindows::bringToFront(this, over);
     m_competition->setFocus();
 }
 

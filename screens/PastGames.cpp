@@ -18,6 +18,7 @@
 #include "Leaving.h"
 #include "NamesDelegate.h"
 #include "PastGamesModel.h"
+#include "RecordWindows.h"
 #include "Report.h"
 
 namespace {
@@ -52,10 +53,7 @@ bool aWindowAsksSomething(const Game &game)
 
 TPastGamesScreen::TPastGamesScreen(Game &game, OnCall<TReportScreen> &report) : m_play(game), m_reportWindow(report)
 {
-    setObjectName(QStringLiteral("PastGamesScreen"));
-    setWindowFlag(Qt::Window);
-    setWindowTitle(QStringLiteral("The Cuetally - Past Games"));
-    setAttribute(Qt::WA_QuitOnClose, false);
+    recordwindows::makeWindow(this, "PastGamesScreen", QStringLiteral("Past Games"));
 
     m_note = new QLabel(this);
     m_note->setObjectName(QStringLiteral("pastgamesnote"));
@@ -120,9 +118,7 @@ void TPastGamesScreen::open(QWidget *over)
 {
     m_over = over;
     reload();
-    show();
-    raise();
-    activateWindow();
+    recordwindows::bringToFront(this, over);
     m_list->setFocus();
 }
 

@@ -95,7 +95,7 @@ TPlayerPage::TPlayerPage(Game &game, OnCall<TReportScreen> &report) : m_play(gam
     splitter->setSizes({560, 440});
 }
 
-bool TPlayerPage::showPlayer(const std::string &key, QString &error)
+bool TPlayerPage::showPlayer(const std::string &key, const QWidget *over, QString &error)
 {
     const std::optional<league::PlayerPage> page = m_play.leagues().player(key, error);
     if (!page) {
@@ -105,7 +105,7 @@ bool TPlayerPage::showPlayer(const std::string &key, QString &error)
     }
     m_key = key;
     display(*page);
-    recordwindows::bringToFront(this);
+    recordwindows::bringToFront(this, over);
     m_games->setFocus();
     return true;
 }

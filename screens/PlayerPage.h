@@ -26,9 +26,9 @@ public:
     // A game's report opens in the report window.
     TPlayerPage(Game &game, OnCall<TReportScreen> &report);
 
-    // Shows the player's page, read afresh, in front; false, with the
-    // reason, when it cannot be read.
-    bool showPlayer(const std::string &key, QString &error);
+    // Shows the player's page, read afresh, in front of the window it was
+    // asked from; false, with the reason, when it cannot be read.
+    bool showPlayer(const std::string &key, const QWidget *over, QString &error);
     const std::string &player() const { return m_key; }
 
 private:

@@ -109,7 +109,7 @@ void TPlayersScreen::open(QWidget *over)
 {
     m_over = over;
     reload();
-    recordwindows::bringToFront(this);
+    recordwindows::bringToFront(this, over);
     m_list->setFocus();
 }
 
@@ -182,7 +182,7 @@ void TPlayersScreen::openChosen()
     if (!chosen)
         return;
     QString error;
-    if (!m_page.window().showPlayer(chosen->key, error))
+    if (!m_page.window().showPlayer(chosen->key, this, error))
         application::reportFailure(this, QStringLiteral("The player's page cannot be shown: ") + error);
 }
 

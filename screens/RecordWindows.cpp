@@ -1,8 +1,10 @@
 #include "RecordWindows.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 
 #include "Application.h"
@@ -16,6 +18,11 @@ void makeWindow(QWidget *window, const char *objectName, const QString &title)
     window->setWindowFlag(Qt::Window);
     window->setWindowTitle(QStringLiteral("The Cuetally - ") + title);
     window->setAttribute(Qt::WA_QuitOnClose, false);
+    auto *escape = new QAction(window);
+    escape->setObjectName(QStringLiteral("closeOnEscape"));
+    escape->setShortcut(Qt::Key_Escape);
+    QObject::connect(escape, &QAction::triggered, window, &QWidget::close);
+    window->addAction(escape);
 }
 
 QPushButton *button(QWidget *parent, const char *objectName, const QString &caption)
@@ -93,8 +100,42 @@ void save(QWidget *over, const Kind &kind, const QString &name, const Writer &wr
         application::reportFailure(over, error);
 }
 
-void bringToFront(QWidget *window)
+namespace {
+
+// The frame the window system gives a window, as it gave the one given; none
+// before it has framed one.
+QMargins frameOf(const QWidget *framed)
 {
+    if (!framed)
+        return {};
+    const QRect outer = framed->frameGeometry();
+    const QRect inner = framed->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void placeWithinTheScreen(QWidget *window, const QWidget *over)
+{
+    const QScreen *screen = over && over->screen() ? over->screen() : window->screen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const QMargins frame = frameOf(window->isWindow() && window->frameGeometry() != window->geometry() ? window : over);
+    const QSize room = free.size().shrunkBy(frame);
+    window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
+    QRect place(QPoint(), window->size().grownBy(frame));
+    place.moveCenter(over ? over->frameGeometry().center() : free.center());
+    place.moveLeft(std::max(free.left(), std::min(place.left(), free.right() + 1 - place.width())));
+    place.moveTop(std::max(free.top(), std::min(place.top(), free.bottom() + 1 - place.height())));
+    window->move(place.topLeft());
+}
+
+} // namespace
+
+void bringToFront(QWidget *window, const QWidget *over)
+{
+    if (!window->isVisible())
+        placeWithinTheScreen(window, over);
     window->show();
     window->raise();
     window->activateWindow();

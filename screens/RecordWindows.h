@@ -1,7 +1,7 @@
 #pragma once
-// What the windows over the whole record share (Players, a player's page,
-// the league table): made as windows of their own, their buttons and
-// tables, and a file saved from them.
+// What the windows over the record share (the report, Past Games, Players,
+// a player's page, the league table): made as windows of their own, shown
+// within the screen, their buttons and tables, and a file saved from them.
 
 #include <functional>
 #include <vector>
@@ -17,7 +17,8 @@ class QWidget;
 namespace recordwindows {
 
 // A resizable window of its own, named and titled "The Cuetally - TITLE",
-// which holds up no other and leaves the program running when closed.
+// which holds up no other, leaves the program running when closed, and
+// closes with Escape as with its "Close".
 void makeWindow(QWidget *window, const char *objectName, const QString &title);
 
 QPushButton *button(QWidget *parent, const char *objectName, const QString &caption);
@@ -47,7 +48,9 @@ inline constexpr Kind csv{"Save as CSV", "CSV files (*.csv)", ".csv"};
 using Writer = std::function<bool(const QString &file, QString &error)>;
 void save(QWidget *over, const Kind &kind, const QString &name, const Writer &write);
 
-// Shows the window in front, with the keys.
-void bringToFront(QWidget *window);
+// Shows the window in front, with the keys. Not on the screen yet, it opens
+// on the screen of the window it was asked from, over it, within the
+// screen's free area, made smaller if it must be, at any scale.
+void bringToFront(QWidget *window, const QWidget *over);
 
 } // namespace recordwindows

@@ -11,6 +11,7 @@
 #include "FrameMarks.h"
 #include "Game.h"
 #include "GameTexts.h"
+#include "RecordWindows.h"
 #include "Times.h"
 
 namespace {
@@ -94,10 +95,7 @@ void setText(QLabel *label, const QString &text)
 
 TReportScreen::TReportScreen(Game &game) : m_play(game)
 {
-    setObjectName(QStringLiteral("ReportScreen"));
-    setWindowFlag(Qt::Window);
-    setWindowTitle(QStringLiteral("The Cuetally - Report"));
-    setAttribute(Qt::WA_QuitOnClose, false);
+    recordwindows::makeWindow(this, "ReportScreen", QStringLiteral("Report"));
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(buildTables());
@@ -211,9 +209,7 @@ bool TReportScreen::showGameOnRecord(std::int64_t id, QWidget *over, QString &er
 void TReportScreen::present(QWidget *over)
 {
     m_over = over;
-    show();
-    raise();
-    activateWindow();
+    recordwindows::bringToFront(this, over);
     // The frame charted is in view, the last of a long game included.
     if (m_frames->currentItem())
         m_frames->scrollToItem(m_frames->currentItem());

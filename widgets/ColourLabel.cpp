@@ -203,11 +203,27 @@ bool ColourLabel::fits(const QString &text) const
 
 bool ColourLabel::keepsWithin(const QTextLayout &layout) const
 {
-    for (int i = 0; i < layout.lineCount(); ++i)
-        if (layout.lineAt(i).naturalTextWidth() > width())
-            return false;
-    const QFontMetrics metrics(m_look.font);
-    return (layout.lineCount() - 1) * metrics.lineSpacing() + metrics.height() <= height();
+    if (lettersWidth(layout) > width())
+        return false;
+    const QFontMetrics face(m_look.font);
+    return (layout.lineCount() - 1) * face.lineSpacing() + face.height() <= height();
+}
+
+qreal ColourLabel::lettersWidth(const QTextLayout &layout) const
+{
+    // The blanks a line breaks after hang past its end, unseen: only its
+    // letters take room.
+    const QFontMetricsF metrics(m_look.font);
+    qreal widest = 0;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const QString text = layout.text().mid(line.textStart(), line.textLength());
+        qsizetype letters = text.size();
+        while (letters > 0 && text.at(letters - 1).isSpace())
+            --letters;
+        widest = std::max(widest, line.naturalTextWidth() - metrics.horizontalAdvance(text.sliced(letters)));
+    }
+    return widest;
 }
 
 QString ColourLabel::fittedText() const
@@ -242,6 +258,23 @@ void ColourLabel::fitToText()
 }
 
 void ColourLabel::layOut(QTextLayout &layout, const QString &text, qreal left, qreal width, qreal firstBaseline) const
+{
+    // Letters from a face standing in for the label's (Chinese, say) can
+    // come out wider than the lines were broken for: the lines are broken
+    // again a little shorter, so that a text that can wrap within the label
+    // does, rather than lose part of a name.
+    qreal lineWidth = width;
+    for (int tries = 0; tries < 3; ++tries) {
+        layOutLines(layout, text, left, lineWidth, firstBaseline);
+        const qreal over = m_look.wordWrap ? lettersWidth(layout) - width : 0;
+        if (over <= 0 || lineWidth - over < 1)
+            return;
+        lineWidth -= qCeil(over);
+    }
+}
+
+void ColourLabel::layOutLines(QTextLayout &layout, const QString &text, qreal left, qreal width,
+                              qreal firstBaseline) const
 {
     layout.setText(text);
     layout.setFont(m_look.font);

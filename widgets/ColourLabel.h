@@ -99,11 +99,14 @@ private:
     bool fits(const QString &text) const;
     // Whether the lines laid out keep within the label.
     bool keepsWithin(const QTextLayout &layout) const;
+    // The widest the letters of a line laid out reach.
+    qreal lettersWidth(const QTextLayout &layout) const;
     QString fittedText() const;
     void fitToText();
     // Lines of the given width from the given left edge, the first baseline
     // at the given height.
     void layOut(QTextLayout &layout, const QString &text, qreal left, qreal width, qreal firstBaseline) const;
+    void layOutLines(QTextLayout &layout, const QString &text, qreal left, qreal width, qreal firstBaseline) const;
 
     Look m_look;
     QString m_text;

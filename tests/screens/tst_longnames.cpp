@@ -96,6 +96,8 @@ private slots:
     void theNamesGiveWayEvenly();
     void endOfFrameKeepsItsWords();
     void foulKeepsItsQuestion();
+    void foulCutsOnlyANameThatCannotFit_data();
+    void foulCutsOnlyANameThatCannotFit();
     void changeScoresKeepsItsEntriesClear();
     void pastGamesKeepsTheResultInView();
     void theAudienceDisplaySetsANameLargeEnough_data();
@@ -163,6 +165,26 @@ void TestLongNames::endOfFrameKeepsItsWords()
     ColourLabel *message = label(endOfFrame, "Label1");
     expectGivenWay(message, longBea, QStringLiteral(" wins the frame."));
     QCOMPARE(accessibleText(Scoreboard::window(endOfFrame), QAccessible::Description), message->text());
+}
+
+void TestLongNames::foulCutsOnlyANameThatCannotFit_data()
+{
+    QTest::addColumn<QString>("name");
+    // Each wraps the question to two lines, the blank after its first line
+    // hanging past the label's edge, or comes from a face standing in.
+    QTest::newRow("two short words") << QStringLiteral("Ann Carter");
+    QTest::newRow("Chinese") << QStringLiteral("\u9648\u660e");
+    QTest::newRow("one long word") << QStringLiteral("Annabel-Carter-Smithson");
+}
+
+void TestLongNames::foulCutsOnlyANameThatCannotFit()
+{
+    QFETCH(QString, name);
+    m_board->startGame({{"p1nameeditbox", name}});
+    Scoreboard::click(mainScreen, "foulbutton");
+    const ColourLabel *question = label(foul, "Label1");
+    QCOMPARE(question->shownText(), name + QStringLiteral(" has fouled. How many points is this foul worth?"));
+    QCOMPARE(question->toolTip(), QString());
 }
 
 void TestLongNames::foulKeepsItsQuestion()
