@@ -57,10 +57,11 @@ void TMainScreen::buildMenus()
         m_onCall.report.window().showGameInPlay(this);
     })->setShortcut(Qt::CTRL | Qt::Key_R);
     action(gameMenu, "actionPastGames", QStringLiteral("&Past Games..."),
-           [this] { m_onCall.pastGames.window().open(this); });
-    action(gameMenu, "actionPlayers", QStringLiteral("P&layers…"), [this] { m_onCall.players.window().open(this); });
+           [this] { m_onCall.pastGames.window().open(frontmost()); });
+    action(gameMenu, "actionPlayers", QStringLiteral("P&layers…"),
+           [this] { m_onCall.players.window().open(frontmost()); });
     action(gameMenu, "actionLeagueTable", QStringLiteral("League &Table…"),
-           [this] { m_onCall.league.window().open(this); });
+           [this] { m_onCall.league.window().open(frontmost()); });
     action(gameMenu, "actionOpenRecord", QStringLiteral("&Open Record..."), [this] { openRecord(this, m_game); });
     gameMenu->addSeparator();
     action(gameMenu, "actionExit", QStringLiteral("E&xit"), [this] { exitbuttonClick(); });
@@ -106,8 +107,11 @@ void TMainScreen::buildMenus()
     offerAudienceFullScreen(false);
 
     QMenu *helpMenu = m_menuBar->addMenu(QStringLiteral("&Help"));
-    action(helpMenu, "actionKeys", QStringLiteral("&Keys"), [this] { help::showKeys(this); });
-    action(helpMenu, "actionAbout", QStringLiteral("&About"), [this] { help::showAbout(this); });
+    // These, and the windows over the record above, are offered in the setup
+    // window too: each opens over the window in front, which has the keys
+    // again once it closes.
+    action(helpMenu, "actionKeys", QStringLiteral("&Keys"), [this] { help::showKeys(frontmost()); });
+    action(helpMenu, "actionAbout", QStringLiteral("&About"), [this] { help::showAbout(frontmost()); });
 
     // Whether the games are kept on disk shows at the right of the bar.
     // Whether the live feed is on, and reachable from other machines, too.

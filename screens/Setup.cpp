@@ -1,6 +1,9 @@
 #include "Setup.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPainter>
+#include <QToolButton>
 
 #include "Application.h"
 #include "Button.h"
@@ -81,6 +84,28 @@ TSetupForm::TSetupForm()
     m_firsttoeditbox = edit(firstto, "firsttoeditbox", {60, 80, 37, 18}, "3", "Frames to win");
     m_p1nameeditbox->blankControlCharacters();
     m_p2nameeditbox->blankControlCharacters();
+    // In the free end of the group's last row, right of the frames to win.
+    m_records = new QToolButton(setup);
+    m_records->setObjectName(QStringLiteral("recordsbutton"));
+    m_records->setText(QStringLiteral("Records"));
+    m_records->setToolTip(QStringLiteral("Past Games, Players, the League Table and Help (Alt+R)"));
+    m_records->setAccessibleName(QStringLiteral("Records"));
+    m_records->setFont(fonts::tahoma(12));
+    m_records->setPopupMode(QToolButton::InstantPopup);
+    m_records->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_records->setFocusPolicy(Qt::NoFocus);
+    m_records->setGeometry(300, 78, 100, 22);
+    m_records->hide();
+    // It takes no focus, so as not to stand in the way of Tab between the
+    // entries: Alt+R opens it from the keys.
+    auto *openRecords = new QAction(this);
+    openRecords->setObjectName(QStringLiteral("openRecords"));
+    openRecords->setShortcut(QKeySequence(Qt::ALT | Qt::Key_R));
+    connect(openRecords, &QAction::triggered, this, [this] {
+        if (QMenu *menu = m_records->menu(); menu && m_records->isVisible())
+            menu->popup(m_records->mapToGlobal(QPoint(0, m_records->height())));
+    });
+    addAction(openRecords);
 
     m_moreSettings =
         new GroupBox(this, QStringLiteral("GroupBox2"), {4, 108, 409, 165}, groupLook, QStringLiteral("More Settings"));
@@ -174,6 +199,15 @@ void TSetupForm::offerNewGame(const scoring::MatchState &inPlay, const std::vect
     m_cancelButton->show();
     offerResume(unfinished);
     m_p1nameeditbox->setFocus(Qt::OtherFocusReason);
+}
+
+void TSetupForm::offerRecords(const QList<QAction *> &records)
+{
+    auto *menu = new QMenu(m_records);
+    menu->setObjectName(QStringLiteral("recordsmenu"));
+    menu->addActions(records);
+    m_records->setMenu(menu);
+    m_records->show();
 }
 
 void TSetupForm::resumebuttonClick()

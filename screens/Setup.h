@@ -14,6 +14,8 @@
 #include "matchstate.h"
 
 class Button;
+class QAction;
+class QToolButton;
 class ColourLabel;
 class EditBox;
 class GroupBox;
@@ -39,6 +41,10 @@ public:
     // Asks for a new game during play: the names and frames to win of the
     // game in play stand in the boxes, and "Cancel" goes back to it.
     void offerNewGame(const scoring::MatchState &inPlay, const std::vector<journal::GameSummary> &unfinished);
+    // The windows over the record and the help, which the main screen's
+    // menus open: offered here too, for the menus are out of reach while
+    // this window is up.
+    void offerRecords(const QList<QAction *> &records);
 
 private:
     void Button1Click();
@@ -62,6 +68,7 @@ private:
     Button *m_resumeButton = nullptr;
     Button *m_cancelButton = nullptr;
     ColourLabel *m_resumeLine = nullptr;
+    QToolButton *m_records = nullptr;
     bool m_expanded = false;
     std::int64_t m_offered = 0;
     std::optional<scoring::GameSetup> m_accepted;

@@ -57,6 +57,12 @@ ProgramWindows::ProgramWindows(Game &game)
         dialog->stayInFrontOf(MainScreen);
         QObject::connect(dialog, &Form::shownOrHidden, MainScreen, &TMainScreen::takeInputWhileAlone);
     }
+    // The main screen's menus are out of reach while the setup window is up:
+    // the windows over the record and the help are offered in it too.
+    QList<QAction *> records;
+    for (const char *name : {"actionPastGames", "actionPlayers", "actionLeagueTable", "actionKeys", "actionAbout"})
+        records << MainScreen->findChild<QAction *>(QString::fromLatin1(name));
+    SetupForm->offerRecords(records);
     holdsTheDesk(SetupForm, game.desk(), Desk::Task::settingUp);
     holdsTheDesk(Form2, game.desk(), Desk::Task::changingTheScores);
     holdsTheDesk(Form3, game.desk(), Desk::Task::enteringAFoul);

@@ -5,7 +5,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QScreen>
+#include <QTimer>
+#include <QToolButton>
 
 #include "Main.h"
 #include "Play.h"
@@ -59,6 +62,8 @@ private slots:
     void numbersAreReadAsTyped();
     void aRefusedNumberKeepsTheWindowOpen_data();
     void aRefusedNumberKeepsTheWindowOpen();
+    void theRecordAndHelpOpenFromTheSetupWindow_data();
+    void theRecordAndHelpOpenFromTheSetupWindow();
 
 private:
     std::optional<Scoreboard> m_board;
@@ -331,6 +336,61 @@ void TestSetupWindow::aRefusedNumberKeepsTheWindowOpen()
     QCOMPARE(match().player1name, std::string("Ann"));
     QCOMPARE(match().player2name, std::string("Bea"));
     QCOMPARE(fieldOf(failing), rightFor(failing));
+}
+
+void TestSetupWindow::theRecordAndHelpOpenFromTheSetupWindow_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Past Games") << "actionPastGames"
+                                << "PastGamesScreen";
+    QTest::newRow("Players") << "actionPlayers"
+                             << "PlayersScreen";
+    QTest::newRow("League Table") << "actionLeagueTable"
+                                  << "LeagueScreen";
+    QTest::newRow("Keys") << "actionKeys"
+                          << "KeysWindow";
+    QTest::newRow("About") << "actionAbout"
+                           << "AboutWindow";
+}
+
+void TestSetupWindow::theRecordAndHelpOpenFromTheSetupWindow()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    // The main screen's menus are out of reach behind the setup window; its
+    // Records button offers them, by a click or Alt+R.
+    QVERIFY(!enabled(mainScreen));
+    auto *records = qobject_cast<QToolButton *>(Scoreboard::control(setup, QStringLiteral("recordsbutton")));
+    QVERIFY(records && records->isVisible());
+    QMenu *menu = records->menu();
+    QAction *chosen = Scoreboard::window(mainScreen)->findChild<QAction *>(item);
+    const auto choose = [menu, chosen] {
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(chosen).center());
+    };
+    if (item == QLatin1String("actionKeys")) {
+        // Alt+R, a shortcut, needs the window to have the keys.
+        QTRY_COMPARE(QGuiApplication::focusWindow(), Scoreboard::window(setup)->windowHandle());
+        Scoreboard::key(setup, Qt::Key_R, Qt::AltModifier);
+        choose();
+    } else {
+        // A press pops the menu up in a loop of its own: the item is chosen
+        // from there.
+        QTimer::singleShot(0, choose);
+        Scoreboard::click(setup, QStringLiteral("recordsbutton"));
+    }
+    QTRY_VERIFY(Scoreboard::findWindow(window) || Scoreboard::window(setup)->findChild<QWidget *>(window));
+    QWidget *opened = Scoreboard::findWindow(window) ? Scoreboard::findWindow(window)
+                                                     : Scoreboard::window(setup)->findChild<QWidget *>(window);
+    QTRY_VERIFY(opened->isVisible());
+    // Open beside the setup window, which stays, and takes input.
+    QVERIFY(opened->isEnabled());
+    QVERIFY(shown(setup));
+    QVERIFY(!enabled(mainScreen));
+    opened->close();
+    // No game was started for it.
+    QCOMPARE(match().player1name, std::string());
 }
 
 QTEST_MAIN(TestSetupWindow)
