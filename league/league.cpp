@@ -19,20 +19,26 @@ std::int16_t plus(std::int16_t count, int more)
     return static_cast<std::int16_t>(count + more);
 }
 
-// A game's sums for one player, their frames and breaks: every break on
-// record, the one running in a frame in play included; fouls only in the
-// frames that are over, as the frames they are divided by.
+// A game's sums for one player. Its frames are the game's as it ended,
+// those it was set up with (a game taken up part-way through) among them:
+// the result stands whoever scored it. Everything else is what was scored
+// on record: the points since the setup (not a score it was set up with,
+// nor a handicap), every break, the one running in a frame in play
+// included, and fouls only in the frames that are over, as the frames they
+// are divided by.
 void sumUp(const record::Game &game, std::size_t side, Side &sums)
 {
     sums.name = game.names[side];
+    sums.framesWon = game.framesWon[side];
+    sums.framesLost = game.framesWon[1 - side];
     sums.points = game.totalPoints[side];
+    if (!game.frames.empty() && !game.frames.front().course.empty()) {
+        const record::ScoreAt &setUp = game.frames.front().course.front();
+        sums.points -= side == 0 ? setUp.p1score : setUp.p2score;
+    }
     sums.highestBreak = game.highestBreak[side];
     for (const record::Frame &frame : game.frames) {
         if (frame.finished) {
-            if (frame.winner == static_cast<int>(side) + 1)
-                ++sums.framesWon;
-            else
-                ++sums.framesLost;
             sums.fouls = plus(sums.fouls, frame.players[side].fouls);
             sums.foulPoints = plus(sums.foulPoints, frame.players[side].foulPoints);
         }

@@ -29,9 +29,10 @@ struct Side
 {
     std::string name; // as typed at the setup
     std::string key;  // the player it counts for (merges applied)
+    // The game's frames as it ended, those it was set up with included.
     std::int16_t framesWon = 0;
     std::int16_t framesLost = 0;
-    std::int32_t points = 0; // points scored in the game's frames
+    std::int32_t points = 0; // points scored since the setup, in the game's frames
     std::int16_t highestBreak = 0;
     std::int16_t breaks50 = 0;       // breaks of 50 to 99
     std::int16_t breaks100 = 0;      // breaks of 100 or more
@@ -53,9 +54,9 @@ struct GameFigures
     std::int64_t started = 0; // ms since 1970
     std::int64_t lastPlayed = 0;
     bool finished = false;
-    int winner = 0; // 1 or 2 once finished, else 0
-    std::int16_t framesFinished = 0;
-    std::int64_t framesTime = 0; // the finished frames' lengths, summed (ms)
+    int winner = 0;                  // 1 or 2 once finished, else 0
+    std::int16_t framesFinished = 0; // on record, not those it was set up with
+    std::int64_t framesTime = 0;     // the finished frames' lengths, summed (ms)
     std::array<Side, 2> sides;
     std::vector<record::Break> breaks50; // breaks of 50+, in order
     // Being played now, here or by another program: not yet stopped, however

@@ -15,14 +15,16 @@ enum class Outcome { uncounted, won, drawn };
 
 // A finished game counts for its winner; an unfinished one that stopped
 // counts as a draw where the competition gives points for one, its frames
-// are level and at least one is over; any other, and a game still being
-// played, is listed but not counted.
+// are level and at least one has been won (before it was taken up, or
+// since); any other, and a game still being played, is listed but not
+// counted.
 Outcome outcomeOf(const GameFigures &game, const Points &points)
 {
     if (game.finished)
         return Outcome::won;
-    const bool level = game.sides[0].framesWon == game.sides[1].framesWon;
-    if (points.draw > 0 && level && game.framesFinished > 0 && !game.inPlay)
+    const int won = game.sides[0].framesWon;
+    const bool level = won == game.sides[1].framesWon;
+    if (points.draw > 0 && level && won > 0 && !game.inPlay)
         return Outcome::drawn;
     return Outcome::uncounted;
 }

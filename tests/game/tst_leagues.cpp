@@ -2,8 +2,9 @@
 // game in play written with its start and changed later, competitions'
 // points, a table over a span of dates, spellings merged and split, the
 // figures kept beside the games and made again after a step, a journal of
-// the first layout brought to this one; and with no journal, every answer
-// the reason the games are not saved.
+// the first layout brought to this one; a game taken up part-way through
+// counted as it ended even where figures of an older layout were kept; and
+// with no journal, every answer the reason the games are not saved.
 
 #include <QtTest>
 
@@ -43,6 +44,15 @@ qint64 count(const QString &file, const char *sql)
     return value;
 }
 
+// Runs statements beside the journal, as another program would.
+void execute(const QString &file, const std::string &sql)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(file.toUtf8().constData(), &db);
+    QCOMPARE(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
 const league::PlayerRecord *find(const std::vector<league::PlayerRecord> &players, const std::string &key)
 {
     for (const league::PlayerRecord &player : players)
@@ -67,6 +77,7 @@ private slots:
     void spellingsAreMergedAndSplit();
     void aTableOverASpanOfDays();
     void aLevelGameCountsAsDrawnOnceItIsNoLongerPlayed();
+    void aGameTakenUpCountsAsItEndedWhateverWasKept();
     void aJournalOfTheFirstLayoutIsBroughtToThisOne();
 
 private:
@@ -296,6 +307,42 @@ void TestLeagues::aLevelGameCountsAsDrawnOnceItIsNoLongerPlayed()
     QCOMPARE(table->standings.size(), std::size_t(2));
     QCOMPARE(table->standings.front().drawn, 1);
     QCOMPARE(table->standings.front().points, 1);
+}
+
+void TestLeagues::aGameTakenUpCountsAsItEndedWhateverWasKept()
+{
+    keepGames();
+    // Set up at 2-1, first to 3, and won 3-1 on the one frame played since.
+    scoring::GameSetup takenUp = setup("Ann", "Bea", 3);
+    takenUp.p1frameswon = 2;
+    takenUp.p2frameswon = 1;
+    Steps steps(takenUp, QDateTime(QDate(2026, 12, 1), QTime(19, 0)));
+    steps.then(1, {red, black, endFrame, closeFrame});
+    const QString club = QStringLiteral("Club League");
+    const std::int64_t game = add(steps.events(), club);
+    // Its figures as kept by the layout before, which counted that frame
+    // alone: 1-0.
+    QString error;
+    league::GameFigures before = league::figuresOf(*m_game->onRecord().read(game, error), game);
+    before.sides[0].framesWon = 1;
+    before.sides[0].framesLost = 0;
+    before.sides[1].framesWon = 0;
+    before.sides[1].framesLost = 1;
+    std::string line = league::stored(before);
+    line.replace(0, line.find(' '), "1");
+    execute(file(), "INSERT OR REPLACE INTO game_figures (game, last_seq, figures) SELECT game, max(seq), '" + line
+                        + "' FROM events WHERE game = " + std::to_string(game));
+
+    Leagues &leagues = m_game->leagues();
+    const std::optional<league::Table> table = leagues.table(club, {}, {}, error);
+    QVERIFY2(table, qPrintable(error));
+    QCOMPARE(table->results.front().frames, (std::array<int, 2>{3, 1}));
+    QCOMPARE(table->standings.front().name, std::string("Ann"));
+    QCOMPARE(table->standings.front().framesFor, 3);
+    QCOMPARE(table->standings.front().framesAgainst, 1);
+    QCOMPARE(find(leagues.players(error), "bea")->framesLost, 3);
+    // Made again, and kept in this layout.
+    QCOMPARE(count(file(), "SELECT substr(figures, 1, 2) = '2 ' FROM game_figures"), 1);
 }
 
 void TestLeagues::aJournalOfTheFirstLayoutIsBroughtToThisOne()

@@ -2,7 +2,8 @@
 // win, a draw and a loss and following a change of them; a span of days;
 // the results and the breaks of 50+. The competition given at the setup
 // reaches the game and is offered again at the next start; Past Games puts
-// a game in a competition.
+// a game in a competition; a game set up part-way through counts as it
+// ended.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,6 +93,7 @@ private slots:
     void resultsAndBreaks();
     void competitionFromTheSetupIsKept();
     void pastGamesPutsAGameInACompetition();
+    void aGameTakenUpCountsAsItEnded();
 
 private:
     void seedTheCompetitions()
@@ -213,6 +215,25 @@ void TestLeagueTable::pastGamesPutsAGameInACompetition()
     openLeagueTable();
     chooseCompetition(winter);
     QCOMPARE(standings().size(), 2);
+}
+
+void TestLeagueTable::aGameTakenUpCountsAsItEnded()
+{
+    // Set up behind "More..." at 2-1, first to 3, in a competition.
+    Scoreboard::click(setup, QStringLiteral("Button1"));
+    m_board->startGame({{"p1nameeditbox", "Ann"},
+                        {"p2nameeditbox", "Bea"},
+                        {"p1frameswoneditbox", "2"},
+                        {"p2frameswoneditbox", "1"},
+                        {"competitioneditbox", "Club League"}});
+    openLeagueTable();
+    QCOMPARE(control<QComboBox>("competitionBox")->currentText(), QStringLiteral("Club League"));
+    // Ann wins the frame on a red and the black, and the game 3-1.
+    actions({"red", "blackball", "endframebutton"});
+    Scoreboard::key(endOfFrame, Qt::Key_Return);
+    QTRY_VERIFY(shown(endOfGame));
+    QTRY_COMPARE(standings(), (QStringList{"1|Ann|1|1|0|0|3|1|2|2|8", "2|Bea|1|0|0|1|1|3|-2|0|0"}));
+    QCOMPARE(rows("resultsTable", 5).value(0).section(QLatin1Char('|'), 1), QStringLiteral("Ann|3–1|Bea|"));
 }
 
 QTEST_MAIN(TestLeagueTable)
