@@ -9,6 +9,7 @@
 #include <QDateTime>
 
 #include "Game.h"
+#include "matchstate.h"
 
 namespace {
 
@@ -29,6 +30,17 @@ std::string countedFor(const std::string &key, const std::map<std::string, std::
         player = merged->second;
     }
     return player;
+}
+
+// Whether a key is of a name the setup gives a player until another is
+// typed ("Player 1"): it stands for whoever was not named, a different
+// person from game to game, and so for no one.
+bool namesNoOne(const std::string &key)
+{
+    static const scoring::GameSetup unnamed;
+    static const std::string one = Leagues::keyOf(QString::fromStdString(unnamed.player1name));
+    static const std::string two = Leagues::keyOf(QString::fromStdString(unnamed.player2name));
+    return key == one || key == two;
 }
 
 // The first moment of a local day, in ms since 1970.
@@ -111,7 +123,8 @@ const std::vector<league::GameFigures> *Leagues::summedUp(QString &error) const
             auto known = keys.find(side.name);
             if (known == keys.end()) {
                 const std::string own = keyOf(QString::fromStdString(side.name));
-                known = keys.emplace(side.name, std::make_pair(countedFor(own, merged), own)).first;
+                const std::string player = namesNoOne(own) ? std::string() : countedFor(own, merged);
+                known = keys.emplace(side.name, std::make_pair(player, own)).first;
             }
             side.key = known->second.first;
             side.ownSpelling = known->second.second == side.key;
@@ -153,6 +166,10 @@ bool Leagues::merge(const QString &spelling, const std::string &intoKey, QString
     const std::string spellingKey = keyOf(spelling);
     if (spellingKey.empty() || intoKey.empty()) {
         error = QStringLiteral("A name to merge is needed.");
+        return false;
+    }
+    if (namesNoOne(spellingKey) || namesNoOne(intoKey)) {
+        error = QStringLiteral("The setup's names for players not named stand for no one, and are not merged.");
         return false;
     }
     if (spellingKey == intoKey)

@@ -69,7 +69,8 @@ std::map<std::string, std::vector<Seat>> seatsByPlayer(const std::vector<GameFig
     std::map<std::string, std::vector<Seat>> seats;
     for (const GameFigures &game : games)
         for (std::size_t side = 0; side < 2; ++side)
-            seats[game.sides[side].key].push_back({&game, side});
+            if (!game.sides[side].key.empty())
+                seats[game.sides[side].key].push_back({&game, side});
     return seats;
 }
 
@@ -172,6 +173,8 @@ std::vector<PlayerRecord> players(const std::vector<GameFigures> &games)
 
 std::optional<PlayerPage> page(const std::vector<GameFigures> &games, const std::string &key)
 {
+    if (key.empty())
+        return std::nullopt;
     std::vector<Seat> seats;
     for (const GameFigures &game : games)
         for (std::size_t side = 0; side < 2; ++side)

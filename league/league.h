@@ -28,7 +28,9 @@ struct Points
 struct Side
 {
     std::string name; // as typed at the setup
-    std::string key;  // the player it counts for (merges applied)
+    // The player it counts for (merges applied); empty for a side left with
+    // the setup's own name for it, which is no one's and counts for no one.
+    std::string key;
     // The game's frames as it ended, those it was set up with included.
     std::int16_t framesWon = 0;
     std::int16_t framesLost = 0;
@@ -66,6 +68,9 @@ struct GameFigures
 };
 
 // Sums up one game's record (the steps that stand). Keys are left empty: the caller sets them.
+// A side whose key stays empty is no player: it has no record, page or
+// standing, and its breaks are not listed, while the game counts for the
+// player on the other side as any other.
 GameFigures figuresOf(const record::Game &game, std::int64_t number);
 
 // A game's figures as a line of numbers to keep beside the game, and read

@@ -54,6 +54,8 @@ public:
     {
         for (std::size_t side = 0; side < 2; ++side) {
             const Side &mine = game.sides[side];
+            if (mine.key.empty())
+                continue;
             Standing &standing = standingOf(mine);
             ++standing.played;
             standing.framesFor += mine.framesWon;
@@ -116,7 +118,8 @@ private:
         for (const auto &[game, outcome] : m_counted) {
             const Side &one = game->sides[0];
             const Side &two = game->sides[1];
-            if (tiedOn(m_standings.at(one.key)) != tiedOn(m_standings.at(two.key)) || one.key == two.key)
+            if (one.key.empty() || two.key.empty() || one.key == two.key
+                || tiedOn(m_standings.at(one.key)) != tiedOn(m_standings.at(two.key)))
                 continue;
             for (std::size_t side = 0; side < 2; ++side) {
                 HeadToHead &mine = between[game->sides[side].key];
@@ -163,6 +166,8 @@ Table table(const std::string &competition, const Points &points, const std::vec
         table.results.push_back(result);
         for (const record::Break &made : game->breaks50) {
             const std::size_t side = static_cast<std::size_t>(made.player - 1);
+            if (game->sides[side].key.empty())
+                continue;
             table.breaks50.push_back({game->sides[side].name, made.points, game->game, made.frame, made.started});
         }
     }

@@ -1,10 +1,11 @@
 // Players and competitions over a real games file: the competition of the
 // game in play written with its start and changed later, competitions'
 // points, a table over a span of dates, spellings merged and split, the
-// figures kept beside the games and made again after a step, a journal of
-// the first layout brought to this one; a game taken up part-way through
-// counted as it ended even where figures of an older layout were kept; and
-// with no journal, every answer the reason the games are not saved.
+// setup's own names for players counted for no one, the figures kept beside
+// the games and made again after a step, a journal of the first layout
+// brought to this one; a game taken up part-way through counted as it ended
+// even where figures of an older layout were kept; and with no journal,
+// every answer the reason the games are not saved.
 
 #include <QtTest>
 
@@ -75,6 +76,7 @@ private slots:
     void aGamesCompetitionIsWrittenWithItsStartAndChangedLater();
     void figuresAreKeptAndMadeAgainAfterAStep();
     void spellingsAreMergedAndSplit();
+    void theSetupsOwnNamesAreNoPlayers();
     void aTableOverASpanOfDays();
     void aLevelGameCountsAsDrawnOnceItIsNoLongerPlayed();
     void aGameTakenUpCountsAsItEndedWhateverWasKept();
@@ -245,6 +247,39 @@ void TestLeagues::spellingsAreMergedAndSplit()
     QVERIFY(leagues.split(QStringLiteral("Annie Carter"), error));
     QCOMPARE(leagues.players(error).size(), std::size_t(3));
     QVERIFY(!leagues.player("nobody", error));
+}
+
+void TestLeagues::theSetupsOwnNamesAreNoPlayers()
+{
+    keepGames();
+    const QString club = QStringLiteral("Club League");
+    add(oneFrame("Ann", "Player 2", QDate(2026, 12, 1)), club);
+    add(oneFrame(" PLAYER  1", "Ann", QDate(2026, 12, 2)), club);
+    add(oneFrame("Player 1", "Player 2", QDate(2026, 12, 3)), club);
+    Leagues &leagues = m_game->leagues();
+    QString error;
+    // Ann's games count for her as any other; the other side for no one.
+    const std::vector<league::PlayerRecord> players = leagues.players(error);
+    QCOMPARE(players.size(), std::size_t(1));
+    QCOMPARE(players.front().name, std::string("Ann"));
+    QCOMPARE(players.front().played, 2);
+    QCOMPARE(players.front().won, 1);
+    QCOMPARE(players.front().framesLost, 1);
+    QCOMPARE(leagues.player("ann", error)->games.front().opponent, std::string(" PLAYER  1"));
+    QVERIFY(!leagues.player("player 1", error));
+    error.clear();
+    const std::optional<league::Table> table = leagues.table(club, {}, {}, error);
+    QVERIFY2(table, qPrintable(error));
+    QCOMPARE(table->standings.size(), std::size_t(1));
+    QCOMPARE(table->standings.front().won, 1);
+    QCOMPARE(table->standings.front().lost, 1);
+    QCOMPARE(table->standings.front().points, 2);
+    QCOMPARE(table->results.size(), std::size_t(3));
+    // Nor can they be made someone by a merge.
+    error.clear();
+    QVERIFY(!leagues.merge(QStringLiteral("Player 2"), "ann", error));
+    QVERIFY(!leagues.merge(QStringLiteral("Ann"), "player 1", error));
+    QCOMPARE(leagues.players(error).size(), std::size_t(1));
 }
 
 void TestLeagues::aTableOverASpanOfDays()
