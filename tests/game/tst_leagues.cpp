@@ -1,11 +1,12 @@
 // Players and competitions over a real games file: the competition of the
 // game in play written with its start and changed later, competitions'
-// points, a table over a span of dates, spellings merged and split, the
-// setup's own names for players counted for no one, the figures kept beside
-// the games and made again after a step, a journal of the first layout
-// brought to this one; a game taken up part-way through counted as it ended
-// even where figures of an older layout were kept; and with no journal,
-// every answer the reason the games are not saved.
+// points, a table over a span of dates, spellings merged and split (a chain
+// of merges counted for its end), the setup's own names for players counted
+// for no one, the figures kept beside the games and made again after a
+// step, a journal of the first layout brought to this one; a game taken up
+// part-way through counted as it ended even where figures of an older
+// layout were kept; and with no journal, every answer the reason the games
+// are not saved.
 
 #include <QtTest>
 
@@ -76,6 +77,7 @@ private slots:
     void aGamesCompetitionIsWrittenWithItsStartAndChangedLater();
     void figuresAreKeptAndMadeAgainAfterAStep();
     void spellingsAreMergedAndSplit();
+    void aChainOfMergesCountsForItsEnd();
     void theSetupsOwnNamesAreNoPlayers();
     void aTableOverASpanOfDays();
     void aLevelGameCountsAsDrawnOnceItIsNoLongerPlayed();
@@ -247,6 +249,35 @@ void TestLeagues::spellingsAreMergedAndSplit()
     QVERIFY(leagues.split(QStringLiteral("Annie Carter"), error));
     QCOMPARE(leagues.players(error).size(), std::size_t(3));
     QVERIFY(!leagues.player("nobody", error));
+}
+
+void TestLeagues::aChainOfMergesCountsForItsEnd()
+{
+    keepGames();
+    const QString club = QStringLiteral("Club League");
+    add(oneFrame("Al", "Zed", QDate(2026, 12, 1)), club);
+    add(oneFrame("Bo", "Zed", QDate(2026, 12, 2)), club);
+    add(oneFrame("Cy", "Zed", QDate(2026, 12, 3)), club);
+    Leagues &leagues = m_game->leagues();
+    QString error;
+    // Al into Bo, then Bo into Cy: Al's game counts for Cy, two steps on.
+    QVERIFY(leagues.merge(QStringLiteral("Al"), "bo", error));
+    QVERIFY(leagues.merge(QStringLiteral("Bo"), "cy", error));
+    const std::vector<league::PlayerRecord> players = leagues.players(error);
+    QCOMPARE(players.size(), std::size_t(2));
+    const league::PlayerRecord *cy = find(players, "cy");
+    QVERIFY(cy);
+    QCOMPARE(cy->name, std::string("Cy"));
+    QCOMPARE(cy->won, 3);
+    QCOMPARE(cy->spellings, (std::vector<std::string>{"Al", "Bo", "Cy"}));
+    QCOMPARE(leagues.player("cy", error)->games.size(), std::size_t(3));
+    const std::optional<league::Table> table = leagues.table(club, {}, {}, error);
+    QVERIFY2(table, qPrintable(error));
+    QCOMPARE(table->standings.size(), std::size_t(2));
+    QCOMPARE(table->standings.front().name, std::string("Cy"));
+    QCOMPARE(table->standings.front().won, 3);
+    // Nor can the end of the chain be merged into its start.
+    QVERIFY(!leagues.merge(QStringLiteral("Cy"), "al", error));
 }
 
 void TestLeagues::theSetupsOwnNamesAreNoPlayers()
