@@ -111,7 +111,7 @@ QString Game::redoText() const
 void Game::start(const scoring::GameSetup &setup)
 {
     if (m_journal)
-        m_journal->beginGame(m_competitionOfNewGame.simplified().toStdString());
+        m_journal->beginGame(m_leagues.competitionNamed(m_competitionOfNewGame).toStdString());
     m_history = history::History();
     m_lastTime = 0;
     take(scoring::action::StartGame{setup});

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include <QDateTime>
@@ -97,6 +98,10 @@ const std::vector<league::GameFigures> *Leagues::summedUp(QString &error) const
     }
     std::vector<league::GameFigures> games;
     games.reserve(stamps.size());
+    // Each competition by its spelling of its first game, as the games are
+    // in the order they were put on record.
+    std::unordered_map<std::string, std::string> competitionShown;
+    std::unordered_map<std::string, std::string> competitionByKey;
     std::vector<journal::FiguresToKeep> remade;
     // Each name's player, and its own key before any merge.
     std::unordered_map<std::string, std::pair<std::string, std::string>> keys;
@@ -115,7 +120,15 @@ const std::vector<league::GameFigures> *Leagues::summedUp(QString &error) const
             remade.push_back({stamp.id, stamp.lastSeq, league::stored(*figures)});
         }
         figures->game = stamp.id;
-        figures->competition = stamp.competition;
+        if (!stamp.competition.empty()) {
+            auto shown = competitionShown.find(stamp.competition);
+            if (shown == competitionShown.end()) {
+                const std::string key = keyOf(QString::fromStdString(stamp.competition));
+                const std::string &first = competitionByKey.emplace(key, stamp.competition).first->second;
+                shown = competitionShown.emplace(stamp.competition, first).first;
+            }
+            figures->competition = shown->second;
+        }
         figures->sides[0].name = stamp.player1;
         figures->sides[1].name = stamp.player2;
         for (league::Side &side : figures->sides) {
@@ -209,13 +222,33 @@ std::vector<QString> Leagues::competitions(QString &error) const
         return {};
     std::string why;
     std::vector<QString> names;
-    for (const std::string &name : journal->competitions(why))
-        names.push_back(QString::fromStdString(name));
+    std::set<std::string> keys;
+    // In the order first used: the first spelling of each is the one kept.
+    for (const std::string &name : journal->competitions(why)) {
+        const QString spelling = QString::fromStdString(name);
+        if (keys.insert(keyOf(spelling)).second)
+            names.push_back(spelling);
+    }
     if (!why.empty())
         error = reason(why);
     std::sort(names.begin(), names.end(),
               [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
     return names;
+}
+
+QString Leagues::competitionNamed(const QString &name) const
+{
+    const QString trimmed = name.simplified();
+    const std::string key = keyOf(trimmed);
+    QString ignored;
+    journal::Journal *journal = journalOr(ignored);
+    if (!journal || key.empty())
+        return trimmed;
+    std::string why;
+    for (const std::string &spelling : journal->competitions(why))
+        if (keyOf(QString::fromStdString(spelling)) == key)
+            return QString::fromStdString(spelling);
+    return trimmed;
 }
 
 QString Leagues::competitionOf(std::int64_t game, QString &error) const
@@ -229,7 +262,7 @@ QString Leagues::competitionOf(std::int64_t game, QString &error) const
         error = reason(why);
         return {};
     }
-    return QString::fromStdString(*competition);
+    return competitionNamed(QString::fromStdString(*competition));
 }
 
 bool Leagues::setCompetition(std::int64_t game, const QString &name, QString &error)
@@ -238,7 +271,7 @@ bool Leagues::setCompetition(std::int64_t game, const QString &name, QString &er
     if (!journal)
         return false;
     std::string why;
-    if (!journal->setCompetition(game, name.simplified().toStdString(), why)) {
+    if (!journal->setCompetition(game, competitionNamed(name).toStdString(), why)) {
         error = reason(why);
         return false;
     }
@@ -249,8 +282,21 @@ league::Points Leagues::pointsOf(const QString &competition) const
 {
     QString ignored;
     journal::Journal *journal = journalOr(ignored);
-    const std::optional<journal::CompetitionPoints> own =
-        journal ? journal->pointsOf(competition.toStdString()) : std::nullopt;
+    if (!journal)
+        return {};
+    // Kept under the spelling it is called by; a file written before names
+    // were matched so may hold them under another of its spellings.
+    std::optional<journal::CompetitionPoints> own = journal->pointsOf(competitionNamed(competition).toStdString());
+    if (!own) {
+        const std::string key = keyOf(competition);
+        std::string why;
+        for (const std::string &spelling : journal->competitions(why)) {
+            if (keyOf(QString::fromStdString(spelling)) == key)
+                own = journal->pointsOf(spelling);
+            if (own)
+                break;
+        }
+    }
     if (!own)
         return {};
     return {own->win, own->draw, own->loss};
@@ -261,12 +307,13 @@ bool Leagues::setPoints(const QString &competition, const league::Points &points
     journal::Journal *journal = journalOr(error);
     if (!journal)
         return false;
-    if (competition.simplified().isEmpty()) {
+    const QString named = competitionNamed(competition);
+    if (named.isEmpty()) {
         error = QStringLiteral("A competition needs a name.");
         return false;
     }
     std::string why;
-    if (!journal->setPoints(competition.simplified().toStdString(), {points.win, points.draw, points.loss}, why)) {
+    if (!journal->setPoints(named.toStdString(), {points.win, points.draw, points.loss}, why)) {
         error = reason(why);
         return false;
     }
@@ -279,14 +326,15 @@ std::optional<league::Table> Leagues::table(const QString &competition, const QD
     const std::vector<QString> known = competitions(error);
     if (!error.isEmpty())
         return std::nullopt;
-    if (std::find(known.begin(), known.end(), competition) == known.end()) {
+    const QString named = competitionNamed(competition);
+    if (std::find(known.begin(), known.end(), named) == known.end()) {
         error = QStringLiteral("There is no competition “%1” on record.").arg(competition);
         return std::nullopt;
     }
     const std::vector<league::GameFigures> *all = summedUp(error);
     if (!all)
         return std::nullopt;
-    const std::string name = competition.toStdString();
+    const std::string name = named.toStdString();
     const std::int64_t earliest = from.isValid() ? startOf(from) : std::numeric_limits<std::int64_t>::min();
     const std::int64_t before = to.isValid() ? startOf(to.addDays(1)) : std::numeric_limits<std::int64_t>::max();
     std::vector<league::GameFigures> chosen;
@@ -297,5 +345,5 @@ std::optional<league::Table> Leagues::table(const QString &competition, const QD
     journal::Journal *journal = journalOr(error);
     for (league::GameFigures &game : chosen)
         game.inPlay = !game.finished && journal && journal->inPlay(game.game);
-    return league::table(name, pointsOf(competition), chosen);
+    return league::table(name, pointsOf(named), chosen);
 }

@@ -43,8 +43,13 @@ public:
     bool merge(const QString &spelling, const std::string &intoKey, QString &error);
     bool split(const QString &spelling, QString &error);
 
-    // The competitions on record (names of games' competitions and of competitions with settings), sorted.
+    // Competitions are named as players are matched (keyOf): "club  league" is "Club League", and each is called by
+    // the spelling first used for it, whichever is typed later.
+
+    // The competitions on record (of games and with settings), each by its spelling, sorted.
     std::vector<QString> competitions(QString &error) const;
+    // The spelling a competition so named is on record by; for a new one the name, trimmed; empty for none.
+    QString competitionNamed(const QString &name) const;
     QString competitionOf(std::int64_t game, QString &error) const;
     // Puts a game in a competition; empty: in none.
     bool setCompetition(std::int64_t game, const QString &name, QString &error);

@@ -146,8 +146,8 @@ public:
     // meanwhile is passed over.
     bool keepFigures(const std::vector<FiguresToKeep> &figures, std::string &error);
 
-    // The names of the games' competitions and of those with points of
-    // their own, sorted.
+    // The names of the games' competitions, in the order of the first game
+    // of each, then of those with points of their own alone, sorted.
     std::vector<std::string> competitions(std::string &error) const;
     // A game's competition (empty: none); none when it is not on record.
     std::optional<std::string> competitionOf(std::int64_t game, std::string &error) const;

@@ -91,8 +91,13 @@ bool Journal::keepFigures(const std::vector<FiguresToKeep> &figures, std::string
 std::vector<std::string> Journal::competitions(std::string &error) const
 {
     std::vector<std::string> names;
-    Statement query(m_db, "SELECT competition FROM games WHERE competition IS NOT NULL "
-                          "UNION SELECT name FROM competitions ORDER BY 1");
+    // The games' by their first game, then those with points alone.
+    Statement query(m_db, "SELECT name FROM ("
+                          "SELECT competition AS name, min(id) AS first FROM games "
+                          "WHERE competition IS NOT NULL GROUP BY competition "
+                          "UNION ALL SELECT name, NULL FROM competitions WHERE name NOT IN "
+                          "(SELECT competition FROM games WHERE competition IS NOT NULL)) "
+                          "ORDER BY first IS NULL, first, name");
     int result;
     while ((result = query.step()) == SQLITE_ROW)
         names.push_back(query.text(0));

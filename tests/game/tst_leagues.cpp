@@ -1,6 +1,6 @@
 // Players and competitions over a real games file: the competition of the
-// game in play written with its start and changed later, competitions'
-// points, a table over a span of dates, spellings merged and split (a chain
+// game in play written with its start and changed later, competitions
+// named in any case as one, competitions' points, a table over a span of dates, spellings merged and split (a chain
 // of merges counted for its end), the setup's own names for players counted
 // for no one, the figures kept beside the games and made again after a
 // step, a journal of the first layout brought to this one; a game taken up
@@ -75,6 +75,7 @@ private slots:
 
     void withoutAJournalEveryAnswerIsWhyNot();
     void aGamesCompetitionIsWrittenWithItsStartAndChangedLater();
+    void competitionsAreMatchedAsPlayersAre();
     void figuresAreKeptAndMadeAgainAfterAStep();
     void spellingsAreMergedAndSplit();
     void aChainOfMergesCountsForItsEnd();
@@ -174,6 +175,44 @@ void TestLeagues::aGamesCompetitionIsWrittenWithItsStartAndChangedLater()
     QCOMPARE(leagues.competitionOf(1, error), QString());
     QVERIFY(!leagues.setCompetition(99, odd, error));
     QCOMPARE(error, QStringLiteral("the game is not on record"));
+}
+
+void TestLeagues::competitionsAreMatchedAsPlayersAre()
+{
+    keepGames();
+    const QString club = QStringLiteral("Club League");
+    // Named at the setup, in Past Games, and by an earlier version, which
+    // kept a spelling of its own apart.
+    m_game->setCompetitionOfNewGame(club);
+    m_game->start(setup("Ann", "Bea", 1));
+    for (const scoring::Action &step : {red, black, endFrame, closeFrame}) {
+        m_now += 60'000;
+        QVERIFY(m_game->take(step));
+    }
+    m_game->setCompetitionOfNewGame(QStringLiteral(" CLUB  league"));
+    m_game->start(setup("Bea", "Cy", 1));
+    for (const scoring::Action &step : {red, black, endFrame, closeFrame}) {
+        m_now += 60'000;
+        QVERIFY(m_game->take(step));
+    }
+    add(oneFrame("Cy", "Ann", QDate(2026, 12, 13)), QStringLiteral("club league"));
+    const std::int64_t fourth = add(oneFrame("Ann", "Di", QDate(2026, 12, 14)));
+    execute(file(), "UPDATE games SET competition = 'CLUB league' WHERE id = " + std::to_string(fourth));
+    Leagues &leagues = m_game->leagues();
+    QString error;
+    // One competition, by the spelling first used.
+    QCOMPARE(leagues.competitions(error), std::vector<QString>{club});
+    QCOMPARE(leagues.competitionOf(2, error), club);
+    QCOMPARE(leagues.competitionOf(fourth, error), club);
+    QCOMPARE(count(file(), "SELECT count(*) FROM games WHERE competition = 'Club League'"), 3);
+    QVERIFY(leagues.setPoints(QStringLiteral("CLUB LEAGUE"), {3, 1, 0}, error));
+    QCOMPARE(leagues.pointsOf(club), (league::Points{3, 1, 0}));
+    const std::optional<league::Table> table = leagues.table(QStringLiteral("club league "), {}, {}, error);
+    QVERIFY2(table, qPrintable(error));
+    QCOMPARE(table->competition, club.toStdString());
+    QCOMPARE(table->points, (league::Points{3, 1, 0}));
+    QCOMPARE(table->results.size(), std::size_t(4));
+    QCOMPARE(leagues.player("di", error)->games.front().competition, club.toStdString());
 }
 
 void TestLeagues::figuresAreKeptAndMadeAgainAfterAStep()

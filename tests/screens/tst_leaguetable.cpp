@@ -1,9 +1,9 @@
 // The league table: a competition's standings, ordered by its points for a
 // win, a draw and a loss and following a change of them; a span of days;
 // the results and the breaks of 50+. The competition given at the setup
-// reaches the game and is offered again at the next start; Past Games puts
-// a game in a competition; a game set up part-way through counts as it
-// ended.
+// reaches the game, is offered again at the next start, and typed in
+// another case is the one on record; Past Games puts a game in a
+// competition; a game set up part-way through counts as it ended.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,6 +94,7 @@ private slots:
     void competitionFromTheSetupIsKept();
     void pastGamesPutsAGameInACompetition();
     void aGameTakenUpCountsAsItEnded();
+    void aCompetitionTypedInAnotherCaseIsTheSame();
 
 private:
     void seedTheCompetitions()
@@ -234,6 +235,20 @@ void TestLeagueTable::aGameTakenUpCountsAsItEnded()
     QTRY_VERIFY(shown(endOfGame));
     QTRY_COMPARE(standings(), (QStringList{"1|Ann|1|1|0|0|3|1|2|2|8", "2|Bea|1|0|0|1|1|3|-2|0|0"}));
     QCOMPARE(rows("resultsTable", 5).value(0).section(QLatin1Char('|'), 1), QStringLiteral("Ann|3–1|Bea|"));
+}
+
+void TestLeagueTable::aCompetitionTypedInAnotherCaseIsTheSame()
+{
+    seeded::inCompetition(seeded::threeFrames(), winter);
+    Scoreboard::click(setup, QStringLiteral("Button1"));
+    m_board->startGame({{"p1nameeditbox", "Eve"}, {"p2nameeditbox", "Fay"}, {"competitioneditbox", "WINTER  league"}});
+    QString error;
+    QCOMPARE(Scoreboard::game().leagues().competitionOf(Scoreboard::game().onRecord().gameInPlay(), error), winter);
+    openLeagueTable();
+    auto *box = control<QComboBox>("competitionBox");
+    QCOMPARE(box->count(), 1);
+    QCOMPARE(box->currentText(), winter);
+    QCOMPARE(rows("resultsTable", 5).size(), 2);
 }
 
 QTEST_MAIN(TestLeagueTable)
