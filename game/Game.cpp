@@ -1,5 +1,25 @@
 #include "Game.h"
 
+namespace {
+
+// A name as it is kept: the blanks at either end taken off, and a run of them
+// inside made the first of them, as a name pasted from a list or a cell so
+// often brings. Every other letter stays as typed.
+std::string keptName(const std::string &typed)
+{
+    QString name;
+    bool afterBlank = false;
+    for (const QChar letter : QString::fromStdString(typed).trimmed()) {
+        const bool blank = letter.isSpace();
+        if (!(blank && afterBlank))
+            name.append(letter);
+        afterBlank = blank;
+    }
+    return name.toStdString();
+}
+
+} // namespace
+
 Game::Game(Clock clock, QObject *parent) : QObject(parent), m_clock(std::move(clock)) {}
 
 Game::~Game()
@@ -114,7 +134,10 @@ void Game::start(const scoring::GameSetup &setup)
         m_journal->beginGame(m_leagues.competitionNamed(m_competitionOfNewGame).toStdString());
     m_history = history::History();
     m_lastTime = 0;
-    take(scoring::action::StartGame{setup});
+    scoring::GameSetup named = setup;
+    named.player1name = keptName(setup.player1name);
+    named.player2name = keptName(setup.player2name);
+    take(scoring::action::StartGame{named});
 }
 
 QString Game::gamesFile() const
