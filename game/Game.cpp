@@ -2,20 +2,11 @@
 
 namespace {
 
-// A name as it is kept: the blanks at either end taken off, and a run of them
-// inside made the first of them, as a name pasted from a list or a cell so
-// often brings. Every other letter stays as typed.
+// Kept as the players' figures match them, without the blanks a name pasted
+// from a list or a spreadsheet's cell so often brings.
 std::string keptName(const std::string &typed)
 {
-    QString name;
-    bool afterBlank = false;
-    for (const QChar letter : QString::fromStdString(typed).trimmed()) {
-        const bool blank = letter.isSpace();
-        if (!(blank && afterBlank))
-            name.append(letter);
-        afterBlank = blank;
-    }
-    return name.toStdString();
+    return Leagues::keptName(QString::fromStdString(typed)).toStdString();
 }
 
 } // namespace

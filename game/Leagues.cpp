@@ -64,6 +64,19 @@ std::string Leagues::keyOf(const QString &name)
     return name.simplified().toCaseFolded().toStdString();
 }
 
+QString Leagues::keptName(const QString &typed)
+{
+    QString name;
+    bool afterBlank = false;
+    for (const QChar letter : typed.trimmed()) {
+        const bool blank = letter.isSpace();
+        if (!(blank && afterBlank))
+            name.append(letter);
+        afterBlank = blank;
+    }
+    return name;
+}
+
 std::map<std::string, std::string> Leagues::merges(journal::Journal &journal, QString &error) const
 {
     std::string why;
@@ -91,6 +104,10 @@ const std::vector<league::GameFigures> *Leagues::summedUp(QString &error) const
     std::string why;
     const std::vector<journal::GameStamp> stamps = journal->gameStamps(why);
     const std::map<std::string, std::string> merged = merges(*journal, error);
+    std::unordered_map<std::string, std::string> calledBy;
+    if (why.empty())
+        for (auto &[key, name] : journal->playerNames(why))
+            calledBy.emplace(std::move(key), std::move(name));
     if (!why.empty() || !error.isEmpty()) {
         if (error.isEmpty())
             error = reason(why);
@@ -141,6 +158,8 @@ const std::vector<league::GameFigures> *Leagues::summedUp(QString &error) const
             }
             side.key = known->second.first;
             side.ownSpelling = known->second.second == side.key;
+            if (const auto given = calledBy.find(side.key); given != calledBy.end())
+                side.calledBy = given->second;
         }
         games.push_back(std::move(*figures));
     }
@@ -200,6 +219,55 @@ bool Leagues::merge(const QString &spelling, const std::string &intoKey, QString
         return false;
     }
     return true;
+}
+
+std::optional<std::string> Leagues::merge(const std::vector<std::string> &keys, const QString &name, QString &error)
+{
+    journal::Journal *journal = journalOr(error);
+    if (!journal)
+        return std::nullopt;
+    const QString called = keptName(name);
+    const std::string calledKey = keyOf(called);
+    if (called.isEmpty() || keys.empty()) {
+        error = QStringLiteral("A name for the player is needed");
+        return std::nullopt;
+    }
+    if (namesNoOne(calledKey)) {
+        error = QStringLiteral("The setup's names for players not named stand for no one, and are not merged");
+        return std::nullopt;
+    }
+    const std::map<std::string, std::string> merged = merges(*journal, error);
+    const std::vector<league::PlayerRecord> all = players(error);
+    if (!error.isEmpty())
+        return std::nullopt;
+    // The player the name already counts for: one of those merged, another
+    // on record (refused: they were not chosen), or no one yet, the name
+    // then being the player's own.
+    const std::string into = countedFor(calledKey, merged);
+    const auto chosen = [&](const std::string &key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); };
+    const auto onRecord =
+        std::find_if(all.begin(), all.end(), [&](const league::PlayerRecord &player) { return player.key == into; });
+    if (!chosen(into) && onRecord != all.end()) {
+        error = QStringLiteral("“%1” is the name of another player, %2: choose them too to count them all as one")
+                    .arg(called, QString::fromStdString(onRecord->name));
+        return std::nullopt;
+    }
+    std::vector<std::string> spellings;
+    for (const league::PlayerRecord &player : all) {
+        if (!chosen(player.key))
+            continue;
+        for (const std::string &spelling : player.spellings)
+            if (const std::string key = keyOf(QString::fromStdString(spelling)); key != into)
+                spellings.push_back(key);
+        if (player.key != into)
+            spellings.push_back(player.key);
+    }
+    std::string why;
+    if (!journal->merge(spellings, into, called.toStdString(), why)) {
+        error = reason(why);
+        return std::nullopt;
+    }
+    return into;
 }
 
 bool Leagues::split(const QString &spelling, QString &error)

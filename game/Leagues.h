@@ -32,6 +32,9 @@ public:
 
     // A player's key: the name with blanks trimmed (inner runs made one) and case folded (QString::toCaseFolded).
     static std::string keyOf(const QString &name);
+    // A name as it is kept: the blanks at either end taken off, and a run of them inside made the first of them;
+    // every other letter as typed.
+    static QString keptName(const QString &typed);
 
     // Every game on record summed up, merges applied, cached with the games; empty with the reason when they
     // cannot be read.
@@ -41,6 +44,11 @@ public:
 
     // Counts a spelling (any name as typed) for another player; split gives it back its own record.
     bool merge(const QString &spelling, const std::string &intoKey, QString &error);
+    // Counts the players (by their keys) as one, called by the name given: any spelling, one of theirs or a new one.
+    // They count for the player the name is of when it is one of them; a new name is a player of its own, whom a
+    // game typed with it later counts for too. Gives the key of the player they count for; refused when the name is
+    // of another player on record, the reason then a phrase that the Players window ends with its full stop.
+    std::optional<std::string> merge(const std::vector<std::string> &keys, const QString &name, QString &error);
     bool split(const QString &spelling, QString &error);
 
     // Competitions are named as players are matched (keyOf): "club  league" is "Club League", and each is called by

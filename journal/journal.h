@@ -22,7 +22,7 @@ struct sqlite3;
 namespace journal {
 
 // The layout of the database this program writes.
-inline constexpr int schemaVersion = 2;
+inline constexpr int schemaVersion = 3;
 // Marks the database as this program's ("CUET").
 inline constexpr std::int32_t applicationId = 0x43554554;
 inline constexpr const char *fileName = "games.db";
@@ -161,7 +161,14 @@ public:
     // spelling's and the player's.
     std::vector<std::pair<std::string, std::string>> merges(std::string &error) const;
     bool merge(const std::string &spellingKey, const std::string &intoKey, std::string &error);
+    // Counts the spellings for the player, who is called by the name given
+    // from then on: all of it, or none of it when the disk refuses.
+    bool merge(const std::vector<std::string> &spellingKeys, const std::string &intoKey, const std::string &name,
+               std::string &error);
     bool split(const std::string &spellingKey, std::string &error);
+    // The names players are called by, given as spellings were merged into
+    // them: pairs of the player's key and the name.
+    std::vector<std::pair<std::string, std::string>> playerNames(std::string &error) const;
 
     // Writes the event of the game in play, with every event not written
     // before it, and `after`, the state it led to, for the list of games.

@@ -103,6 +103,8 @@ PlayerRecord recordOf(const std::string &key, const std::vector<Seat> &seats)
         const Side &side = game.sides[seat.side];
         if (spellings.insert(side.name).second)
             player.spellings.push_back(side.name);
+        if (!side.calledBy.empty())
+            player.name = side.calledBy;
         if (!last || playedLater(game, *last->game))
             last = &seat;
         if (side.ownSpelling && (!lastOwn || playedLater(game, *lastOwn->game)))
@@ -127,10 +129,11 @@ PlayerRecord recordOf(const std::string &key, const std::vector<Seat> &seats)
     }
     std::sort(player.spellings.begin(), player.spellings.end());
     if (last) {
-        // Called by their own name as last typed, not by a spelling merged
-        // into it, whichever was typed since.
+        // Called by the name given them, else by their own name as last
+        // typed, not by a spelling merged into it, whichever was typed since.
         const Seat *named = lastOwn ? lastOwn : last;
-        player.name = named->game->sides[named->side].name;
+        if (player.name.empty())
+            player.name = named->game->sides[named->side].name;
         player.lastGame = last->game->game;
         player.lastPlayed = last->game->lastPlayed;
     }

@@ -45,6 +45,10 @@ struct Side
     // Whether the name is the player's own spelling rather than one merged
     // into it: the player is called by their own. Set by the caller.
     bool ownSpelling = true;
+    // The name the player was given when spellings were merged into them,
+    // which they are called by rather than any spelling; empty: none given.
+    // Set by the caller.
+    std::string calledBy = {};
     bool operator==(const Side &) const = default;
 };
 
@@ -84,7 +88,7 @@ std::optional<GameFigures> fromStored(const std::string &text);
 struct PlayerRecord
 {
     std::string key;
-    std::string name;                   // the spelling used last
+    std::string name;                   // the name given them, else their own spelling used last
     std::vector<std::string> spellings; // every spelling counted, as typed
     int played = 0;                     // games finished
     int won = 0;

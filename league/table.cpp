@@ -101,9 +101,12 @@ private:
         const bool made = !m_standings.contains(side.key);
         Standing &standing = m_standings[side.key];
         standing.key = side.key;
-        // Their own name as last typed (games are counted in the order they
-        // were started), before any spelling merged into it.
-        if (made || side.ownSpelling)
+        // The name given them, else their own name as last typed (games are
+        // counted in the order they were started), before any spelling
+        // merged into it.
+        if (!side.calledBy.empty())
+            standing.name = side.calledBy;
+        else if (made || side.ownSpelling)
             standing.name = side.name;
         return standing;
     }

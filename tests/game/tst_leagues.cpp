@@ -1,12 +1,13 @@
 // Players and competitions over a real games file: the competition of the
 // game in play written with its start and changed later, competitions
-// named in any case as one, competitions' points, a table over a span of dates, spellings merged and split (a chain
-// of merges counted for its end), the setup's own names for players counted
-// for no one, the figures kept beside the games and made again after a
-// step, a journal of the first layout brought to this one; a game taken up
-// part-way through counted as it ended even where figures of an older
-// layout were kept; and with no journal, every answer the reason the games
-// are not saved.
+// named in any case as one, competitions' points, a table over a span of
+// dates, spellings merged and split (a chain of merges counted for its
+// end), players merged under any name given, the setup's own names for
+// players counted for no one, the figures kept beside the games and made
+// again after a step, a journal of an earlier layout brought to this one; a
+// game taken up part-way through counted as it ended even where figures of
+// an older layout were kept; and with no journal, every answer the reason
+// the games are not saved.
 
 #include <QtTest>
 
@@ -79,11 +80,13 @@ private slots:
     void figuresAreKeptAndMadeAgainAfterAStep();
     void spellingsAreMergedAndSplit();
     void aChainOfMergesCountsForItsEnd();
+    void playersMergedAreCalledByAnyNameGiven();
     void theSetupsOwnNamesAreNoPlayers();
     void aTableOverASpanOfDays();
     void aLevelGameCountsAsDrawnOnceItIsNoLongerPlayed();
     void aGameTakenUpCountsAsItEndedWhateverWasKept();
-    void aJournalOfTheFirstLayoutIsBroughtToThisOne();
+    void aJournalOfAnEarlierLayoutIsBroughtToThisOne_data();
+    void aJournalOfAnEarlierLayoutIsBroughtToThisOne();
 
 private:
     void keepGames();
@@ -319,6 +322,49 @@ void TestLeagues::aChainOfMergesCountsForItsEnd()
     QVERIFY(!leagues.merge(QStringLiteral("Cy"), "al", error));
 }
 
+void TestLeagues::playersMergedAreCalledByAnyNameGiven()
+{
+    keepGames();
+    const QString club = QStringLiteral("Club League");
+    add(oneFrame("ann carter", "Bea", QDate(2026, 12, 1)), club);
+    add(oneFrame("A. Carter", "Bea", QDate(2026, 12, 2)), club);
+    Leagues &leagues = m_game->leagues();
+    QString error;
+    // Called as the club writes it, which neither game has: the name is of
+    // one of them, whom the other counts for.
+    QCOMPARE(leagues.merge({"ann carter", "a. carter"}, QStringLiteral(" Ann  Carter "), error),
+             std::optional<std::string>("ann carter"));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const league::PlayerRecord *ann = find(leagues.players(error), "ann carter");
+    QVERIFY(ann);
+    QCOMPARE(ann->name, std::string("Ann Carter"));
+    QCOMPARE(ann->played, 2);
+    QCOMPARE(ann->spellings, (std::vector<std::string>{"A. Carter", "ann carter"}));
+    QCOMPARE(leagues.player("ann carter", error)->record.name, std::string("Ann Carter"));
+    QCOMPARE(leagues.table(club, {}, {}, error)->standings.front().name, std::string("Ann Carter"));
+    // No game's record changes.
+    QCOMPARE(m_game->onRecord().read(1, error)->names[0], std::string("ann carter"));
+
+    // Another player's name is refused, and nothing changes.
+    QVERIFY(!leagues.merge({"ann carter"}, QStringLiteral("BEA"), error));
+    QCOMPARE(error,
+             QStringLiteral("“BEA” is the name of another player, Bea: choose them too to count them all as one"));
+    QCOMPARE(leagues.players(error).size(), std::size_t(2));
+
+    // A new name is a player of its own: a game typed with it later counts
+    // for them too, and every spelling can be split off again.
+    error.clear();
+    QCOMPARE(leagues.merge({"ann carter"}, QStringLiteral("Carter, Ann"), error),
+             std::optional<std::string>("carter, ann"));
+    add(oneFrame("carter, ANN", "Bea", QDate(2026, 12, 3)), club);
+    const league::PlayerRecord *renamed = find(leagues.players(error), "carter, ann");
+    QVERIFY(renamed);
+    QCOMPARE(renamed->name, std::string("Carter, Ann"));
+    QCOMPARE(renamed->played, 3);
+    QVERIFY(leagues.split(QStringLiteral("A. Carter"), error));
+    QCOMPARE(find(leagues.players(error), "carter, ann")->played, 2);
+}
+
 void TestLeagues::theSetupsOwnNamesAreNoPlayers()
 {
     keepGames();
@@ -450,10 +496,19 @@ void TestLeagues::aGameTakenUpCountsAsItEndedWhateverWasKept()
     QCOMPARE(count(file(), "SELECT substr(figures, 1, 2) = '2 ' FROM game_figures"), 1);
 }
 
-void TestLeagues::aJournalOfTheFirstLayoutIsBroughtToThisOne()
+void TestLeagues::aJournalOfAnEarlierLayoutIsBroughtToThisOne_data()
 {
-    // A journal as the first layout left it: no competitions, merges or
-    // figures beside the games.
+    QTest::addColumn<QByteArray>("undone"); // what this layout adds, taken away
+    QTest::newRow("the first: no competitions, merges, figures or names beside the games")
+        << QByteArray("DROP TABLE game_figures; DROP TABLE competitions; DROP TABLE player_merges; "
+                      "DROP TABLE player_names; ALTER TABLE games DROP COLUMN competition; PRAGMA user_version = 1;");
+    QTest::newRow("the second: no names given at a merge")
+        << QByteArray("DROP TABLE player_names; PRAGMA user_version = 2;");
+}
+
+void TestLeagues::aJournalOfAnEarlierLayoutIsBroughtToThisOne()
+{
+    QFETCH(QByteArray, undone);
     {
         std::string why;
         auto journal = journal::Journal::open(folder().toStdString(), why);
@@ -463,22 +518,21 @@ void TestLeagues::aJournalOfTheFirstLayoutIsBroughtToThisOne()
     }
     sqlite3 *db = nullptr;
     QCOMPARE(sqlite3_open(file().toUtf8().constData(), &db), SQLITE_OK);
-    QCOMPARE(sqlite3_exec(db,
-                          "DROP TABLE game_figures; DROP TABLE competitions; DROP TABLE player_merges; "
-                          "ALTER TABLE games DROP COLUMN competition; PRAGMA user_version = 1;",
-                          nullptr, nullptr, nullptr),
-             SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, undone.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 
     keepGames();
     QString error;
-    QCOMPARE(count(file(), "PRAGMA user_version"), 2);
+    QCOMPARE(count(file(), "PRAGMA user_version"), journal::schemaVersion);
     // In the file's own header, where an older version reads it and refuses.
     QFile header(file());
     QVERIFY(header.open(QIODevice::ReadOnly));
-    QCOMPARE(int(header.read(64).at(63)), 2);
-    QVERIFY(m_game->leagues().setCompetition(1, QStringLiteral("Winter"), error));
-    QCOMPARE(m_game->leagues().table(QStringLiteral("Winter"), {}, {}, error)->standings.size(), std::size_t(2));
+    QCOMPARE(int(header.read(64).at(63)), journal::schemaVersion);
+    Leagues &leagues = m_game->leagues();
+    QVERIFY(leagues.setCompetition(1, QStringLiteral("Winter"), error));
+    QCOMPARE(leagues.table(QStringLiteral("Winter"), {}, {}, error)->standings.size(), std::size_t(2));
+    QVERIFY(leagues.merge({"ann", "bea"}, QStringLiteral("Ann Bea"), error));
+    QCOMPARE(leagues.players(error).front().name, std::string("Ann Bea"));
 }
 
 QTEST_GUILESS_MAIN(TestLeagues)
