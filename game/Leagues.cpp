@@ -86,6 +86,21 @@ std::map<std::string, std::string> Leagues::merges(journal::Journal &journal, QS
     return {pairs.begin(), pairs.end()};
 }
 
+const std::vector<std::string> &Leagues::competitionSpellings(journal::Journal &journal, QString &error) const
+{
+    const std::pair<std::int64_t, std::int64_t> now = journal.changes();
+    if (m_competitionSpellingsAt == now)
+        return m_competitionSpellings;
+    std::string why;
+    m_competitionSpellings = journal.competitions(why);
+    m_competitionSpellingsAt.reset();
+    if (!why.empty())
+        error = reason(why);
+    else
+        m_competitionSpellingsAt = now;
+    return m_competitionSpellings;
+}
+
 std::vector<league::GameFigures> Leagues::games(QString &error) const
 {
     const std::vector<league::GameFigures> *all = summedUp(error);
@@ -288,17 +303,14 @@ std::vector<QString> Leagues::competitions(QString &error) const
     journal::Journal *journal = journalOr(error);
     if (!journal)
         return {};
-    std::string why;
     std::vector<QString> names;
     std::set<std::string> keys;
     // In the order first used: the first spelling of each is the one kept.
-    for (const std::string &name : journal->competitions(why)) {
+    for (const std::string &name : competitionSpellings(*journal, error)) {
         const QString spelling = QString::fromStdString(name);
         if (keys.insert(keyOf(spelling)).second)
             names.push_back(spelling);
     }
-    if (!why.empty())
-        error = reason(why);
     std::sort(names.begin(), names.end(),
               [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
     return names;
@@ -312,8 +324,7 @@ QString Leagues::competitionNamed(const QString &name) const
     journal::Journal *journal = journalOr(ignored);
     if (!journal || key.empty())
         return trimmed;
-    std::string why;
-    for (const std::string &spelling : journal->competitions(why))
+    for (const std::string &spelling : competitionSpellings(*journal, ignored))
         if (keyOf(QString::fromStdString(spelling)) == key)
             return QString::fromStdString(spelling);
     return trimmed;
@@ -357,8 +368,7 @@ league::Points Leagues::pointsOf(const QString &competition) const
     std::optional<journal::CompetitionPoints> own = journal->pointsOf(competitionNamed(competition).toStdString());
     if (!own) {
         const std::string key = keyOf(competition);
-        std::string why;
-        for (const std::string &spelling : journal->competitions(why)) {
+        for (const std::string &spelling : competitionSpellings(*journal, ignored)) {
             if (keyOf(QString::fromStdString(spelling)) == key)
                 own = journal->pointsOf(spelling);
             if (own)

@@ -77,9 +77,14 @@ private:
     const std::vector<league::GameFigures> *summedUp(QString &error) const;
     // Spellings' keys and the players they count for.
     std::map<std::string, std::string> merges(journal::Journal &journal, QString &error) const;
+    // The competitions' spellings on record in the order first used (the journal's), as read last unless the
+    // games file has changed since: Past Games asks for one game's competition a row at a time.
+    const std::vector<std::string> &competitionSpellings(journal::Journal &journal, QString &error) const;
 
     Game &m_game;
     // The games as read last, and the games file's count of changes then.
     mutable std::vector<league::GameFigures> m_read;
     mutable std::optional<std::pair<std::int64_t, std::int64_t>> m_readAt;
+    mutable std::vector<std::string> m_competitionSpellings;
+    mutable std::optional<std::pair<std::int64_t, std::int64_t>> m_competitionSpellingsAt;
 };
