@@ -1,8 +1,8 @@
 // What the journal keeps for the players and the leagues beside the games'
 // steps: the games' competitions and the competitions' points, spellings
 // merged into another player and the names players are called by, and each
-// game's figures with the step they were made up to. Every value from outside (names, competitions) is bound,
-// never written into the SQL.
+// game's figures with the step they were made up to. Every value from
+// outside (names, competitions) is bound, never written into the SQL.
 #include <algorithm>
 
 #include "journal.h"
