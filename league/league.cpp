@@ -20,7 +20,7 @@ std::int16_t plus(std::int16_t count, int more)
 }
 
 // A game's sums for one player. Its frames are the game's as it ended,
-// those it was set up with (a game taken up part-way through) among them:
+// those it was set up with (a game taken up mid-match) among them:
 // the result stands whoever scored it. Everything else is what was scored
 // on record: the points since the setup (not a score it was set up with,
 // nor a handicap), every break, the one running in a frame in play

@@ -5,7 +5,7 @@
 // end), players merged under any name given, the setup's own names for
 // players counted for no one, the figures kept beside the games and made
 // again after a step, a journal of an earlier layout brought to this one; a
-// game taken up part-way through counted as it ended even where figures of
+// game taken up mid-match counted as it ended even where figures of
 // an older layout were kept; and with no journal, every answer the reason
 // the games are not saved.
 

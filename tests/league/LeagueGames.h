@@ -48,7 +48,7 @@ inline void frameTo(int player, std::vector<scoring::Action> &actions)
 
 // The figures of a game between two players, its keys their names in lower
 // case: the frames each has won, the loser's first; unfinished, the game
-// is one of a frame more than either has. A game taken up part-way through
+// is one of a frame more than either has. A game taken up mid-match
 // is set up with the frames each had won by then (setUp), and plays the rest.
 inline league::GameFigures result(std::int64_t number, const std::string &one, int framesOne, const std::string &two,
                                   int framesTwo, bool finished = true, std::array<int, 2> setUp = {})

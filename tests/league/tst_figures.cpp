@@ -1,7 +1,7 @@
 // A game summed up for the players' figures, from its steps: a century, a
 // 50 with a free ball in it, an awarded frame, a re-spotted black and a
 // frame in play; steps taken back left out; players over several games, a
-// spelling merged into another player; and a game taken up part-way
+// spelling merged into another player; and a game taken up mid-match
 // through, counting its frames as it ended and the rest as seen.
 
 #include <QtTest>
@@ -71,7 +71,7 @@ private slots:
     void stepsTakenBackAreLeftOut();
     void playersOverTheirGames();
     void aPlayersPage();
-    void aGameTakenUpPartWay();
+    void aGameTakenUpMidMatch();
 };
 
 void TestFigures::aGameSummedUp()
@@ -215,7 +215,7 @@ void TestFigures::aPlayersPage()
     QVERIFY(!league::page(games, "nobody"));
 }
 
-void TestFigures::aGameTakenUpPartWay()
+void TestFigures::aGameTakenUpMidMatch()
 {
     // Set up at 2-1 in frames and 40-10 in the fourth, first to 3: Ann makes
     // 8 and wins the frame, and the game 3-1.

@@ -1,5 +1,5 @@
 // A competition's table from its games: what each standing counts, a game
-// taken up part-way through counted as it ended, draws of frames where the
+// taken up mid-match counted as it ended, draws of frames where the
 // points give one, and the order of the standings with ties broken at each
 // rule in turn.
 

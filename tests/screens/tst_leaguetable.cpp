@@ -3,7 +3,7 @@
 // the results and the breaks of 50+. The competition given at the setup
 // reaches the game, is offered again at the next start, and typed in
 // another case is the one on record; Past Games puts a game in a
-// competition; a game set up part-way through counts as it ended.
+// competition; a game set up mid-match counts as it ended.
 
 #include <QCheckBox>
 #include <QComboBox>
