@@ -75,7 +75,8 @@ inline std::vector<history::Event> eventsOf(const Played &game)
 // Short games, first to 2, between players drawn in turn by a fixed seed,
 // `apart` milliseconds apart from `start`, one in `oneIn` of them in the
 // competition. Each frame is won by a break of 8 to 112,
-// so that some are of 50 and of 100 or more.
+// so that some are of 50 and of 100 or more. The players are members
+// ("Member 7"): the setup's own "Player 1" and "Player 2" are no one.
 inline std::vector<Played> clubGames(int count, int players, int oneIn, const std::string &competition,
                                      std::int64_t start, std::int64_t apart)
 {
@@ -89,8 +90,8 @@ inline std::vector<Played> clubGames(int count, int players, int oneIn, const st
         const int one = next(players);
         const int two = (one + 1 + next(players - 1)) % players;
         const bool oneWins = next(2) == 0;
-        Played game{"Player " + std::to_string(one + 1),
-                    "Player " + std::to_string(two + 1),
+        Played game{"Member " + std::to_string(one + 1),
+                    "Member " + std::to_string(two + 1),
                     oneWins ? 2 : next(2),
                     oneWins ? next(2) : 2,
                     true,

@@ -93,7 +93,7 @@ int main(int argc, char *argv[])
     const double warm = changed([&] { leagues.players(why); });
     std::size_t standings = 0;
     const double table = changed([&] { standings = leagues.table(competition, {}, {}, why)->standings.size(); });
-    const double page = changed([&] { leagues.player("player 7", why); });
+    const double page = changed([&] { leagues.player("member 7", why); });
     // And again with nothing changed since.
     const double again = timed([&] { leagues.players(why); });
     if (!why.isEmpty() || players != 40 || standings != 40) {

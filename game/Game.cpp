@@ -1,5 +1,16 @@
 #include "Game.h"
 
+namespace {
+
+// Kept as the players' figures match them, without the blanks a name pasted
+// from a list or a spreadsheet's cell so often brings.
+std::string keptName(const std::string &typed)
+{
+    return Leagues::keptName(QString::fromStdString(typed)).toStdString();
+}
+
+} // namespace
+
 Game::Game(Clock clock, QObject *parent) : QObject(parent), m_clock(std::move(clock)) {}
 
 Game::~Game()
@@ -115,12 +126,15 @@ QString Game::redoText() const
 void Game::start(const scoring::GameSetup &setup)
 {
     if (m_journal)
-        m_journal->beginGame(m_competitionOfNewGame.simplified().toStdString());
+        m_journal->beginGame(m_leagues.competitionNamed(m_competitionOfNewGame).toStdString());
     m_history = history::History();
     m_lastTime = 0;
+    scoring::GameSetup named = setup;
+    named.player1name = keptName(setup.player1name);
+    named.player2name = keptName(setup.player2name);
     // The setup window's own step, taken as it goes: the desk it held is
     // not asked.
-    const history::Event event{history::Event::Kind::action, {scoring::action::StartGame{setup}, now()}};
+    const history::Event event{history::Event::Kind::action, {scoring::action::StartGame{named}, now()}};
     if (m_history.play(event))
         record(event);
 }

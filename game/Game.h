@@ -65,7 +65,8 @@ public:
     QString undoText() const;
     QString redoText() const;
 
-    // A new game from the setup; the game in play stays on record.
+    // A new game from the setup, its names kept without blanks at the ends or
+    // doubled inside; the game in play stays on record.
     void start(const scoring::GameSetup &setup);
     // The competition the next game started belongs to (empty: none),
     // written with its first step; set before start().

@@ -4,11 +4,13 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include <QDateTime>
 
 #include "Game.h"
+#include "matchstate.h"
 
 namespace {
 
@@ -31,6 +33,17 @@ std::string countedFor(const std::string &key, const std::map<std::string, std::
     return player;
 }
 
+// Whether a key is of a name the setup gives a player until another is
+// typed ("Player 1"): it stands for whoever was not named, a different
+// person from game to game, and so for no one.
+bool namesNoOne(const std::string &key)
+{
+    static const scoring::GameSetup unnamed;
+    static const std::string one = Leagues::keyOf(QString::fromStdString(unnamed.player1name));
+    static const std::string two = Leagues::keyOf(QString::fromStdString(unnamed.player2name));
+    return key == one || key == two;
+}
+
 // The first moment of a local day, in ms since 1970.
 std::int64_t startOf(const QDate &day)
 {
@@ -51,6 +64,19 @@ std::string Leagues::keyOf(const QString &name)
     return name.simplified().toCaseFolded().toStdString();
 }
 
+QString Leagues::keptName(const QString &typed)
+{
+    QString name;
+    bool afterBlank = false;
+    for (const QChar letter : typed.trimmed()) {
+        const bool blank = letter.isSpace();
+        if (!(blank && afterBlank))
+            name.append(letter);
+        afterBlank = blank;
+    }
+    return name;
+}
+
 std::map<std::string, std::string> Leagues::merges(journal::Journal &journal, QString &error) const
 {
     std::string why;
@@ -58,6 +84,21 @@ std::map<std::string, std::string> Leagues::merges(journal::Journal &journal, QS
     if (!why.empty())
         error = reason(why);
     return {pairs.begin(), pairs.end()};
+}
+
+const std::vector<std::string> &Leagues::competitionSpellings(journal::Journal &journal, QString &error) const
+{
+    const std::pair<std::int64_t, std::int64_t> now = journal.changes();
+    if (m_competitionSpellingsAt == now)
+        return m_competitionSpellings;
+    std::string why;
+    m_competitionSpellings = journal.competitions(why);
+    m_competitionSpellingsAt.reset();
+    if (!why.empty())
+        error = reason(why);
+    else
+        m_competitionSpellingsAt = now;
+    return m_competitionSpellings;
 }
 
 std::vector<league::GameFigures> Leagues::games(QString &error) const
@@ -78,6 +119,10 @@ const std::vector<league::GameFigures> *Leagues::summedUp(QString &error) const
     std::string why;
     const std::vector<journal::GameStamp> stamps = journal->gameStamps(why);
     const std::map<std::string, std::string> merged = merges(*journal, error);
+    std::unordered_map<std::string, std::string> calledBy;
+    if (why.empty())
+        for (auto &[key, name] : journal->playerNames(why))
+            calledBy.emplace(std::move(key), std::move(name));
     if (!why.empty() || !error.isEmpty()) {
         if (error.isEmpty())
             error = reason(why);
@@ -85,6 +130,10 @@ const std::vector<league::GameFigures> *Leagues::summedUp(QString &error) const
     }
     std::vector<league::GameFigures> games;
     games.reserve(stamps.size());
+    // Each competition by its spelling of its first game, as the games are
+    // in the order they were put on record.
+    std::unordered_map<std::string, std::string> competitionShown;
+    std::unordered_map<std::string, std::string> competitionByKey;
     std::vector<journal::FiguresToKeep> remade;
     // Each name's player, and its own key before any merge.
     std::unordered_map<std::string, std::pair<std::string, std::string>> keys;
@@ -103,7 +152,15 @@ const std::vector<league::GameFigures> *Leagues::summedUp(QString &error) const
             remade.push_back({stamp.id, stamp.lastSeq, league::stored(*figures)});
         }
         figures->game = stamp.id;
-        figures->competition = stamp.competition;
+        if (!stamp.competition.empty()) {
+            auto shown = competitionShown.find(stamp.competition);
+            if (shown == competitionShown.end()) {
+                const std::string key = keyOf(QString::fromStdString(stamp.competition));
+                const std::string &first = competitionByKey.emplace(key, stamp.competition).first->second;
+                shown = competitionShown.emplace(stamp.competition, first).first;
+            }
+            figures->competition = shown->second;
+        }
         figures->sides[0].name = stamp.player1;
         figures->sides[1].name = stamp.player2;
         for (league::Side &side : figures->sides) {
@@ -111,10 +168,13 @@ const std::vector<league::GameFigures> *Leagues::summedUp(QString &error) const
             auto known = keys.find(side.name);
             if (known == keys.end()) {
                 const std::string own = keyOf(QString::fromStdString(side.name));
-                known = keys.emplace(side.name, std::make_pair(countedFor(own, merged), own)).first;
+                const std::string player = namesNoOne(own) ? std::string() : countedFor(own, merged);
+                known = keys.emplace(side.name, std::make_pair(player, own)).first;
             }
             side.key = known->second.first;
             side.ownSpelling = known->second.second == side.key;
+            if (const auto given = calledBy.find(side.key); given != calledBy.end())
+                side.calledBy = given->second;
         }
         games.push_back(std::move(*figures));
     }
@@ -155,6 +215,10 @@ bool Leagues::merge(const QString &spelling, const std::string &intoKey, QString
         error = QStringLiteral("A name to merge is needed.");
         return false;
     }
+    if (namesNoOne(spellingKey) || namesNoOne(intoKey)) {
+        error = QStringLiteral("The setup's names for players not named stand for no one, and are not merged.");
+        return false;
+    }
     if (spellingKey == intoKey)
         return split(spelling, error);
     std::map<std::string, std::string> merged = merges(*journal, error);
@@ -170,6 +234,55 @@ bool Leagues::merge(const QString &spelling, const std::string &intoKey, QString
         return false;
     }
     return true;
+}
+
+std::optional<std::string> Leagues::merge(const std::vector<std::string> &keys, const QString &name, QString &error)
+{
+    journal::Journal *journal = journalOr(error);
+    if (!journal)
+        return std::nullopt;
+    const QString called = keptName(name);
+    const std::string calledKey = keyOf(called);
+    if (called.isEmpty() || keys.empty()) {
+        error = QStringLiteral("A name for the player is needed");
+        return std::nullopt;
+    }
+    if (namesNoOne(calledKey)) {
+        error = QStringLiteral("The setup's names for players not named stand for no one, and are not merged");
+        return std::nullopt;
+    }
+    const std::map<std::string, std::string> merged = merges(*journal, error);
+    const std::vector<league::PlayerRecord> all = players(error);
+    if (!error.isEmpty())
+        return std::nullopt;
+    // The player the name already counts for: one of those merged, another
+    // on record (refused: they were not chosen), or no one yet, the name
+    // then being the player's own.
+    const std::string into = countedFor(calledKey, merged);
+    const auto chosen = [&](const std::string &key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); };
+    const auto onRecord =
+        std::find_if(all.begin(), all.end(), [&](const league::PlayerRecord &player) { return player.key == into; });
+    if (!chosen(into) && onRecord != all.end()) {
+        error = QStringLiteral("“%1” is the name of another player, %2: choose them too to count them all as one")
+                    .arg(called, QString::fromStdString(onRecord->name));
+        return std::nullopt;
+    }
+    std::vector<std::string> spellings;
+    for (const league::PlayerRecord &player : all) {
+        if (!chosen(player.key))
+            continue;
+        for (const std::string &spelling : player.spellings)
+            if (const std::string key = keyOf(QString::fromStdString(spelling)); key != into)
+                spellings.push_back(key);
+        if (player.key != into)
+            spellings.push_back(player.key);
+    }
+    std::string why;
+    if (!journal->merge(spellings, into, called.toStdString(), why)) {
+        error = reason(why);
+        return std::nullopt;
+    }
+    return into;
 }
 
 bool Leagues::split(const QString &spelling, QString &error)
@@ -190,15 +303,31 @@ std::vector<QString> Leagues::competitions(QString &error) const
     journal::Journal *journal = journalOr(error);
     if (!journal)
         return {};
-    std::string why;
     std::vector<QString> names;
-    for (const std::string &name : journal->competitions(why))
-        names.push_back(QString::fromStdString(name));
-    if (!why.empty())
-        error = reason(why);
+    std::set<std::string> keys;
+    // In the order first used: the first spelling of each is the one kept.
+    for (const std::string &name : competitionSpellings(*journal, error)) {
+        const QString spelling = QString::fromStdString(name);
+        if (keys.insert(keyOf(spelling)).second)
+            names.push_back(spelling);
+    }
     std::sort(names.begin(), names.end(),
               [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
     return names;
+}
+
+QString Leagues::competitionNamed(const QString &name) const
+{
+    const QString trimmed = name.simplified();
+    const std::string key = keyOf(trimmed);
+    QString ignored;
+    journal::Journal *journal = journalOr(ignored);
+    if (!journal || key.empty())
+        return trimmed;
+    for (const std::string &spelling : competitionSpellings(*journal, ignored))
+        if (keyOf(QString::fromStdString(spelling)) == key)
+            return QString::fromStdString(spelling);
+    return trimmed;
 }
 
 QString Leagues::competitionOf(std::int64_t game, QString &error) const
@@ -212,7 +341,7 @@ QString Leagues::competitionOf(std::int64_t game, QString &error) const
         error = reason(why);
         return {};
     }
-    return QString::fromStdString(*competition);
+    return competitionNamed(QString::fromStdString(*competition));
 }
 
 bool Leagues::setCompetition(std::int64_t game, const QString &name, QString &error)
@@ -221,7 +350,7 @@ bool Leagues::setCompetition(std::int64_t game, const QString &name, QString &er
     if (!journal)
         return false;
     std::string why;
-    if (!journal->setCompetition(game, name.simplified().toStdString(), why)) {
+    if (!journal->setCompetition(game, competitionNamed(name).toStdString(), why)) {
         error = reason(why);
         return false;
     }
@@ -232,8 +361,20 @@ league::Points Leagues::pointsOf(const QString &competition) const
 {
     QString ignored;
     journal::Journal *journal = journalOr(ignored);
-    const std::optional<journal::CompetitionPoints> own =
-        journal ? journal->pointsOf(competition.toStdString()) : std::nullopt;
+    if (!journal)
+        return {};
+    // Kept under the spelling it is called by; a file written before names
+    // were matched so may hold them under another of its spellings.
+    std::optional<journal::CompetitionPoints> own = journal->pointsOf(competitionNamed(competition).toStdString());
+    if (!own) {
+        const std::string key = keyOf(competition);
+        for (const std::string &spelling : competitionSpellings(*journal, ignored)) {
+            if (keyOf(QString::fromStdString(spelling)) == key)
+                own = journal->pointsOf(spelling);
+            if (own)
+                break;
+        }
+    }
     if (!own)
         return {};
     return {own->win, own->draw, own->loss};
@@ -244,12 +385,13 @@ bool Leagues::setPoints(const QString &competition, const league::Points &points
     journal::Journal *journal = journalOr(error);
     if (!journal)
         return false;
-    if (competition.simplified().isEmpty()) {
+    const QString named = competitionNamed(competition);
+    if (named.isEmpty()) {
         error = QStringLiteral("A competition needs a name.");
         return false;
     }
     std::string why;
-    if (!journal->setPoints(competition.simplified().toStdString(), {points.win, points.draw, points.loss}, why)) {
+    if (!journal->setPoints(named.toStdString(), {points.win, points.draw, points.loss}, why)) {
         error = reason(why);
         return false;
     }
@@ -262,14 +404,15 @@ std::optional<league::Table> Leagues::table(const QString &competition, const QD
     const std::vector<QString> known = competitions(error);
     if (!error.isEmpty())
         return std::nullopt;
-    if (std::find(known.begin(), known.end(), competition) == known.end()) {
+    const QString named = competitionNamed(competition);
+    if (std::find(known.begin(), known.end(), named) == known.end()) {
         error = QStringLiteral("There is no competition “%1” on record.").arg(competition);
         return std::nullopt;
     }
     const std::vector<league::GameFigures> *all = summedUp(error);
     if (!all)
         return std::nullopt;
-    const std::string name = competition.toStdString();
+    const std::string name = named.toStdString();
     const std::int64_t earliest = from.isValid() ? startOf(from) : std::numeric_limits<std::int64_t>::min();
     const std::int64_t before = to.isValid() ? startOf(to.addDays(1)) : std::numeric_limits<std::int64_t>::max();
     std::vector<league::GameFigures> chosen;
@@ -280,5 +423,5 @@ std::optional<league::Table> Leagues::table(const QString &competition, const QD
     journal::Journal *journal = journalOr(error);
     for (league::GameFigures &game : chosen)
         game.inPlay = !game.finished && journal && journal->inPlay(game.game);
-    return league::table(name, pointsOf(competition), chosen);
+    return league::table(name, pointsOf(named), chosen);
 }

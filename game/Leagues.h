@@ -32,6 +32,9 @@ public:
 
     // A player's key: the name with blanks trimmed (inner runs made one) and case folded (QString::toCaseFolded).
     static std::string keyOf(const QString &name);
+    // A name as it is kept: the blanks at either end taken off, and a run of them inside made the first of them;
+    // every other letter as typed.
+    static QString keptName(const QString &typed);
 
     // Every game on record summed up, merges applied, cached with the games; empty with the reason when they
     // cannot be read.
@@ -41,10 +44,20 @@ public:
 
     // Counts a spelling (any name as typed) for another player; split gives it back its own record.
     bool merge(const QString &spelling, const std::string &intoKey, QString &error);
+    // Counts the players (by their keys) as one, called by the name given: any spelling, one of theirs or a new one.
+    // They count for the player the name is of when it is one of them; a new name is a player of its own, whom a
+    // game typed with it later counts for too. Gives the key of the player they count for; refused when the name is
+    // of another player on record, the reason then a phrase that the Players window ends with its full stop.
+    std::optional<std::string> merge(const std::vector<std::string> &keys, const QString &name, QString &error);
     bool split(const QString &spelling, QString &error);
 
-    // The competitions on record (names of games' competitions and of competitions with settings), sorted.
+    // Competitions are named as players are matched (keyOf): "club  league" is "Club League", and each is called by
+    // the spelling first used for it, whichever is typed later.
+
+    // The competitions on record (of games and with settings), each by its spelling, sorted.
     std::vector<QString> competitions(QString &error) const;
+    // The spelling a competition so named is on record by; for a new one the name, trimmed; empty for none.
+    QString competitionNamed(const QString &name) const;
     QString competitionOf(std::int64_t game, QString &error) const;
     // Puts a game in a competition; empty: in none.
     bool setCompetition(std::int64_t game, const QString &name, QString &error);
@@ -64,9 +77,14 @@ private:
     const std::vector<league::GameFigures> *summedUp(QString &error) const;
     // Spellings' keys and the players they count for.
     std::map<std::string, std::string> merges(journal::Journal &journal, QString &error) const;
+    // The competitions' spellings on record in the order first used (the journal's), as read last unless the
+    // games file has changed since: Past Games asks for one game's competition a row at a time.
+    const std::vector<std::string> &competitionSpellings(journal::Journal &journal, QString &error) const;
 
     Game &m_game;
     // The games as read last, and the games file's count of changes then.
     mutable std::vector<league::GameFigures> m_read;
     mutable std::optional<std::pair<std::int64_t, std::int64_t>> m_readAt;
+    mutable std::vector<std::string> m_competitionSpellings;
+    mutable std::optional<std::pair<std::int64_t, std::int64_t>> m_competitionSpellingsAt;
 };

@@ -81,6 +81,15 @@ CREATE TABLE game_figures (
 );
 )sql";
 
+// What layout 3 adds to layout 2: the name a player is called by, given when
+// spellings were merged into them, by the player's key.
+const char *const playerNames = R"sql(
+CREATE TABLE player_names (
+    key TEXT PRIMARY KEY,
+    name TEXT NOT NULL
+);
+)sql";
+
 // Looks at a file that is already there without letting SQLite near it: a
 // journal this program could not read is never opened for writing.
 std::optional<std::string> whyNotAJournal(const fs::path &file)
@@ -138,11 +147,14 @@ std::optional<std::string> whyNotAJournal(const fs::path &file)
 std::optional<std::string> whyUnreadable(sqlite3 *db)
 {
     std::vector<const char *> reads{"SELECT count(*) FROM games", "SELECT count(*) FROM events WHERE game = 0"};
-    // What layout 2 keeps beside the games, once there.
+    // What layouts 2 and 3 keep beside the games, once there.
     Statement version(db, "PRAGMA user_version");
-    if (version.step() == SQLITE_ROW && version.integer(0) >= 2)
+    const std::int64_t layout = version.step() == SQLITE_ROW ? version.integer(0) : 0;
+    if (layout >= 2)
         reads.insert(reads.end(), {"SELECT count(*) FROM competitions", "SELECT count(*) FROM player_merges",
                                    "SELECT count(*) FROM game_figures"});
+    if (layout >= 3)
+        reads.push_back("SELECT count(*) FROM player_names");
     for (const char *sql : reads) {
         Statement count(db, sql);
         if (!count.ok() || count.step() != SQLITE_ROW) {
@@ -181,7 +193,7 @@ bool createSchema(sqlite3 *db)
     // while the program runs has been cut short by someone else.
     if (!execute(db, "PRAGMA auto_vacuum = NONE") || !execute(db, "BEGIN IMMEDIATE"))
         return false;
-    const std::string setup = std::string(schema) + competitionsAndPlayers
+    const std::string setup = std::string(schema) + competitionsAndPlayers + playerNames
                             + "PRAGMA application_id = " + std::to_string(applicationId)
                             + "; PRAGMA user_version = " + std::to_string(schemaVersion) + ";";
     if (!execute(db, setup.c_str()) || !execute(db, "COMMIT")) {
@@ -193,19 +205,22 @@ bool createSchema(sqlite3 *db)
     return sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
 }
 
-// Brings a journal of layout 1 to this one, in one transaction: it is
-// either migrated whole or left as it was. A program of layout 1 then
-// refuses it as a newer layout.
+// Brings a journal of an earlier layout to this one, in one transaction: it
+// is either migrated whole or left as it was. A program of the earlier
+// layout then refuses it as a newer layout.
 std::optional<std::string> migrated(sqlite3 *db)
 {
     Statement version(db, "PRAGMA user_version");
     if (version.step() != SQLITE_ROW)
         return "it cannot be read: " + lastError(db);
-    if (version.integer(0) >= schemaVersion)
+    const std::int64_t layout = version.integer(0);
+    if (layout >= schemaVersion)
         return std::nullopt;
     version.reset();
-    const std::string migration = std::string("ALTER TABLE games ADD COLUMN competition TEXT;") + competitionsAndPlayers
-                                + "PRAGMA user_version = " + std::to_string(schemaVersion) + ";";
+    std::string migration;
+    if (layout < 2)
+        migration += std::string("ALTER TABLE games ADD COLUMN competition TEXT;") + competitionsAndPlayers;
+    migration += std::string(playerNames) + "PRAGMA user_version = " + std::to_string(schemaVersion) + ";";
     if (!execute(db, "BEGIN IMMEDIATE"))
         return "it cannot be brought to this version's layout: " + lastError(db);
     if (!execute(db, migration.c_str()) || !execute(db, "COMMIT")) {

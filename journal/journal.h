@@ -22,7 +22,7 @@ struct sqlite3;
 namespace journal {
 
 // The layout of the database this program writes.
-inline constexpr int schemaVersion = 2;
+inline constexpr int schemaVersion = 3;
 // Marks the database as this program's ("CUET").
 inline constexpr std::int32_t applicationId = 0x43554554;
 inline constexpr const char *fileName = "games.db";
@@ -146,8 +146,8 @@ public:
     // meanwhile is passed over.
     bool keepFigures(const std::vector<FiguresToKeep> &figures, std::string &error);
 
-    // The names of the games' competitions and of those with points of
-    // their own, sorted.
+    // The names of the games' competitions, in the order of the first game
+    // of each, then of those with points of their own alone, sorted.
     std::vector<std::string> competitions(std::string &error) const;
     // A game's competition (empty: none); none when it is not on record.
     std::optional<std::string> competitionOf(std::int64_t game, std::string &error) const;
@@ -161,7 +161,14 @@ public:
     // spelling's and the player's.
     std::vector<std::pair<std::string, std::string>> merges(std::string &error) const;
     bool merge(const std::string &spellingKey, const std::string &intoKey, std::string &error);
+    // Counts the spellings for the player, who is called by the name given
+    // from then on: all of it, or none of it when the disk refuses.
+    bool merge(const std::vector<std::string> &spellingKeys, const std::string &intoKey, const std::string &name,
+               std::string &error);
     bool split(const std::string &spellingKey, std::string &error);
+    // The names players are called by, given as spellings were merged into
+    // them: pairs of the player's key and the name.
+    std::vector<std::pair<std::string, std::string>> playerNames(std::string &error) const;
 
     // Writes the event of the game in play, with every event not written
     // before it, and `after`, the state it led to, for the list of games.

@@ -1,8 +1,8 @@
 // What the journal keeps for the players and the leagues beside the games'
 // steps: the games' competitions and the competitions' points, spellings
-// merged into another player, and each game's figures with the step they
-// were made up to. Every value from outside (names, competitions) is bound,
-// never written into the SQL.
+// merged into another player and the names players are called by, and each
+// game's figures with the step they were made up to. Every value from
+// outside (names, competitions) is bound, never written into the SQL.
 #include <algorithm>
 
 #include "journal.h"
@@ -91,8 +91,13 @@ bool Journal::keepFigures(const std::vector<FiguresToKeep> &figures, std::string
 std::vector<std::string> Journal::competitions(std::string &error) const
 {
     std::vector<std::string> names;
-    Statement query(m_db, "SELECT competition FROM games WHERE competition IS NOT NULL "
-                          "UNION SELECT name FROM competitions ORDER BY 1");
+    // The games' by their first game, then those with points alone.
+    Statement query(m_db, "SELECT name FROM ("
+                          "SELECT competition AS name, min(id) AS first FROM games "
+                          "WHERE competition IS NOT NULL GROUP BY competition "
+                          "UNION ALL SELECT name, NULL FROM competitions WHERE name NOT IN "
+                          "(SELECT competition FROM games WHERE competition IS NOT NULL)) "
+                          "ORDER BY first IS NULL, first, name");
     int result;
     while ((result = query.step()) == SQLITE_ROW)
         names.push_back(query.text(0));
@@ -159,6 +164,37 @@ bool Journal::merge(const std::string &spellingKey, const std::string &intoKey, 
     Statement upsert(m_db, "INSERT OR REPLACE INTO player_merges (spelling_key, into_key) VALUES (?, ?)");
     upsert.bind(1, spellingKey).bind(2, intoKey);
     return change(upsert, error);
+}
+
+bool Journal::merge(const std::vector<std::string> &spellingKeys, const std::string &intoKey, const std::string &name,
+                    std::string &error)
+{
+    if (!beginWrite(error))
+        return false;
+    Statement upsert(m_db, "INSERT OR REPLACE INTO player_merges (spelling_key, into_key) VALUES (?, ?)");
+    Statement naming(m_db, "INSERT OR REPLACE INTO player_names (key, name) VALUES (?, ?)");
+    bool written = naming.bind(1, intoKey).bind(2, name).run();
+    for (const std::string &spellingKey : spellingKeys)
+        written = written && upsert.bind(1, spellingKey).bind(2, intoKey).run();
+    if (!written || !m_commit->run()) {
+        error = refused();
+        m_rollback->run();
+        return false;
+    }
+    m_syncer->written(m_committed);
+    return true;
+}
+
+std::vector<std::pair<std::string, std::string>> Journal::playerNames(std::string &error) const
+{
+    std::vector<std::pair<std::string, std::string>> pairs;
+    Statement query(m_db, "SELECT key, name FROM player_names ORDER BY key");
+    int result;
+    while ((result = query.step()) == SQLITE_ROW)
+        pairs.emplace_back(query.text(0), query.text(1));
+    if (result != SQLITE_DONE)
+        error = lastError(m_db);
+    return pairs;
 }
 
 bool Journal::split(const std::string &spellingKey, std::string &error)

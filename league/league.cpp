@@ -19,20 +19,26 @@ std::int16_t plus(std::int16_t count, int more)
     return static_cast<std::int16_t>(count + more);
 }
 
-// A game's sums for one player, their frames and breaks: every break on
-// record, the one running in a frame in play included; fouls only in the
-// frames that are over, as the frames they are divided by.
+// A game's sums for one player. Its frames are the game's as it ended,
+// those it was set up with (a game taken up mid-match) among them:
+// the result stands whoever scored it. Everything else is what was scored
+// on record: the points since the setup (not a score it was set up with,
+// nor a handicap), every break, the one running in a frame in play
+// included, and fouls only in the frames that are over, as the frames they
+// are divided by.
 void sumUp(const record::Game &game, std::size_t side, Side &sums)
 {
     sums.name = game.names[side];
+    sums.framesWon = game.framesWon[side];
+    sums.framesLost = game.framesWon[1 - side];
     sums.points = game.totalPoints[side];
+    if (!game.frames.empty() && !game.frames.front().course.empty()) {
+        const record::ScoreAt &setUp = game.frames.front().course.front();
+        sums.points -= side == 0 ? setUp.p1score : setUp.p2score;
+    }
     sums.highestBreak = game.highestBreak[side];
     for (const record::Frame &frame : game.frames) {
         if (frame.finished) {
-            if (frame.winner == static_cast<int>(side) + 1)
-                ++sums.framesWon;
-            else
-                ++sums.framesLost;
             sums.fouls = plus(sums.fouls, frame.players[side].fouls);
             sums.foulPoints = plus(sums.foulPoints, frame.players[side].foulPoints);
         }
@@ -63,7 +69,8 @@ std::map<std::string, std::vector<Seat>> seatsByPlayer(const std::vector<GameFig
     std::map<std::string, std::vector<Seat>> seats;
     for (const GameFigures &game : games)
         for (std::size_t side = 0; side < 2; ++side)
-            seats[game.sides[side].key].push_back({&game, side});
+            if (!game.sides[side].key.empty())
+                seats[game.sides[side].key].push_back({&game, side});
     return seats;
 }
 
@@ -96,6 +103,8 @@ PlayerRecord recordOf(const std::string &key, const std::vector<Seat> &seats)
         const Side &side = game.sides[seat.side];
         if (spellings.insert(side.name).second)
             player.spellings.push_back(side.name);
+        if (!side.calledBy.empty())
+            player.name = side.calledBy;
         if (!last || playedLater(game, *last->game))
             last = &seat;
         if (side.ownSpelling && (!lastOwn || playedLater(game, *lastOwn->game)))
@@ -120,10 +129,11 @@ PlayerRecord recordOf(const std::string &key, const std::vector<Seat> &seats)
     }
     std::sort(player.spellings.begin(), player.spellings.end());
     if (last) {
-        // Called by their own name as last typed, not by a spelling merged
-        // into it, whichever was typed since.
+        // Called by the name given them, else by their own name as last
+        // typed, not by a spelling merged into it, whichever was typed since.
         const Seat *named = lastOwn ? lastOwn : last;
-        player.name = named->game->sides[named->side].name;
+        if (player.name.empty())
+            player.name = named->game->sides[named->side].name;
         player.lastGame = last->game->game;
         player.lastPlayed = last->game->lastPlayed;
     }
@@ -166,6 +176,8 @@ std::vector<PlayerRecord> players(const std::vector<GameFigures> &games)
 
 std::optional<PlayerPage> page(const std::vector<GameFigures> &games, const std::string &key)
 {
+    if (key.empty())
+        return std::nullopt;
     std::vector<Seat> seats;
     for (const GameFigures &game : games)
         for (std::size_t side = 0; side < 2; ++side)

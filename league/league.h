@@ -28,10 +28,13 @@ struct Points
 struct Side
 {
     std::string name; // as typed at the setup
-    std::string key;  // the player it counts for (merges applied)
+    // The player it counts for (merges applied); empty for a side left with
+    // the setup's own name for it, which is no one's and counts for no one.
+    std::string key;
+    // The game's frames as it ended, those it was set up with included.
     std::int16_t framesWon = 0;
     std::int16_t framesLost = 0;
-    std::int32_t points = 0; // points scored in the game's frames
+    std::int32_t points = 0; // points scored since the setup, in the game's frames
     std::int16_t highestBreak = 0;
     std::int16_t breaks50 = 0;       // breaks of 50 to 99
     std::int16_t breaks100 = 0;      // breaks of 100 or more
@@ -42,6 +45,10 @@ struct Side
     // Whether the name is the player's own spelling rather than one merged
     // into it: the player is called by their own. Set by the caller.
     bool ownSpelling = true;
+    // The name the player was given when spellings were merged into them,
+    // which they are called by rather than any spelling; empty: none given.
+    // Set by the caller.
+    std::string calledBy = {};
     bool operator==(const Side &) const = default;
 };
 
@@ -53,9 +60,9 @@ struct GameFigures
     std::int64_t started = 0; // ms since 1970
     std::int64_t lastPlayed = 0;
     bool finished = false;
-    int winner = 0; // 1 or 2 once finished, else 0
-    std::int16_t framesFinished = 0;
-    std::int64_t framesTime = 0; // the finished frames' lengths, summed (ms)
+    int winner = 0;                  // 1 or 2 once finished, else 0
+    std::int16_t framesFinished = 0; // on record, not those it was set up with
+    std::int64_t framesTime = 0;     // the finished frames' lengths, summed (ms)
     std::array<Side, 2> sides;
     std::vector<record::Break> breaks50; // breaks of 50+, in order
     // Being played now, here or by another program: not yet stopped, however
@@ -65,6 +72,9 @@ struct GameFigures
 };
 
 // Sums up one game's record (the steps that stand). Keys are left empty: the caller sets them.
+// A side whose key stays empty is no player: it has no record, page or
+// standing, and its breaks are not listed, while the game counts for the
+// player on the other side as any other.
 GameFigures figuresOf(const record::Game &game, std::int64_t number);
 
 // A game's figures as a line of numbers to keep beside the game, and read
@@ -78,7 +88,7 @@ std::optional<GameFigures> fromStored(const std::string &text);
 struct PlayerRecord
 {
     std::string key;
-    std::string name;                   // the spelling used last
+    std::string name;                   // the name given them, else their own spelling used last
     std::vector<std::string> spellings; // every spelling counted, as typed
     int played = 0;                     // games finished
     int won = 0;

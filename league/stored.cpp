@@ -9,7 +9,10 @@ namespace league {
 
 namespace {
 
-constexpr std::int64_t layout = 1;
+// 2: a game's frames count those it was set up with, and its points leave
+// out the score it was set up with; a line of layout 1 counted neither way,
+// and is remade rather than misread.
+constexpr std::int64_t layout = 2;
 
 // Writes or reads every field in one order, so the two cannot drift apart.
 template <typename Visit>

@@ -15,14 +15,16 @@ enum class Outcome { uncounted, won, drawn };
 
 // A finished game counts for its winner; an unfinished one that stopped
 // counts as a draw where the competition gives points for one, its frames
-// are level and at least one is over; any other, and a game still being
-// played, is listed but not counted.
+// are level and at least one has been won (before it was taken up, or
+// since); any other, and a game still being played, is listed but not
+// counted.
 Outcome outcomeOf(const GameFigures &game, const Points &points)
 {
     if (game.finished)
         return Outcome::won;
-    const bool level = game.sides[0].framesWon == game.sides[1].framesWon;
-    if (points.draw > 0 && level && game.framesFinished > 0 && !game.inPlay)
+    const int won = game.sides[0].framesWon;
+    const bool level = won == game.sides[1].framesWon;
+    if (points.draw > 0 && level && won > 0 && !game.inPlay)
         return Outcome::drawn;
     return Outcome::uncounted;
 }
@@ -52,6 +54,8 @@ public:
     {
         for (std::size_t side = 0; side < 2; ++side) {
             const Side &mine = game.sides[side];
+            if (mine.key.empty())
+                continue;
             Standing &standing = standingOf(mine);
             ++standing.played;
             standing.framesFor += mine.framesWon;
@@ -97,9 +101,12 @@ private:
         const bool made = !m_standings.contains(side.key);
         Standing &standing = m_standings[side.key];
         standing.key = side.key;
-        // Their own name as last typed (games are counted in the order they
-        // were started), before any spelling merged into it.
-        if (made || side.ownSpelling)
+        // The name given them, else their own name as last typed (games are
+        // counted in the order they were started), before any spelling
+        // merged into it.
+        if (!side.calledBy.empty())
+            standing.name = side.calledBy;
+        else if (made || side.ownSpelling)
             standing.name = side.name;
         return standing;
     }
@@ -114,7 +121,8 @@ private:
         for (const auto &[game, outcome] : m_counted) {
             const Side &one = game->sides[0];
             const Side &two = game->sides[1];
-            if (tiedOn(m_standings.at(one.key)) != tiedOn(m_standings.at(two.key)) || one.key == two.key)
+            if (one.key.empty() || two.key.empty() || one.key == two.key
+                || tiedOn(m_standings.at(one.key)) != tiedOn(m_standings.at(two.key)))
                 continue;
             for (std::size_t side = 0; side < 2; ++side) {
                 HeadToHead &mine = between[game->sides[side].key];
@@ -161,6 +169,8 @@ Table table(const std::string &competition, const Points &points, const std::vec
         table.results.push_back(result);
         for (const record::Break &made : game->breaks50) {
             const std::size_t side = static_cast<std::size_t>(made.player - 1);
+            if (game->sides[side].key.empty())
+                continue;
             table.breaks50.push_back({game->sides[side].name, made.points, game->game, made.frame, made.started});
         }
     }

@@ -133,6 +133,18 @@ std::optional<QString> askText(QWidget *over, const QString &heading, const QStr
     return answered ? std::optional<QString>(text) : std::nullopt;
 }
 
+std::optional<QString> askName(QWidget *over, const QString &heading, const QString &question,
+                               const QStringList &choices)
+{
+    if (textHook)
+        return textHook(question);
+    bool answered = false;
+    QWidget *front = inFront(over);
+    const QString name = QInputDialog::getItem(front, heading, question, choices, 0, true, &answered);
+    keysBackTo(front);
+    return answered ? std::optional<QString>(name) : std::nullopt;
+}
+
 bool confirm(QWidget *over, const QString &question)
 {
     if (confirmHook)

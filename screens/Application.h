@@ -54,6 +54,11 @@ std::optional<int> askChoice(QWidget *over, const QString &heading, const QStrin
 // Asks for a line of text, offering the given one; none when cancelled.
 std::optional<QString> askText(QWidget *over, const QString &heading, const QString &question, const QString &offered);
 
+// Asks for a name, offering the choices (the first in the box, the others
+// in its list) and taking any other typed instead; none when cancelled.
+std::optional<QString> askName(QWidget *over, const QString &heading, const QString &question,
+                               const QStringList &choices);
+
 // Asks a yes-or-no question, in a window that holds up the others until it
 // is answered; "No" is the answer Enter gives. True for "Yes".
 bool confirm(QWidget *over, const QString &question);

@@ -15,6 +15,7 @@ void setFailureHook(std::function<void(const QString &text)> hook);
 void setNoticeHook(std::function<void(const QString &text)> hook);
 // Answers askNumber, and askChoice with the place of the choice taken.
 void setQuestionHook(std::function<std::optional<int>(const QString &question)> hook);
+// Answers askText and askName.
 void setTextHook(std::function<std::optional<QString>(const QString &question)> hook);
 // Answers askFileToOpen and askFileToSave.
 void setFileHook(std::function<std::optional<QString>(const QString &caption)> hook);

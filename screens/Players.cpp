@@ -193,29 +193,33 @@ void TPlayersScreen::mergeChosen()
         chosen.push_back(*m_model->player(row));
     if (chosen.size() < 2)
         return;
+    // Their names as listed, then every other spelling of theirs; or any
+    // other name typed, the club's own way of writing it, say.
     QStringList names;
-    for (const league::PlayerRecord &player : chosen)
-        names << QString::fromStdString(player.name);
-    const std::optional<int> kept = application::askChoice(
-        this, QStringLiteral("Merge players"),
-        QStringLiteral("Count %1 as one player, named:").arg(names.join(QStringLiteral(", "))), names);
-    if (!kept)
-        return;
-    const std::string into = chosen[std::size_t(*kept)].key;
-    QString error;
+    std::vector<std::string> keys;
     for (const league::PlayerRecord &player : chosen) {
-        if (player.key == into)
-            continue;
+        names << QString::fromStdString(player.name);
+        keys.push_back(player.key);
+    }
+    QStringList offered = names;
+    for (const league::PlayerRecord &player : chosen)
         for (const std::string &spelling : player.spellings)
-            if (!m_play.leagues().merge(QString::fromStdString(spelling), into, error)) {
-                application::reportFailure(this, QStringLiteral("The players cannot be merged: ") + error);
-                reload();
-                return;
-            }
+            if (!offered.contains(QString::fromStdString(spelling)))
+                offered << QString::fromStdString(spelling);
+    const std::optional<QString> named = application::askName(
+        this, QStringLiteral("Merge players"),
+        QStringLiteral("Count %1 as one player, named:").arg(names.join(QStringLiteral(", "))), offered);
+    if (!named)
+        return;
+    QString error;
+    const std::optional<std::string> into = m_play.leagues().merge(keys, *named, error);
+    if (!into) {
+        application::reportFailure(this, QStringLiteral("The players cannot be merged: ") + error);
+        return;
     }
     reload();
     m_filter->clear();
-    choose(into);
+    choose(*into);
 }
 
 void TPlayersScreen::splitChosen()

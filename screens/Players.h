@@ -1,9 +1,10 @@
 #pragma once
 // Players: everyone who has played a game on record, with their figures,
 // sortable by any column and filtered by name as it is typed. Spellings of
-// one player are merged into one row, and split off again, without any
-// game's record changing; a player's page opens from a row. It follows the
-// record as games finish, and holds up no other window.
+// one player are merged into one row, called by a name the operator gives,
+// and split off again, without any game's record changing; a player's page
+// opens from a row. It follows the record as games finish, and holds up no
+// other window.
 
 #include <QPointer>
 #include <QWidget>

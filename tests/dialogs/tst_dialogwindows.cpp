@@ -122,16 +122,20 @@ void TestDialogWindows::controlsStandWhereTheyAreDrawn()
 
 void TestDialogWindows::dialogTextsTakeTheNamesAsTheyAre_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("empty") << "";
-    QTest::newRow("spaces") << "  ";
-    QTest::newRow("long enough to cut the texts") << QString(250, QLatin1Char('n'));
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name"); // as the game keeps it
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("blanks alone, kept as none") << "  "
+                                                << "";
+    QTest::newRow("long enough to cut the texts") << QString(250, QLatin1Char('n')) << QString(250, QLatin1Char('n'));
 }
 
 void TestDialogWindows::dialogTextsTakeTheNamesAsTheyAre()
 {
+    QFETCH(QString, typed);
     QFETCH(QString, name);
-    m_board->startGame({{"p1nameeditbox", name}, {"p2nameeditbox", name + "2"}});
+    m_board->startGame({{"p1nameeditbox", typed}, {"p2nameeditbox", typed + "2"}});
     // Texts are cut at 255 characters in all.
     Scoreboard::click(mainScreen, "foulbutton");
     QCOMPARE(Scoreboard::text(foul, "Label1"), (name + " has fouled. How many points is this foul worth?").left(255));

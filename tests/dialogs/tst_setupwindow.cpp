@@ -1,6 +1,7 @@
 // The setup window driven as the operator drives it: the names and numbers
-// typed, "More..." and "OK", what reaches the game, and what a number that
-// cannot be read leaves behind.
+// typed, "More..." and "OK", what reaches the game (a name without blanks
+// at its ends or doubled), and what a number that cannot be read leaves
+// behind.
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "Game.h"
 #include "Main.h"
 #include "Play.h"
 
@@ -145,7 +147,9 @@ void TestSetupWindow::namesAreTakenAsTyped_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("taken");
-    QTest::newRow("spaces kept") << "  Ann Lee " << "  Ann Lee ";
+    QTest::newRow("blanks at the ends and doubled trimmed") << "  Ann   Lee " << "Ann Lee";
+    QTest::newRow("markup and other blanks kept as typed")
+        << QStringLiteral("<b>Ann</b>\u00a0&amp; Lee\u3000") << QStringLiteral("<b>Ann</b>\u00a0&amp; Lee");
     QTest::newRow("empty") << "" << "";
     QTest::newRow("cut at 255 characters") << QString(300, QLatin1Char('a')) << QString(255, QLatin1Char('a'));
 }
@@ -160,6 +164,11 @@ void TestSetupWindow::namesAreTakenAsTyped()
     QCOMPARE(QString::fromStdString(match().player2name), taken);
     if (taken.size() < 200)
         QCOMPARE(Scoreboard::mainText("p2name"), taken + QStringLiteral(" - 0"));
+    // So it is kept on record, for the report, the files and the players.
+    const std::vector<history::Event> kept = m_board->stepsOnRecord(Scoreboard::game().onRecord().gameInPlay());
+    QVERIFY(!kept.empty());
+    const auto &start = std::get<scoring::action::StartGame>(kept.front().step.action);
+    QCOMPARE(QString::fromStdString(start.setup.player1name), taken);
 }
 
 // clang-format off
@@ -172,6 +181,7 @@ void TestSetupWindow::aNameTakesControlCharactersAsBlanks_data()
     QTest::addColumn<bool>("pasted"); // or committed by an input method
     QTest::addColumn<QString>("typedAfter");
     QTest::addColumn<QString>("name");
+    // A line break at the end is a blank in the box, and trimmed off the name.
     QTest::newRow("a spreadsheet cell") << 2 << "" << false << "Bea\n" << true << "" << "Bea ";
     QTest::newRow("a cell with CR LF, player 1") << 1 << "" << false << "Bea\r\n" << true << "" << "Bea ";
     QTest::newRow("two cells") << 2 << "" << false << "Bea\tLee\r\n" << true << "" << "Bea Lee ";
@@ -182,6 +192,7 @@ void TestSetupWindow::aNameTakesControlCharactersAsBlanks_data()
     QTest::newRow("pasted before typed text, then typed on")
         << 2 << "Lee" << true << "Bea\r\n" << true << "Ann " << "Bea Ann Lee";
     QTest::newRow("typed through an input method") << 2 << "Bea" << false << "\tLee\n" << false << "" << "Bea Lee ";
+    QTest::newRow("a blank pasted beside one typed") << 2 << "Bea " << false << "\tLee" << true << "" << "Bea  Lee";
     QTest::newRow("plain typing untouched") << 2 << "Ann O'Brien-Lee Jr." << false << "" << false << ""
                                             << "Ann O'Brien-Lee Jr.";
     QTest::newRow("letters beyond ASCII untouched")
@@ -214,19 +225,21 @@ void TestSetupWindow::aNameTakesControlCharactersAsBlanks()
     QTest::keyClicks(box, typedAfter);
     QCOMPARE(box->text(), name);
 
-    // The name shows as it stood in the box, on one line wherever it goes.
+    // The name shows as it stood in the box, on one line wherever it goes,
+    // without the blanks at its end or doubled.
     m_board->startGame();
+    const QString kept = name.simplified();
     if (player == 1) {
-        QCOMPARE(QString::fromStdString(match().player1name), name);
-        QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("0 - ") + name);
+        QCOMPARE(QString::fromStdString(match().player1name), kept);
+        QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("0 - ") + kept);
     } else {
-        QCOMPARE(QString::fromStdString(match().player2name), name);
-        QCOMPARE(Scoreboard::mainText("p2name"), name + QStringLiteral(" - 0"));
+        QCOMPARE(QString::fromStdString(match().player2name), kept);
+        QCOMPARE(Scoreboard::mainText("p2name"), kept + QStringLiteral(" - 0"));
         actions({"endofbreakbutton"});
     }
     actions({"foulbutton"});
     QCOMPARE(Scoreboard::text(foul, "Label1"),
-             name + QStringLiteral(" has fouled. How many points is this foul worth?"));
+             kept + QStringLiteral(" has fouled. How many points is this foul worth?"));
 }
 
 // clang-format off

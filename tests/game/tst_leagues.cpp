@@ -1,9 +1,13 @@
 // Players and competitions over a real games file: the competition of the
-// game in play written with its start and changed later, competitions'
-// points, a table over a span of dates, spellings merged and split, the
-// figures kept beside the games and made again after a step, a journal of
-// the first layout brought to this one; and with no journal, every answer
-// the reason the games are not saved.
+// game in play written with its start and changed later, competitions
+// named in any case as one, competitions' points, a table over a span of
+// dates, spellings merged and split (a chain of merges counted for its
+// end), players merged under any name given, the setup's own names for
+// players counted for no one, the figures kept beside the games and made
+// again after a step, a journal of an earlier layout brought to this one; a
+// game taken up mid-match counted as it ended even where figures of
+// an older layout were kept; and with no journal, every answer the reason
+// the games are not saved.
 
 #include <QtTest>
 
@@ -43,6 +47,15 @@ qint64 count(const QString &file, const char *sql)
     return value;
 }
 
+// Runs statements beside the journal, as another program would.
+void execute(const QString &file, const std::string &sql)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(file.toUtf8().constData(), &db);
+    QCOMPARE(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
 const league::PlayerRecord *find(const std::vector<league::PlayerRecord> &players, const std::string &key)
 {
     for (const league::PlayerRecord &player : players)
@@ -63,11 +76,17 @@ private slots:
 
     void withoutAJournalEveryAnswerIsWhyNot();
     void aGamesCompetitionIsWrittenWithItsStartAndChangedLater();
+    void competitionsAreMatchedAsPlayersAre();
     void figuresAreKeptAndMadeAgainAfterAStep();
     void spellingsAreMergedAndSplit();
+    void aChainOfMergesCountsForItsEnd();
+    void playersMergedAreCalledByAnyNameGiven();
+    void theSetupsOwnNamesAreNoPlayers();
     void aTableOverASpanOfDays();
     void aLevelGameCountsAsDrawnOnceItIsNoLongerPlayed();
-    void aJournalOfTheFirstLayoutIsBroughtToThisOne();
+    void aGameTakenUpCountsAsItEndedWhateverWasKept();
+    void aJournalOfAnEarlierLayoutIsBroughtToThisOne_data();
+    void aJournalOfAnEarlierLayoutIsBroughtToThisOne();
 
 private:
     void keepGames();
@@ -161,6 +180,44 @@ void TestLeagues::aGamesCompetitionIsWrittenWithItsStartAndChangedLater()
     QCOMPARE(error, QStringLiteral("the game is not on record"));
 }
 
+void TestLeagues::competitionsAreMatchedAsPlayersAre()
+{
+    keepGames();
+    const QString club = QStringLiteral("Club League");
+    // Named at the setup, in Past Games, and by an earlier version, which
+    // kept a spelling of its own apart.
+    m_game->setCompetitionOfNewGame(club);
+    m_game->start(setup("Ann", "Bea", 1));
+    for (const scoring::Action &step : {red, black, endFrame, closeFrame}) {
+        m_now += 60'000;
+        QVERIFY(m_game->take(step));
+    }
+    m_game->setCompetitionOfNewGame(QStringLiteral(" CLUB  league"));
+    m_game->start(setup("Bea", "Cy", 1));
+    for (const scoring::Action &step : {red, black, endFrame, closeFrame}) {
+        m_now += 60'000;
+        QVERIFY(m_game->take(step));
+    }
+    add(oneFrame("Cy", "Ann", QDate(2026, 12, 13)), QStringLiteral("club league"));
+    const std::int64_t fourth = add(oneFrame("Ann", "Di", QDate(2026, 12, 14)));
+    execute(file(), "UPDATE games SET competition = 'CLUB league' WHERE id = " + std::to_string(fourth));
+    Leagues &leagues = m_game->leagues();
+    QString error;
+    // One competition, by the spelling first used.
+    QCOMPARE(leagues.competitions(error), std::vector<QString>{club});
+    QCOMPARE(leagues.competitionOf(2, error), club);
+    QCOMPARE(leagues.competitionOf(fourth, error), club);
+    QCOMPARE(count(file(), "SELECT count(*) FROM games WHERE competition = 'Club League'"), 3);
+    QVERIFY(leagues.setPoints(QStringLiteral("CLUB LEAGUE"), {3, 1, 0}, error));
+    QCOMPARE(leagues.pointsOf(club), (league::Points{3, 1, 0}));
+    const std::optional<league::Table> table = leagues.table(QStringLiteral("club league "), {}, {}, error);
+    QVERIFY2(table, qPrintable(error));
+    QCOMPARE(table->competition, club.toStdString());
+    QCOMPARE(table->points, (league::Points{3, 1, 0}));
+    QCOMPARE(table->results.size(), std::size_t(4));
+    QCOMPARE(leagues.player("di", error)->games.front().competition, club.toStdString());
+}
+
 void TestLeagues::figuresAreKeptAndMadeAgainAfterAStep()
 {
     keepGames();
@@ -236,6 +293,111 @@ void TestLeagues::spellingsAreMergedAndSplit()
     QVERIFY(!leagues.player("nobody", error));
 }
 
+void TestLeagues::aChainOfMergesCountsForItsEnd()
+{
+    keepGames();
+    const QString club = QStringLiteral("Club League");
+    add(oneFrame("Al", "Zed", QDate(2026, 12, 1)), club);
+    add(oneFrame("Bo", "Zed", QDate(2026, 12, 2)), club);
+    add(oneFrame("Cy", "Zed", QDate(2026, 12, 3)), club);
+    Leagues &leagues = m_game->leagues();
+    QString error;
+    // Al into Bo, then Bo into Cy: Al's game counts for Cy, two steps on.
+    QVERIFY(leagues.merge(QStringLiteral("Al"), "bo", error));
+    QVERIFY(leagues.merge(QStringLiteral("Bo"), "cy", error));
+    const std::vector<league::PlayerRecord> players = leagues.players(error);
+    QCOMPARE(players.size(), std::size_t(2));
+    const league::PlayerRecord *cy = find(players, "cy");
+    QVERIFY(cy);
+    QCOMPARE(cy->name, std::string("Cy"));
+    QCOMPARE(cy->won, 3);
+    QCOMPARE(cy->spellings, (std::vector<std::string>{"Al", "Bo", "Cy"}));
+    QCOMPARE(leagues.player("cy", error)->games.size(), std::size_t(3));
+    const std::optional<league::Table> table = leagues.table(club, {}, {}, error);
+    QVERIFY2(table, qPrintable(error));
+    QCOMPARE(table->standings.size(), std::size_t(2));
+    QCOMPARE(table->standings.front().name, std::string("Cy"));
+    QCOMPARE(table->standings.front().won, 3);
+    // Nor can the end of the chain be merged into its start.
+    QVERIFY(!leagues.merge(QStringLiteral("Cy"), "al", error));
+}
+
+void TestLeagues::playersMergedAreCalledByAnyNameGiven()
+{
+    keepGames();
+    const QString club = QStringLiteral("Club League");
+    add(oneFrame("ann carter", "Bea", QDate(2026, 12, 1)), club);
+    add(oneFrame("A. Carter", "Bea", QDate(2026, 12, 2)), club);
+    Leagues &leagues = m_game->leagues();
+    QString error;
+    // Called as the club writes it, which neither game has: the name is of
+    // one of them, whom the other counts for.
+    QCOMPARE(leagues.merge({"ann carter", "a. carter"}, QStringLiteral(" Ann  Carter "), error),
+             std::optional<std::string>("ann carter"));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const league::PlayerRecord *ann = find(leagues.players(error), "ann carter");
+    QVERIFY(ann);
+    QCOMPARE(ann->name, std::string("Ann Carter"));
+    QCOMPARE(ann->played, 2);
+    QCOMPARE(ann->spellings, (std::vector<std::string>{"A. Carter", "ann carter"}));
+    QCOMPARE(leagues.player("ann carter", error)->record.name, std::string("Ann Carter"));
+    QCOMPARE(leagues.table(club, {}, {}, error)->standings.front().name, std::string("Ann Carter"));
+    // No game's record changes.
+    QCOMPARE(m_game->onRecord().read(1, error)->names[0], std::string("ann carter"));
+
+    // Another player's name is refused, and nothing changes.
+    QVERIFY(!leagues.merge({"ann carter"}, QStringLiteral("BEA"), error));
+    QCOMPARE(error,
+             QStringLiteral("“BEA” is the name of another player, Bea: choose them too to count them all as one"));
+    QCOMPARE(leagues.players(error).size(), std::size_t(2));
+
+    // A new name is a player of its own: a game typed with it later counts
+    // for them too, and every spelling can be split off again.
+    error.clear();
+    QCOMPARE(leagues.merge({"ann carter"}, QStringLiteral("Carter, Ann"), error),
+             std::optional<std::string>("carter, ann"));
+    add(oneFrame("carter, ANN", "Bea", QDate(2026, 12, 3)), club);
+    const league::PlayerRecord *renamed = find(leagues.players(error), "carter, ann");
+    QVERIFY(renamed);
+    QCOMPARE(renamed->name, std::string("Carter, Ann"));
+    QCOMPARE(renamed->played, 3);
+    QVERIFY(leagues.split(QStringLiteral("A. Carter"), error));
+    QCOMPARE(find(leagues.players(error), "carter, ann")->played, 2);
+}
+
+void TestLeagues::theSetupsOwnNamesAreNoPlayers()
+{
+    keepGames();
+    const QString club = QStringLiteral("Club League");
+    add(oneFrame("Ann", "Player 2", QDate(2026, 12, 1)), club);
+    add(oneFrame(" PLAYER  1", "Ann", QDate(2026, 12, 2)), club);
+    add(oneFrame("Player 1", "Player 2", QDate(2026, 12, 3)), club);
+    Leagues &leagues = m_game->leagues();
+    QString error;
+    // Ann's games count for her as any other; the other side for no one.
+    const std::vector<league::PlayerRecord> players = leagues.players(error);
+    QCOMPARE(players.size(), std::size_t(1));
+    QCOMPARE(players.front().name, std::string("Ann"));
+    QCOMPARE(players.front().played, 2);
+    QCOMPARE(players.front().won, 1);
+    QCOMPARE(players.front().framesLost, 1);
+    QCOMPARE(leagues.player("ann", error)->games.front().opponent, std::string(" PLAYER  1"));
+    QVERIFY(!leagues.player("player 1", error));
+    error.clear();
+    const std::optional<league::Table> table = leagues.table(club, {}, {}, error);
+    QVERIFY2(table, qPrintable(error));
+    QCOMPARE(table->standings.size(), std::size_t(1));
+    QCOMPARE(table->standings.front().won, 1);
+    QCOMPARE(table->standings.front().lost, 1);
+    QCOMPARE(table->standings.front().points, 2);
+    QCOMPARE(table->results.size(), std::size_t(3));
+    // Nor can they be made someone by a merge.
+    error.clear();
+    QVERIFY(!leagues.merge(QStringLiteral("Player 2"), "ann", error));
+    QVERIFY(!leagues.merge(QStringLiteral("Ann"), "player 1", error));
+    QCOMPARE(leagues.players(error).size(), std::size_t(1));
+}
+
 void TestLeagues::aTableOverASpanOfDays()
 {
     keepGames();
@@ -298,10 +460,55 @@ void TestLeagues::aLevelGameCountsAsDrawnOnceItIsNoLongerPlayed()
     QCOMPARE(table->standings.front().points, 1);
 }
 
-void TestLeagues::aJournalOfTheFirstLayoutIsBroughtToThisOne()
+void TestLeagues::aGameTakenUpCountsAsItEndedWhateverWasKept()
 {
-    // A journal as the first layout left it: no competitions, merges or
-    // figures beside the games.
+    keepGames();
+    // Set up at 2-1, first to 3, and won 3-1 on the one frame played since.
+    scoring::GameSetup takenUp = setup("Ann", "Bea", 3);
+    takenUp.p1frameswon = 2;
+    takenUp.p2frameswon = 1;
+    Steps steps(takenUp, QDateTime(QDate(2026, 12, 1), QTime(19, 0)));
+    steps.then(1, {red, black, endFrame, closeFrame});
+    const QString club = QStringLiteral("Club League");
+    const std::int64_t game = add(steps.events(), club);
+    // Its figures as kept by the layout before, which counted that frame
+    // alone: 1-0.
+    QString error;
+    league::GameFigures before = league::figuresOf(*m_game->onRecord().read(game, error), game);
+    before.sides[0].framesWon = 1;
+    before.sides[0].framesLost = 0;
+    before.sides[1].framesWon = 0;
+    before.sides[1].framesLost = 1;
+    std::string line = league::stored(before);
+    line.replace(0, line.find(' '), "1");
+    execute(file(), "INSERT OR REPLACE INTO game_figures (game, last_seq, figures) SELECT game, max(seq), '" + line
+                        + "' FROM events WHERE game = " + std::to_string(game));
+
+    Leagues &leagues = m_game->leagues();
+    const std::optional<league::Table> table = leagues.table(club, {}, {}, error);
+    QVERIFY2(table, qPrintable(error));
+    QCOMPARE(table->results.front().frames, (std::array<int, 2>{3, 1}));
+    QCOMPARE(table->standings.front().name, std::string("Ann"));
+    QCOMPARE(table->standings.front().framesFor, 3);
+    QCOMPARE(table->standings.front().framesAgainst, 1);
+    QCOMPARE(find(leagues.players(error), "bea")->framesLost, 3);
+    // Made again, and kept in this layout.
+    QCOMPARE(count(file(), "SELECT substr(figures, 1, 2) = '2 ' FROM game_figures"), 1);
+}
+
+void TestLeagues::aJournalOfAnEarlierLayoutIsBroughtToThisOne_data()
+{
+    QTest::addColumn<QByteArray>("undone"); // what this layout adds, taken away
+    QTest::newRow("the first: no competitions, merges, figures or names beside the games")
+        << QByteArray("DROP TABLE game_figures; DROP TABLE competitions; DROP TABLE player_merges; "
+                      "DROP TABLE player_names; ALTER TABLE games DROP COLUMN competition; PRAGMA user_version = 1;");
+    QTest::newRow("the second: no names given at a merge")
+        << QByteArray("DROP TABLE player_names; PRAGMA user_version = 2;");
+}
+
+void TestLeagues::aJournalOfAnEarlierLayoutIsBroughtToThisOne()
+{
+    QFETCH(QByteArray, undone);
     {
         std::string why;
         auto journal = journal::Journal::open(folder().toStdString(), why);
@@ -311,22 +518,21 @@ void TestLeagues::aJournalOfTheFirstLayoutIsBroughtToThisOne()
     }
     sqlite3 *db = nullptr;
     QCOMPARE(sqlite3_open(file().toUtf8().constData(), &db), SQLITE_OK);
-    QCOMPARE(sqlite3_exec(db,
-                          "DROP TABLE game_figures; DROP TABLE competitions; DROP TABLE player_merges; "
-                          "ALTER TABLE games DROP COLUMN competition; PRAGMA user_version = 1;",
-                          nullptr, nullptr, nullptr),
-             SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, undone.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 
     keepGames();
     QString error;
-    QCOMPARE(count(file(), "PRAGMA user_version"), 2);
+    QCOMPARE(count(file(), "PRAGMA user_version"), journal::schemaVersion);
     // In the file's own header, where an older version reads it and refuses.
     QFile header(file());
     QVERIFY(header.open(QIODevice::ReadOnly));
-    QCOMPARE(int(header.read(64).at(63)), 2);
-    QVERIFY(m_game->leagues().setCompetition(1, QStringLiteral("Winter"), error));
-    QCOMPARE(m_game->leagues().table(QStringLiteral("Winter"), {}, {}, error)->standings.size(), std::size_t(2));
+    QCOMPARE(int(header.read(64).at(63)), journal::schemaVersion);
+    Leagues &leagues = m_game->leagues();
+    QVERIFY(leagues.setCompetition(1, QStringLiteral("Winter"), error));
+    QCOMPARE(leagues.table(QStringLiteral("Winter"), {}, {}, error)->standings.size(), std::size_t(2));
+    QVERIFY(leagues.merge({"ann", "bea"}, QStringLiteral("Ann Bea"), error));
+    QCOMPARE(leagues.players(error).front().name, std::string("Ann Bea"));
 }
 
 QTEST_GUILESS_MAIN(TestLeagues)

@@ -364,9 +364,10 @@ void TestJournal::damagedFilesAreLeftAsTheyAre()
             realJournal();
         sqlite3 *db = nullptr;
         QCOMPARE(sqlite3_open(file().toUtf8().constData(), &db), SQLITE_OK);
-        const char *sql = damage == "foreign" ? "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('hello');"
-                                              : "PRAGMA user_version = 3;";
-        QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        const std::string sql = damage == "foreign"
+                                  ? "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('hello');"
+                                  : "PRAGMA user_version = " + std::to_string(journal::schemaVersion + 1) + ";";
+        QCOMPARE(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
     } else if (damage == "folder") {
         QVERIFY(QDir(folder()).mkdir(QStringLiteral("games.db")));

@@ -3,6 +3,7 @@
 // them: steps a minute apart from a known start, and whole games told as
 // their result ("Ann 2-1 Bea"), each frame settled on the scores.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,20 +48,22 @@ inline void frameTo(int player, std::vector<scoring::Action> &actions)
 
 // The figures of a game between two players, its keys their names in lower
 // case: the frames each has won, the loser's first; unfinished, the game
-// is one of a frame more than either has.
+// is one of a frame more than either has. A game taken up mid-match
+// is set up with the frames each had won by then (setUp), and plays the rest.
 inline league::GameFigures result(std::int64_t number, const std::string &one, int framesOne, const std::string &two,
-                                  int framesTwo, bool finished = true)
+                                  int framesTwo, bool finished = true, std::array<int, 2> setUp = {})
 {
     const int most = std::max(framesOne, framesTwo);
-    const auto firstto = static_cast<std::int16_t>(finished ? most : most + 1);
+    scoring::GameSetup made = setup(one, two, static_cast<std::int16_t>(finished ? most : most + 1));
+    made.p1frameswon = static_cast<std::int16_t>(setUp[0]);
+    made.p2frameswon = static_cast<std::int16_t>(setUp[1]);
     std::vector<scoring::Action> actions;
     const int loser = framesOne < framesTwo ? 1 : 2;
-    for (int frame = 0; frame < framesOne + framesTwo; ++frame) {
-        const int lost = loser == 1 ? framesOne : framesTwo;
+    const int lost = (loser == 1 ? framesOne : framesTwo) - setUp[std::size_t(loser - 1)];
+    for (int frame = 0; frame < framesOne + framesTwo - setUp[0] - setUp[1]; ++frame)
         frameTo(frame < lost ? loser : 3 - loser, actions);
-    }
     league::GameFigures figures =
-        league::figuresOf(record::read(steps(actions, setup(one, two, firstto), start + number * 60 * minute)), number);
+        league::figuresOf(record::read(steps(actions, made, start + number * 60 * minute)), number);
     for (league::Side &side : figures.sides) {
         side.key = side.name;
         for (char &c : side.key)

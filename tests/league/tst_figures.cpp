@@ -1,7 +1,8 @@
 // A game summed up for the players' figures, from its steps: a century, a
 // 50 with a free ball in it, an awarded frame, a re-spotted black and a
-// frame in play; steps taken back left out; and players over several
-// games, a spelling merged into another player.
+// frame in play; steps taken back left out; players over several games, a
+// spelling merged into another player; and a game taken up mid-match
+// through, counting its frames as it ended and the rest as seen.
 
 #include <QtTest>
 
@@ -70,6 +71,7 @@ private slots:
     void stepsTakenBackAreLeftOut();
     void playersOverTheirGames();
     void aPlayersPage();
+    void aGameTakenUpMidMatch();
 };
 
 void TestFigures::aGameSummedUp()
@@ -211,6 +213,49 @@ void TestFigures::aPlayersPage()
     QCOMPARE(page->games[1].won, true);
     QCOMPARE(page->games[1].highestBreak, 24);
     QVERIFY(!league::page(games, "nobody"));
+}
+
+void TestFigures::aGameTakenUpMidMatch()
+{
+    // Set up at 2-1 in frames and 40-10 in the fourth, first to 3: Ann makes
+    // 8 and wins the frame, and the game 3-1.
+    scoring::GameSetup takenUp = setup("Ann", "Bea", 3);
+    takenUp.p1frameswon = 2;
+    takenUp.p2frameswon = 1;
+    takenUp.p1score = 40;
+    takenUp.p2score = 10;
+    league::GameFigures figures =
+        league::figuresOf(record::read(steps({red, black, miss, EndFrame{}, CloseFrame{}}, takenUp)), 1);
+    figures.sides[0].key = "ann";
+    figures.sides[1].key = "bea";
+    QVERIFY(figures.finished);
+    // The frames as the game ended, those before it was taken up among them.
+    QCOMPARE(int(figures.sides[0].framesWon), 3);
+    QCOMPARE(int(figures.sides[0].framesLost), 1);
+    QCOMPARE(int(figures.sides[1].framesWon), 1);
+    QCOMPARE(int(figures.sides[1].framesLost), 3);
+    // Everything else as seen: the 8 scored, not the 40 it was set up with,
+    // and the one frame on record for the figures over frames.
+    QCOMPARE(figures.sides[0].points, 8);
+    QCOMPARE(figures.sides[1].points, 0);
+    QCOMPARE(int(figures.framesFinished), 1);
+    QCOMPARE(figures.framesTime, 4 * minute);
+
+    const league::PlayerRecord ann = league::players({figures}).front();
+    QCOMPARE(ann.framesWon, 3);
+    QCOMPARE(ann.framesLost, 1);
+    QCOMPARE(ann.points, std::int64_t(8));
+    QCOMPARE(ann.highestBreak, 8);
+    QCOMPARE(ann.averageFrameTime, 4 * minute);
+    const league::PlayedGame played = league::page({figures}, "bea")->games.front();
+    QCOMPARE(played.framesFor, 1);
+    QCOMPARE(played.framesAgainst, 3);
+
+    // Kept as the game ended; a line kept by the layout before, which
+    // counted the frames on record alone, is not read as this one.
+    const std::string kept = league::stored(figures);
+    QCOMPARE(int(league::fromStored(kept)->sides[0].framesWon), 3);
+    QVERIFY(!league::fromStored("1 " + kept.substr(kept.find(' ') + 1)));
 }
 
 QTEST_APPLESS_MAIN(TestFigures)

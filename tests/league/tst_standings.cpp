@@ -1,6 +1,7 @@
-// A competition's table from its games: what each standing counts, draws
-// of frames where the points give one, and the order of the standings with
-// ties broken at each rule in turn.
+// A competition's table from its games: what each standing counts, a game
+// taken up mid-match counted as it ended, draws of frames where the
+// points give one, and the order of the standings with ties broken at each
+// rule in turn.
 
 #include <QtTest>
 
@@ -13,16 +14,19 @@ Q_DECLARE_METATYPE(league::Points)
 namespace {
 
 // Games told as "A 2-1 B, C 1-1 D?", numbered in order; "?" marks a game
-// not finished, "!" one not finished and still being played.
+// not finished, "!" one not finished and still being played; "from 2-1" a
+// game taken up with those frames won.
 std::vector<league::GameFigures> games(const QString &told)
 {
     std::vector<league::GameFigures> made;
-    static const QRegularExpression pattern(QStringLiteral(R"((\w+) (\d+)-(\d+) (\w+)([?!]?))"));
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^(\w+) (\d+)-(\d+) (\w+)([?!]?)(?: from (\d+)-(\d+))?$)"));
     for (const QString &each : told.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
         const QRegularExpressionMatch match = pattern.match(each);
         Q_ASSERT(match.hasMatch());
         made.push_back(result(std::int64_t(made.size() + 1), match.captured(1).toStdString(), match.captured(2).toInt(),
-                              match.captured(4).toStdString(), match.captured(3).toInt(), match.captured(5).isEmpty()));
+                              match.captured(4).toStdString(), match.captured(3).toInt(), match.captured(5).isEmpty(),
+                              {match.captured(6).toInt(), match.captured(7).toInt()}));
         made.back().inPlay = match.captured(5) == QLatin1String("!");
     }
     return made;
@@ -44,6 +48,7 @@ class TestStandings : public QObject
 
 private slots:
     void whatAStandingCounts();
+    void aGameTakenUpCountsAsItEnded();
     void drawsOfFrames_data();
     void drawsOfFrames();
     void ties_data();
@@ -87,6 +92,23 @@ void TestStandings::whatAStandingCounts()
     QVERIFY(league::table("Empty", {}, {}).standings.empty());
 }
 
+void TestStandings::aGameTakenUpCountsAsItEnded()
+{
+    // Set up at 2-1 and won 3-1: its frames and result are the game's as
+    // it ended, not the one frame played since.
+    const league::Table table = league::table("Winter", {}, games(QStringLiteral("Ann 3-1 Bea from 2-1, Bea 2-0 Cy")));
+    QCOMPARE(table.results.front().frames, (std::array<int, 2>{3, 1}));
+    QCOMPARE(order(table), QStringLiteral("Ann,Bea,Cy"));
+    const league::Standing &ann = table.standings[0];
+    QCOMPARE(ann.won, 1);
+    QCOMPARE(ann.framesFor, 3);
+    QCOMPARE(ann.framesAgainst, 1);
+    const league::Standing &bea = table.standings[1];
+    QCOMPARE(bea.framesFor, 1 + 2);
+    QCOMPARE(bea.framesAgainst, 3);
+    QCOMPARE(bea.frameDifference(), 0);
+}
+
 void TestStandings::drawsOfFrames_data()
 {
     QTest::addColumn<league::Points>("points");
@@ -99,6 +121,7 @@ void TestStandings::drawsOfFrames_data()
     QTest::newRow("no points for a draw") << league::Points{2, 0, 0} << "Ann 1-1 Bea?" << 0 << 0;
     QTest::newRow("level, still being played") << league::Points{3, 1, 0} << "Ann 1-1 Bea!" << 0 << 0;
     QTest::newRow("no frame over yet") << league::Points{3, 1, 0} << "Ann 0-0 Bea?" << 0 << 0;
+    QTest::newRow("level as it was taken up") << league::Points{3, 1, 0} << "Ann 1-1 Bea? from 1-1" << 1 << 1;
     QTest::newRow("not level") << league::Points{3, 1, 0} << "Ann 2-1 Bea?" << 0 << 0;
     QTest::newRow("beside a win") << league::Points{3, 1, 0} << "Ann 2-2 Bea?, Ann 2-0 Bea" << 1 << 4;
     // clang-format on

@@ -2,10 +2,11 @@
 # The players and a league's table from the command line, with no display:
 # a few known games of a competition put on record, `--players` read line by
 # line, `--league NAME --csv FILE` read by Python's csv module with the
-# standings expected, over the whole competition and over a span of days,
-# and the same bytes to standard output (`--csv -`); `--pdf FILE` read by
-# pdftotext; a bad day and an unknown competition are refused with their
-# exit codes, and nothing is written for them.
+# standings expected, over the whole competition (named in another case
+# too) and over a span of days, and the same bytes to standard output
+# (`--csv -`); `--pdf FILE` read by pdftotext; a bad day and an unknown
+# competition are refused with their exit codes, and nothing is written for
+# them.
 #
 # Usage: league_from_the_command_line.sh PROGRAM MAKELEAGUE
 set -euo pipefail
@@ -61,6 +62,9 @@ expected="1 '=Dee 1 1 0 2-0 2 2 8;2 Bea 2 1 1 3-2 1 2 56;3 ann carter 2 1 1 3-3 
 # To standard output ("-"), the same bytes as to a file.
 run --league "Winter League" --csv - > "$work/standard-output.csv" || fail "--league --csv - ended with $?"
 cmp -s "$work/winter.csv" "$work/standard-output.csv" || fail "--league --csv - wrote otherwise than to a file"
+# A competition is named as a player is: in any case, blanks trimmed.
+run --league " winter  LEAGUE" --csv "$work/cased.csv" 2> "$work/err" || fail "--league in another case ended with $?"
+[ "$(standings "$work/cased.csv")" = "$expected" ] || fail "in another case, the standings read $(standings "$work/cased.csv")"
 run --league "Winter League" --from 2026-12-02 --to 2026-12-03 --csv "$work/december.csv" \
     || fail "--league --from --to ended with $?"
 expected="1 Bea 1 1 0 2-0 2 2 8;2 Cy 2 1 1 2-3 -1 2 8;3 ann carter 1 0 1 1-2 -1 0 8"

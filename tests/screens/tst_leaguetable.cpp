@@ -1,8 +1,9 @@
 // The league table: a competition's standings, ordered by its points for a
 // win, a draw and a loss and following a change of them; a span of days;
 // the results and the breaks of 50+. The competition given at the setup
-// reaches the game and is offered again at the next start; Past Games puts
-// a game in a competition.
+// reaches the game, is offered again at the next start, and typed in
+// another case is the one on record; Past Games puts a game in a
+// competition; a game set up mid-match counts as it ended.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,6 +93,8 @@ private slots:
     void resultsAndBreaks();
     void competitionFromTheSetupIsKept();
     void pastGamesPutsAGameInACompetition();
+    void aGameTakenUpCountsAsItEnded();
+    void aCompetitionTypedInAnotherCaseIsTheSame();
 
 private:
     void seedTheCompetitions()
@@ -213,6 +216,39 @@ void TestLeagueTable::pastGamesPutsAGameInACompetition()
     openLeagueTable();
     chooseCompetition(winter);
     QCOMPARE(standings().size(), 2);
+}
+
+void TestLeagueTable::aGameTakenUpCountsAsItEnded()
+{
+    // Set up behind "More..." at 2-1, first to 3, in a competition.
+    Scoreboard::click(setup, QStringLiteral("Button1"));
+    m_board->startGame({{"p1nameeditbox", "Ann"},
+                        {"p2nameeditbox", "Bea"},
+                        {"p1frameswoneditbox", "2"},
+                        {"p2frameswoneditbox", "1"},
+                        {"competitioneditbox", "Club League"}});
+    openLeagueTable();
+    QCOMPARE(control<QComboBox>("competitionBox")->currentText(), QStringLiteral("Club League"));
+    // Ann wins the frame on a red and the black, and the game 3-1.
+    actions({"red", "blackball", "endframebutton"});
+    Scoreboard::key(endOfFrame, Qt::Key_Return);
+    QTRY_VERIFY(shown(endOfGame));
+    QTRY_COMPARE(standings(), (QStringList{"1|Ann|1|1|0|0|3|1|2|2|8", "2|Bea|1|0|0|1|1|3|-2|0|0"}));
+    QCOMPARE(rows("resultsTable", 5).value(0).section(QLatin1Char('|'), 1), QStringLiteral("Ann|3–1|Bea|"));
+}
+
+void TestLeagueTable::aCompetitionTypedInAnotherCaseIsTheSame()
+{
+    seeded::inCompetition(seeded::threeFrames(), winter);
+    Scoreboard::click(setup, QStringLiteral("Button1"));
+    m_board->startGame({{"p1nameeditbox", "Eve"}, {"p2nameeditbox", "Fay"}, {"competitioneditbox", "WINTER  league"}});
+    QString error;
+    QCOMPARE(Scoreboard::game().leagues().competitionOf(Scoreboard::game().onRecord().gameInPlay(), error), winter);
+    openLeagueTable();
+    auto *box = control<QComboBox>("competitionBox");
+    QCOMPARE(box->count(), 1);
+    QCOMPARE(box->currentText(), winter);
+    QCOMPARE(rows("resultsTable", 5).size(), 2);
 }
 
 QTEST_MAIN(TestLeagueTable)

@@ -133,7 +133,9 @@ void TestPlainNames::hostileNames()
     QTest::newRow("bold") << "<b>x</b>";
     QTest::newRow("an entity") << "&amp;";
     QTest::newRow("an entity Qt takes for markup") << "Ann &lt;Ace&gt; Lee";
-    QTest::newRow("markup and two blanks") << "<i>Ann</i>  Lee";
+    // Markup with a blank in it: blanks doubled in a name are made one as
+    // the game keeps it (tst_setupwindow).
+    QTest::newRow("markup and a blank") << "<i>Ann</i> Lee";
 }
 
 void TestPlainNames::startWith(const QString &name)

@@ -1,6 +1,7 @@
 // Players: everyone on record with their figures, sorted by any column as
-// numbers, filtered as typed; two spellings merged into one player and
-// split again, no game's record changing; the list following a game that
+// numbers, filtered as typed; two spellings merged into one player, named
+// by one of theirs or any name typed, and split again, no game's record
+// changing; the list following a game that
 // ends; and a player's page with their games, its chart and its exports.
 
 #include <QAbstractItemView>
@@ -113,15 +114,21 @@ private slots:
         m_board->startGame({{"p1nameeditbox", "Eve"}, {"p2nameeditbox", "Fay"}, {"firsttoeditbox", "1"}});
         m_threeFrames = seeded::onRecord(seeded::threeFrames());
         m_fifty = seeded::onRecord(seeded::fiftyBreak());
-        // Which spelling to keep, or split off, as the tests choose it.
+        // Which spelling to split off, and the name of players merged, as
+        // the tests choose them.
         application::setQuestionHook([this](const QString &question) -> std::optional<int> {
             m_questions << question;
             return m_choice;
+        });
+        application::setTextHook([this](const QString &question) -> std::optional<QString> {
+            m_questions << question;
+            return m_name;
         });
     }
     void cleanup()
     {
         application::setQuestionHook({});
+        application::setTextHook({});
         m_board.reset();
     }
 
@@ -130,6 +137,7 @@ private slots:
     void filteredAsTyped_data();
     void filteredAsTyped();
     void mergedAndSplitWithoutChangingTheRecord();
+    void mergedUnderANameTyped();
     void followsAGameThatEnds();
     void aPlayersPage();
 
@@ -139,6 +147,7 @@ private:
     std::int64_t m_fifty = 0;
     QStringList m_questions;
     std::optional<int> m_choice;
+    std::optional<QString> m_name;
 };
 
 void TestPlayers::everyPlayerWithTheirFigures()
@@ -192,8 +201,8 @@ void TestPlayers::mergedAndSplitWithoutChangingTheRecord()
     clickRow(rowOf("A. Carter"));
     clickRow(rowOf("Ann Carter"), Qt::ControlModifier);
     QVERIFY(Scoreboard::control(players, "mergePlayersButton")->isEnabled());
-    // The names are offered as listed: Ann Carter is the second.
-    m_choice = 1;
+    // Named by one of the names listed.
+    m_name = QStringLiteral("Ann Carter");
     Scoreboard::click(players, QStringLiteral("mergePlayersButton"));
     QCOMPARE(m_questions, QStringList{"Count A. Carter, Ann Carter as one player, named:"});
     QCOMPARE(seededRows(),
@@ -210,6 +219,34 @@ void TestPlayers::mergedAndSplitWithoutChangingTheRecord()
     QCOMPARE(m_questions, QStringList{"Count as a player of its own the spelling of Ann Carter:"});
     QCOMPARE(seededRows(), (QStringList{aCarterRow, annRow, beaRow, caraRow}));
     QVERIFY(!Scoreboard::control(players, "splitPlayerButton")->isEnabled());
+    QVERIFY(m_board->takeFailures().isEmpty());
+}
+
+void TestPlayers::mergedUnderANameTyped()
+{
+    const std::vector<history::Event> before = m_board->stepsOnRecord(m_fifty);
+    openPlayers();
+    clickRow(rowOf("A. Carter"));
+    clickRow(rowOf("Ann Carter"), Qt::ControlModifier);
+    // Another player's name is refused, and both rows stay as they were.
+    m_name = QStringLiteral("bea lindqvist");
+    Scoreboard::click(players, QStringLiteral("mergePlayersButton"));
+    QCOMPARE(m_board->takeFailures(),
+             QStringList{"The players cannot be merged: “bea lindqvist” is the name of another player, Bea "
+                         "Lindqvist: choose them too to count them all as one."});
+    QCOMPARE(seededRows(), (QStringList{aCarterRow, annRow, beaRow, caraRow}));
+
+    // A name neither has: theirs from then on, wherever they are shown.
+    m_name = QStringLiteral(" Carter,  Ann ");
+    Scoreboard::click(players, QStringLiteral("mergePlayersButton"));
+    const int merged = rowOf(QStringLiteral("Carter, Ann (also A. Carter, Ann Carter)"));
+    QVERIFY(merged >= 0);
+    QCOMPARE(rowText(merged).section(QLatin1Char('|'), 1), QStringLiteral("2|2|3|1|120|56|1|0|40.0|0.3|1.0"));
+    Scoreboard::click(players, QStringLiteral("openPlayerButton"));
+    QTRY_VERIFY(Scoreboard::findWindow(page) && shown(page));
+    QCOMPARE(Scoreboard::text(page, "playername"), QStringLiteral("Carter, Ann (also A. Carter, Ann Carter)"));
+    // The games' records still name them as typed.
+    QCOMPARE(m_board->stepsOnRecord(m_fifty), before);
     QVERIFY(m_board->takeFailures().isEmpty());
 }
 
@@ -245,7 +282,7 @@ void TestPlayers::aPlayersPage()
     // the later one to the right and higher.
     clickRow(rowOf("A. Carter"));
     clickRow(rowOf("Ann Carter"), Qt::ControlModifier);
-    m_choice = 1;
+    m_name = QStringLiteral("Ann Carter");
     Scoreboard::click(players, QStringLiteral("mergePlayersButton"));
     Scoreboard::click(players, QStringLiteral("openPlayerButton"));
     QTRY_COMPARE(games->rowCount(), 2);
