@@ -9,7 +9,7 @@
 
 #include "Accessibility.h"
 #include "LargeGlyphs.h"
-#include "StandIns.h"
+#include "fonts.h"
 
 namespace {
 
@@ -21,10 +21,7 @@ FitLabel::FitLabel(QWidget *parent, const QString &name, Qt::Alignment alignment
     : QWidget(parent), m_alignment(alignment)
 {
     setObjectName(name);
-    m_face = QFont(QStringLiteral("DejaVu Sans"));
-    m_face.setFamilies(names::withStandIns({QStringLiteral("DejaVu Sans")}));
-    m_face.setStyleHint(QFont::SansSerif);
-    m_face.setBold(bold);
+    m_face = fonts::board(m_largest, bold);
     m_fitted = sized(m_largest);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // It paints its whole area itself: nothing behind it is painted again.

@@ -95,6 +95,14 @@ QFont system(int pixels)
     return font;
 }
 
+QFont board(int pixels, bool bold)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setFamilies(withFallbacks({QStringLiteral("DejaVu Sans")}));
+    font.setStyleHint(QFont::SansSerif);
+    return sized(font, pixels, bold);
+}
+
 QFont arrows(int pixels)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
