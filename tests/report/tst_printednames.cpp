@@ -103,10 +103,9 @@ void TestPrintedNames::aGamesRecord()
     const QStringList lines = pdflines::of(file);
     const QString oneSeen = asSeen(one);
     const QString twoSeen = asSeen(two);
-    for (const QString &line : {oneSeen + " v " + twoSeen, oneSeen + " won 2\u20131",
-                                "Frame 1: " + oneSeen + " 24\u20137 " + twoSeen,
-                                "Frame 2: " + oneSeen + " 0\u201336 " + twoSeen,
-                                "Breaks: " + oneSeen + " 24; " + twoSeen + " 7"})
+    for (const QString &line :
+         {oneSeen + " v " + twoSeen, oneSeen + " won 2\u20131", "Frame 1: " + oneSeen + " 24\u20137 " + twoSeen,
+          "Frame 2: " + oneSeen + " 0\u201336 " + twoSeen, "Breaks: " + oneSeen + " 24; " + twoSeen + " 7"})
         QVERIFY2(expectIn(lines, line).isEmpty(), qPrintable(expectIn(lines, line)));
 }
 

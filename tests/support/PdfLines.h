@@ -70,8 +70,8 @@ inline QStringList of(const QString &file)
         auto line = page.lower_bound(middle - 20);
         if (line == page.end() || line->first > middle + 20)
             line = page.emplace(middle, std::vector<Word>{}).first;
-        line->second.push_back({place.value(QLatin1String("xMin")).toDouble(),
-                                place.value(QLatin1String("xMax")).toDouble(), text});
+        line->second.push_back(
+            {place.value(QLatin1String("xMin")).toDouble(), place.value(QLatin1String("xMax")).toDouble(), text});
     }
     return lines;
 }
