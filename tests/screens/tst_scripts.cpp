@@ -50,14 +50,15 @@ struct Face
     QFont font;
 };
 
-// Every face a name is shown in on the screen.
-QList<Face> screenFaces()
+// Every face a name is shown in, on the screen and on paper.
+QList<Face> faces()
 {
     return {{"the top bar's", fonts::tahoma(24, true)},
             {"the lead's", fonts::arial(15)},
             {"the setup's", fonts::tahoma(15)},
             {"the dialogs'", fonts::system(13)},
-            {"the audience display's", fonts::board(90, true)}};
+            {"the audience display's", fonts::board(90, true)},
+            {"the printed pages'", report::pageFonts().body}};
 }
 
 } // namespace
@@ -67,8 +68,8 @@ class TestScripts : public QObject
     Q_OBJECT
 
 private slots:
-    void onTheScreen_data() { names(); }
-    void onTheScreen();
+    void inEveryFace_data() { names(); }
+    void inEveryFace();
     void inAPdf();
 
 private:
@@ -90,10 +91,10 @@ void TestScripts::names()
         QTest::newRow(qPrintable(script)) << name;
 }
 
-void TestScripts::onTheScreen()
+void TestScripts::inEveryFace()
 {
     QFETCH(QString, name);
-    for (const Face &face : screenFaces()) {
+    for (const Face &face : faces()) {
         const QString missing = missingIn(laidOut(name, face.font));
         QVERIFY2(missing.isEmpty(),
                  qPrintable(QStringLiteral("%1 face: a letter missing from %2").arg(face.what, missing)));
