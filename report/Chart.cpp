@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "Isolated.h"
 #include "Times.h"
 
 namespace report {
@@ -209,8 +210,9 @@ private:
             const QString name = metrics.elidedText(QString::fromStdString(m_names[std::size_t(player - 1)]),
                                                     Qt::ElideRight, std::max<qreal>(nameRoom, 0));
             m_painter.setPen(textColour);
+            // The score stays the name's, whichever way the name is written.
             m_painter.drawText(place.adjusted(swatch + 6 * m_unit, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                               name + score);
+                               names::isolated(name) + score);
         }
     }
 

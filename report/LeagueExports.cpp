@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "CsvRecord.h"
+#include "Isolated.h"
 #include "Pages.h"
 #include "Times.h"
 #include "WholeFile.h"
@@ -22,6 +23,14 @@ QString number(qint64 value)
 QString text(const std::string &value)
 {
     return QString::fromStdString(value);
+}
+
+// A name printed among other words and figures, set apart from them: a name
+// written right to left never takes a result's frames across to the other
+// side (Isolated.h). The CSV has every name as typed.
+QString setApart(const std::string &name)
+{
+    return names::isolated(name);
 }
 
 QString oneDecimal(double value)
@@ -58,7 +67,7 @@ QString outcome(bool finished, bool drawn, bool won)
 QString resultLine(const league::Result &result)
 {
     const QString frames = number(result.frames[0]) + dash + number(result.frames[1]);
-    QString line = text(result.names[0]) + QLatin1Char(' ') + frames + QLatin1Char(' ') + text(result.names[1]);
+    QString line = setApart(result.names[0]) + QLatin1Char(' ') + frames + QLatin1Char(' ') + setApart(result.names[1]);
     if (result.drawn)
         return line + QStringLiteral(" (drawn)");
     return result.finished ? line : line + QStringLiteral(" (unfinished)");
@@ -161,7 +170,7 @@ void layOutPlayer(Pages &pages, const league::PlayerPage &page)
     if (player.spellings.size() > 1) {
         QStringList spellings;
         for (const std::string &spelling : player.spellings)
-            spellings << text(spelling);
+            spellings << setApart(spelling);
         pages.paragraph(QStringLiteral("Also written: ") + spellings.join(QStringLiteral(", ")), font.small);
     }
     heading(pages, QStringLiteral("Figures"), font);

@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QTextLayout>
 
+#include "StandIns.h"
 #include "WholeFile.h"
 
 namespace report {
@@ -52,6 +53,9 @@ void Pages::paragraph(const QString &text, const QFont &font, const QColor &colo
     QTextLayout layout(text, font, &m_device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // The documents read left to right, as their tables do, whichever way
+    // the first name in a line is written.
+    option.setTextDirection(Qt::LeftToRight);
     layout.setTextOption(option);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
@@ -152,6 +156,7 @@ void Pages::footer()
 PageFonts pageFonts()
 {
     QFont body(QStringLiteral("Liberation Sans"));
+    body.setFamilies(names::withStandIns({QStringLiteral("Liberation Sans")}));
     body.setStyleHint(QFont::SansSerif);
     body.setPointSizeF(10);
     const auto sized = [&body](qreal points, bool bold) {

@@ -4,6 +4,7 @@
 
 #include "Chart.h"
 #include "FrameMarks.h"
+#include "Isolated.h"
 #include "Pages.h"
 #include "Times.h"
 
@@ -21,9 +22,12 @@ QString number(qint64 value)
     return QString::number(value);
 }
 
+// A player's name as printed: set apart from the words and figures beside it,
+// so that a name written right to left never takes a score across to the
+// other side (Isolated.h).
 QString name(const record::Game &game, int player)
 {
-    return QString::fromStdString(game.names[std::size_t(player - 1)]);
+    return names::isolated(game.names[std::size_t(player - 1)]);
 }
 
 // The day, and the times of day from one moment to another.
@@ -214,8 +218,12 @@ bool writePdf(const record::Game &game, const QString &file, QString &error)
 {
     const QString players = QStringLiteral("%1 v %2").arg(name(game, 1), name(game, 2));
     const QString footer = game.frames.empty() ? players : players + dot + day(game.started);
+    // The file's title, which other programs index and list, has the names
+    // as typed.
+    const QString title = QStringLiteral("Game record: %1 v %2")
+                              .arg(QString::fromStdString(game.names[0]), QString::fromStdString(game.names[1]));
     return writePagedPdf(
-        QStringLiteral("Game record: ") + players, footer, [&game](Pages &pages) { layOut(pages, game); }, file, error);
+        title, footer, [&game](Pages &pages) { layOut(pages, game); }, file, error);
 }
 
 } // namespace report

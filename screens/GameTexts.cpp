@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "Clock.h"
+#include "Isolated.h"
 #include "Times.h"
 
 namespace gametexts {
@@ -14,9 +15,10 @@ QDateTime moment(std::int64_t milliseconds)
     return QDateTime::fromMSecsSinceEpoch(milliseconds);
 }
 
+// A name among the words, set apart from them and from the figures.
 QString name(const std::string &text)
 {
-    return QString::fromStdString(text);
+    return names::isolated(text);
 }
 
 QString standing(long long p1frames, long long p2frames, int frame, long long p1score, long long p2score)

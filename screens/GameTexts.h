@@ -1,7 +1,9 @@
 #pragma once
 // The words the report and the list of past games use for a game: its
 // players, its result, and its dates, in the system's formats, with its
-// times written as everywhere else (Times.h).
+// times written as everywhere else (Times.h). They are words for people: the
+// names in them are set apart from the words and figures around them
+// (Isolated.h).
 
 #include <cstdint>
 

@@ -18,6 +18,7 @@
 #include "Audience.h"
 #include "Game.h"
 #include "Help.h"
+#include "Isolated.h"
 #include "Kept.h"
 #include "Keypad.h"
 #include "League.h"
@@ -366,7 +367,8 @@ void TMainScreen::showFrameMenu()
         // as shortcuts.
         constexpr int widestName = 300;
         const QString name = m_menuBar->fontMetrics().elidedText(named.name, Qt::ElideRight, widestName);
-        award->setText(QStringLiteral("Award Frame to %1").arg(QString(name).replace(u'&', QStringLiteral("&&"))));
+        award->setText(
+            QStringLiteral("Award Frame to %1").arg(names::isolated(name).replace(u'&', QStringLiteral("&&"))));
     }
 }
 
@@ -381,7 +383,8 @@ void TMainScreen::showMisses()
         const QString name = QString::fromStdString(player.name);
         if (player.missesinarow >= 2 && warning.startsWith(name)) {
             constexpr int widestName = 160;
-            shown = m_missNote->fontMetrics().elidedText(name, Qt::ElideRight, widestName) + warning.mid(name.size());
+            shown = names::isolated(m_missNote->fontMetrics().elidedText(name, Qt::ElideRight, widestName))
+                  + warning.mid(name.size());
         }
     }
     if (m_missNote->text() != shown) {

@@ -1,6 +1,7 @@
 #include "PastGamesModel.h"
 
 #include "GameTexts.h"
+#include "Isolated.h"
 #include "PlainText.h"
 #include "figures.h"
 
@@ -113,14 +114,20 @@ QList<giveway::Span> PastGamesModel::names(const QModelIndex &index) const
     if (!listed)
         return {};
     const journal::GameSummary &summary = listed->summary;
-    const auto length = [](const std::string &name) { return QString::fromStdString(name).size(); };
+    // Each name as the texts hold it, set apart (GameTexts.h): from its
+    // opening marks, to be cut short inside them.
+    const auto nameAt = [](qsizetype from, const std::string &typed) {
+        const QString name = QString::fromStdString(typed);
+        return giveway::Span{from + names::marksBefore(name), name.size()};
+    };
+    const auto setApart = [](const std::string &typed) { return names::isolated(typed).size(); };
     switch (index.column()) {
     case playersColumn: // "Ann v Bea"
-        return {{0, length(summary.player1)}, {length(summary.player1) + 3, length(summary.player2)}};
+        return {nameAt(0, summary.player1), nameAt(setApart(summary.player1) + 3, summary.player2)};
     case resultColumn: // "Ann won 3–1" once finished, its winner first; figures alone before
         if (!summary.finished)
             return {};
-        return {{0, length(summary.p1frames > summary.p2frames ? summary.player1 : summary.player2)}};
+        return {nameAt(0, summary.p1frames > summary.p2frames ? summary.player1 : summary.player2)};
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 #include "PlayersModel.h"
 
 #include "GameTexts.h"
+#include "Isolated.h"
 #include "PlainText.h"
 #include "Times.h"
 
@@ -43,16 +44,37 @@ int PlayersModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : columnCount_;
 }
 
-QString PlayersModel::shownName(const league::PlayerRecord &player)
+namespace {
+
+// "Ann Carter (also A. Carter)", each spelling written as `write` has it.
+QString withSpellings(const league::PlayerRecord &player, QString (*write)(const std::string &))
 {
     // The record names the player by their own spelling, not one merged in.
     const std::string &own = player.name;
-    const QString name = QString::fromStdString(own);
     QStringList others;
     for (const std::string &spelling : player.spellings)
         if (spelling != own)
-            others << QString::fromStdString(spelling);
-    return others.isEmpty() ? name : QStringLiteral("%1 (also %2)").arg(name, others.join(QStringLiteral(", ")));
+            others << write(spelling);
+    if (others.isEmpty())
+        return QString::fromStdString(own);
+    return QStringLiteral("%1 (also %2)").arg(write(own), others.join(QStringLiteral(", ")));
+}
+
+QString asTyped(const std::string &name)
+{
+    return QString::fromStdString(name);
+}
+
+QString setApart(const std::string &name)
+{
+    return names::isolated(name);
+}
+
+} // namespace
+
+QString PlayersModel::shownName(const league::PlayerRecord &player)
+{
+    return withSpellings(player, setApart);
 }
 
 QVariant PlayersModel::figure(const league::PlayerRecord &player, int column) const
@@ -126,7 +148,7 @@ QVariant PlayersModel::data(const QModelIndex &index, int role) const
     case sortRole:
         return figure(*shown, index.column());
     case filterRole:
-        return shownName(*shown);
+        return withSpellings(*shown, asTyped);
     default:
         return {};
     }

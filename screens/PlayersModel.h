@@ -49,7 +49,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // "Ann Carter (also ann carter, A. Carter)": the own name, with any
-    // other spelling counted for the player.
+    // other spelling counted for the player, each set apart from the others
+    // and the words (Isolated.h).
     static QString shownName(const league::PlayerRecord &player);
 
 private:

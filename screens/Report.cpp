@@ -11,6 +11,8 @@
 #include "FrameMarks.h"
 #include "Game.h"
 #include "GameTexts.h"
+#include "Isolated.h"
+#include "LeftToRight.h"
 #include "RecordWindows.h"
 #include "Times.h"
 
@@ -87,8 +89,10 @@ void setWords(QTableWidget *table, int row, int column, const QString &words)
 
 void setText(QLabel *label, const QString &text)
 {
-    if (label->text() != text)
-        label->setText(text);
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    lefttoright::keep(label);
 }
 
 } // namespace
@@ -407,7 +411,8 @@ void TReportScreen::showChosenFrame()
     QString state;
     if (frame.winner != 0)
         state = QStringLiteral("won by %1 in %2%3")
-                    .arg(name(m_game, frame.winner), report::duration(frame.length()), report::howWon(frame));
+                    .arg(names::isolated(name(m_game, frame.winner)), report::duration(frame.length()),
+                         report::howWon(frame));
     else if (frame.ended != 0)
         state = QStringLiteral("level, to be settled on the black");
     else

@@ -11,6 +11,7 @@
 #include "ColourLabel.h"
 #include "EditBox.h"
 #include "GroupBox.h"
+#include "Isolated.h"
 #include "Kept.h"
 #include "PlainText.h"
 #include "colours.h"
@@ -35,7 +36,7 @@ QString describe(const journal::GameSummary &game)
     const wallclock::Formats &formats = wallclock::systemFormats();
     const QDateTime played = QDateTime::fromMSecsSinceEpoch(game.lastPlayed);
     return QStringLiteral("%1 v %2, frames %3-%4, %5-%6 in the frame, last played %7 %8")
-        .arg(QString::fromStdString(game.player1), QString::fromStdString(game.player2))
+        .arg(names::isolated(game.player1), names::isolated(game.player2))
         .arg(game.p1frames)
         .arg(game.p2frames)
         .arg(game.p1score)

@@ -3,11 +3,15 @@
 # leaving alone whatever is already there.
 set -euo pipefail
 
+# The fonts: Tahoma and System (fonts-wine), Arial's stand-in (Liberation),
+# and the faces that stand in for them in names of any script (names/StandIns.h):
+# DejaVu Sans (Greek, Cyrillic, Arabic, Hebrew), WenQuanYi Micro Hei (Chinese,
+# Japanese, Korean) and Garuda (Thai).
 packages=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev
     qt6-websockets-dev libmosquitto-dev libssl-dev mosquitto mosquitto-clients openssl libqrencode-dev
-    fonts-wine fonts-liberation fonts-dejavu-core fonts-wqy-microhei
+    fonts-wine fonts-liberation fonts-dejavu-core fonts-wqy-microhei fonts-tlwg-garuda-ttf
     xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils imagemagick libxcb1-dev wrk
     openbox wmctrl
     dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0

@@ -63,7 +63,7 @@ QRectF inkOf(const QTextLayout &layout)
 
 ColourLabel::ColourLabel(QWidget *parent, const QString &name, const QRect &geometry, const Look &look,
                          const QString &text)
-    : QWidget(parent), m_look(look), m_text(text), m_shown(text), m_layout(std::make_shared<QTextLayout>())
+    : QWidget(parent), m_look(look), m_text(text), m_shown{text, {}}, m_layout(std::make_shared<QTextLayout>())
 {
     setObjectName(name);
     setGeometry(geometry);
@@ -101,7 +101,7 @@ void ColourLabel::placeAnew(const QRect &geometry, const QFont &font)
     // Until its text first changes a label keeps its box as drawn, at any
     // scale.
     if (m_look.autoSize && !m_sizedToText)
-        layOut(*m_layout, m_shown, 0, width(), designedBaseline(height()));
+        layOut(*m_layout, m_shown.laidOut(), 0, width(), designedBaseline(height()));
     else
         relayout();
     update();
@@ -160,21 +160,22 @@ void ColourLabel::relayout()
     } else {
         // Most texts fit as they are: laid out once, where they are painted.
         const int firstBaseline = QFontMetrics(m_look.font).ascent();
-        layOut(*m_layout, m_text, 0, width(), firstBaseline);
-        m_shown = keepsWithin(*m_layout) ? m_text : fittedText();
-        if (m_shown != m_text)
-            layOut(*m_layout, m_shown, 0, width(), firstBaseline);
+        const giveway::Shown whole{m_text, {m_givesWay}};
+        layOut(*m_layout, whole.laidOut(), 0, width(), firstBaseline);
+        m_shown = keepsWithin(*m_layout) ? whole : fittedText();
+        if (m_shown != whole)
+            layOut(*m_layout, m_shown.laidOut(), 0, width(), firstBaseline);
     }
-    plaintext::setToolTip(this, m_shown == m_text ? QString() : m_text);
+    plaintext::setToolTip(this, m_shown.text == m_text ? QString() : m_text);
 }
 
-ColourLabel::Extent ColourLabel::measure(const QString &text) const
+ColourLabel::Extent ColourLabel::measure(const QString &laidOut) const
 {
-    if (m_measured && m_measured->text == text && m_measured->font == m_look.font)
+    if (m_measured && m_measured->text == laidOut && m_measured->font == m_look.font)
         return m_measured->extent;
     auto line = std::make_shared<QTextLayout>();
     line->setCacheEnabled(true);
-    layOut(*line, text, 0, QWIDGETSIZE_MAX, 0);
+    layOut(*line, laidOut, 0, QWIDGETSIZE_MAX, 0);
     const int advance = qCeil(line->lineAt(0).horizontalAdvance());
     // Set in its own width, the ink as it will be painted; on a baseline at
     // 0, the ink above it is negative. A single line keeps its letters as
@@ -182,22 +183,22 @@ ColourLabel::Extent ColourLabel::measure(const QString &text) const
     if (line->lineCount() == 1)
         line->lineAt(0).setLineWidth(advance);
     else
-        layOut(*line, text, 0, advance, 0);
+        layOut(*line, laidOut, 0, advance, 0);
     const QRectF ink = inkOf(*line);
     const QFontMetrics metrics(m_look.font);
     const Extent extent{std::max(0, qCeil(-ink.left())), advance, std::max(0, qCeil(ink.right()) - advance),
                         std::max(metrics.ascent(), qCeil(-ink.top())),
                         std::max(metrics.descent(), qCeil(ink.bottom()))};
-    m_measured = Measured{text, m_look.font, extent, line};
+    m_measured = Measured{laidOut, m_look.font, extent, line};
     return extent;
 }
 
-bool ColourLabel::fits(const QString &text) const
+bool ColourLabel::fits(const giveway::Shown &shown) const
 {
     if (m_look.autoSize)
-        return measure(text).width() <= m_widthLimit;
+        return measure(shown.laidOut()).width() <= m_widthLimit;
     QTextLayout trial;
-    layOut(trial, text, 0, width(), 0);
+    layOut(trial, shown.laidOut(), 0, width(), 0);
     return keepsWithin(trial);
 }
 
@@ -226,14 +227,15 @@ qreal ColourLabel::lettersWidth(const QTextLayout &layout) const
     return widest;
 }
 
-QString ColourLabel::fittedText() const
+giveway::Shown ColourLabel::fittedText() const
 {
-    return giveway::fitted(m_text, {m_givesWay}, [this](const QString &shown) { return fits(shown); });
+    return giveway::fittedParts(m_text, {m_givesWay}, [this](const giveway::Shown &shown) { return fits(shown); });
 }
 
 void ColourLabel::fitToText()
 {
-    const Extent extent = measure(m_shown);
+    const QString laidOut = m_shown.laidOut();
+    const Extent extent = measure(laidOut);
     QRect area(m_edge, m_baseline - extent.above, std::min(extent.width(), m_widthLimit), extent.above + extent.below);
     if (m_look.alignment & Qt::AlignRight)
         area.moveRight(m_edge);
@@ -246,7 +248,7 @@ void ColourLabel::fitToText()
     }
     setGeometry(area);
     // The line measured is the one painted, moved to its place.
-    if (m_measured && m_measured->layout && m_measured->text == m_shown && m_measured->font == m_look.font) {
+    if (m_measured && m_measured->layout && m_measured->text == laidOut && m_measured->font == m_look.font) {
         m_layout = std::exchange(m_measured->layout, nullptr);
         for (int i = 0; i < m_layout->lineCount(); ++i) {
             QTextLine line = m_layout->lineAt(i);
@@ -254,10 +256,11 @@ void ColourLabel::fitToText()
         }
         return;
     }
-    layOut(*m_layout, m_shown, extent.left, extent.advance, extent.above);
+    layOut(*m_layout, laidOut, extent.left, extent.advance, extent.above);
 }
 
-void ColourLabel::layOut(QTextLayout &layout, const QString &text, qreal left, qreal width, qreal firstBaseline) const
+void ColourLabel::layOut(QTextLayout &layout, const QString &laidOut, qreal left, qreal width,
+                         qreal firstBaseline) const
 {
     // Letters from a face standing in for the label's (Chinese, say) can
     // come out wider than the lines were broken for: the lines are broken
@@ -265,7 +268,7 @@ void ColourLabel::layOut(QTextLayout &layout, const QString &text, qreal left, q
     // does, rather than lose part of a name.
     qreal lineWidth = width;
     for (int tries = 0; tries < 3; ++tries) {
-        layOutLines(layout, text, left, lineWidth, firstBaseline);
+        layOutLines(layout, laidOut, left, lineWidth, firstBaseline);
         const qreal over = m_look.wordWrap ? lettersWidth(layout) - width : 0;
         if (over <= 0 || lineWidth - over < 1)
             return;
@@ -273,10 +276,10 @@ void ColourLabel::layOut(QTextLayout &layout, const QString &text, qreal left, q
     }
 }
 
-void ColourLabel::layOutLines(QTextLayout &layout, const QString &text, qreal left, qreal width,
+void ColourLabel::layOutLines(QTextLayout &layout, const QString &laidOut, qreal left, qreal width,
                               qreal firstBaseline) const
 {
-    layout.setText(text);
+    layout.setText(laidOut);
     layout.setFont(m_look.font);
     QTextOption option(m_look.alignment & Qt::AlignHorizontal_Mask);
     option.setWrapMode(m_look.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);

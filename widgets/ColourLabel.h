@@ -15,6 +15,10 @@
 // than the label may grow, or wraps to more lines than the label holds, that
 // part is cut short with an ellipsis as it is painted. The text property, the
 // tooltip and what screen readers read keep the whole text.
+//
+// That part is set apart as it is laid out (Isolated.h): a name written
+// right to left never takes the figures and words beside it into its own
+// direction. The text property and the text as shown hold no marks.
 
 #include <memory>
 #include <optional>
@@ -53,7 +57,7 @@ public:
 
     // The text as painted: the whole text, or the text with its giving part
     // cut short.
-    QString shownText() const { return m_shown; }
+    QString shownText() const { return m_shown.text; }
     // The glyphs as painted, in the label's coordinates: which faces draw the
     // letters, and where their ink lies.
     QList<QGlyphRun> glyphRuns() const { return m_layout->glyphRuns(); }
@@ -95,18 +99,19 @@ private:
     void relayout();
     // Where the first baseline stands in a box of the given height as designed.
     int designedBaseline(int boxHeight) const;
-    Extent measure(const QString &text) const;
-    bool fits(const QString &text) const;
+    // Measured as laid out, its names set apart.
+    Extent measure(const QString &laidOut) const;
+    bool fits(const giveway::Shown &shown) const;
     // Whether the lines laid out keep within the label.
     bool keepsWithin(const QTextLayout &layout) const;
     // The widest the letters of a line laid out reach.
     qreal lettersWidth(const QTextLayout &layout) const;
-    QString fittedText() const;
+    giveway::Shown fittedText() const;
     void fitToText();
     // Lines of the given width from the given left edge, the first baseline
-    // at the given height.
-    void layOut(QTextLayout &layout, const QString &text, qreal left, qreal width, qreal firstBaseline) const;
-    void layOutLines(QTextLayout &layout, const QString &text, qreal left, qreal width, qreal firstBaseline) const;
+    // at the given height, of a text as laid out.
+    void layOut(QTextLayout &layout, const QString &laidOut, qreal left, qreal width, qreal firstBaseline) const;
+    void layOutLines(QTextLayout &layout, const QString &laidOut, qreal left, qreal width, qreal firstBaseline) const;
 
     Look m_look;
     QString m_text;
@@ -119,9 +124,9 @@ private:
     // container's coordinates.
     int m_baseline = 0;
     bool m_sizedToText = false; // false: in the box it was made with, its text unchanged
-    QString m_shown;
+    giveway::Shown m_shown;
     std::shared_ptr<QTextLayout> m_layout;
-    // The last text measured, in the face it was measured in, its extent,
+    // The last text measured as laid out, in the face it was measured in, its extent,
     // and its line laid out in its own width: a new text is measured to see
     // whether it fits, and then sizes the label with what was measured.
     struct Measured

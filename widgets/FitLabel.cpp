@@ -9,6 +9,7 @@
 
 #include "Accessibility.h"
 #include "LargeGlyphs.h"
+#include "fonts.h"
 
 namespace {
 
@@ -20,10 +21,7 @@ FitLabel::FitLabel(QWidget *parent, const QString &name, Qt::Alignment alignment
     : QWidget(parent), m_alignment(alignment)
 {
     setObjectName(name);
-    m_face = QFont(QStringLiteral("DejaVu Sans"));
-    m_face.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
-    m_face.setStyleHint(QFont::SansSerif);
-    m_face.setBold(bold);
+    m_face = fonts::board(m_largest, bold);
     m_fitted = sized(m_largest);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // It paints its whole area itself: nothing behind it is painted again.
@@ -74,7 +72,8 @@ void FitLabel::place(const QRect &area, int largestPixels)
 
 void FitLabel::drawDigits()
 {
-    largeglyphs::prepare(m_fitted.font, m_colour, devicePixelRatioF(), m_shown + QStringLiteral("0123456789"));
+    largeglyphs::prepare(m_fitted.font, m_colour, devicePixelRatioF(),
+                         m_shown.laidOut() + QStringLiteral("0123456789"));
 }
 
 void FitLabel::setSmallestShare(qreal share)
@@ -105,31 +104,34 @@ void FitLabel::fit()
     // As large as the place allows, up to the largest size: the height first,
     // then smaller until the text is narrow enough.
     const int smallest = std::max(smallestPixels, qCeil(m_largest * m_smallestShare));
-    const auto fits = [this](const Sized &size) {
-        return largeglyphs::width(size.font, m_text) <= width() && size.height <= height();
+    const QString whole = giveway::Shown{m_text, m_names}.laidOut();
+    const auto fits = [&](const Sized &size) {
+        return largeglyphs::width(size.font, whole) <= width() && size.height <= height();
     };
     int pixels = m_largest;
     while (pixels > smallest && !fits(sized(pixels)))
         pixels = std::max(smallest, pixels * 9 / 10);
     m_fitted = sized(pixels);
-    m_shown = giveway::fitted(
-        m_text, m_names, [this](const QString &shown) { return largeglyphs::width(m_fitted.font, shown) <= width(); });
+    m_shown = giveway::fittedParts(m_text, m_names, [this](const giveway::Shown &shown) {
+        return largeglyphs::width(m_fitted.font, shown.laidOut()) <= width();
+    });
 }
 
 QSize FitLabel::neededSize() const
 {
-    return QSizeF(largeglyphs::width(m_fitted.font, m_shown), m_fitted.height).toSize();
+    return QSizeF(largeglyphs::width(m_fitted.font, m_shown.laidOut()), m_fitted.height).toSize();
 }
 
 FitLabel::Drawn FitLabel::drawn() const
 {
-    const qreal textWidth = largeglyphs::width(m_fitted.font, m_shown);
+    const QString laidOut = m_shown.laidOut();
+    const qreal textWidth = largeglyphs::width(m_fitted.font, laidOut);
     qreal left = 0;
     if (m_alignment & Qt::AlignRight)
         left = width() - textWidth;
     else if (m_alignment & Qt::AlignHCenter)
         left = (width() - textWidth) / 2;
-    return {m_shown,
+    return {laidOut,
             m_fitted.font,
             m_colour,
             {left, (height() - m_fitted.height) / 2 + m_fitted.ascent},
@@ -185,11 +187,12 @@ void FitLabel::paintEvent(QPaintEvent *event)
     // Painted within the area the change touched: the rest is as it was.
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    if (!largeglyphs::suits(m_fitted.font, m_shown)) {
-        painter.setFont(m_fitted.font);
+    const Drawn shown = drawn();
+    if (!largeglyphs::suits(shown.font, shown.text)) {
+        painter.setFont(shown.font);
         painter.setPen(m_colour);
-        painter.drawText(rect(), static_cast<int>(m_alignment | Qt::AlignVCenter), m_shown);
+        painter.drawText(rect(), static_cast<int>(m_alignment | Qt::AlignVCenter), shown.text);
         return;
     }
-    largeglyphs::draw(painter, lettersOf(drawn()), event->rect());
+    largeglyphs::draw(painter, lettersOf(shown), event->rect());
 }

@@ -4,7 +4,10 @@
 // is set smaller until it fits, down to a smallest size, and only then cut
 // short with an ellipsis, so that no text is ever clipped. Writing the text
 // or colour it already has, or giving it the place it already has, repaints
-// nothing; a new text repaints only the letters that change.
+// nothing; a new text repaints only the letters that change. The names in a
+// text are set apart as it is painted (Isolated.h), so that one written
+// right to left never takes the figures beside it into its own direction;
+// the text property and the text as shown hold no marks.
 
 #include <optional>
 #include <utility>
@@ -47,7 +50,7 @@ public:
 
     // The face the text is set in now, and the text as painted.
     QFont fittedFont() const { return m_fitted.font; }
-    QString shownText() const { return m_shown; }
+    QString shownText() const { return m_shown.text; }
     // The size the painted text needs, its ink included.
     QSize neededSize() const;
 
@@ -88,7 +91,7 @@ private:
 
     QString m_text;
     QList<giveway::Span> m_names;
-    QString m_shown;
+    giveway::Shown m_shown;
     QColor m_colour = Qt::white;
     Qt::Alignment m_alignment;
     QFont m_face;

@@ -24,9 +24,15 @@ QList<qsizetype> cutsOf(const QString &text, Span part)
 
 QString fitted(const QString &text, const QList<Span> &parts, const Fits &fits)
 {
+    return fittedParts(text, parts, [&fits](const Shown &shown) { return fits(shown.text); }).text;
+}
+
+Shown fittedParts(const QString &text, const QList<Span> &parts, const FitsShown &fits)
+{
     // Most texts fit: the letters are counted only for those that do not.
-    if (fits(text))
-        return text;
+    const Shown whole{text, parts};
+    if (fits(whole))
+        return whole;
     struct Part
     {
         Span span;
@@ -45,26 +51,28 @@ QString fitted(const QString &text, const QList<Span> &parts, const Fits &fits)
         mostLetters = std::max(mostLetters, cuttable.back().cuts.size());
     }
     if (cuttable.isEmpty())
-        return text;
+        return whole;
 
     // Every part kept to at most this many letters.
     const auto keeping = [&](qsizetype letters) {
-        QString shown;
+        Shown shown;
         qsizetype from = 0;
         for (const Part &part : cuttable) {
-            shown += QStringView(text).mid(from, part.span.from - from);
+            shown.text += QStringView(text).mid(from, part.span.from - from);
             from = part.span.from + part.span.length;
+            const qsizetype start = shown.text.size();
             if (letters >= part.cuts.size()) {
-                shown += QStringView(text).mid(part.span.from, part.span.length);
-                continue;
+                shown.text += QStringView(text).mid(part.span.from, part.span.length);
+            } else {
+                QStringView head = QStringView(text).mid(part.span.from, part.cuts[letters]);
+                while (!head.isEmpty() && head.back().isSpace())
+                    head.chop(1);
+                shown.text += head;
+                shown.text += ellipsis;
             }
-            QStringView head = QStringView(text).mid(part.span.from, part.cuts[letters]);
-            while (!head.isEmpty() && head.back().isSpace())
-                head.chop(1);
-            shown += head;
-            shown += ellipsis;
+            shown.parts.append({start, shown.text.size() - start});
         }
-        shown += QStringView(text).mid(from);
+        shown.text += QStringView(text).mid(from);
         return shown;
     };
     qsizetype low = 0;

@@ -9,15 +9,12 @@
 #include <QList>
 #include <QString>
 
+#include "Isolated.h"
+
 namespace giveway {
 
 // A stretch of a text: its first character and its length.
-struct Span
-{
-    qsizetype from = 0;
-    qsizetype length = 0;
-    bool operator==(const Span &) const = default;
-};
+using Span = names::Span;
 
 inline constexpr QChar ellipsis{0x2026};
 
@@ -30,6 +27,20 @@ using Fits = std::function<bool(const QString &shown)>;
 // them, never inside one, and without the blanks before the cut. Parts lie in
 // the order of the text and do not overlap.
 QString fitted(const QString &text, const QList<Span> &parts, const Fits &fits);
+
+// A text as shown, with where its parts lie in it, cut short or whole: what
+// lays it out needs them to set the names apart (Isolated.h).
+struct Shown
+{
+    QString text;
+    QList<Span> parts;
+    bool operator==(const Shown &) const = default;
+    // The text as laid out and painted, its names set apart.
+    QString laidOut() const { return names::isolated(text, parts); }
+};
+using FitsShown = std::function<bool(const Shown &shown)>;
+// The same, asking and telling where the parts lie.
+Shown fittedParts(const QString &text, const QList<Span> &parts, const FitsShown &fits);
 
 // The same for a text that is all name.
 inline QString fitted(const QString &name, const Fits &fits)

@@ -178,15 +178,38 @@ Face &faceOf(const QFont &font)
     return kept.faces.emplace(std::move(key), Face(font)).first->second;
 }
 
+// A letter that a picture of its own shows as it stands in its text, the
+// pictures placed left to right in the order the text keeps them: none
+// written right to left or joined to its neighbours (Arabic, Hebrew,
+// Mongolian), no mark that combines with the letter before it, and no
+// control of the direction of what follows, such as the marks that set a
+// name apart, which would show as boxes.
+bool standsAlone(QChar c)
+{
+    if (c.unicode() < 0x20 || c.unicode() >= 0x2100 || c.isMark() || c.script() == QChar::Script_Mongolian)
+        return false;
+    switch (c.direction()) {
+    case QChar::DirL:
+    case QChar::DirEN:
+    case QChar::DirES:
+    case QChar::DirET:
+    case QChar::DirCS:
+    case QChar::DirWS:
+    case QChar::DirON:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 bool suits(const QFont &font, const QString &text)
 {
     if (font.pixelSize() < largePixels)
         return false;
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x2100; })
-        && text.normalized(QString::NormalizationForm_C) == text
-        && std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isMark(); });
+    return std::all_of(text.cbegin(), text.cend(), standsAlone)
+        && text.normalized(QString::NormalizationForm_C) == text;
 }
 
 qreal width(const QFont &font, const QString &text)

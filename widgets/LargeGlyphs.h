@@ -16,7 +16,8 @@
 namespace largeglyphs {
 
 // Whether the text, in the font, is drawn from the pictures: large letters
-// of a plain alphabet, with no marks that combine with their neighbours.
+// of a plain alphabet, read left to right, with no marks that combine with
+// their neighbours and no directional controls.
 bool suits(const QFont &font, const QString &text);
 
 // The width the text takes, drawn from the pictures or as usual.

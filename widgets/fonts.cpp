@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include "StandIns.h"
+
 namespace fonts {
 
 namespace {
@@ -36,12 +38,11 @@ void registerFaces()
 }
 
 // Where a face lacks a letter, as the scoreboard's faces do beyond the Latin,
-// Cyrillic and Arabic alphabets, these faces stand in, before whatever the
-// system would pick: names typed in any script show whole.
+// Cyrillic and Arabic alphabets, the stand-ins take its place, before
+// whatever the system would pick: names typed in any script show whole.
 QStringList withFallbacks(QStringList families)
 {
-    families << QStringLiteral("DejaVu Sans") << QStringLiteral("WenQuanYi Micro Hei");
-    return families;
+    return names::withStandIns(std::move(families));
 }
 
 // The System face is a bitmap of one size, 13 pixels high, that every size
@@ -92,6 +93,14 @@ QFont system(int pixels)
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     return font;
+}
+
+QFont board(int pixels, bool bold)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setFamilies(withFallbacks({QStringLiteral("DejaVu Sans")}));
+    font.setStyleHint(QFont::SansSerif);
+    return sized(font, pixels, bold);
 }
 
 QFont arrows(int pixels)

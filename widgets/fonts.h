@@ -14,6 +14,8 @@ QFont system(int pixels);
 // A face that has the left and right arrows of the arrow columns; sized so
 // that seventeen lines of arrows fill a column beside the table.
 QFont arrows(int pixels);
+// The audience display's face, for reading from afar.
+QFont board(int pixels, bool bold);
 
 inline constexpr char16_t leftArrow = u'\u2190';
 inline constexpr char16_t rightArrow = u'\u2192';

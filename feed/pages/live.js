@@ -63,13 +63,27 @@ function showResultAndMisses(match) {
 // is no room (the whole name is its tooltip), the rest in IDwords, which
 // stays whole. The element is hidden while there is no text.
 function showNamed(id, text, name) {
-    const named = Boolean(text && name && text.startsWith(name));
     const element = document.getElementById(id);
     element.hidden = !text;
+    const who = document.getElementById(`${id}who`);
+    const named = splitNamed(who, document.getElementById(`${id}words`), text, name);
     element.classList.toggle('nameless', !named);
-    setText(`${id}who`, named ? name : '');
-    document.getElementById(`${id}who`).title = named ? name : '';
-    setText(`${id}words`, text ? text.slice(named ? name.length : 0) : '');
+    who.title = named ? name : '';
+}
+
+// Shows a text that may begin with a player's name in two parts: the name in
+// `who`, a <bdi> that sets it apart, so that a name written right to left,
+// or holding directional marks of its own, never takes the words and figures
+// after it into its own direction; the rest in `words`. Their text together
+// is the text as it came. Whether the text began with the name.
+function splitNamed(who, words, text, name) {
+    const named = Boolean(text && name && text.startsWith(name));
+    const rest = text ? text.slice(named ? name.length : 0) : '';
+    if (who.textContent !== (named ? name : ''))
+        who.textContent = named ? name : '';
+    if (words.textContent !== rest)
+        words.textContent = rest;
+    return named;
 }
 
 const ballColours = {

@@ -50,7 +50,10 @@ function newCard({venue: venueName, name}) {
     }
     const foot = part(card, 'div', 'foot');
     part(foot, 'span', 'play');
-    part(foot, 'span', 'result');
+    // The result, its winner's name set apart from the words and figures.
+    const result = part(foot, 'span', 'result');
+    part(result, 'bdi', 'resultwho');
+    part(result, 'span', 'resultwords');
     part(foot, 'span', 'time');
     return card;
 }
@@ -79,7 +82,9 @@ function showTable({match, online, card}) {
     const breakShown = inPlay && match.atTheTable !== null && match.currentBreak !== null;
     setPart(card, 'play', breakShown ? `Break ${match.currentBreak}` : '').hidden = !breakShown;
     const result = started ? match.result || '' : 'No game yet';
-    const shown = setPart(card, 'result', result);
+    const winner = started && match.resultWinner ? match.players[match.resultWinner - 1].name : null;
+    const shown = card.querySelector('.result');
+    splitNamed(shown.querySelector('.resultwho'), shown.querySelector('.resultwords'), result, winner);
     shown.hidden = !result;
     shown.title = result;
     showTime(card, match);

@@ -45,6 +45,11 @@ LONG_LATIN = ('Bea ' * 64)[:255]
 LONG_CJK = '\u9f8d' * 255
 GREEK = 'Chloe\u0308 \u03a0\u03b1\u03c0\u03b1\u03b4\u03ac\u03ba\u03b7'
 ARABIC = '\u0644\u064a\u0644\u0649 \u062d\u062f\u0627\u062f'
+HEBREW = '\u05d3\u05d5\u05d3 \u05dc\u05d5\u05d9'
+# A name with a right-to-left override typed into it, which reverses the
+# rest of the name and must reach nothing beyond it.
+OVERRIDE = 'Jon \u202eLiu'
+OVERRIDE_AS_READ = 'Jon uiL'
 # Two minutes and five seconds after the documents' frames began.
 CLOCK = '2026-12-12T19:42:10.000Z'
 RUNNING = '2 min 05 s'
@@ -67,7 +72,7 @@ EXPECTED = {
     'no-game.json': {
         'board': {},
         'overlay': {},
-        'venue': {**CARD, 'result': 'No game yet'},
+        'venue': {**CARD, 'resultwords': 'No game yet'},
     },
     'playing.json': {
         'board': {
@@ -174,7 +179,7 @@ EXPECTED = {
         },
         'venue': {
             **CARD, 'name1': ANN, 'frames1': '0', 'score1': '8', 'name2': BEA, 'frames2': '1', 'score2': '9',
-            'bestof': 'Best of 5', 'result': 'Bea Lindqvist wins the frame 9\u20138',
+            'bestof': 'Best of 5', 'resultwho': BEA, 'resultwords': ' wins the frame 9\u20138',
             'time': f'Frame 1 \u00b7 {RUNNING}', 'at the table': 'name2',
         },
         'cut short': {'venue at 1280': 'result…'},
@@ -193,7 +198,7 @@ EXPECTED = {
         },
         'venue': {
             **CARD, 'name1': ANN, 'frames1': '0', 'score1': '15', 'name2': BEA, 'frames2': '1', 'score2': '15',
-            'bestof': 'Best of 5', 'result': 'Frame level at 15\u201315: the black is re-spotted',
+            'bestof': 'Best of 5', 'resultwords': 'Frame level at 15\u201315: the black is re-spotted',
             'time': f'Frame 2 \u00b7 {RUNNING}', 'at the table': 'name2',
         },
         'cut short': {'venue at 1280': 'result…'},
@@ -212,7 +217,7 @@ EXPECTED = {
         },
         'venue': {
             **CARD, 'name1': ANN, 'frames1': '2', 'score1': '0', 'name2': BEA, 'frames2': '1', 'score2': '0',
-            'bestof': 'Best of 3', 'result': 'Ann Carter wins 2\u20131', 'time': 'Game over', 'at the table': 'name1',
+            'bestof': 'Best of 3', 'resultwho': ANN, 'resultwords': ' wins 2\u20131', 'time': 'Game over', 'at the table': 'name1',
         },
     },
     # The longest names and the widest scores: only the names give way, with
@@ -256,7 +261,7 @@ EXPECTED = {
         },
         'venue': {
             **CARD, 'name1': LONG_LATIN, 'frames1': '0', 'score1': '0', 'name2': LONG_CJK, 'frames2': '1',
-            'score2': '1', 'bestof': 'Best of 5', 'result': LONG_CJK + ' wins the frame 1\u20130',
+            'score2': '1', 'bestof': 'Best of 5', 'resultwho': LONG_CJK, 'resultwords': ' wins the frame 1\u20130',
             'time': f'Frame 1 \u00b7 {RUNNING}', 'at the table': 'name2',
         },
         'cut short': {
@@ -272,13 +277,14 @@ EXPECTED = {
             'p1name': GREEK, 'p2name': ARABIC, 'p1score': '8', 'p2score': '1',
             'p1high': 'Highest break 0', 'p2high': 'Highest break 1', 'frames': '0 \u2013 0', 'bestof': 'Best of 5',
             'break': '0', 'ballon': 'Red', 'ball': RED, 'remaining': '139 remaining',
-            'misseswho': ARABIC, 'misseswords': TWO_MISSES, 'frame': f'Frame 1 \u00b7 {RUNNING}',
-            'at the table': 'p1name',
+            'misseswho': ARABIC, 'misseswords': TWO_MISSES, 'misses as read': ARABIC[::-1] + TWO_MISSES,
+            'frame': f'Frame 1 \u00b7 {RUNNING}', 'at the table': 'p1name',
         },
         'overlay': {
             'p1name': GREEK, 'p2name': ARABIC, 'p1score': '8', 'p2score': '1', 'p1frames': '0', 'bestof': '(5)',
             'p2frames': '0', 'break': '0', 'ballon': 'Red', 'ball': RED, 'misseswho': ARABIC,
-            'misseswords': TWO_MISSES, 'at the table': 'p1name', 'tab at': 'left',
+            'misseswords': TWO_MISSES, 'misses as read': ARABIC[::-1] + TWO_MISSES, 'at the table': 'p1name',
+            'tab at': 'left',
         },
         'venue': {
             **CARD, 'name1': GREEK, 'frames1': '0', 'score1': '8', 'name2': ARABIC, 'frames2': '0', 'score2': '1',
@@ -290,16 +296,42 @@ EXPECTED = {
             'p1name': GREEK, 'p2name': ARABIC, 'p1score': '0', 'p2score': '8',
             'p1high': 'Highest break 0', 'p2high': 'Highest break 8', 'frames': '0 \u2013 1', 'bestof': 'Best of 5',
             'break': '8', 'resultwho': ARABIC, 'resultwords': ' wins the frame 8\u20130',
-            'frame': f'Frame 1 \u00b7 {RUNNING}', 'at the table': 'p2name',
+            'result as read': ARABIC[::-1] + ' wins the frame 8\u20130', 'frame': f'Frame 1 \u00b7 {RUNNING}',
+            'at the table': 'p2name',
         },
         'overlay': {
             'p1name': GREEK, 'p2name': ARABIC, 'p1score': '0', 'p2score': '8', 'p1frames': '0', 'bestof': '(5)',
-            'p2frames': '1', 'resultwho': ARABIC, 'resultwords': ' wins the frame 8\u20130', 'at the table': 'p2name',
-            'tab at': 'middle',
+            'p2frames': '1', 'resultwho': ARABIC, 'resultwords': ' wins the frame 8\u20130',
+            'result as read': ARABIC[::-1] + ' wins the frame 8\u20130', 'at the table': 'p2name', 'tab at': 'middle',
         },
         'venue': {
             **CARD, 'name1': GREEK, 'frames1': '0', 'score1': '0', 'name2': ARABIC, 'frames2': '1', 'score2': '8',
-            'bestof': 'Best of 5', 'result': ARABIC + ' wins the frame 8\u20130', 'time': f'Frame 1 \u00b7 {RUNNING}',
+            'bestof': 'Best of 5', 'resultwho': ARABIC, 'resultwords': ' wins the frame 8\u20130',
+            'result as read': ARABIC[::-1] + ' wins the frame 8\u20130', 'time': f'Frame 1 \u00b7 {RUNNING}',
+            'at the table': 'name2',
+        },
+        'cut short': {'venue at 1280': 'result…'},
+    },
+    # The winner's name holds an override: the result's words and figures
+    # still read left to right after it.
+    'override-in-a-name-frame-over.json': {
+        'board': {
+            'p1name': HEBREW, 'p2name': OVERRIDE, 'p1score': '0', 'p2score': '8',
+            'p1high': 'Highest break 0', 'p2high': 'Highest break 8', 'frames': '0 \u2013 1', 'bestof': 'Best of 5',
+            'break': '8', 'resultwho': OVERRIDE, 'resultwords': ' wins the frame 8\u20130',
+            'result as read': OVERRIDE_AS_READ + ' wins the frame 8\u20130', 'frame': f'Frame 1 \u00b7 {RUNNING}',
+            'at the table': 'p2name',
+        },
+        'overlay': {
+            'p1name': HEBREW, 'p2name': OVERRIDE, 'p1score': '0', 'p2score': '8', 'p1frames': '0', 'bestof': '(5)',
+            'p2frames': '1', 'resultwho': OVERRIDE, 'resultwords': ' wins the frame 8\u20130',
+            'result as read': OVERRIDE_AS_READ + ' wins the frame 8\u20130', 'at the table': 'p2name',
+            'tab at': 'middle',
+        },
+        'venue': {
+            **CARD, 'name1': HEBREW, 'frames1': '0', 'score1': '0', 'name2': OVERRIDE, 'frames2': '1', 'score2': '8',
+            'bestof': 'Best of 5', 'resultwho': OVERRIDE, 'resultwords': ' wins the frame 8\u20130',
+            'result as read': OVERRIDE_AS_READ + ' wins the frame 8\u20130', 'time': f'Frame 1 \u00b7 {RUNNING}',
             'at the table': 'name2',
         },
         'cut short': {'venue at 1280': 'result…'},
@@ -342,6 +374,38 @@ SEEN = '''JSON.stringify((() => {
         if (element.hasAttribute('title') && element.title !== element.textContent)
             seen[`${keyOf(element)} title`] = element.title;
     }
+    // A text that begins with a name written right to left, or holding a
+    // directional control, read as it stands on the screen from left to
+    // right, letter by letter where each is painted: the letters of the name
+    // reversed, as they appear, and every figure where a viewer finds it.
+    const readLeftToRight = element => {
+        const letters = [];
+        const texts = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+        for (let text = texts.nextNode(); text; text = texts.nextNode())
+            for (let at = 0; at < text.length; ++at) {
+                const letter = document.createRange();
+                letter.setStart(text, at);
+                letter.setEnd(text, at + 1);
+                const box = letter.getBoundingClientRect();
+                if (box.width > 0)
+                    letters.push({x: box.left + box.width / 2, y: box.top + box.height / 2, letter: text.data[at]});
+            }
+        // Line by line, top to bottom: letters whose middles lie within a few
+        // pixels of one another's height share a line.
+        letters.sort((one, other) => one.y - other.y);
+        const lines = [];
+        for (const letter of letters) {
+            if (lines.length === 0 || letter.y - lines[lines.length - 1][0].y > 4)
+                lines.push([]);
+            lines[lines.length - 1].push(letter);
+        }
+        return lines.map(line => line.sort((one, other) => one.x - other.x).map(each => each.letter).join(''))
+            .join(' ').replace(/ +/g, ' ');
+    };
+    const steered = /[\u0590-\u08ff\u200e\u200f\u202a-\u202e\u2066-\u2069\ufb1d-\ufdff\ufe70-\ufefe]/;
+    for (const element of [...document.querySelectorAll('.named, .result')].filter(shown))
+        if (steered.test(element.textContent))
+            seen[`${keyOf(element)} as read`] = readLeftToRight(element);
     const marked = [...document.querySelectorAll('#p1name, #p2name, .name1, .name2')]
         .filter(name => shown(name) && getComputedStyle(name).color === 'rgb(255, 214, 10)');
     if (marked.length > 0)
