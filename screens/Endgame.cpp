@@ -23,10 +23,21 @@ TForm4::TForm4(Game &game, OnCall<TReportScreen> &reportWindow)
     // In the room between the caption and "Exit", moving neither.
     auto *report = new Button(this, QStringLiteral("reportbutton"), {284, 5, 89, 33}, QStringLiteral("Report..."));
     connect(report, &QPushButton::clicked, this, &TForm4::reportbuttonClick);
+    // In the room left of the caption.
+    m_newGame = new Button(this, QStringLiteral("newgamebutton"), {14, 5, 89, 33}, QStringLiteral("New Game..."));
+    m_newGame->hide();
     setTabOrder(exit, report);
+    setTabOrder(report, m_newGame);
     setDefaultButton(exit);
     exit->setFocus();
     setAccessibleDescription(QStringLiteral("End of Game"));
+}
+
+void TForm4::offerNewGame(QAction *newGame)
+{
+    addAction(newGame);
+    connect(m_newGame, &QPushButton::clicked, newGame, &QAction::trigger);
+    m_newGame->show();
 }
 
 void TForm4::Button1Click()

@@ -513,7 +513,12 @@ void TMainScreen::Timer1Timer()
 
 void TMainScreen::newGame()
 {
-    if (!isEnabled() || !leaveTheGameInPlay(m_game, this, QStringLiteral("Start a new game")))
+    // From the game in play, or from its end: End of Game stays behind the
+    // setup window until the next game starts, and comes back if it does not.
+    const bool gameOver = m_game.board().phase == scoring::Phase::gameover && Form4->isVisible();
+    if (!(isEnabled() || gameOver) || m_game.desk().task() != Desk::Task::free)
+        return;
+    if (!leaveTheGameInPlay(m_game, frontmost(), QStringLiteral("Start a new game")))
         return;
     SetupForm->offerNewGame(m_game.match(), m_game.onRecord().unfinished());
     SetupForm->showForm();

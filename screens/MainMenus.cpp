@@ -53,7 +53,9 @@ void TMainScreen::buildMenus()
     };
 
     QMenu *gameMenu = m_menuBar->addMenu(QStringLiteral("&Game"));
-    action(gameMenu, "actionNewGame", QStringLiteral("&New Game..."), [this] { newGame(); });
+    action(gameMenu, "actionNewGame", QStringLiteral("&New Game..."), [this] {
+        newGame();
+    })->setShortcut(QKeySequence::New);
     action(gameMenu, "actionReport", QStringLiteral("&Report..."), [this] {
         m_onCall.report.window().showGameInPlay(this);
     })->setShortcut(Qt::CTRL | Qt::Key_R);

@@ -67,12 +67,14 @@ ProgramWindows::ProgramWindows(Game &game)
     holdsTheDesk(Form2, game.desk(), Desk::Task::changingTheScores);
     holdsTheDesk(Form3, game.desk(), Desk::Task::enteringAFoul);
     game.desk().seeQuestionsBy(aQuestionWaits);
-    // Undo and redo reach back from the end of a frame and of the game.
+    // Undo and redo reach back from the end of a frame and of the game; a
+    // new game is set up from the end of the game too.
     for (const char *name : {"actionUndo", "actionRedo"}) {
         QAction *action = MainScreen->findChild<QAction *>(QString::fromLatin1(name));
         Form1->addAction(action);
         Form4->addAction(action);
     }
+    Form4->offerNewGame(MainScreen->findChild<QAction *>(QStringLiteral("actionNewGame")));
     MainScreen->reopenAudience();
 }
 

@@ -2,6 +2,7 @@
 // won on the black or by "End Frame", a drawn frame settled by a name, the
 // next frame set up, and the End of Game window that ends the run.
 
+#include "Game.h"
 #include "Main.h"
 #include "Play.h"
 
@@ -61,6 +62,8 @@ private slots:
     void theDecidingFrameEndsTheGame_data();
     void theDecidingFrameEndsTheGame();
     void exitOnTheEndOfGameWindowByAClick();
+    void theNextGameFromTheEndOfTheGame_data();
+    void theNextGameFromTheEndOfTheGame();
 
 private:
     std::optional<Scoreboard> m_board;
@@ -285,6 +288,50 @@ void TestFrameDialogs::exitOnTheEndOfGameWindowByAClick()
     QCOMPARE(Scoreboard::mainText("TopPanel"), QStringLiteral("0 (1) 1"));
     Scoreboard::click(endOfGame, "Button1");
     QCOMPARE(m_board->exitCode(), std::optional<int>(0));
+}
+
+void TestFrameDialogs::theNextGameFromTheEndOfTheGame_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Ctrl+N") << true;
+    QTest::newRow("New Game...") << false;
+}
+
+void TestFrameDialogs::theNextGameFromTheEndOfTheGame()
+{
+    QFETCH(bool, byKey);
+    const auto askForANewGame = [byKey] {
+        if (byKey)
+            Scoreboard::key(endOfGame, Qt::Key_N, Qt::ControlModifier);
+        else
+            Scoreboard::click(endOfGame, "newgamebutton");
+        QVERIFY(shown(setup));
+        QVERIFY(shown(setup, "cancelbutton"));
+    };
+    m_board->startGame(annAndBea + Entries{{"firsttoeditbox", "1"}});
+    actions({"endframebutton"});
+    Scoreboard::click(endOfFrame, "Button2");
+    QVERIFY(shown(endOfGame));
+    // "Cancel" goes back to the end of the game, which is still over.
+    askForANewGame();
+    QCOMPARE(entry(setup, "p1nameeditbox")->text(), QStringLiteral("Ann"));
+    Scoreboard::click(setup, "cancelbutton");
+    QTRY_VERIFY(!shown(setup));
+    QVERIFY(shown(endOfGame));
+    QVERIFY(!enabled(mainScreen));
+    // "OK" starts the next game without leaving the program.
+    askForANewGame();
+    Scoreboard::type(setup, "p2nameeditbox", QStringLiteral("Cy"));
+    Scoreboard::key(setup, Qt::Key_Return);
+    Scoreboard::waitForTheMainScreen();
+    QVERIFY(!shown(endOfGame));
+    QCOMPARE(Scoreboard::mainText("TopPanel"), QStringLiteral("0 (1) 0"));
+    QCOMPARE(Scoreboard::mainText("p2name"), QStringLiteral("Cy - 0"));
+    QCOMPARE(m_board->exitCode(), std::nullopt);
+    // The game before is on record, finished.
+    const auto games = Scoreboard::game().onRecord().unfinished();
+    QVERIFY(std::none_of(games.cbegin(), games.cend(),
+                         [](const journal::GameSummary &game) { return game.player2 == "Bea"; }));
 }
 
 QTEST_MAIN(TestFrameDialogs)

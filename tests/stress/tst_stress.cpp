@@ -96,6 +96,13 @@ QString cut(const QString &text)
     return QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), 255);
 }
 
+// A name as the game keeps it: without blanks at its ends, and one blank
+// where several stand together.
+QString kept(const QString &typed)
+{
+    return typed.trimmed().replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
 // How many reds a rule sees on the table. Reds below 0 can be set up, but
 // never potted.
 enum class Reds { left, none, belowZero, any };
@@ -303,8 +310,8 @@ struct Model
 
     void start(const QString &name1, const QString &name2, const int numbers[6], qint64 now)
     {
-        name[0] = cut(name1);
-        name[1] = cut(name2);
+        name[0] = kept(cut(name1));
+        name[1] = kept(cut(name2));
         score[0] = numbers[0];
         score[1] = numbers[1];
         firstTo = numbers[2];
