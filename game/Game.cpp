@@ -1,12 +1,12 @@
 #include "Game.h"
 
+#include "Kept.h"
+
 namespace {
 
-// Kept as the players' figures match them, without the blanks a name pasted
-// from a list or a spreadsheet's cell so often brings.
 std::string keptName(const std::string &typed)
 {
-    return Leagues::keptName(QString::fromStdString(typed)).toStdString();
+    return names::kept(QString::fromStdString(typed)).toStdString();
 }
 
 } // namespace
@@ -126,7 +126,7 @@ QString Game::redoText() const
 void Game::start(const scoring::GameSetup &setup)
 {
     if (m_journal)
-        m_journal->beginGame(m_leagues.competitionNamed(m_competitionOfNewGame).toStdString());
+        m_journal->beginGame(m_competitionOfNewGame.simplified().toStdString());
     m_history = history::History();
     m_lastTime = 0;
     scoring::GameSetup named = setup;

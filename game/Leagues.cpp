@@ -10,6 +10,7 @@
 #include <QDateTime>
 
 #include "Game.h"
+#include "Kept.h"
 #include "matchstate.h"
 
 namespace {
@@ -62,19 +63,6 @@ journal::Journal *Leagues::journalOr(QString &error) const
 std::string Leagues::keyOf(const QString &name)
 {
     return name.simplified().toCaseFolded().toStdString();
-}
-
-QString Leagues::keptName(const QString &typed)
-{
-    QString name;
-    bool afterBlank = false;
-    for (const QChar letter : typed.trimmed()) {
-        const bool blank = letter.isSpace();
-        if (!(blank && afterBlank))
-            name.append(letter);
-        afterBlank = blank;
-    }
-    return name;
 }
 
 std::map<std::string, std::string> Leagues::merges(journal::Journal &journal, QString &error) const
@@ -241,7 +229,7 @@ std::optional<std::string> Leagues::merge(const std::vector<std::string> &keys, 
     journal::Journal *journal = journalOr(error);
     if (!journal)
         return std::nullopt;
-    const QString called = keptName(name);
+    const QString called = names::kept(name);
     const std::string calledKey = keyOf(called);
     if (called.isEmpty() || keys.empty()) {
         error = QStringLiteral("A name for the player is needed");
@@ -314,6 +302,11 @@ std::vector<QString> Leagues::competitions(QString &error) const
     std::sort(names.begin(), names.end(),
               [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
     return names;
+}
+
+void Leagues::nameCompetitionOfNewGame(const QString &typed)
+{
+    m_game.setCompetitionOfNewGame(competitionNamed(typed));
 }
 
 QString Leagues::competitionNamed(const QString &name) const

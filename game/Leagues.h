@@ -32,9 +32,6 @@ public:
 
     // A player's key: the name with blanks trimmed (inner runs made one) and case folded (QString::toCaseFolded).
     static std::string keyOf(const QString &name);
-    // A name as it is kept: the blanks at either end taken off, and a run of them inside made the first of them;
-    // every other letter as typed.
-    static QString keptName(const QString &typed);
 
     // Every game on record summed up, merges applied, cached with the games; empty with the reason when they
     // cannot be read.
@@ -58,6 +55,9 @@ public:
     std::vector<QString> competitions(QString &error) const;
     // The spelling a competition so named is on record by; for a new one the name, trimmed; empty for none.
     QString competitionNamed(const QString &name) const;
+    // The competition the next game started counts for, as typed at the
+    // setup: kept under the spelling first used for it.
+    void nameCompetitionOfNewGame(const QString &typed);
     QString competitionOf(std::int64_t game, QString &error) const;
     // Puts a game in a competition; empty: in none.
     bool setCompetition(std::int64_t game, const QString &name, QString &error);

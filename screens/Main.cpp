@@ -505,7 +505,7 @@ void TMainScreen::Timer1Timer()
         if (!m_game.onRecord().takeUp(resumed, why))
             application::reportFailure(this, QStringLiteral("The game cannot be taken up: ") + why);
     } else if (SetupForm->accepted()) {
-        m_game.setCompetitionOfNewGame(SetupForm->competition());
+        m_game.leagues().nameCompetitionOfNewGame(SetupForm->competition());
         m_game.start(*SetupForm->accepted());
     }
     Timer2Timer();

@@ -155,7 +155,7 @@ void TestLeagues::withoutAJournalEveryAnswerIsWhyNot()
 void TestLeagues::aGamesCompetitionIsWrittenWithItsStartAndChangedLater()
 {
     keepGames();
-    m_game->setCompetitionOfNewGame(QStringLiteral(" Winter  League "));
+    m_game->leagues().nameCompetitionOfNewGame(QStringLiteral(" Winter  League "));
     m_game->start(setup("Ann", "Bea", 2));
     m_now += 60'000;
     m_game->take(red);
@@ -186,13 +186,13 @@ void TestLeagues::competitionsAreMatchedAsPlayersAre()
     const QString club = QStringLiteral("Club League");
     // Named at the setup, in Past Games, and by an earlier version, which
     // kept a spelling of its own apart.
-    m_game->setCompetitionOfNewGame(club);
+    m_game->leagues().nameCompetitionOfNewGame(club);
     m_game->start(setup("Ann", "Bea", 1));
     for (const scoring::Action &step : {red, black, endFrame, closeFrame}) {
         m_now += 60'000;
         QVERIFY(m_game->take(step));
     }
-    m_game->setCompetitionOfNewGame(QStringLiteral(" CLUB  league"));
+    m_game->leagues().nameCompetitionOfNewGame(QStringLiteral(" CLUB  league"));
     m_game->start(setup("Bea", "Cy", 1));
     for (const scoring::Action &step : {red, black, endFrame, closeFrame}) {
         m_now += 60'000;
@@ -432,7 +432,7 @@ void TestLeagues::aLevelGameCountsAsDrawnOnceItIsNoLongerPlayed()
 {
     keepGames();
     const QString winter = QStringLiteral("Winter");
-    m_game->setCompetitionOfNewGame(winter);
+    m_game->leagues().nameCompetitionOfNewGame(winter);
     m_game->start(setup("Ann", "Bea", 2));
     // A frame each, Bea breaking off the second: 1-1 and still in play.
     for (const scoring::Action &step : {red, black, endFrame, closeFrame, red, black, endFrame, closeFrame}) {
@@ -448,7 +448,7 @@ void TestLeagues::aLevelGameCountsAsDrawnOnceItIsNoLongerPlayed()
     QVERIFY(table->standings.empty());
 
     // Another game set up: the first has stopped level.
-    m_game->setCompetitionOfNewGame({});
+    m_game->leagues().nameCompetitionOfNewGame({});
     m_game->start(setup("Cy", "Di", 1));
     m_now += 60'000;
     QVERIFY(m_game->take(red));
