@@ -3,7 +3,8 @@
 # --feed 0 --pad; the link with its pairing code is copied from View >
 # Scoring Pad (its Copy link button) and opened in headless Chromium at a
 # phone's size, 390 by 844, with touch emulated: every press is a finger's
-# tap. A red and the black, the pink refused (not on), a foul of 4 through
+# tap. A red and the black, the pink refused (not on), a red refused while
+# the Foul window is open on the desktop (the pad says why), a foul of 4 through
 # the pad's points dialog, a free ball, the blue, End of Break, Undo and
 # Change Scores through its dialog: the program follows each (its game as
 # the feed has it), End Frame opens End of
@@ -73,6 +74,17 @@ expect_game "$port" "8 0 1 14 playing" "the black from the pad"
 tap '#pot-pink'
 expect_on "$phone" "$(text status)" "Not taken" "the pink, not on"
 expect_game "$port" "8 0 1 14 playing" "the pink refused"
+
+# While the operator enters a foul at the desk, a press of the pad is not
+# taken, and the pad says why; the 0 the Foul window offers cancels it.
+click_on_board $((92 + 44)) $((362 + 16))
+foul_window=$(window_titled '^Foul$')
+tap '#pot-red'
+expect_on "$phone" "$(text status)" "Not taken: the operator is entering a foul" "a red with the Foul window open"
+expect_game "$port" "8 0 1 14 playing" "the red refused with the Foul window open"
+xdotool key Return
+foul_closed() { ! is_shown "$foul_window"; }
+wait_until foul_closed || fail "the Foul window stays open after Enter on its 0"
 
 # A foul of 4 through the pad's points dialog: Bea to play, a free ball hers.
 tap '#foul'
