@@ -64,18 +64,3 @@ void TMainScreen::keepPlace()
     m_placeToKeep->stop();
     kept::keepMainPlace(pos());
 }
-
-void TMainScreen::reopenAudience()
-{
-    if (kept::audience().open)
-        showAudience(true);
-}
-
-void TMainScreen::keepAudience(bool open)
-{
-    QString screen = kept::audience().screen;
-    const TAudienceScreen *audience = m_onCall.audience.made();
-    if (open && audience && audience->screen())
-        screen = audience->screen()->name();
-    kept::keepAudience({open, screen});
-}

@@ -1,6 +1,7 @@
-// The main screen's menus and what they open: undo and redo, the audience
-// display, the live feed, the report, past games, players and the league table, the keys of a keypad,
-// and the notes at the right of the menu bar.
+// The main screen's menus and what they open: undo and redo, the referee's
+// calls, the report, past games, players and the league table (the audience
+// display and the live feed by MainAudience and MainPad), the keys of a
+// keypad, and the notes at the right of the menu bar.
 
 #include "Main.h"
 
@@ -238,117 +239,6 @@ void TMainScreen::lendScoringKeys(QWidget *window) const
 {
     window->addActions(m_scoringKeys);
     m_numLockOff->watch(window);
-}
-
-void TMainScreen::showAudience(bool open)
-{
-    if (!open) {
-        if (TAudienceScreen *audience = m_onCall.audience.made())
-            audience->hide();
-        offerAudienceFullScreen(false);
-        keepAudience(false);
-        return;
-    }
-    // Made when first asked for, so that a program that never shows it
-    // starts as quickly as one without it.
-    const bool made = m_onCall.audience.made();
-    TAudienceScreen &audience = m_onCall.audience.window();
-    if (!made)
-        connect(&audience, &TAudienceScreen::closed, this, [this] {
-            m_audienceAction->setChecked(false);
-            offerAudienceFullScreen(false);
-            keepAudience(false);
-        });
-    audience.refresh();
-    audience.open(*this, kept::audience().screen);
-    // Moved to another screen while open, it opens there next time.
-    if (!made)
-        connect(audience.windowHandle(), &QWindow::screenChanged, this, [this, &audience](const QScreen *moved) {
-            if (moved && audience.isVisible())
-                keepAudience(true);
-        });
-    m_audienceAction->setChecked(true);
-    offerAudienceFullScreen(true);
-    keepAudience(true);
-}
-
-bool TMainScreen::startFeed(const QString &address, quint16 port, QString &error)
-{
-    if (!m_feed) {
-        outlets::Outlets *outlets = outlets::find(error);
-        if (!outlets) {
-            m_feedAction->setChecked(false);
-            return false;
-        }
-        m_feed = outlets->newFeed(m_game.asSource(), this);
-    }
-    const bool started = m_feed->start(address, port, error);
-    m_feedAction->setChecked(started);
-    if (started) {
-        m_feedPort = m_feed->port();
-        m_feed->setPadOn(kept::padOn());
-    }
-    // A port asked for is served on again at the next run; any free port
-    // is a new one each time.
-    if (started && port != 0)
-        kept::keepFeedPort(port);
-    showFeed();
-    return started;
-}
-
-void TMainScreen::askAndStartFeed()
-{
-    // The port is asked the first time; after that the feed comes back on it.
-    if (m_feedPort == 0) {
-        const std::optional<int> port = application::askNumber(
-            this, QStringLiteral("Live Feed"), QStringLiteral("The port to serve the live feed on:"), 8080, 1, 65535);
-        if (!port) {
-            m_feedAction->setChecked(false);
-            return;
-        }
-        m_feedPort = static_cast<quint16>(*port);
-    }
-    const QString localHost = QStringLiteral("127.0.0.1");
-    const QString address = m_feed && !m_feed->address().isEmpty() ? m_feed->address() : localHost;
-    QString error;
-    if (!startFeed(address, m_feedPort, error)) {
-        application::notify(this,
-                            QStringLiteral("The live feed cannot start on port %1: %2").arg(m_feedPort).arg(error));
-        m_feedPort = 0;
-    }
-}
-
-void TMainScreen::stopFeed()
-{
-    if (m_feed)
-        m_feed->stop();
-    m_feedAction->setChecked(false);
-    showFeed();
-}
-
-void TMainScreen::showFeed()
-{
-    if (!m_feed || !m_feed->listening()) {
-        m_feedNote->clear();
-        plaintext::setToolTip(m_feedNote, QString());
-        return;
-    }
-    // Written as a browser takes it: an IPv6 address in brackets.
-    QUrl location;
-    location.setScheme(QStringLiteral("http"));
-    location.setHost(m_feed->address());
-    location.setPort(m_feed->port());
-    location.setPath(QStringLiteral("/"));
-    const QString where = location.authority();
-    if (m_feed->openBeyondThisMachine()) {
-        m_feedNote->setText(QStringLiteral("Live feed open to the network at %1").arg(where)
-                            + (m_feed->padOn() ? QStringLiteral(" · Scoring pad open to the network") : QString()));
-        m_feedNote->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold; padding: 0 6px;"));
-    } else {
-        m_feedNote->setText(QStringLiteral("Live feed at %1").arg(where));
-        m_feedNote->setStyleSheet(QStringLiteral("padding: 0 6px;"));
-    }
-    plaintext::setToolTip(m_feedNote, location.toString());
 }
 
 void TMainScreen::showFrameMenu()

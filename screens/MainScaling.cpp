@@ -46,14 +46,6 @@ void TMainScreen::buildSizeMenu(QMenu *viewMenu)
     setWindowFlags(m_resizableAction->isChecked() ? fixedFrame | Qt::WindowMaximizeButtonHint : fixedFrame);
 }
 
-void TMainScreen::offerAudienceFullScreen(bool open)
-{
-    // Two actions on one key would leave the key to neither.
-    m_audienceFullScreen->setEnabled(open);
-    m_audienceFullScreen->setShortcut(open ? QKeySequence(Qt::Key_F11) : QKeySequence());
-    m_fullScreenAction->setShortcut(open ? QKeySequence(Qt::SHIFT | Qt::Key_F11) : QKeySequence(Qt::Key_F11));
-}
-
 QSize TMainScreen::firstSize() const
 {
     qreal factor = 1;
