@@ -57,8 +57,8 @@ std::optional<scoring::Action> actionOf(const Row &row, const scoring::GameSetup
         const bool secondBrokeOff = row.a >= player2BrokeOff;
         const std::int64_t rules = secondBrokeOff ? row.a - player2BrokeOff : row.a;
         // Games started before the rules were written with the start were
-        // kept under the simplified rules.
-        if (rules == 0 || rules == static_cast<std::int64_t>(scoring::Rulebook::simplified))
+        // kept under the simplified rules, and broken off by player 1.
+        if ((rules == 0 && !secondBrokeOff) || rules == static_cast<std::int64_t>(scoring::Rulebook::simplified))
             started.rules = scoring::Rulebook::simplified;
         else if (rules == static_cast<std::int64_t>(scoring::Rulebook::referee))
             started.rules = scoring::Rulebook::referee;
