@@ -142,6 +142,8 @@ TSetupForm::TSetupForm()
     m_brokeoffbox->setObjectName(QStringLiteral("brokeoffbox"));
     m_brokeoffbox->addItems({QStringLiteral("Player 1"), QStringLiteral("Player 2")});
     m_brokeoffbox->setAccessibleName(QStringLiteral("Broke off"));
+    // Where a combo box is read by its choice, this says what is chosen.
+    m_brokeoffbox->setAccessibleDescription(QStringLiteral("Who broke off the frame the game starts in"));
     m_brokeoffbox->setFont(fonts::tahoma(12));
     m_brokeoffbox->setGeometry(304, 134, 94, 22);
 
