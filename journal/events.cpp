@@ -8,11 +8,10 @@ namespace {
 
 using namespace scoring::action;
 
-scoring::GameSetup withRules(scoring::GameSetup setup, scoring::Rulebook rules)
-{
-    setup.rules = rules;
-    return setup;
-}
+// Added to the rules in a start's row when player 2 broke off. A program
+// that knew only the rules refuses such a game rather than play it from
+// the wrong player.
+constexpr std::int64_t player2BrokeOff = 10;
 
 bool fits16(std::int64_t value)
 {
@@ -25,7 +24,7 @@ Row actionRow(const scoring::Action &action)
         [](const auto &step) -> Row {
             using Step = std::decay_t<decltype(step)>;
             if constexpr (std::is_same_v<Step, StartGame>)
-                return {"start", static_cast<std::int64_t>(step.setup.rules)};
+                return startRow(step.setup);
             else if constexpr (std::is_same_v<Step, PotRed>)
                 return {"red"};
             else if constexpr (std::is_same_v<Step, PotColour>)
@@ -54,13 +53,23 @@ std::optional<scoring::Action> actionOf(const Row &row, const scoring::GameSetup
 {
     const auto i16 = [](std::int64_t value) { return static_cast<std::int16_t>(value); };
     if (row.kind == "start") {
+        scoring::GameSetup started = setup;
+        const bool secondBrokeOff = row.a >= player2BrokeOff;
+        const std::int64_t rules = secondBrokeOff ? row.a - player2BrokeOff : row.a;
         // Games started before the rules were written with the start were
-        // kept under the simplified rules.
-        if (row.a == 0 || row.a == static_cast<std::int64_t>(scoring::Rulebook::simplified))
-            return StartGame{withRules(setup, scoring::Rulebook::simplified)};
-        if (row.a == static_cast<std::int64_t>(scoring::Rulebook::referee))
-            return StartGame{withRules(setup, scoring::Rulebook::referee)};
-        return std::nullopt;
+        // kept under the simplified rules, and broken off by player 1.
+        if ((rules == 0 && !secondBrokeOff) || rules == static_cast<std::int64_t>(scoring::Rulebook::simplified))
+            started.rules = scoring::Rulebook::simplified;
+        else if (rules == static_cast<std::int64_t>(scoring::Rulebook::referee))
+            started.rules = scoring::Rulebook::referee;
+        else
+            return std::nullopt;
+        if (!fits16(row.b) || !fits16(row.c))
+            return std::nullopt;
+        started.brokeoff = secondBrokeOff ? 2 : 1;
+        started.p1start = i16(row.b);
+        started.p2start = i16(row.c);
+        return StartGame{started};
     }
     if (row.kind == "red")
         return PotRed{};
@@ -86,6 +95,12 @@ std::optional<scoring::Action> actionOf(const Row &row, const scoring::GameSetup
 }
 
 } // namespace
+
+Row startRow(const scoring::GameSetup &setup)
+{
+    const std::int64_t rules = static_cast<std::int64_t>(setup.rules);
+    return {"start", setup.brokeoff == 2 ? rules + player2BrokeOff : rules, setup.p1start, setup.p2start};
+}
 
 Row toRow(const history::Event &event)
 {

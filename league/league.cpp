@@ -22,20 +22,20 @@ std::int16_t plus(std::int16_t count, int more)
 // A game's sums for one player. Its frames are the game's as it ended,
 // those it was set up with (a game taken up mid-match) among them:
 // the result stands whoever scored it. Everything else is what was scored
-// on record: the points since the setup (not a score it was set up with,
-// nor a handicap), every break, the one running in a frame in play
-// included, and fouls only in the frames that are over, as the frames they
-// are divided by.
+// on record: the points scored in its frames (not the score a frame began
+// with: a score it was set up with, nor a start), every break, the one
+// running in a frame in play included, and fouls only in the frames that
+// are over, as the frames they are divided by.
 void sumUp(const record::Game &game, std::size_t side, Side &sums)
 {
     sums.name = game.names[side];
     sums.framesWon = game.framesWon[side];
     sums.framesLost = game.framesWon[1 - side];
     sums.points = game.totalPoints[side];
-    if (!game.frames.empty() && !game.frames.front().course.empty()) {
-        const record::ScoreAt &setUp = game.frames.front().course.front();
-        sums.points -= side == 0 ? setUp.p1score : setUp.p2score;
-    }
+    // What each frame began with was given, not scored: the scores of a
+    // frame taken up midway, and a start.
+    for (const record::Frame &frame : game.frames)
+        sums.points -= frame.startScores[side];
     sums.highestBreak = game.highestBreak[side];
     for (const record::Frame &frame : game.frames) {
         if (frame.finished) {

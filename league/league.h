@@ -34,7 +34,7 @@ struct Side
     // The game's frames as it ended, those it was set up with included.
     std::int16_t framesWon = 0;
     std::int16_t framesLost = 0;
-    std::int32_t points = 0; // points scored since the setup, in the game's frames
+    std::int32_t points = 0; // points scored in the game's frames, their starts left out
     std::int16_t highestBreak = 0;
     std::int16_t breaks50 = 0;       // breaks of 50 to 99
     std::int16_t breaks100 = 0;      // breaks of 100 or more

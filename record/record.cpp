@@ -80,6 +80,7 @@ private:
         const scoring::MatchState &match = m_state.match;
         m_game.names = {match.player1name, match.player2name};
         m_game.firstto = match.firstto;
+        m_game.starts = {match.p1start, match.p2start};
         m_game.bestof = scoring::board(m_state).bestof;
         m_game.started = time;
         newFrame(time);
@@ -92,6 +93,7 @@ private:
         frame.brokeoff = m_state.brokeoff;
         frame.started = time;
         frame.course.push_back({time, m_state.match.p1score, m_state.match.p2score});
+        frame.startScores = {m_state.match.p1score, m_state.match.p2score};
         m_game.frames.push_back(frame);
     }
 

@@ -61,6 +61,9 @@ struct Frame
     std::int64_t ended = 0; // when it was over (the black, or End Frame); 0 while in play
     std::vector<Break> breaks;
     std::vector<ScoreAt> course; // from its start, after every step that changed a score
+    // The scores it began from: the players' starts, or for the game's first
+    // frame the scores it was set up with.
+    std::array<std::int16_t, 2> startScores{};
 
     std::int64_t length() const { return ended > started ? ended - started : 0; }
     bool operator==(const Frame &) const = default;
@@ -71,12 +74,16 @@ struct Game
     std::array<std::string, 2> names;
     std::int16_t firstto = 0;
     std::int16_t bestof = 0;
+    // Each player's start, the points every frame after the first began
+    // with: a handicap.
+    std::array<std::int16_t, 2> starts{};
     std::array<std::int16_t, 2> framesWon{};
     bool finished = false;
     int winner = 0; // 1 or 2 once finished
     std::int64_t started = 0;
     std::int64_t lastPlayed = 0;
     std::vector<Frame> frames; // the frames played, the one in play last
+    // The frames' scores added up, each frame's start among them.
     std::array<std::int32_t, 2> totalPoints{};
     std::array<std::int16_t, 2> highestBreak{};
     std::array<std::int16_t, 2> fouls{};
@@ -90,6 +97,8 @@ struct Game
     std::vector<Break> breaksOf(int atLeast) const;
     // The average length of the finished frames; 0 when none is finished.
     std::int64_t averageFrameLength() const;
+    // Whether either player had a start.
+    bool handicapped() const { return starts[0] != 0 || starts[1] != 0; }
 
     bool operator==(const Game &) const = default;
 };

@@ -83,7 +83,9 @@ QByteArray framesCsv(const record::Game &game)
                              "player1_misses",
                              "player2_misses",
                              "player1_played_again",
-                             "player2_played_again"});
+                             "player2_played_again",
+                             "player1_start",
+                             "player2_start"});
     for (const record::Frame &frame : game.frames) {
         const auto &[one, two] = frame.players;
         // A frame in play has no end, no length and no winner yet.
@@ -110,7 +112,9 @@ QByteArray framesCsv(const record::Game &game)
                        number(one.misses),
                        number(two.misses),
                        number(one.playedAgain),
-                       number(two.playedAgain)});
+                       number(two.playedAgain),
+                       number(frame.startScores[0]),
+                       number(frame.startScores[1])});
     }
     return csv;
 }

@@ -55,7 +55,9 @@ QJsonObject setupObject(const scoring::GameSetup &setup)
             {"scores", pair(setup.p1score, setup.p2score)},
             {"framesWon", pair(setup.p1frameswon, setup.p2frameswon)},
             {"reds", setup.redsontable},
-            {"rules", setup.rules == scoring::Rulebook::referee ? refereeRules : simplifiedRules}};
+            {"rules", setup.rules == scoring::Rulebook::referee ? refereeRules : simplifiedRules},
+            {"starts", pair(setup.p1start, setup.p2start)},
+            {"brokeOff", setup.brokeoff}};
 }
 
 // An event as the journal names it, with its numbers named.
@@ -207,6 +209,8 @@ scoring::GameSetup readSetup(const QJsonValue &value, int version)
     Names fields{"players", "firstTo", "scores", "framesWon", "reds"};
     if (version >= 2)
         fields << QStringLiteral("rules");
+    if (version >= 3)
+        fields << QStringLiteral("starts") << QStringLiteral("brokeOff");
     const QJsonObject object = fieldsOf(value, where, fields);
     const QJsonArray players = object["players"].toArray();
     if (!object["players"].isArray() || players.size() != 2)
@@ -230,6 +234,13 @@ scoring::GameSetup readSetup(const QJsonValue &value, int version)
             setup.rules = scoring::Rulebook::referee;
         else if (rules != simplifiedRules)
             refuse(QStringLiteral("the setup's rules are not \"referee\" or \"simplified\""));
+    }
+    // Before the third layout nobody had a start, and player 1 broke off.
+    if (version >= 3) {
+        const auto starts = pairOf(object["starts"], QStringLiteral("the setup's starts"));
+        setup.p1start = starts[0];
+        setup.p2start = starts[1];
+        setup.brokeoff = int(integer(object["brokeOff"], QStringLiteral("the setup's player who broke off"), 1, 2));
     }
     return setup;
 }
@@ -281,8 +292,10 @@ history::Event readEvent(const QJsonValue &value, std::size_t number, const scor
     } else if (row.kind == "award") {
         row.a = integer(object["player"], where + QStringLiteral("'s player"), 1, 2);
     } else if (row.kind == "start") {
-        // The rules stand in the setup here, not in the event.
-        row.a = static_cast<std::int64_t>(setup.rules);
+        // What the journal keeps in the start's row stands in the setup here.
+        const std::int64_t time = row.time;
+        row = journal::startRow(setup);
+        row.time = time;
     } else if (row.kind == "scores") {
         const auto scores = pairOf(object["scores"], where + QStringLiteral("'s scores"));
         row.a = scores[0];

@@ -18,8 +18,10 @@ namespace report {
 
 // The layout written. Version 1, written before the rules of a game, its
 // misses, Play Again and awarded frames were kept, is still read: its games
-// were kept under the simplified rules.
-inline constexpr int jsonVersion = 2;
+// were kept under the simplified rules. So is version 2, written before the
+// players' starts and who broke off were kept with the setup: none had a
+// start, and player 1 broke off.
+inline constexpr int jsonVersion = 3;
 inline constexpr int oldestJsonVersion = 1;
 // No game's record comes near these: a day of 35 frames is about a
 // megabyte and 20,000 events.

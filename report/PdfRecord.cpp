@@ -86,6 +86,9 @@ void header(Pages &pages, const record::Game &game, const Fonts &font)
         both(QStringLiteral("Fouls"), [&](int side) {
             return QStringLiteral("%1 (%2 points given)").arg(game.fouls[side]).arg(game.foulPoints[side]);
         })};
+    // A handicap first: what every frame after the first began from.
+    if (game.handicapped())
+        rows.insert(rows.begin(), both(QStringLiteral("Start"), [&](int side) { return number(game.starts[side]); }));
     // The misses and Play Again where there were any.
     const auto addIfAny = [&](const QString &what, const std::array<std::int16_t, 2> &figures) {
         if (figures[0] != 0 || figures[1] != 0)

@@ -173,14 +173,15 @@ bool apply(GameState &state, const Action &action, std::int64_t time)
 {
     const GameState before = state;
     if (const auto *start = std::get_if<StartGame>(&action)) {
-        if (state.phase != Phase::nogame)
+        // Only one of the two players can have broken off.
+        if (state.phase != Phase::nogame || (start->setup.brokeoff != 1 && start->setup.brokeoff != 2))
             return false;
         startgame(state.match, start->setup);
         state.phase = Phase::playing;
         state.frame = clamp16(std::max(1LL, 1LL + state.match.p1frameswon + state.match.p2frameswon));
         state.framestarted = time;
         state.rules = start->setup.rules;
-        state.brokeoff = 1;
+        state.brokeoff = start->setup.brokeoff;
         return true;
     }
     if (const auto *close = std::get_if<CloseFrame>(&action)) {

@@ -24,7 +24,9 @@ void startgame(MatchState &state, const GameSetup &setup)
     state.p1frameswon = setup.p1frameswon;
     state.p2frameswon = setup.p2frameswon;
     state.redsontable = setup.redsontable;
-    state.atthetable = 1;
+    state.p1start = setup.p1start;
+    state.p2start = setup.p2start;
+    state.atthetable = static_cast<std::int16_t>(setup.brokeoff == 2 ? 2 : 1);
     setAllColoursOnTable(state);
 
     // No reds: the game opens in the clearance.
@@ -33,7 +35,8 @@ void startgame(MatchState &state, const GameSetup &setup)
 
 void newframe(MatchState &state)
 {
-    state.p1score = state.p2score = 0;
+    state.p1score = state.p1start;
+    state.p2score = state.p2start;
     state.p1break = state.p2break = 0;
     state.p1framehighestbreak = state.p2framehighestbreak = 0;
     state.p1framefouls = state.p2framefouls = 0;

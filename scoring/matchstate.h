@@ -52,6 +52,10 @@ struct MatchState
     std::int16_t p2framefoulpoints = 0;
     std::int16_t p1gamefoulpoints = 0;
     std::int16_t p2gamefoulpoints = 0;
+    // Each player's start, the handicap every frame after the first begins
+    // from (the first begins from the scores set up).
+    std::int16_t p1start = 0;
+    std::int16_t p2start = 0;
     std::string p1ballon;
     std::string p2ballon;
 
@@ -82,18 +86,24 @@ struct GameSetup
     std::int16_t p1frameswon = 0;
     std::int16_t p2frameswon = 0;
     std::int16_t redsontable = 15;
+    // The points each player begins every later frame with: a handicap.
+    std::int16_t p1start = 0;
+    std::int16_t p2start = 0;
+    // Who broke off the frame the game starts in, 1 or 2: at the table as it
+    // starts, the players breaking off in turn from there.
+    int brokeoff = 1;
     Rulebook rules = Rulebook::referee;
 
     bool operator==(const GameSetup &) const = default;
 };
 
-// Starts the game from the setup. Player 1 breaks off. A game set up with no
-// reds begins in the clearance, on the yellow.
+// Starts the game from the setup, the player who broke off at the table. A
+// game set up with no reds begins in the clearance, on the yellow.
 void startgame(MatchState &state, const GameSetup &setup);
 
-// Clears the frame: scores, breaks, frame records and fouls to 0, fifteen reds
-// and all six colours back. Names, frames won, the player at the table and the
-// game records stay.
+// Clears the frame: the scores back to the players' starts, breaks, frame
+// records and fouls to 0, fifteen reds and all six colours back. Names,
+// starts, frames won, the player at the table and the game records stay.
 void newframe(MatchState &state);
 
 // One player's side of the record: player 1's fields for 1, player 2's for 2.

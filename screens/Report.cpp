@@ -308,11 +308,15 @@ void TReportScreen::showHeader()
     if (const std::int64_t average = game.averageFrameLength(); average > 0)
         when += QStringLiteral(" \u00b7 average frame ") + report::duration(average);
     setText(m_when, when);
-    QString totals = QStringLiteral("Points %1 \u00b7 highest breaks %2 \u00b7 fouls %3 (%4 points)")
-                         .arg(gametexts::pair(game.totalPoints[0], game.totalPoints[1]),
-                              gametexts::pair(game.highestBreak[0], game.highestBreak[1]),
-                              gametexts::pair(game.fouls[0], game.fouls[1]),
-                              gametexts::pair(game.foulPoints[0], game.foulPoints[1]));
+    // A handicap first: the points every frame after the first began from.
+    QString totals = game.handicapped()
+                       ? QStringLiteral("Starts %1 \u00b7 ").arg(gametexts::pair(game.starts[0], game.starts[1]))
+                       : QString();
+    totals += QStringLiteral("Points %1 \u00b7 highest breaks %2 \u00b7 fouls %3 (%4 points)")
+                  .arg(gametexts::pair(game.totalPoints[0], game.totalPoints[1]),
+                       gametexts::pair(game.highestBreak[0], game.highestBreak[1]),
+                       gametexts::pair(game.fouls[0], game.fouls[1]),
+                       gametexts::pair(game.foulPoints[0], game.foulPoints[1]));
     // Misses and Play Again where there were any.
     const auto addIfAny = [&totals](const char *what, const std::array<std::int16_t, 2> &figures) {
         if (figures[0] != 0 || figures[1] != 0)

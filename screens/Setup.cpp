@@ -1,6 +1,7 @@
 #include "Setup.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QPainter>
 #include <QToolButton>
@@ -127,6 +128,24 @@ TSetupForm::TSetupForm()
     m_competitioneditbox = edit(competition, "competitioneditbox", {208, 52, 190, 18}, "", "Competition");
     m_competitioneditbox->blankControlCharacters();
     m_competitioneditbox->setText(kept::competition());
+    // A handicap, in the rows under the competition: the points each player
+    // begins every later frame with, and who broke off the frame the game
+    // starts in.
+    auto *p1start = label(m_moreSettings, "p1startlabel", {208, 80, 93, 18}, "Player 1 Start");
+    auto *p2start = label(m_moreSettings, "p2startlabel", {208, 108, 93, 18}, "Player 2 Start");
+    label(m_moreSettings, "brokeofflabel", {208, 136, 93, 18}, "Broke Off");
+    m_p1starteditbox = edit(p1start, "p1starteditbox", {304, 80, 37, 18}, "0", "Player 1 start");
+    m_p2starteditbox = edit(p2start, "p2starteditbox", {304, 108, 37, 18}, "0", "Player 2 start");
+    connect(m_p1starteditbox, &QLineEdit::textChanged, this, [this](const QString &text) { carryStart(1, text); });
+    connect(m_p2starteditbox, &QLineEdit::textChanged, this, [this](const QString &text) { carryStart(2, text); });
+    m_brokeoffbox = new QComboBox(m_moreSettings);
+    m_brokeoffbox->setObjectName(QStringLiteral("brokeoffbox"));
+    m_brokeoffbox->addItems({QStringLiteral("Player 1"), QStringLiteral("Player 2")});
+    m_brokeoffbox->setAccessibleName(QStringLiteral("Broke off"));
+    // Where a combo box is read by its choice, this says what is chosen.
+    m_brokeoffbox->setAccessibleDescription(QStringLiteral("Who broke off the frame the game starts in"));
+    m_brokeoffbox->setFont(fonts::tahoma(12));
+    m_brokeoffbox->setGeometry(304, 134, 94, 22);
 
     auto *ok = new Button(this, QStringLiteral("BitBtn1"), {416, 8, 81, 37}, QStringLiteral("OK"));
     ok->setIcon(tick());
@@ -180,6 +199,18 @@ void TSetupForm::layOut()
     setFixedSize(formWidth, groups + (offer ? resumeStripHeight : 0));
 }
 
+void TSetupForm::carryStart(int player, const QString &start)
+{
+    // A new game with a start begins its first frame at it too, unless the
+    // operator typed a score of their own for that frame.
+    EditBox *score = player == 1 ? m_p1scoreeditbox : m_p2scoreeditbox;
+    QString &put = m_scorePut[player - 1];
+    if (score->text() != put)
+        return;
+    put = start;
+    score->setText(start);
+}
+
 void TSetupForm::offerResume(const std::vector<journal::GameSummary> &unfinished)
 {
     m_offered = unfinished.empty() ? 0 : unfinished.front().id;
@@ -197,6 +228,8 @@ void TSetupForm::offerNewGame(const scoring::MatchState &inPlay, const std::vect
     m_p1nameeditbox->setText(QString::fromStdString(inPlay.player1name));
     m_p2nameeditbox->setText(QString::fromStdString(inPlay.player2name));
     m_firsttoeditbox->setText(QString::fromStdString(scoring::inttostr(inPlay.firstto)));
+    m_p1starteditbox->setText(QString::fromStdString(scoring::inttostr(inPlay.p1start)));
+    m_p2starteditbox->setText(QString::fromStdString(scoring::inttostr(inPlay.p2start)));
     m_cancelButton->show();
     offerResume(unfinished);
     m_p1nameeditbox->setFocus(Qt::OtherFocusReason);
@@ -232,14 +265,17 @@ void TSetupForm::Button1Click()
 
 void TSetupForm::BitBtn1Click()
 {
-    // Read in the order the game is started from: the scores, the frames to
-    // win, the frames won, the reds.
+    // Read in the order the game is started from: the starts, which the
+    // scores may have been carried from, the scores, the frames to win, the
+    // frames won, the reds.
     struct NumberBox
     {
         EditBox *box;
         std::int16_t scoring::GameSetup::*field;
     };
     const NumberBox numbers[] = {
+        {m_p1starteditbox, &scoring::GameSetup::p1start},
+        {m_p2starteditbox, &scoring::GameSetup::p2start},
         {m_p1scoreeditbox, &scoring::GameSetup::p1score},
         {m_p2scoreeditbox, &scoring::GameSetup::p2score},
         {m_firsttoeditbox, &scoring::GameSetup::firstto},
@@ -265,6 +301,7 @@ void TSetupForm::BitBtn1Click()
         }
         setup.*number.field = *reading.value;
     }
+    setup.brokeoff = m_brokeoffbox->currentIndex() == 1 ? 2 : 1;
     m_competition = QString::fromStdString(m_competitioneditbox->typed()).simplified();
     kept::keepCompetition(m_competition);
     m_accepted = setup;

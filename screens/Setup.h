@@ -1,8 +1,9 @@
 #pragma once
 // The setup window: the players' names and the frames that win the game, and
-// behind "More..." the scores, frames won and reds to start from, and the
-// competition the game counts for. "OK" reads
-// every number; a number it cannot take is reported and the window stays.
+// behind "More..." the scores, frames won and reds to start from, the
+// competition the game counts for, and a handicap: each player's start and
+// who broke off. "OK" reads every number; a number it cannot take is
+// reported and the window stays.
 // When an unfinished game is on record, "Resume" offers to take it up; for a
 // new game during play, "Cancel" goes back to the game in play.
 
@@ -15,6 +16,7 @@
 
 class Button;
 class QAction;
+class QComboBox;
 class QToolButton;
 class ColourLabel;
 class EditBox;
@@ -38,8 +40,8 @@ public:
     void takeUpAtOnce(std::int64_t game) { m_resume = game; }
     // Offers the latest of these games to be taken up; none hides the offer.
     void offerResume(const std::vector<journal::GameSummary> &unfinished);
-    // Asks for a new game during play: the names and frames to win of the
-    // game in play stand in the boxes, and "Cancel" goes back to it.
+    // Asks for a new game during play: the names, frames to win and starts
+    // of the game in play stand in the boxes, and "Cancel" goes back to it.
     void offerNewGame(const scoring::MatchState &inPlay, const std::vector<journal::GameSummary> &unfinished);
     // The windows over the record and the help, which the main screen's
     // menus open: offered here too, for the menus are out of reach while
@@ -53,6 +55,7 @@ private:
     void cancelbuttonClick();
     void setExpanded(bool expanded);
     void layOut();
+    void carryStart(int player, const QString &start);
 
     GroupBox *m_moreSettings = nullptr;
     EditBox *m_p1nameeditbox = nullptr;
@@ -64,6 +67,13 @@ private:
     EditBox *m_p2frameswoneditbox = nullptr;
     EditBox *m_redsontableeditbox = nullptr;
     EditBox *m_competitioneditbox = nullptr;
+    EditBox *m_p1starteditbox = nullptr;
+    EditBox *m_p2starteditbox = nullptr;
+    QComboBox *m_brokeoffbox = nullptr;
+    // What the window last put in each player's Score box: a start typed is
+    // carried there only while the box still holds it, never over a score
+    // the operator typed.
+    QString m_scorePut[2] = {QStringLiteral("0"), QStringLiteral("0")};
     Button *m_more = nullptr;
     Button *m_resumeButton = nullptr;
     Button *m_cancelButton = nullptr;

@@ -1,9 +1,11 @@
 // The setup window driven as the operator drives it: the names and numbers
 // typed, "More..." and "OK", what reaches the game (a name without blanks
-// at its ends or doubled), and what a number that cannot be read leaves
-// behind.
+// at its ends or doubled), what a number that cannot be read leaves
+// behind, and a handicap: the starts, carried into the Score boxes, that
+// every later frame begins from, and who broke off.
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -21,8 +23,8 @@ namespace {
 
 using Entries = QList<QPair<QString, QString>>;
 
-const QStringList moreBoxes{"p1scoreeditbox", "p2scoreeditbox", "p1frameswoneditbox", "p2frameswoneditbox",
-                            "redsontableeditbox"};
+const QStringList moreBoxes{"p1scoreeditbox",     "p2scoreeditbox", "p1frameswoneditbox", "p2frameswoneditbox",
+                            "redsontableeditbox", "p1starteditbox", "p2starteditbox"};
 
 // The field of the game that a number box of the setup window fills.
 std::int16_t fieldOf(const QString &box)
@@ -31,7 +33,8 @@ std::int16_t fieldOf(const QString &box)
     const QMap<QString, std::int16_t MatchState::*> fields{
         {"p1scoreeditbox", &MatchState::p1score},         {"p2scoreeditbox", &MatchState::p2score},
         {"firsttoeditbox", &MatchState::firstto},         {"p1frameswoneditbox", &MatchState::p1frameswon},
-        {"p2frameswoneditbox", &MatchState::p2frameswon}, {"redsontableeditbox", &MatchState::redsontable}};
+        {"p2frameswoneditbox", &MatchState::p2frameswon}, {"redsontableeditbox", &MatchState::redsontable},
+        {"p1starteditbox", &MatchState::p1start},         {"p2starteditbox", &MatchState::p2start}};
     return match().*fields.value(box);
 }
 
@@ -41,6 +44,17 @@ void tabThrough(const QStringList &order)
         Scoreboard::key(setup, Qt::Key_Tab);
         QCOMPARE(focused(setup), name);
     }
+}
+
+// Player 2 chosen as the one who broke off, by the keys: Tab from the last
+// start to the box, and Down.
+void player2BrokeOff()
+{
+    Scoreboard::click(setup, "p2starteditbox");
+    tabThrough({"brokeoffbox"});
+    Scoreboard::key(setup, Qt::Key_Down);
+    QCOMPARE(qobject_cast<QComboBox *>(Scoreboard::control(setup, "brokeoffbox"))->currentText(),
+             QStringLiteral("Player 2"));
 }
 
 } // namespace
@@ -66,6 +80,9 @@ private slots:
     void aRefusedNumberKeepsTheWindowOpen();
     void theRecordAndHelpOpenFromTheSetupWindow_data();
     void theRecordAndHelpOpenFromTheSetupWindow();
+    void aStartIsCarriedIntoItsScoreBox_data();
+    void aStartIsCarriedIntoItsScoreBox();
+    void aHandicapOverTwoFramesAndANewGame();
 
 private:
     std::optional<Scoreboard> m_board;
@@ -123,7 +140,8 @@ void TestSetupWindow::moreShowsTheOtherBoxes()
     QVERIFY(!shown(setup, "Button1"));
     Scoreboard::click(setup, "p1nameeditbox");
     tabThrough({"p2nameeditbox", "firsttoeditbox", "p1scoreeditbox", "p2scoreeditbox", "p1frameswoneditbox",
-                "p2frameswoneditbox", "redsontableeditbox", "competitioneditbox", "BitBtn1", "p1nameeditbox"});
+                "p2frameswoneditbox", "redsontableeditbox", "competitioneditbox", "p1starteditbox", "p2starteditbox",
+                "brokeoffbox", "BitBtn1", "p1nameeditbox"});
 
     for (const auto &[box, text] : Entries{{"p1scoreeditbox", "12"},
                                            {"p2scoreeditbox", "30"},
@@ -257,6 +275,7 @@ void TestSetupWindow::numbersAreReadAsTyped_data()
     QTest::newRow("largest") << "p2scoreeditbox" << "32767" << "p2name" << "Player 2 - 32767";
     QTest::newRow("smallest") << "p2scoreeditbox" << "-32768" << "p2name" << "Player 2 - -32768";
     QTest::newRow("frames won one short of the target") << "p2frameswoneditbox" << "2" << "TopPanel" << "0 (5) 2";
+    QTest::newRow("a start, and the score with it") << "p1starteditbox" << "-32768" << "p1name" << "-32768 - Player 1";
 }
 // clang-format on
 
@@ -308,6 +327,12 @@ void TestSetupWindow::aRefusedNumberKeepsTheWindowOpen_data()
     QTest::newRow("first refused in reading order")
         << true << names + Entries{{"firsttoeditbox", "x"}, {"p2scoreeditbox", "y"}, {"redsontableeditbox", "z"}}
         << "p2scoreeditbox" << "'y' is not a valid integer value.";
+    // The starts are read first: the scores may have been carried from them.
+    QTest::newRow("a start that is no number")
+        << true << names + Entries{{"p2starteditbox", "x"}} << "p2starteditbox" << "'x' is not a valid integer value.";
+    QTest::newRow("a start before a score")
+        << true << names + Entries{{"p1scoreeditbox", "y"}, {"p1starteditbox", "40000"}} << "p1starteditbox"
+        << "'40000' is out of range (-32768 to 32767).";
     // A box of "More Settings" is read while out of view; refused, it is shown.
     QTest::newRow("out of view") << false << names + Entries{{"redsontableeditbox", ""}} << "redsontableeditbox"
                                  << "'' is not a valid integer value.";
@@ -404,6 +429,81 @@ void TestSetupWindow::theRecordAndHelpOpenFromTheSetupWindow()
     opened->close();
     // No game was started for it.
     QCOMPARE(match().player1name, std::string());
+}
+
+// clang-format off
+void TestSetupWindow::aStartIsCarriedIntoItsScoreBox_data()
+{
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<int>("p1score");
+    QTest::addColumn<int>("p2score");
+
+    QTest::newRow("a start") << Entries{{"p1starteditbox", "14"}} << 14 << 0;
+    QTest::newRow("each player's into their own") << Entries{{"p2starteditbox", "-7"}} << 0 << -7;
+    QTest::newRow("changed, carried again") << Entries{{"p1starteditbox", "14"}, {"p1starteditbox", "20"}} << 20 << 0;
+    QTest::newRow("a score typed first stays") << Entries{{"p1scoreeditbox", "3"}, {"p1starteditbox", "14"}} << 3 << 0;
+    QTest::newRow("a score typed after it stands")
+        << Entries{{"p1starteditbox", "14"}, {"p1scoreeditbox", "3"}, {"p1starteditbox", "20"}} << 3 << 0;
+    QTest::newRow("a score typed back to the start carried")
+        << Entries{{"p1starteditbox", "14"}, {"p1scoreeditbox", "3"}, {"p1scoreeditbox", "14"},
+                   {"p1starteditbox", "9"}} << 9 << 0;
+}
+// clang-format on
+
+void TestSetupWindow::aStartIsCarriedIntoItsScoreBox()
+{
+    QFETCH(Entries, entries);
+    QFETCH(int, p1score);
+    QFETCH(int, p2score);
+    Scoreboard::click(setup, "Button1");
+    for (const auto &[box, text] : entries)
+        Scoreboard::type(setup, box, text);
+    QCOMPARE(entry(setup, "p1scoreeditbox")->text(), QString::number(p1score));
+    QCOMPARE(entry(setup, "p2scoreeditbox")->text(), QString::number(p2score));
+    m_board->startGame();
+    QCOMPARE(int(match().p1score), p1score);
+    QCOMPARE(int(match().p2score), p2score);
+    QVERIFY(m_board->takeFailures().isEmpty());
+}
+
+void TestSetupWindow::aHandicapOverTwoFramesAndANewGame()
+{
+    // Ann gives Bea 14 a frame, and Bea broke off the frame taken up.
+    Scoreboard::click(setup, "Button1");
+    for (const auto &[box, text] :
+         Entries{{"p1nameeditbox", "Ann"}, {"p2nameeditbox", "Bea"}, {"p2starteditbox", "14"}})
+        Scoreboard::type(setup, box, text);
+    player2BrokeOff();
+    m_board->startGame();
+    QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("0 - Ann"));
+    QCOMPARE(Scoreboard::mainText("p2name"), QStringLiteral("Bea - 14"));
+    // Bea at the table, then Ann when her visit ends.
+    QCOMPARE(match().atthetable, 2);
+    actions({"red", "endofbreakbutton"});
+    QCOMPARE(match().atthetable, 1);
+    actions({"red", "blackball", "red", "blackball", "red", "blackball", "endframebutton"});
+    QTRY_VERIFY(shown(endOfFrame));
+    Scoreboard::key(endOfFrame, Qt::Key_Return);
+    QTRY_VERIFY(!shown(endOfFrame));
+
+    // The second frame begins at the starts, broken off by Ann.
+    QCOMPARE(Scoreboard::mainText("TopPanel"), QStringLiteral("1 (5) 0"));
+    QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("0 - Ann"));
+    QCOMPARE(Scoreboard::mainText("p2name"), QStringLiteral("Bea - 14"));
+    QCOMPARE(match().atthetable, 1);
+    actions({"red"});
+    QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("1 - Ann"));
+
+    // A new game offers the starts again, and begins its first frame at them.
+    fromGameMenu("actionNewGame", Qt::Key_N);
+    QTRY_VERIFY(shown(setup));
+    QCOMPARE(entry(setup, "p1starteditbox")->text(), QStringLiteral("0"));
+    QCOMPARE(entry(setup, "p2starteditbox")->text(), QStringLiteral("14"));
+    QCOMPARE(entry(setup, "p2scoreeditbox")->text(), QStringLiteral("14"));
+    m_board->startGame();
+    QCOMPARE(Scoreboard::mainText("p2name"), QStringLiteral("Bea - 14"));
+    QCOMPARE(match().p2start, 14);
+    QVERIFY(m_board->takeFailures().isEmpty());
 }
 
 QTEST_MAIN(TestSetupWindow)

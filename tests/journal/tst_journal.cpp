@@ -18,6 +18,7 @@
 #include "FailingDisk.h"
 #include "FileAlone.h"
 #include "RandomPlay.h"
+#include "events.h"
 #include "journal.h"
 
 using namespace scoring;
@@ -109,6 +110,9 @@ private slots:
     void aGameKeptByAnotherProgramIsNotOffered();
     void everyGameIsListedAndCanBeDeleted();
     void aWholeGameIsPutOnRecord();
+    void aHandicapIsKeptWithTheStart();
+    void startRowsOfEveryVersionAreRead_data();
+    void startRowsOfEveryVersionAreRead();
     void damagedFilesAreLeftAsTheyAre_data();
     void damagedFilesAreLeftAsTheyAre();
     void aFailingDiskLosesNothing_data();
@@ -307,6 +311,90 @@ void TestJournal::aWholeGameIsPutOnRecord()
     QVERIFY(!journal->addGame(impossible, error));
     QCOMPARE(journal->allGames(error).size(), std::size_t(1));
     QVERIFY(!journal->addGame({actionEvent(PotRed{}, at)}, error));
+}
+
+void TestJournal::aHandicapIsKeptWithTheStart()
+{
+    GameSetup setup = annAndBea(3);
+    setup.p1start = 14;
+    setup.p2start = -32768;
+    setup.brokeoff = 2;
+    Kept kept;
+    std::string error;
+    {
+        auto journal = opened(folder());
+        QVERIFY(journal);
+        journal->beginGame();
+        QVERIFY(kept.play(*journal, actionEvent(StartGame{setup}, at)));
+        QVERIFY(kept.play(*journal, actionEvent(PotRed{}, at + 1000)));
+    }
+    auto journal = opened(folder());
+    QVERIFY(journal);
+    std::vector<Event> read;
+    QVERIFY2(journal->readGame(1, read, error), error.c_str());
+    QVERIFY(read == kept.events);
+    QVERIFY(std::get<StartGame>(read.front().step.action).setup == setup);
+    QCOMPARE(replayed(read).state().match.p2break, 1);
+
+    // The same steps without the handicap are another game.
+    std::vector<Event> plain = kept.events;
+    plain.front() = actionEvent(StartGame{annAndBea(3)}, at);
+    std::int64_t sameAs = 0;
+    QVERIFY2(journal->addGame(plain, error, &sameAs), error.c_str());
+    QCOMPARE(sameAs, std::int64_t(0));
+}
+
+// clang-format off
+void TestJournal::startRowsOfEveryVersionAreRead_data()
+{
+    QTest::addColumn<journal::Row>("row");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<Rulebook>("rules");
+    QTest::addColumn<int>("brokeoff");
+    QTest::addColumn<int>("p1start");
+    QTest::addColumn<int>("p2start");
+
+    const auto start = [](std::int64_t a, std::int64_t b = 0, std::int64_t c = 0) {
+        return journal::Row{"start", a, b, c, at};
+    };
+    QTest::newRow("before the rules") << start(0) << true << Rulebook::simplified << 1 << 0 << 0;
+    QTest::newRow("simplified, before the handicap") << start(1) << true << Rulebook::simplified << 1 << 0 << 0;
+    QTest::newRow("referee, before the handicap") << start(2) << true << Rulebook::referee << 1 << 0 << 0;
+    QTest::newRow("player 2 broke off") << start(12) << true << Rulebook::referee << 2 << 0 << 0;
+    QTest::newRow("simplified, player 2 broke off") << start(11) << true << Rulebook::simplified << 2 << 0 << 0;
+    QTest::newRow("starts") << start(2, 14, -7) << true << Rulebook::referee << 1 << 14 << -7;
+    QTest::newRow("the widest starts") << start(12, -32768, 32767) << true << Rulebook::referee << 2 << -32768 << 32767;
+    QTest::newRow("rules unknown") << start(3) << false << Rulebook::referee << 0 << 0 << 0;
+    QTest::newRow("rules unknown, player 2 broke off") << start(13) << false << Rulebook::referee << 0 << 0 << 0;
+    QTest::newRow("player 2 before the rules") << start(10) << false << Rulebook::referee << 0 << 0 << 0;
+    QTest::newRow("a start beyond a field") << start(2, 32768) << false << Rulebook::referee << 0 << 0 << 0;
+    QTest::newRow("the other beyond a field") << start(2, 0, -32769) << false << Rulebook::referee << 0 << 0 << 0;
+}
+// clang-format on
+
+void TestJournal::startRowsOfEveryVersionAreRead()
+{
+    QFETCH(journal::Row, row);
+    QFETCH(bool, read);
+    // The setup from the game's row: what the start's row holds stands over it.
+    GameSetup kept = annAndBea();
+    kept.p1start = 99;
+    kept.brokeoff = 2;
+    const std::optional<Event> event = journal::fromRow(row, kept);
+    QCOMPARE(event.has_value(), read);
+    if (!read)
+        return;
+    const GameSetup &setup = std::get<StartGame>(event->step.action).setup;
+    QTEST(setup.rules, "rules");
+    QTEST(setup.brokeoff, "brokeoff");
+    QTEST(int(setup.p1start), "p1start");
+    QTEST(int(setup.p2start), "p2start");
+    QCOMPARE(setup.player1name, kept.player1name);
+    // Written again, a row of this version is the same row.
+    const journal::Row again = journal::toRow(*event);
+    if (row.a != 0)
+        QCOMPARE(std::tie(again.kind, again.a, again.b, again.c, again.time),
+                 std::tie(row.kind, row.a, row.b, row.c, row.time));
 }
 
 // clang-format off

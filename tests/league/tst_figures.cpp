@@ -1,8 +1,9 @@
 // A game summed up for the players' figures, from its steps: a century, a
 // 50 with a free ball in it, an awarded frame, a re-spotted black and a
 // frame in play; steps taken back left out; players over several games, a
-// spelling merged into another player; and a game taken up mid-match
-// through, counting its frames as it ended and the rest as seen.
+// spelling merged into another player; a game taken up mid-match
+// through, counting its frames as it ended and the rest as seen; and a
+// handicap, whose starts are no points scored.
 
 #include <QtTest>
 
@@ -72,6 +73,7 @@ private slots:
     void playersOverTheirGames();
     void aPlayersPage();
     void aGameTakenUpMidMatch();
+    void startsAreNoPointsScored();
 };
 
 void TestFigures::aGameSummedUp()
@@ -256,6 +258,30 @@ void TestFigures::aGameTakenUpMidMatch()
     const std::string kept = league::stored(figures);
     QCOMPARE(int(league::fromStored(kept)->sides[0].framesWon), 3);
     QVERIFY(!league::fromStored("1 " + kept.substr(kept.find(' ') + 1)));
+}
+
+void TestFigures::startsAreNoPointsScored()
+{
+    // Taken up at 50-0 in the first frame, Bea breaking off, with starts of
+    // 30 and -10: each scores 8 in it, and Ann wins 58-8. The second frame
+    // begins at 30-(-10): Ann makes 8 and fouls for 4, and wins 38-(-6).
+    scoring::GameSetup handicap = setup("Ann", "Bea", 2);
+    handicap.p1score = 50;
+    handicap.p1start = 30;
+    handicap.p2start = -10;
+    handicap.brokeoff = 2;
+    const record::Game game = record::read(steps({red, black, miss, red, black, miss, EndFrame{}, CloseFrame{}, red,
+                                                  black, scoring::action::Foul{4}, EndFrame{}, CloseFrame{}},
+                                                 handicap));
+    QVERIFY(game.finished);
+    QCOMPARE(game.frames.at(0).players[0].score, 58);
+    QCOMPARE(game.frames.at(1).players[1].score, -6);
+    // The record's points are its frames' scores added up, starts and all.
+    QCOMPARE(game.totalPoints, (std::array<std::int32_t, 2>{96, 2}));
+    const league::GameFigures figures = league::figuresOf(game, 1);
+    QCOMPARE(figures.sides[0].points, 16);
+    QCOMPARE(figures.sides[1].points, 12);
+    QCOMPARE(int(figures.sides[0].highestBreak), 8);
 }
 
 QTEST_APPLESS_MAIN(TestFigures)

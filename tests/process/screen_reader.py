@@ -67,6 +67,17 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def walk_shown(node):
+    """What is on the screen: nothing inside a node that is not, such as the
+    list of a closed combo box, whatever its items say of themselves."""
+    if not showing(node):
+        return
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk_shown(child)
+
+
 def find(root, role, name, shown=True):
     for node in walk(root):
         if node.getRoleName() == role and node.name == name and (not shown or showing(node)):
@@ -117,7 +128,7 @@ def wait_equal(what, read, want):
 # What every node on the screen must be: named, and in a role that says what
 # it is, with the interfaces that role needs.
 WINDOW_ROLES = {"frame", "dialog", "alert"}
-CONTROL_ROLES = {"menu bar", "menu item", "panel", "label", "push button", "check box", "text", "image"}
+CONTROL_ROLES = {"menu bar", "menu item", "panel", "label", "push button", "check box", "combo box", "text", "image"}
 
 
 def check_the_screen(app, moment):
@@ -127,9 +138,7 @@ def check_the_screen(app, moment):
             continue
         if window.getRoleName() not in WINDOW_ROLES:
             problems.append(f"window '{window.name}' is a {window.getRoleName()}")
-        for node in walk(window):
-            if not showing(node):
-                continue
+        for node in walk_shown(window):
             role = node.getRoleName()
             where = f"{role} '{node.name}' in '{window.name}'"
             interfaces = node.get_interfaces()

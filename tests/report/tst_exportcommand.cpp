@@ -229,6 +229,7 @@ private slots:
     void theCsvReadsBackAsTheRecord();
     void theRefereesCallsInThePdfAndTheCsv();
     void theJsonPutsTheSameGameOnRecord();
+    void theStartsInThePdfAndTheCsv();
     void makesTheFoldersItNeeds_data();
     void makesTheFoldersItNeeds();
     void refusedOptions_data();
@@ -386,7 +387,9 @@ void TestExportCommand::theCsvReadsBackAsTheRecord()
                                      "player1_misses",
                                      "player2_misses",
                                      "player1_played_again",
-                                     "player2_played_again"}};
+                                     "player2_played_again",
+                                     "player1_start",
+                                     "player2_start"}};
     const auto flag = [](bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); };
     for (const record::Frame &frame : m_record.frames) {
         const auto &[one, two] = frame.players;
@@ -412,7 +415,9 @@ void TestExportCommand::theCsvReadsBackAsTheRecord()
                           text(one.misses),
                           text(two.misses),
                           text(one.playedAgain),
-                          text(two.playedAgain)});
+                          text(two.playedAgain),
+                          text(frame.startScores[0]),
+                          text(frame.startScores[1])});
     }
     QCOMPARE(csvRows(out("csv"), "frames"), frames);
 
@@ -436,10 +441,10 @@ void TestExportCommand::theRefereesCallsInThePdfAndTheCsv()
     // misses of Bea's, two of them played again; frame 3 with a miss of Ann's.
     const std::vector<QStringList> frames = csvRows(folder.filePath("csv"), "frames");
     QCOMPARE(frames.size(), std::size_t(4));
-    QCOMPARE(frames[0].mid(16), (QStringList{"broke_off", "awarded", "respotted_black", "player1_misses",
-                                             "player2_misses", "player1_played_again", "player2_played_again"}));
+    QCOMPARE(frames[0].mid(16, 7), (QStringList{"broke_off", "awarded", "respotted_black", "player1_misses",
+                                                "player2_misses", "player1_played_again", "player2_played_again"}));
     const auto scoresAndCalls = [&frames](std::size_t row) {
-        return frames[row].mid(5, 1) + frames[row].mid(7, 2) + frames[row].mid(16);
+        return frames[row].mid(5, 1) + frames[row].mid(7, 2) + frames[row].mid(16, 7);
     };
     QCOMPARE(scoresAndCalls(1), (QStringList{"12", "19", "2", "1", "false", "true", "0", "1", "0", "1"}));
     QCOMPARE(scoresAndCalls(2), (QStringList{"12", "0", "1", "2", "true", "false", "0", "3", "0", "2"}));
@@ -486,6 +491,34 @@ void TestExportCommand::theJsonPutsTheSameGameOnRecord()
     QVERIFY2(journal->readGame(*added, onRecord, why), why.c_str());
     QVERIFY(onRecord == m_events);
     QVERIFY(recordOf(onRecord) == m_record);
+}
+
+void TestExportCommand::theStartsInThePdfAndTheCsv()
+{
+    QTemporaryDir folder;
+    const QString games = folder.filePath("games");
+    QVERIFY(putOnRecord(games, {seeded::handicapped().events()}));
+    const Run exported = run(m_program, {"--data-dir", games, "--export", "1", "--pdf", folder.filePath("game.pdf"),
+                                         "--csv", folder.filePath("csv")});
+    QCOMPARE(exported.exitCode, 0);
+
+    // Every frame began at 0-21: the first as it was set up, the others
+    // from the starts.
+    const std::vector<QStringList> frames = csvRows(folder.filePath("csv"), "frames");
+    QCOMPARE(frames.size(), std::size_t(4));
+    QCOMPARE(frames[0].mid(23), (QStringList{"player1_start", "player2_start"}));
+    const auto scoresAndStarts = [&frames](std::size_t row) {
+        return frames[row].mid(5, 1) + frames[row].mid(7, 2) + frames[row].mid(16, 1) + frames[row].mid(23);
+    };
+    QCOMPARE(scoresAndStarts(1), (QStringList{"32", "29", "1", "2", "0", "21"}));
+    QCOMPARE(scoresAndStarts(2), (QStringList{"8", "28", "2", "1", "0", "21"}));
+    QCOMPARE(scoresAndStarts(3), (QStringList{"32", "21", "1", "2", "0", "21"}));
+
+    // The PDF's totals, the starts first; the points are the frames'
+    // scores added up.
+    const QString cells =
+        pdfText(folder.filePath("game.pdf")).remove(u' ').replace(QRegularExpression(QStringLiteral("\n+")), "\n");
+    QVERIFY2(cells.contains(QStringLiteral("Start\n0\n21\nFrameswon\n2\n1\nPoints\n72\n78\n")), qPrintable(cells));
 }
 
 void TestExportCommand::makesTheFoldersItNeeds_data()

@@ -67,6 +67,18 @@ std::vector<Event> shortGame()
     return events;
 }
 
+// The short game with a handicap: starts of 14 and -7, which frame 2 and 3
+// begin from, and Bea breaking off frame 1.
+std::vector<Event> handicapGame()
+{
+    std::vector<Event> events = shortGame();
+    scoring::GameSetup &setup = std::get<StartGame>(events.front().step.action).setup;
+    setup.p1start = 14;
+    setup.p2start = -7;
+    setup.brokeoff = 2;
+    return events;
+}
+
 QByteArray shortDocument()
 {
     QString error;
@@ -101,12 +113,15 @@ private slots:
     void refused();
     void onlyAPlainFileOfARecordsSizeIsRead();
     void aRecordOfTheFirstLayoutStillOpens();
+    void aRecordOfTheSecondLayoutStillOpens();
+    void theHandicapStandsInTheSetup();
 };
 
 void TestJsonRecord::readBackIsTheSameGame_data()
 {
     QTest::addColumn<std::vector<Event>>("events");
     QTest::newRow("one of each kind") << shortGame();
+    QTest::newRow("a handicap, Bea breaking off") << handicapGame();
     for (std::uint64_t seed : {1, 2, 3})
         QTest::addRow("random game %llu", static_cast<unsigned long long>(seed)) << randomGame(seed, 800);
 }
@@ -133,7 +148,7 @@ void TestJsonRecord::aFileReadBack()
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = written.readAll().split('\n');
-    QVERIFY(lines.contains(R"(  "version": 2,)"));
+    QVERIFY(lines.contains(R"(  "version": 3,)"));
     QVERIFY(lines.contains(R"(  "result": {"finished":false,"framesWon":[2,0],"winner":null},)"));
     QVERIFY(lines.contains(
         R"(    {"awarded":false,"brokeOff":1,"frame":1,"respottedBlack":false,"scores":[8,5],"winner":1},)"));
@@ -164,13 +179,13 @@ void TestJsonRecord::refused_data()
     QTest::newRow("a list") << QByteArray("[]") << "it is not a game's record";
     QTest::newRow("another format") << replaced(R"("cuetally-game")", R"("cuetally-feed")")
                                     << "it is not a game's record";
-    QTest::newRow("version 3") << replaced(R"("version": 2)", R"("version": 3)")
-                               << "it is of another version of the record (3; this program reads 1 to 2)";
-    QTest::newRow("version 1.5") << replaced(R"("version": 2)", R"("version": 1.5)")
+    QTest::newRow("version 4") << replaced(R"("version": 3)", R"("version": 4)")
+                               << "it is of another version of the record (4; this program reads 1 to 3)";
+    QTest::newRow("version 1.5") << replaced(R"("version": 3)", R"("version": 1.5)")
                                  << "it is of another version of the record (1.5;";
-    QTest::newRow("version as text") << replaced(R"("version": 2)", R"("version": "2")")
+    QTest::newRow("version as text") << replaced(R"("version": 3)", R"("version": "3")")
                                      << "another version of the record (not a number;";
-    QTest::newRow("a field more") << replaced(R"("version": 2,)", R"("version": 2, "comment": "",)")
+    QTest::newRow("a field more") << replaced(R"("version": 3,)", R"("version": 3, "comment": "",)")
                                   << "the record holds a field this program does not write (\"comment\")";
     QTest::newRow("no setup") << changed([](QJsonObject &root) { root.remove("setup"); })
                               << "the record lacks its \"setup\"";
@@ -184,7 +199,7 @@ void TestJsonRecord::refused_data()
         << replaced("Bea Lindqvist", R"(Bea \ud800Lindqvist)")
         << "the second player's name holds half a character (a lone UTF-16 surrogate)";
     // The parser keeps one of two fields of a name; the file is refused.
-    QTest::newRow("a field twice in the record") << replaced(R"("version": 2,)", R"("version": 1, "version": 2,)")
+    QTest::newRow("a field twice in the record") << replaced(R"("version": 3,)", R"("version": 1, "version": 3,)")
                                                  << "it holds a field twice in one object (\"version\")";
     QTest::newRow("a field twice in an event") << replaced(R"({"kind":"red")", R"({"kind":"playagain","kind":"red")")
                                                << "it holds a field twice in one object (\"kind\")";
@@ -231,7 +246,21 @@ void TestJsonRecord::refused_data()
     QTest::newRow("Play Again with no foul before it")
         << replaced(R"({"kind":"endofbreak")", R"({"kind":"playagain")") << "event 6 (playagain) cannot be taken";
     QTest::newRow("the first layout with the second's fields")
-        << replaced(R"("version": 2)", R"("version": 1)") << "the setup holds a field this program does not write";
+        << replaced(R"("version": 3)", R"("version": 1)") << "the setup holds a field this program does not write";
+    QTest::newRow("the second layout with the third's fields")
+        << replaced(R"("version": 3)", R"("version": 2)") << "the setup holds a field this program does not write";
+    QTest::newRow("broken off by a third player")
+        << replaced(R"({"brokeOff":1,"firstTo")", R"({"brokeOff":3,"firstTo")")
+        << "the setup's player who broke off is not a whole number from 1 to 2";
+    QTest::newRow("one start") << replaced(R"("starts":[0,0])", R"("starts":[0])")
+                               << "the setup's starts is not a pair of numbers";
+    QTest::newRow("a start beyond a field") << replaced(R"("starts":[0,0])", R"("starts":[0,32768])")
+                                            << "the setup's starts is not a whole number from -32768 to 32767";
+    QTest::newRow("starts not the frames'")
+        << replaced(R"("starts":[0,0])", R"("starts":[5,0])") << "its result is not the one its events come to";
+    QTest::newRow("who broke off the first frame, not the frames'")
+        << replaced(R"({"brokeOff":1,"firstTo")", R"({"brokeOff":2,"firstTo")")
+        << "its result is not the one its events come to";
     QTest::newRow("who broke off, not the events'")
         << replaced(R"("brokeOff":2)", R"("brokeOff":1)") << "its result is not the one its events come to";
     QTest::newRow("no events") << changed([](QJsonObject &root) { root["events"] = QJsonArray(); })
@@ -304,11 +333,45 @@ void TestJsonRecord::aRecordOfTheFirstLayoutStillOpens()
     QCOMPARE(std::get<Foul>(read->at(5).step.action), (Foul{4, false}));
     // Written again, it is of the present layout, and its rules say so.
     const QByteArray again = report::toJson(*read, error);
-    QVERIFY(again.contains(R"("version": 2,)"));
+    QVERIFY(again.contains(R"("version": 3,)"));
     QVERIFY(again.contains(R"("rules":"simplified")"));
     const std::optional<std::vector<Event>> reread = report::fromJson(again, error);
     QVERIFY2(reread, qPrintable(error));
     QVERIFY(*reread == *read);
+}
+
+void TestJsonRecord::aRecordOfTheSecondLayoutStillOpens()
+{
+    // Written before the starts and who broke off were kept: nobody had a
+    // start, and Ann broke off.
+    QByteArray secondLayout = shortDocument();
+    secondLayout.replace(R"("version": 3)", R"("version": 2)")
+        .replace(R"({"brokeOff":1,"firstTo")", R"({"firstTo")")
+        .replace(R"(,"starts":[0,0])", "");
+    QString error;
+    const std::optional<std::vector<Event>> read = report::fromJson(secondLayout, error);
+    QVERIFY2(read, qPrintable(error));
+    QVERIFY(*read == shortGame());
+    const scoring::GameSetup &setup = std::get<StartGame>(read->front().step.action).setup;
+    QCOMPARE(setup.p1start, 0);
+    QCOMPARE(setup.p2start, 0);
+    QCOMPARE(setup.brokeoff, 1);
+}
+
+void TestJsonRecord::theHandicapStandsInTheSetup()
+{
+    QString error;
+    const QList<QByteArray> lines = report::toJson(handicapGame(), error).split('\n');
+    QVERIFY(lines.contains(R"(  "setup": {"brokeOff":2,"firstTo":3,"framesWon":[0,0],"players":["Ann Carter","Bea )"
+                           R"(Lindqvist"],"reds":15,"rules":"referee","scores":[0,0],"starts":[14,-7]},)"));
+    // Frame 1 from the scores set up, broken off by Bea; frame 2 from the
+    // starts, broken off by Ann.
+    QVERIFY(lines.contains(
+        R"(    {"awarded":false,"brokeOff":2,"frame":1,"respottedBlack":false,"scores":[5,8],"winner":2},)"));
+    QVERIFY(lines.contains(
+        R"(    {"awarded":true,"brokeOff":1,"frame":2,"respottedBlack":false,"scores":[20,8],"winner":1},)"));
+    QVERIFY(lines.contains(
+        R"(    {"awarded":false,"brokeOff":2,"frame":3,"respottedBlack":false,"scores":[14,-7],"winner":null})"));
 }
 
 QTEST_GUILESS_MAIN(TestJsonRecord)

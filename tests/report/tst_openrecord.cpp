@@ -197,9 +197,9 @@ void TestOpenRecord::anythingElseChangesNothing_data()
                               << QStringList{"game.json is not a game's record: it is not JSON (unterminated "
                                              "object at byte 11)."};
     QTest::newRow("another version")
-        << std::optional<QByteArray>(recordOf(gamePlayedElsewhere()).replace("\"version\": 2", "\"version\": 3"))
-        << QStringList{"game.json is not a game's record: it is of another version of the record (3; this "
-                       "program reads 1 to 2)."};
+        << std::optional<QByteArray>(recordOf(gamePlayedElsewhere()).replace("\"version\": 3", "\"version\": 4"))
+        << QStringList{"game.json is not a game's record: it is of another version of the record (4; this "
+                       "program reads 1 to 3)."};
     QTest::newRow("a second start")
         << std::optional<QByteArray>(recordOf(gamePlayedElsewhere()).replace("\"kind\":\"red\"", "\"kind\":\"start\""))
         << QStringList{"game.json is not a game's record: event 2 (start) cannot be taken where the game stands."};

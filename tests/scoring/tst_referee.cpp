@@ -3,7 +3,8 @@
 // free ball only as the first stroke after the opponent's foul, break-off in
 // turn, Play Again, misses in a row, awarded frames, the re-spotted black,
 // snookers at the value of the ball on, the result on the board and the
-// numbers a game can be set up with.
+// numbers a game can be set up with; and a handicap: the players' starts,
+// and who broke off the frame the game starts in.
 
 #include <QtTest>
 
@@ -25,6 +26,11 @@ GameSetup setupNamed(const QString &name)
         return steps::noReds();
     if (name == QLatin1String("colours only, simplified"))
         return steps::noReds(Rulebook::simplified);
+    if (name.startsWith(QLatin1String("player 2 broke off"))) {
+        GameSetup setup = name.endsWith(QLatin1String("simplified")) ? steps::simplified() : GameSetup{};
+        setup.brokeoff = 2;
+        return setup;
+    }
     if (name != QLatin1String("referee"))
         qFatal("no setup named %s", qPrintable(name));
     return {};
@@ -80,6 +86,9 @@ private slots:
     void snookersAtTheValueOfTheBallOn();
     void setupRanges_data();
     void setupRanges();
+    void startsBeginEveryLaterFrame_data();
+    void startsBeginEveryLaterFrame();
+    void onlyPlayer1Or2BreaksOff();
 };
 
 // clang-format off
@@ -238,6 +247,14 @@ void TestReferee::breakOffInTurn_data()
         << "simplified" << "scores:10,0 endframe close" << 1 << 1;
     QTest::newRow("simplified rules: player 2 wins and breaks off")
         << "simplified" << "scores:0,10 endframe close" << 2 << 2;
+    QTest::newRow("player 2 broke off: at the table") << "player 2 broke off" << "" << 2 << 2;
+    QTest::newRow("player 2 broke off: player 1 breaks off the next")
+        << "player 2 broke off" << "scores:0,10 endframe close" << 1 << 1;
+    QTest::newRow("player 2 broke off: player 2 the third")
+        << "player 2 broke off" << "scores:0,10 endframe close scores:10,0 endframe close" << 2 << 2;
+    QTest::newRow("player 2 broke off: the turn passes to player 1") << "player 2 broke off" << "red eob" << 2 << 1;
+    QTest::newRow("player 2 broke off, simplified: the winner breaks off")
+        << "player 2 broke off, simplified" << "scores:0,10 endframe close" << 2 << 2;
 }
 // clang-format on
 
@@ -455,6 +472,9 @@ void TestReferee::setupRanges_data()
     QTest::newRow("sixteen reds") << "redsontable" << "16" << 3 << 0 << "'16' is out of range (0 to 15)";
     QTest::newRow("reds below 0") << "redsontable" << "-1" << 3 << 0 << "'-1' is out of range (0 to 15)";
     QTest::newRow("a handicap below 0") << "p1score" << "-50" << 3 << -50 << "";
+    QTest::newRow("a start below 0") << "p1start" << "-32768" << 3 << -32768 << "";
+    QTest::newRow("a start beyond a field") << "p2start" << "32768" << 3 << 0
+                                            << "'32768' is out of range (-32768 to 32767)";
 }
 // clang-format on
 
@@ -468,7 +488,8 @@ void TestReferee::setupRanges()
     const std::map<QString, std::int16_t GameSetup::*> fields{
         {"firstto", &GameSetup::firstto},         {"p1frameswon", &GameSetup::p1frameswon},
         {"p2frameswon", &GameSetup::p2frameswon}, {"redsontable", &GameSetup::redsontable},
-        {"p1score", &GameSetup::p1score},
+        {"p1score", &GameSetup::p1score},         {"p1start", &GameSetup::p1start},
+        {"p2start", &GameSetup::p2start},
     };
     GameSetup soFar;
     soFar.firstto = std::int16_t(firstto);
@@ -477,6 +498,54 @@ void TestReferee::setupRanges()
     QCOMPARE(reading.ok(), refusal.isEmpty());
     if (reading.ok())
         QCOMPARE(int(*reading.value), value);
+}
+
+// clang-format off
+void TestReferee::startsBeginEveryLaterFrame_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QString>("course");
+    QTest::addColumn<QString>("scores");
+
+    // Set up with scores of 20-3 and starts of 14 and -7.
+    QTest::newRow("the first frame from the scores set up") << "referee" << "" << "20,3";
+    QTest::newRow("the second from the starts") << "referee" << "scores:30,3 endframe close" << "14,-7";
+    QTest::newRow("and the third")
+        << "referee" << "scores:30,3 endframe close red scores:14,40 endframe close" << "14,-7";
+    QTest::newRow("scored on from the start") << "referee" << "scores:30,3 endframe close red" << "14,-6";
+    QTest::newRow("a level frame: the black's 7 and then the starts")
+        << "referee" << "scores:20,20 endframe close2" << "14,-7";
+    QTest::newRow("the frame closed, taken back") << "referee" << "scores:30,3 endframe close undo" << "30,3";
+    QTest::newRow("under the simplified rules too") << "simplified" << "scores:30,3 endframe close" << "14,-7";
+}
+// clang-format on
+
+void TestReferee::startsBeginEveryLaterFrame()
+{
+    QFETCH(QString, rules);
+    QFETCH(QString, course);
+    GameSetup setup = setupNamed(rules);
+    setup.firstto = 5;
+    setup.p1score = 20;
+    setup.p2score = 3;
+    setup.p1start = 14;
+    setup.p2start = -7;
+    const GameState state = steps::game(course, setup).state();
+    QTEST(scoresOf(state.match), "scores");
+    // The starts are the game's, from frame to frame.
+    QCOMPARE(state.match.p1start, 14);
+    QCOMPARE(state.match.p2start, -7);
+}
+
+void TestReferee::onlyPlayer1Or2BreaksOff()
+{
+    for (int brokeoff : {0, 3, -1}) {
+        GameSetup setup;
+        setup.brokeoff = brokeoff;
+        history::History game;
+        QVERIFY(!game.apply(action::StartGame{setup}, 1'000'000));
+        QCOMPARE(game.state().phase, Phase::nogame);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestReferee)

@@ -109,6 +109,10 @@ void TestAccessibility::everyControlSaysWhatItIs_data()
     row("SetupForm", "p1nameeditbox", "Player 1 name", QAccessible::EditableText);
     row("SetupForm", "firsttoeditbox", "Frames to win", QAccessible::EditableText);
     row("SetupForm", "redsontableeditbox", "Reds on table", QAccessible::EditableText);
+    row("SetupForm", "p2starteditbox", "Player 2 start", QAccessible::EditableText);
+    row("SetupForm", "brokeofflabel", "Broke Off", QAccessible::StaticText);
+    // Read by its choice, as a combo box is; its description says of what.
+    row("SetupForm", "brokeoffbox", "Player 1", QAccessible::ComboBox);
     row("SetupForm", "BitBtn1", "OK", QAccessible::Button);
     row("Form3", "Edit1", "Foul points", QAccessible::EditableText);
     row("Form3", "Label2", "(Enter 0 to cancel foul)", QAccessible::StaticText);
@@ -167,6 +171,9 @@ void TestAccessibility::entriesAreLabelledByTheirLabels()
     QCOMPARE(labelOf("SetupForm", "p1nameeditbox"), QStringLiteral("Label1"));
     QCOMPARE(labelOf("SetupForm", "firsttoeditbox"), QStringLiteral("Label3"));
     QCOMPARE(labelOf("SetupForm", "redsontableeditbox"), QStringLiteral("Label9"));
+    QCOMPARE(labelOf("SetupForm", "p1starteditbox"), QStringLiteral("p1startlabel"));
+    QCOMPARE(accessible("SetupForm", "brokeoffbox")->text(QAccessible::Description),
+             QStringLiteral("Who broke off the frame the game starts in"));
     QCOMPARE(labelOf("Form2", "Edit1"), QStringLiteral("Label2"));
     QCOMPARE(labelOf("Form3", "Edit1"), QStringLiteral("Label1"));
     QCOMPARE(accessible("Form3", "Edit1")->text(QAccessible::Description), QStringLiteral("Enter 0 to cancel foul"));

@@ -1,7 +1,7 @@
 // The report window: a game on record shown in full (header, frames,
 // breaks of 20 and over, the chart of the frame chosen), a game under the
 // referee's rules with its misses, Play Again and frames won otherwise than
-// on the scores, the game in play followed step by step, the report opened from the End of Game window
+// on the scores, a game with a handicap, the game in play followed step by step, the report opened from the End of Game window
 // behind it, and a game of 1 or 35 frames read at a glance.
 
 #include <QGuiApplication>
@@ -93,6 +93,7 @@ private slots:
 
     void aGameOnRecordInFull();
     void aGameUnderTheRefereesRules();
+    void aGameWithAHandicap();
     void theGameInPlayIsFollowed();
     void fromTheEndOfGameWindow();
     void oneToThirtyFiveFrames_data();
@@ -190,6 +191,23 @@ void TestReport::aGameUnderTheRefereesRules()
     clickRow(frames, 1);
     QCOMPARE(reportText("reportcharttitle"),
              QStringLiteral("Frame 2: won by Ann Carter in 6 min, conceded or awarded"));
+}
+
+void TestReport::aGameWithAHandicap()
+{
+    m_board->startGame();
+    // Played later in the day than the game in play: first in the list.
+    seeded::onRecord(seeded::handicapped());
+    reportFromPastGames(0);
+    // The starts first; the points are the frames' scores added up.
+    QCOMPARE(reportText("reporttotals"), QStringLiteral("Starts 0–21 · Points 72–78 · highest breaks 32–8 · fouls "
+                                                        "0–0 (0–0 points)"));
+    // Di broke off the first frame, and each frame began at her 21.
+    QCOMPARE(rows("reportframes"), (QStringList{
+                                       "1|32|• 29|Cy Dunn|32–8|0–0|20:00|12 min",
+                                       "2|• 8|28|Di Evans|8–7|0–0|20:13|7 min",
+                                       "3|32|• 21|Cy Dunn|32–0|0–0|20:21|10 min",
+                                   }));
 }
 
 void TestReport::theGameInPlayIsFollowed()

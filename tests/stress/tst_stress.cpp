@@ -96,11 +96,12 @@ QString cut(const QString &text)
     return QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), 255);
 }
 
-// A name as the game keeps it: without blanks at its ends, and one blank
-// where several stand together.
-QString kept(const QString &typed)
+// A name as the game keeps it: read from its box cut to 255 characters,
+// then the blanks at its ends taken off and a run of them inside made one.
+QString keptName(const QString &typed)
 {
-    return typed.trimmed().replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return cut(typed).trimmed().replace(blanks, QStringLiteral(" "));
 }
 
 // How many reds a rule sees on the table. Reds below 0 can be set up, but
@@ -258,8 +259,8 @@ const SnookerCase snookerCases[] = {
 };
 
 // What a game can be set up with, in the order "OK" reads the numbers: the
-// two scores, the frames to win, the frames won of each player, the reds.
-// The frames won go up to one short of the frames to win.
+// two starts, the two scores, the frames to win, the frames won of each
+// player, the reds. The frames won go up to one short of the frames to win.
 constexpr int oneShortOfFirstTo = -1;
 struct SetupLimit
 {
@@ -268,8 +269,11 @@ struct SetupLimit
 };
 
 const SetupLimit setupLimits[] = {
-    {-32768, 32767}, {-32768, 32767}, {1, 32767}, {0, oneShortOfFirstTo}, {0, oneShortOfFirstTo}, {0, 15},
+    {-32768, 32767}, {-32768, 32767},        {-32768, 32767},        {-32768, 32767},
+    {1, 32767},      {0, oneShortOfFirstTo}, {0, oneShortOfFirstTo}, {0, 15},
 };
+// Where each number stands among them.
+enum SetupPlace { p1Start, p2Start, p1Score, p2Score, firstToPlace, p1FramesWon, p2FramesWon, redsPlace, setupPlaces };
 
 // What the operator expects to see: the game as the rules of snooker and the
 // scoreboard's own conventions make it, worked out here without the program,
@@ -281,6 +285,7 @@ struct Model
 
     QString name[2];
     int score[2] = {0, 0};
+    int start[2] = {0, 0}; // what every frame after the first begins from
     int brk[2] = {0, 0};
     int frameRecord[2] = {0, 0};
     int gameRecord[2] = {0, 0};
@@ -308,19 +313,23 @@ struct Model
     // The pack stays drawn with reds below 0: they cannot be potted.
     bool packShown() const { return reds != 0; }
 
-    void start(const QString &name1, const QString &name2, const int numbers[6], qint64 now)
+    // The game as set up: the numbers in their places, and who broke off
+    // (0 for player 1), who is at the table.
+    void begin(const QString &name1, const QString &name2, const int numbers[setupPlaces], int brokeOffBy, qint64 now)
     {
-        name[0] = kept(cut(name1));
-        name[1] = kept(cut(name2));
-        score[0] = numbers[0];
-        score[1] = numbers[1];
-        firstTo = numbers[2];
-        frames[0] = numbers[3];
-        frames[1] = numbers[4];
-        reds = numbers[5];
+        name[0] = keptName(name1);
+        name[1] = keptName(name2);
+        start[0] = numbers[p1Start];
+        start[1] = numbers[p2Start];
+        score[0] = numbers[p1Score];
+        score[1] = numbers[p2Score];
+        firstTo = numbers[firstToPlace];
+        frames[0] = numbers[p1FramesWon];
+        frames[1] = numbers[p2FramesWon];
+        reds = numbers[redsPlace];
         on[0] = on[1] = reds == 0 ? colourNames[0] : red;
-        at = 0;
-        brokeOff = 0;
+        at = brokeOffBy;
+        brokeOff = brokeOffBy;
         stage = Stage::playing;
         // A game taken up at 2-1 goes on with the fourth frame.
         frame = clamp16(std::max(1LL, 1LL + frames[0] + frames[1]));
@@ -501,7 +510,9 @@ struct Model
             lastFrame->respottedBlack = true;
         }
         drawn = false;
-        score[0] = score[1] = brk[0] = brk[1] = 0;
+        score[0] = start[0];
+        score[1] = start[1];
+        brk[0] = brk[1] = 0;
         frameRecord[0] = frameRecord[1] = 0;
         frameFouls[0] = frameFouls[1] = frameFoulPoints[0] = frameFoulPoints[1] = 0;
         reds = 15;
@@ -973,9 +984,9 @@ void Stress::setUp()
     log(QStringLiteral("names of %1 and %2 characters").arg(name1.toUcs4().size()).arg(name2.toUcs4().size()));
 
     // In the order "OK" reads them.
-    const QString boxes[] = {"p1scoreeditbox",     "p2scoreeditbox",     "firsttoeditbox",
-                             "p1frameswoneditbox", "p2frameswoneditbox", "redsontableeditbox"};
-    const QString shown[] = {"0", "0", "3", "0", "0", "15"};
+    const QString boxes[] = {"p1starteditbox", "p2starteditbox",     "p1scoreeditbox",     "p2scoreeditbox",
+                             "firsttoeditbox", "p1frameswoneditbox", "p2frameswoneditbox", "redsontableeditbox"};
+    const QString shown[] = {"0", "0", "0", "0", "3", "0", "0", "15"};
     const auto scoreValue = [this] {
         const int kind = upTo(10);
         return kind < 6 ? 0 : kind < 8 ? between(0, 120) : kind < 9 ? between(32700, 32767) : between(-32768, -1);
@@ -987,43 +998,81 @@ void Stress::setUp()
     };
     const int redsKind = upTo(20);
     const int reds = redsKind < 8 ? 15 : redsKind < 14 ? between(1, 3) : redsKind < 16 ? 0 : redsKind < 18 ? 20 : -2;
-    int values[6] = {scoreValue(), scoreValue(), firstTo, framesWon(), framesWon(), reds};
+    // A handicap now and then: a start for one player or both.
+    const auto startValue = [&] { return chance(0.8) ? 0 : scoreValue(); };
+    int values[setupPlaces] = {startValue(), startValue(), scoreValue(), scoreValue(),
+                               firstTo,      framesWon(),  framesWon(),  reds};
     // Refused for a number out of its limits, the operator puts it right.
     const auto putRight = [&] {
-        for (int i = 0; i < 6; ++i) {
-            const SetupLimit limit = setupLimit(i, values[2]);
+        for (int i = 0; i < setupPlaces; ++i) {
+            const SetupLimit limit = setupLimit(i, values[firstToPlace]);
             values[i] = std::clamp(values[i], limit.low, limit.high);
         }
     };
+    // Each Score box, and what the window last put in it: a start typed is
+    // carried into it while it holds just that (typing empties a box before
+    // it fills it, so a box left empty by an empty start takes nothing).
+    Typed scoreBoxes[2] = {{shown[p1Score], 0, {}}, {shown[p2Score], 0, {}}};
+    QString putByTheWindow[2] = {shown[p1Score], shown[p2Score]};
+    QString startTexts[2] = {shown[p1Start], shown[p2Start]};
+    int brokeOff = 0;
 
     // Behind "More..." the boxes keep what the window shows unless opened.
     const bool more = chance(0.6);
     if (more)
         Scoreboard::click(setupForm, QStringLiteral("Button1"));
     else
-        for (int i : {0, 1, 3, 4, 5})
-            values[i] = shown[i].toInt();
+        for (int i = 0; i < setupPlaces; ++i)
+            if (i != firstToPlace)
+                values[i] = shown[i].toInt();
+    // Who broke off, by the keys: Tab from the last start, then Down for
+    // player 2 or Up for player 1.
+    if (more && chance(0.3)) {
+        Scoreboard::click(setupForm, QStringLiteral("p2starteditbox"));
+        Scoreboard::key(setupForm, Qt::Key_Tab);
+        brokeOff = chance(0.5) ? 1 : 0;
+        Scoreboard::key(setupForm, brokeOff == 1 ? Qt::Key_Down : Qt::Key_Up);
+    }
     for (bool firstTry = true;; firstTry = false) {
         if (!firstTry)
             putRight();
         // Entries typed, some of them bad or out of limits; the first such
         // in reading order is refused and the window stays for another try.
+        // A Score box is sometimes left as it stands, with a start carried.
         std::optional<QString> failure;
-        for (int i = 0; i < 6; ++i) {
-            const SetupLimit limit = setupLimit(i, values[2]);
-            const bool outOfLimits = values[i] < limit.low || values[i] > limit.high;
-            if (i != 2 && !more) {
-                if (outOfLimits && !failure)
+        for (int i = 0; i < setupPlaces; ++i) {
+            const SetupLimit limit = setupLimit(i, values[firstToPlace]);
+            if (i != firstToPlace && !more) {
+                if ((values[i] < limit.low || values[i] > limit.high) && !failure)
                     failure = outOfRange(shown[i], limit.low, limit.high);
                 continue;
             }
-            const Typed typed = numberOrBad(values[i], 0.08);
-            type(setupForm, boxes[i], typed.text);
+            const bool score = i == p1Score || i == p2Score;
+            const int player = score ? i - p1Score : i - p1Start;
+            Typed typed;
+            if (score && chance(0.3)) {
+                typed = scoreBoxes[player];
+            } else {
+                typed = numberOrBad(values[i], 0.08);
+                type(setupForm, boxes[i], typed.text);
+            }
+            if (i == p1Start || i == p2Start) {
+                const bool changes = !startTexts[player].isEmpty() || !typed.text.isEmpty();
+                if (changes && scoreBoxes[player].text == putByTheWindow[player]) {
+                    scoreBoxes[player] = typed;
+                    putByTheWindow[player] = typed.text;
+                }
+                startTexts[player] = typed.text;
+            } else if (score) {
+                scoreBoxes[player] = typed;
+            }
+            if (typed.value)
+                values[i] = *typed.value;
             if (failure)
                 continue;
             if (!typed.value)
                 failure = typed.failure;
-            else if (outOfLimits)
+            else if (values[i] < limit.low || values[i] > limit.high)
                 failure = outOfRange(typed.text, limit.low, limit.high);
         }
         confirm(setupForm, QStringLiteral("BitBtn1"));
@@ -1040,17 +1089,20 @@ void Stress::setUp()
     // at every turn of the event loop (QTRY_ looks only every 50 ms, which a
     // hundred games a run would feel).
     QVERIFY(QTest::qWaitFor([] { return MainScreen->isEnabled(); }, 2000));
-    m_game.start(name1, name2, values, m_clockSeconds);
+    m_game.begin(name1, name2, values, brokeOff, m_clockSeconds);
     m_game.refresh();
-    m_lastFrames[0] = values[3];
-    m_lastFrames[1] = values[4];
-    log(QStringLiteral("setup %1 %2 first to %3, frames %4 %5, reds %6")
-            .arg(values[0])
-            .arg(values[1])
-            .arg(values[2])
-            .arg(values[3])
-            .arg(values[4])
-            .arg(values[5]));
+    m_lastFrames[0] = values[p1FramesWon];
+    m_lastFrames[1] = values[p2FramesWon];
+    log(QStringLiteral("setup %1 %2 first to %3, frames %4 %5, reds %6, starts %7 %8, broken off by %9")
+            .arg(values[p1Score])
+            .arg(values[p2Score])
+            .arg(values[firstToPlace])
+            .arg(values[p1FramesWon])
+            .arg(values[p2FramesWon])
+            .arg(values[redsPlace])
+            .arg(values[p1Start])
+            .arg(values[p2Start])
+            .arg(brokeOff + 1));
     // The audience display mostly open from the start.
     if (chance(0.7))
         toggleAudience();

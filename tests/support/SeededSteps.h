@@ -73,4 +73,26 @@ inline Steps refereed()
     return steps;
 }
 
+// Saturday 12 December 2026, from 20:00: Cy Dunn beats Di Evans 2-1, Di
+// starting every frame at 21 and breaking off the first, a minute a step.
+//   Frame 1, from 0-21, broken off by Di: Di 8 (a red and the black), Cy 32
+//     (four reds and blacks); End Frame, 32-29 to Cy.
+//   Frame 2, from 0-21, broken off by Cy: Cy 8, Di 7 (a red and the pink);
+//     End Frame, 8-28 to Di.
+//   Frame 3, from 0-21, broken off by Di: Di misses, Cy 32; 32-21 to Cy.
+// Cy scored 72 points and Di 15; the frames' scores add up to 72 and 78.
+inline Steps handicapped()
+{
+    scoring::GameSetup handicap = setup("Cy Dunn", "Di Evans", 2);
+    handicap.p2start = 21;
+    handicap.p2score = 21;
+    handicap.brokeoff = 2;
+    const std::vector<scoring::Action> clearing32{red, black, red, black, red, black, red, black};
+    Steps steps(handicap, QDateTime(QDate(2026, 12, 12), QTime(20, 0)));
+    steps.then(1, {red, black, miss}).then(1, clearing32).then(1, {endFrame, closeFrame});
+    steps.then(1, {red, black, miss, red, pink, miss, endFrame, closeFrame});
+    steps.then(1, {miss}).then(1, clearing32).then(1, {endFrame, closeFrame});
+    return steps;
+}
+
 } // namespace seeded
