@@ -56,12 +56,13 @@ void execute(const QString &file, const std::string &sql)
     sqlite3_close(db);
 }
 
-const league::PlayerRecord *find(const std::vector<league::PlayerRecord> &players, const std::string &key)
+// A copy: the list is often one made for the call.
+std::optional<league::PlayerRecord> find(const std::vector<league::PlayerRecord> &players, const std::string &key)
 {
     for (const league::PlayerRecord &player : players)
         if (player.key == key)
-            return &player;
-    return nullptr;
+            return player;
+    return std::nullopt;
 }
 
 } // namespace
@@ -268,7 +269,7 @@ void TestLeagues::spellingsAreMergedAndSplit()
     QString error;
     const std::vector<league::PlayerRecord> apart = leagues.players(error);
     QCOMPARE(apart.size(), std::size_t(3));
-    const league::PlayerRecord *ann = find(apart, Leagues::keyOf(QStringLiteral("Ann Carter")));
+    std::optional<league::PlayerRecord> ann = find(apart, Leagues::keyOf(QStringLiteral("Ann Carter")));
     QVERIFY(ann);
     QCOMPARE(ann->played, 2);
 
@@ -307,7 +308,7 @@ void TestLeagues::aChainOfMergesCountsForItsEnd()
     QVERIFY(leagues.merge(QStringLiteral("Bo"), "cy", error));
     const std::vector<league::PlayerRecord> players = leagues.players(error);
     QCOMPARE(players.size(), std::size_t(2));
-    const league::PlayerRecord *cy = find(players, "cy");
+    const std::optional<league::PlayerRecord> cy = find(players, "cy");
     QVERIFY(cy);
     QCOMPARE(cy->name, std::string("Cy"));
     QCOMPARE(cy->won, 3);
@@ -335,7 +336,7 @@ void TestLeagues::playersMergedAreCalledByAnyNameGiven()
     QCOMPARE(leagues.merge({"ann carter", "a. carter"}, QStringLiteral(" Ann  Carter "), error),
              std::optional<std::string>("ann carter"));
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    const league::PlayerRecord *ann = find(leagues.players(error), "ann carter");
+    const std::optional<league::PlayerRecord> ann = find(leagues.players(error), "ann carter");
     QVERIFY(ann);
     QCOMPARE(ann->name, std::string("Ann Carter"));
     QCOMPARE(ann->played, 2);
@@ -357,7 +358,7 @@ void TestLeagues::playersMergedAreCalledByAnyNameGiven()
     QCOMPARE(leagues.merge({"ann carter"}, QStringLiteral("Carter, Ann"), error),
              std::optional<std::string>("carter, ann"));
     add(oneFrame("carter, ANN", "Bea", QDate(2026, 12, 3)), club);
-    const league::PlayerRecord *renamed = find(leagues.players(error), "carter, ann");
+    const std::optional<league::PlayerRecord> renamed = find(leagues.players(error), "carter, ann");
     QVERIFY(renamed);
     QCOMPARE(renamed->name, std::string("Carter, Ann"));
     QCOMPARE(renamed->played, 3);
