@@ -10,6 +10,10 @@ the feed serves the built pages and sends each document over their own
 WebSocket, as the program sends a change; a stand-in for a venue's broker
 hands each to the venue's board as the state table 1 publishes.
 
+The scoring pad is read as the board is, and by its buttons too: which are
+shown, which of those can be pressed and which are disabled, the dialog it
+has open, and on two documents its Change Scores dialog, pressed.
+
 Once a page has shown a document, what it shows is read as a viewer sees it
 and compared with what is written below: the text of every element shown
 (none hidden is read), which name is marked as at the table, the colour of
@@ -20,8 +24,8 @@ as "undefined", "NaN" or a blank where a figure belongs, and fails here.
 
 The board is read as on a television (1280 by 720) and as on a phone (390 by
 844), the overlay as a stream's 1280 by 720 source, the venue's board as on
-a television. The clock is fixed, so that the frame's running time reads
-the same on every run.
+a television, the pad as on a phone and on a tablet (1024 by 768). The clock
+is fixed, so that the frame's running time reads the same on every run.
 
 Usage: feed_pages_every_state.py PAGES_FOLDER DOCUMENTS_FOLDER
 """
@@ -63,18 +67,54 @@ SIX_COLOURS = 'six colours'
 # as its state: the card names the table, and its frames their tooltip.
 CARD = {'tablename': '1', 'frames1 title': 'Frames won', 'frames2 title': 'Frames won'}
 
+# The scoring pad's buttons of play, in the order they stand.
+PAD_PLAY = ['pot-red', 'pot-yellow', 'pot-green', 'pot-brown', 'pot-blue', 'pot-pink', 'pot-black',
+            'freeball', 'endofbreak', 'foul', 'undo', 'redo', 'playagain', 'scores', 'endframe']
+# In play with no foul just made: no free ball, and no Play Again.
+IN_PLAY = [button for button in PAD_PLAY if button not in ('freeball', 'playagain')]
+# While the frame is over, only steps back and forth.
+STEPS_BACK = ['undo', 'redo']
+WHY_NO_GAME = 'Nothing to score until a game is set up at the scoreboard'
+WHY_FRAME_OVER = 'The frame is over: answer End of Frame to play on'
+WHY_GAME_OVER = 'The game is over: Undo takes back its end; a new game is set up at the scoreboard'
+
+
+def pad_buttons(enabled, *dialog):
+    """The pad's buttons as seen: of its buttons of play those enabled, then
+    the buttons of the dialog open, can be pressed; the others show
+    disabled."""
+    pressable = [button for button in PAD_PLAY if button in enabled] + list(dialog)
+    disabled = [button for button in PAD_PLAY if button not in enabled]
+    return {key: ' '.join(ids) for key, ids in (('buttons', pressable), ('disabled', disabled)) if ids}
+
+
 # What each page shows of each document, in the order they are sent: the
-# text of each element shown, by its id (or, on a venue's card, its class);
-# "at the table", the name shown in the colour of the player at the table;
-# "ball", the ball on's colour. "cut short" lists what gives way, by view,
-# where anything does.
+# text of each element shown, by its id (or, on a venue's card, its class),
+# and the value of each entry; "at the table", the name shown in the colour
+# of the player at the table; "ball", the ball on's colour; "buttons" and
+# "disabled", the buttons shown that can be pressed and those that cannot,
+# by their ids; "dialog", the dialog open. "cut short" lists what gives way,
+# by view, where anything does. "pad scores" is what the pad's Change
+# Scores dialog shows once pressed.
 EXPECTED = {
     'no-game.json': {
-        'board': {},
+        'pad': {'nogame': 'No game yet', 'why': WHY_NO_GAME, **pad_buttons([])},
+        'board': {'nogame': 'No game yet'},
         'overlay': {},
         'venue': {**CARD, 'resultwords': 'No game yet'},
     },
     'playing.json': {
+        'pad': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '16', 'p2score': '7', 'p1frames': 'Frames 1',
+            'p2frames': 'Frames 0', 'bestof': 'Best of 5', 'framenumber': 'Frame 2', 'break': 'Break 16',
+            'ballon': 'On: Red', 'redsleft': '12 reds left', 'remaining': '123 remaining', 'at the table': 'p1name',
+            **pad_buttons(IN_PLAY),
+        },
+        # Change Scores offers the scores and the reds left.
+        'pad scores': {
+            'score1label': ANN, 'score2label': BEA, 'score1': '16', 'score2': '7', 'reds': '12',
+            'buttons': 'scoresok scorescancel',
+        },
         'board': {
             'p1name': ANN, 'p2name': BEA, 'p1score': '16', 'p2score': '7',
             'p1high': 'Highest break 16', 'p2high': 'Highest break 8', 'frames': '1 \u2013 0', 'bestof': 'Best of 5',
@@ -92,6 +132,12 @@ EXPECTED = {
         },
     },
     'player-2-on-a-colour.json': {
+        'pad': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '0', 'p2score': '8', 'p1frames': 'Frames 1',
+            'p2frames': 'Frames 0', 'bestof': 'Best of 5', 'framenumber': 'Frame 2', 'break': 'Break 8',
+            'ballon': 'On: Colour', 'redsleft': '13 reds left', 'remaining': '138 remaining', 'at the table': 'p2name',
+            **pad_buttons(IN_PLAY),
+        },
         'board': {
             'p1name': ANN, 'p2name': BEA, 'p1score': '0', 'p2score': '8',
             'p1high': 'Highest break 9', 'p2high': 'Highest break 8', 'frames': '1 \u2013 0', 'bestof': 'Best of 5',
@@ -109,6 +155,12 @@ EXPECTED = {
         },
     },
     'free-ball-and-play-again.json': {
+        'pad': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '12', 'p2score': '0', 'p1frames': 'Frames 0',
+            'p2frames': 'Frames 0', 'bestof': 'Best of 5', 'framenumber': 'Frame 1', 'break': 'Break 0',
+            'ballon': 'On: Red', 'redsleft': '14 reds left', 'remaining': '139 remaining', 'at the table': 'p1name',
+            **pad_buttons(PAD_PLAY),
+        },
         'board': {
             'p1name': ANN, 'p2name': BEA, 'p1score': '12', 'p2score': '0',
             'p1high': 'Highest break 8', 'p2high': 'Highest break 0', 'frames': '0 \u2013 0', 'bestof': 'Best of 5',
@@ -126,6 +178,16 @@ EXPECTED = {
         },
     },
     'snookers-required.json': {
+        # No reds left: none shown, and none to change.
+        'pad': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '10', 'p2score': '60', 'p1frames': 'Frames 0',
+            'p2frames': 'Frames 0', 'bestof': 'Best of 5', 'framenumber': 'Frame 1', 'break': 'Break 0',
+            'ballon': 'On: Yellow', 'remaining': '27 remaining', 'snookers': 'Snookers required: 6',
+            'at the table': 'p1name', **pad_buttons(IN_PLAY),
+        },
+        'pad scores': {
+            'score1label': ANN, 'score2label': BEA, 'score1': '10', 'score2': '60', 'buttons': 'scoresok scorescancel',
+        },
         'board': {
             'p1name': ANN, 'p2name': BEA, 'p1score': '10', 'p2score': '60',
             'p1high': 'Highest break 0', 'p2high': 'Highest break 0', 'frames': '0 \u2013 0', 'bestof': 'Best of 5',
@@ -143,6 +205,12 @@ EXPECTED = {
         },
     },
     'misses.json': {
+        'pad': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '16', 'p2score': '1', 'p1frames': 'Frames 0',
+            'p2frames': 'Frames 0', 'bestof': 'Best of 5', 'framenumber': 'Frame 1', 'break': 'Break 0',
+            'ballon': 'On: Red', 'redsleft': '13 reds left', 'remaining': '131 remaining', 'misseswho': BEA,
+            'misseswords': TWO_MISSES, 'at the table': 'p1name', **pad_buttons(PAD_PLAY),
+        },
         'board': {
             'p1name': ANN, 'p2name': BEA, 'p1score': '16', 'p2score': '1',
             'p1high': 'Highest break 8', 'p2high': 'Highest break 1', 'frames': '0 \u2013 0', 'bestof': 'Best of 5',
@@ -166,6 +234,14 @@ EXPECTED = {
     # card on the screen, even the result of a frame between two names of
     # common length is cut short, whole in its tooltip.
     'frame-over.json': {
+        # End of Frame up, with its OK: no black to be won.
+        'pad': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '8', 'p2score': '9', 'p1frames': 'Frames 0',
+            'p2frames': 'Frames 1', 'bestof': 'Best of 5', 'framenumber': 'Frame 1', 'resultwho': BEA,
+            'resultwords': ' wins the frame 9\u20138', 'why': WHY_FRAME_OVER, 'at the table': 'p2name',
+            'dialog': 'framedialog', 'frameresultwho': BEA, 'frameresultwords': ' wins the frame 9\u20138',
+            **pad_buttons(STEPS_BACK, 'nextframe', 'frameundo'),
+        },
         'board': {
             'p1name': ANN, 'p2name': BEA, 'p1score': '8', 'p2score': '9',
             'p1high': 'Highest break 8', 'p2high': 'Highest break 9', 'frames': '0 \u2013 1', 'bestof': 'Best of 5',
@@ -185,6 +261,15 @@ EXPECTED = {
         'cut short': {'venue at 1280': 'result…'},
     },
     'frame-level.json': {
+        # End of Frame up, asking who won the re-spotted black.
+        'pad': {
+            'p1name': ANN, 'p2name': BEA, 'p1score': '15', 'p2score': '15', 'p1frames': 'Frames 0',
+            'p2frames': 'Frames 1', 'bestof': 'Best of 5', 'framenumber': 'Frame 2',
+            'resultwords': 'Frame level at 15\u201315: the black is re-spotted', 'why': WHY_FRAME_OVER,
+            'at the table': 'p2name', 'dialog': 'framedialog',
+            'frameresultwords': 'Frame level at 15\u201315: the black is re-spotted', 'black1who': ANN,
+            'black2who': BEA, **pad_buttons(STEPS_BACK, 'black1', 'black2', 'frameundo'),
+        },
         'board': {
             'p1name': ANN, 'p2name': BEA, 'p1score': '15', 'p2score': '15',
             'p1high': 'Highest break 8', 'p2high': 'Highest break 9', 'frames': '0 \u2013 1', 'bestof': 'Best of 5',
@@ -204,6 +289,12 @@ EXPECTED = {
         'cut short': {'venue at 1280': 'result…'},
     },
     'game-over.json': {
+        # The next frame's 0-0 is never played: no scores, nobody at the
+        # table, and nothing to press but Undo.
+        'pad': {
+            'p1name': ANN, 'p2name': BEA, 'p1frames': 'Frames 2', 'p2frames': 'Frames 1', 'bestof': 'Best of 3',
+            'resultwho': ANN, 'resultwords': ' wins 2\u20131', 'why': WHY_GAME_OVER, **pad_buttons(['undo']),
+        },
         'board': {
             'p1name': ANN, 'p2name': BEA, 'p1score': '0', 'p2score': '0',
             'p1high': 'Highest break 8', 'p2high': 'Highest break 0', 'frames': '2 \u2013 1', 'bestof': 'Best of 3',
@@ -223,6 +314,13 @@ EXPECTED = {
     # The longest names and the widest scores: only the names give way, with
     # "…", and the words after a name stay whole.
     'long-names-misses.json': {
+        'pad': {
+            'p1name': LONG_LATIN, 'p2name': LONG_CJK, 'p1score': '-32760', 'p2score': '32767',
+            'p1frames': 'Frames 0', 'p2frames': 'Frames 0', 'bestof': 'Best of 5', 'framenumber': 'Frame 1',
+            'break': 'Break 0', 'ballon': 'On: Red', 'redsleft': '15 reds left', 'remaining': '147 remaining',
+            'snookers': 'Snookers required: 16345', 'misseswho': LONG_CJK, 'misseswords': TWO_MISSES,
+            'at the table': 'p1name', **pad_buttons(PAD_PLAY),
+        },
         'board': {
             'p1name': LONG_LATIN, 'p2name': LONG_CJK, 'p1score': '-32760', 'p2score': '32767',
             'p1high': 'Highest break 0', 'p2high': 'Highest break 0', 'frames': '0 \u2013 0', 'bestof': 'Best of 5',
@@ -244,10 +342,19 @@ EXPECTED = {
             'board at 1280': 'p1name… p2name… misseswho…',
             'board at 390': 'p1name… p2name… misseswho…',
             'overlay at 1280': 'p1name… p2name… misseswho…',
+            'pad at 390': 'p1name… p2name… misseswho…',
+            'pad at 1024': 'p1name… p2name… misseswho…',
             'venue at 1280': 'name1… name2…',
         },
     },
     'long-names-frame-over.json': {
+        'pad': {
+            'p1name': LONG_LATIN, 'p2name': LONG_CJK, 'p1score': '0', 'p2score': '1', 'p1frames': 'Frames 0',
+            'p2frames': 'Frames 1', 'bestof': 'Best of 5', 'framenumber': 'Frame 1', 'resultwho': LONG_CJK,
+            'resultwords': ' wins the frame 1\u20130', 'why': WHY_FRAME_OVER, 'at the table': 'p2name',
+            'dialog': 'framedialog', 'frameresultwho': LONG_CJK, 'frameresultwords': ' wins the frame 1\u20130',
+            **pad_buttons(STEPS_BACK, 'nextframe', 'frameundo'),
+        },
         'board': {
             'p1name': LONG_LATIN, 'p2name': LONG_CJK, 'p1score': '0', 'p2score': '1',
             'p1high': 'Highest break 0', 'p2high': 'Highest break 1', 'frames': '0 \u2013 1', 'bestof': 'Best of 5',
@@ -268,11 +375,20 @@ EXPECTED = {
             'board at 1280': 'p1name… p2name… resultwho…',
             'board at 390': 'p1name… p2name… resultwho…',
             'overlay at 1280': 'p1name… p2name… resultwho…',
+            'pad at 390': 'p1name… p2name… resultwho…',
+            'pad at 1024': 'p1name… p2name… resultwho…',
             'venue at 1280': 'name1… name2… result…',
         },
     },
     # A combining accent, Greek, and Arabic written right to left.
     'other-scripts-misses.json': {
+        'pad': {
+            'p1name': GREEK, 'p2name': ARABIC, 'p1score': '8', 'p2score': '1', 'p1frames': 'Frames 0',
+            'p2frames': 'Frames 0', 'bestof': 'Best of 5', 'framenumber': 'Frame 1', 'break': 'Break 0',
+            'ballon': 'On: Red', 'redsleft': '14 reds left', 'remaining': '139 remaining', 'misseswho': ARABIC,
+            'misseswords': TWO_MISSES, 'misses as read': ARABIC[::-1] + TWO_MISSES, 'at the table': 'p1name',
+            **pad_buttons(PAD_PLAY),
+        },
         'board': {
             'p1name': GREEK, 'p2name': ARABIC, 'p1score': '8', 'p2score': '1',
             'p1high': 'Highest break 0', 'p2high': 'Highest break 1', 'frames': '0 \u2013 0', 'bestof': 'Best of 5',
@@ -292,6 +408,13 @@ EXPECTED = {
         },
     },
     'other-scripts-frame-over.json': {
+        'pad': {
+            'p1name': GREEK, 'p2name': ARABIC, 'p1score': '0', 'p2score': '8', 'p1frames': 'Frames 0',
+            'p2frames': 'Frames 1', 'bestof': 'Best of 5', 'framenumber': 'Frame 1', 'resultwho': ARABIC,
+            'resultwords': ' wins the frame 8\u20130', 'result as read': ARABIC[::-1] + ' wins the frame 8\u20130',
+            'why': WHY_FRAME_OVER, 'at the table': 'p2name', 'dialog': 'framedialog', 'frameresultwho': ARABIC,
+            'frameresultwords': ' wins the frame 8\u20130', **pad_buttons(STEPS_BACK, 'nextframe', 'frameundo'),
+        },
         'board': {
             'p1name': GREEK, 'p2name': ARABIC, 'p1score': '0', 'p2score': '8',
             'p1high': 'Highest break 0', 'p2high': 'Highest break 8', 'frames': '0 \u2013 1', 'bestof': 'Best of 5',
@@ -315,6 +438,13 @@ EXPECTED = {
     # The winner's name holds an override: the result's words and figures
     # still read left to right after it.
     'override-in-a-name-frame-over.json': {
+        'pad': {
+            'p1name': HEBREW, 'p2name': OVERRIDE, 'p1score': '0', 'p2score': '8', 'p1frames': 'Frames 0',
+            'p2frames': 'Frames 1', 'bestof': 'Best of 5', 'framenumber': 'Frame 1', 'resultwho': OVERRIDE,
+            'resultwords': ' wins the frame 8\u20130', 'result as read': OVERRIDE_AS_READ + ' wins the frame 8\u20130',
+            'why': WHY_FRAME_OVER, 'at the table': 'p2name', 'dialog': 'framedialog', 'frameresultwho': OVERRIDE,
+            'frameresultwords': ' wins the frame 8\u20130', **pad_buttons(STEPS_BACK, 'nextframe', 'frameundo'),
+        },
         'board': {
             'p1name': HEBREW, 'p2name': OVERRIDE, 'p1score': '0', 'p2score': '8',
             'p1high': 'Highest break 0', 'p2high': 'Highest break 8', 'frames': '0 \u2013 1', 'bestof': 'Best of 5',
@@ -361,19 +491,33 @@ Object.defineProperty(WebSocket.prototype, 'onmessage', {{
 }});
 '''
 
-# What the page shows, as a viewer sees it, as JSON. An element of a card of the
-# venue's board, which has no id, is known by its last class ("name1").
-SEEN = '''JSON.stringify((() => {
+# What the page shows, as a viewer sees it, as JSON: within the element ROOT
+# names, the page's body or a dialog. An element of a card of the venue's
+# board, which has no id, is known by its last class ("name1").
+SEEN = '''JSON.stringify((root => {
     const seen = {};
-    const elements = [...document.body.querySelectorAll('[id], .table *')];
+    const elements = [...root.querySelectorAll('[id], .table *')];
     const keyOf = element => element.id || element.classList[element.classList.length - 1];
     const shown = element => element.checkVisibility({visibilityProperty: true});
-    for (const element of elements.filter(element => element.children.length === 0 && shown(element))) {
-        if (element.textContent !== '')
+    // A button is read by whether it can be pressed, an entry by its value.
+    const leaves = elements.filter(element => element.children.length === 0 && shown(element));
+    for (const element of leaves.filter(element => element.tagName !== 'BUTTON')) {
+        if (element.tagName === 'INPUT')
+            seen[keyOf(element)] = element.type === 'checkbox' ? String(element.checked) : element.value;
+        else if (element.textContent !== '')
             seen[keyOf(element)] = element.textContent;
         if (element.hasAttribute('title') && element.title !== element.textContent)
             seen[`${keyOf(element)} title`] = element.title;
     }
+    const buttons = [...root.querySelectorAll('button[id]')].filter(shown);
+    for (const [key, which] of [['buttons', false], ['disabled', true]]) {
+        const ids = buttons.filter(button => button.disabled === which).map(keyOf);
+        if (ids.length > 0)
+            seen[key] = ids.join(' ');
+    }
+    const dialogs = [...root.querySelectorAll('dialog[open]')];
+    if (dialogs.length > 0)
+        seen.dialog = dialogs.map(keyOf).join(' ');
     // A text that begins with a name written right to left, or holding a
     // directional control, read as it stands on the screen from left to
     // right, letter by letter where each is painted: the letters of the name
@@ -403,20 +547,20 @@ SEEN = '''JSON.stringify((() => {
             .join(' ').replace(/ +/g, ' ');
     };
     const steered = /[\u0590-\u08ff\u200e\u200f\u202a-\u202e\u2066-\u2069\ufb1d-\ufdff\ufe70-\ufefe]/;
-    for (const element of [...document.querySelectorAll('.named, .result')].filter(shown))
+    for (const element of [...root.querySelectorAll('.named, .result')].filter(shown))
         if (steered.test(element.textContent))
             seen[`${keyOf(element)} as read`] = readLeftToRight(element);
-    const marked = [...document.querySelectorAll('#p1name, #p2name, .name1, .name2')]
+    const marked = [...root.querySelectorAll('#p1name, #p2name, .name1, .name2')]
         .filter(name => shown(name) && getComputedStyle(name).color === 'rgb(255, 214, 10)');
     if (marked.length > 0)
         seen['at the table'] = marked.map(keyOf).join(' ');
-    const ball = document.getElementById('ball');
+    const ball = root.querySelector('#ball');
     if (ball && shown(ball))
         seen.ball = getComputedStyle(ball).backgroundImage.includes('conic-gradient')
             ? 'six colours' : getComputedStyle(ball).backgroundColor;
     // The overlay's tab of the break and the ball on stands on the side of
     // the player at the table, the result's in the middle.
-    const tab = document.getElementById('tab');
+    const tab = root.querySelector('#tab');
     if (tab && shown(tab)) {
         const bar = document.getElementById('bar').getBoundingClientRect();
         const box = tab.getBoundingClientRect();
@@ -432,7 +576,7 @@ SEEN = '''JSON.stringify((() => {
     if (pageErrors.length > 0)
         seen['errors'] = pageErrors.join('; ');
     return seen;
-})())'''
+})(ROOT))'''
 
 
 class View:
@@ -475,8 +619,9 @@ class View:
             time.sleep(0.02)
         return True
 
-    def seen(self):
-        return json.loads(self.evaluate(SEEN))
+    def seen(self, within='document.body'):
+        """What the page shows, or the part of it the expression names."""
+        return json.loads(self.evaluate(SEEN.replace('ROOT', within)))
 
     def showed(self, text):
         """An expression true once the page has shown the document: one of
@@ -568,8 +713,10 @@ def check_pages(feed, broker, browser, documents):
     faults = []
     index = View(browser, feed, 'index', 1280, 720)
     venue = View(browser, feed, 'venue', 1280, 720, f'?broker={broker.url}')
+    # The pad paired with a code of its own, which only its presses carry.
+    pads = [View(browser, feed, 'pad', width, height, '#code=stand-in') for width, height in ((390, 844), (1024, 768))]
     views = [View(browser, feed, 'board', 1280, 720), View(browser, feed, 'board', 390, 844),
-             View(browser, feed, 'overlay', 1280, 720), venue]
+             View(browser, feed, 'overlay', 1280, 720), venue, *pads]
     faults += follow_venue(venue)
 
     if not index.until('document.readyState === "complete"'):
@@ -596,6 +743,21 @@ def check_pages(feed, broker, browser, documents):
             if view.name in expected.get('cut short', {}):
                 wanted['cut short'] = expected['cut short'][view.name]
             faults += differences(view.name, name, view.seen(), wanted)
+            if view.page == 'pad' and 'pad scores' in expected:
+                faults += change_scores(view, name, expected['pad scores'])
+    return faults
+
+
+def change_scores(pad, name, expected):
+    """What the pad's Change Scores dialog shows, pressed, then cancelled."""
+    pad.evaluate('document.getElementById("scores").click()')
+    if not pad.until('document.getElementById("scoresdialog").open'):
+        return [f'{pad.name} showing {name}: Change Scores did not open']
+    faults = differences(f'{pad.name}\'s Change Scores', name, pad.seen('document.getElementById("scoresdialog")'),
+                         expected)
+    pad.evaluate('document.getElementById("scorescancel").click()')
+    if not pad.until('!document.getElementById("scoresdialog").open'):
+        faults.append(f'{pad.name} showing {name}: Change Scores did not close')
     return faults
 
 
@@ -623,8 +785,8 @@ def main(pages, documents):
         shutil.rmtree(work, ignore_errors=True)
     if faults:
         sys.exit('FAIL:\n' + '\n'.join(faults))
-    print(f'PASS: the index, the board at two sizes, the overlay and the venue\'s board showed all '
-          f'{len(EXPECTED)} documents as written, in {time.monotonic() - began:.1f} s')
+    print(f'PASS: the index, the board at two sizes, the overlay, the venue\'s board and the scoring pad at '
+          f'two sizes showed all {len(EXPECTED)} documents as written, in {time.monotonic() - began:.1f} s')
 
 
 if __name__ == '__main__':

@@ -1,8 +1,9 @@
 """A stand-in for the program's live feed, for testing its pages on their own:
 it serves the built pages where the program does (/, /board, /overlay,
-/venue), the latest document at /state.json, and on /ws it sends each page
-that document as soon as the page connects, then every document it is
-given, as the program sends each change. Python's standard library only.
+/venue, and the scoring pad's /pad, whose presses it does not take), the
+latest document at /state.json, and on /ws it sends each page that
+document as soon as the page connects, then every document it is given, as
+the program sends each change. Python's standard library only.
 
     feed = FeedStandIn(pages_folder, first_document)
     feed.url             http://127.0.0.1:PORT, on a port of its own
@@ -19,7 +20,8 @@ import urllib.parse
 # The key of RFC 6455 that turns a client's key into the server's answer.
 WEBSOCKET_GUID = '258EAFA5-E914-47DA-95CA-C5AB0DC85B11'
 
-PAGES = {'/': 'index.html', '/board': 'board.html', '/overlay': 'overlay.html', '/venue': 'venue.html'}
+PAGES = {'/': 'index.html', '/board': 'board.html', '/overlay': 'overlay.html', '/venue': 'venue.html',
+         '/pad': 'pad.html'}
 
 
 def text_frame(text):
