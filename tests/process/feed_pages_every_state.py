@@ -12,7 +12,8 @@ hands each to the venue's board as the state table 1 publishes.
 
 The scoring pad is read as the board is, and by its buttons too: which are
 shown, which of those can be pressed and which are disabled, the dialog it
-has open, and on two documents its Change Scores dialog, pressed.
+has open, and on two documents its Change Scores dialog, pressed; its End
+of Frame, closed while the frame is over, must come back.
 
 Once a page has shown a document, what it shows is read as a viewer sees it
 and compared with what is written below: the text of every element shown
@@ -590,8 +591,9 @@ class View:
         url = f'{feed.url}/' + ('' if page == 'index' else page) + query
         # The venue's board reads its messages as the page is painted, which
         # only a page in front is: it has a window of its own, which the
-        # other pages, in tabs behind, leave in front.
-        front = page == 'venue'
+        # other pages, in tabs behind, leave in front. So has the pad, whose
+        # dialogs a key closes and which hears of it only in front.
+        front = page in ('venue', 'pad')
         target = browser.call('Target.createTarget', url='about:blank', newWindow=front,
                               background=not front)['targetId']
         self.session = browser.attach(target)
@@ -618,6 +620,13 @@ class View:
                 return False
             time.sleep(0.02)
         return True
+
+    def press_key(self, key, key_code):
+        """A key pressed and let go on the page: Escape, say, whose key and
+        code are both "Escape" and whose key code is 27."""
+        for kind in ('rawKeyDown', 'keyUp'):
+            self.browser.call('Input.dispatchKeyEvent', self.session, type=kind, key=key, code=key,
+                              windowsVirtualKeyCode=key_code)
 
     def seen(self, within='document.body'):
         """What the page shows, or the part of it the expression names."""
@@ -745,7 +754,30 @@ def check_pages(feed, broker, browser, documents):
             faults += differences(view.name, name, view.seen(), wanted)
             if view.page == 'pad' and 'pad scores' in expected:
                 faults += change_scores(view, name, expected['pad scores'])
+            if view.page == 'pad' and json.loads(text)['state'] == 'frame over':
+                faults += end_of_frame_stays(view, name)
     return faults
+
+
+def end_of_frame_stays(pad, name):
+    """End of Frame, closed by Escape as by a phone's back gesture, is back
+    at once while the frame is over: without it the pad, its buttons of
+    play disabled, would have no way on."""
+    pad.evaluate(WATCH_END_OF_FRAME)
+    pad.press_key('Escape', 27)
+    if not pad.until('window.endOfFrameClosed'):
+        return [f'{pad.name} showing {name}: Escape did not close End of Frame']
+    if not pad.until('document.getElementById("framedialog").open'):
+        return [f'{pad.name} showing {name}: End of Frame closed and stayed closed']
+    return []
+
+
+# Notes when End of Frame next closes.
+WATCH_END_OF_FRAME = """(dialog => {
+    window.endOfFrameClosed = false;
+    dialog.addEventListener('close', () => window.endOfFrameClosed = true, {once: true});
+    return 'true';
+})(document.getElementById('framedialog'))"""
 
 
 def change_scores(pad, name, expected):
