@@ -591,8 +591,8 @@ class View:
         url = f'{feed.url}/' + ('' if page == 'index' else page) + query
         # The venue's board reads its messages as the page is painted, which
         # only a page in front is: it has a window of its own, which the
-        # other pages, in tabs behind, leave in front. So has the pad, whose
-        # dialogs a key closes and which hears of it only in front.
+        # other pages, in tabs behind, leave in front. So has the pad: a key
+        # reaches only a page in front, and Escape closes its End of Frame.
         front = page in ('venue', 'pad')
         target = browser.call('Target.createTarget', url='about:blank', newWindow=front,
                               background=not front)['targetId']
