@@ -629,7 +629,7 @@ class View:
                               windowsVirtualKeyCode=key_code)
 
     def seen(self, within='document.body'):
-        """What the page shows, or the part of it the expression names."""
+        """What the page shows, or what the element the expression names shows."""
         return json.loads(self.evaluate(SEEN.replace('ROOT', within)))
 
     def showed(self, text):
