@@ -290,17 +290,18 @@ EXPECTED = {
         'cut short': {'venue at 1280': 'result…'},
     },
     'game-over.json': {
-        # The next frame's 0-0 is never played: no scores, nobody at the
-        # table, and nothing to press but Undo.
+        # The next frame's 0-0 is never played: the pad and the board show
+        # the frames won and the result, no scores, no break and nobody at
+        # the table; the pad has nothing to press but Undo. The document
+        # after this one, a frame in play, shows them all again.
         'pad': {
             'p1name': ANN, 'p2name': BEA, 'p1frames': 'Frames 2', 'p2frames': 'Frames 1', 'bestof': 'Best of 3',
             'resultwho': ANN, 'resultwords': ' wins 2\u20131', 'why': WHY_GAME_OVER, **pad_buttons(['undo']),
         },
         'board': {
-            'p1name': ANN, 'p2name': BEA, 'p1score': '0', 'p2score': '0',
-            'p1high': 'Highest break 8', 'p2high': 'Highest break 0', 'frames': '2 \u2013 1', 'bestof': 'Best of 3',
-            'break': '0', 'resultwho': ANN, 'resultwords': ' wins 2\u20131', 'frame': 'Game over',
-            'at the table': 'p1name',
+            'p1name': ANN, 'p2name': BEA, 'p1high': 'Highest break 8', 'p2high': 'Highest break 0',
+            'frames': '2 \u2013 1', 'bestof': 'Best of 3', 'resultwho': ANN, 'resultwords': ' wins 2\u20131',
+            'frame': 'Game over',
         },
         'overlay': {
             'p1name': ANN, 'p2name': BEA, 'p1score': '0', 'p2score': '0', 'p1frames': '2', 'bestof': '(3)',
