@@ -138,20 +138,31 @@ def oversized(broker, browser, pages, documents):
     league = Page(browser, f'{at}/venue.html?broker={broker.url}&league', 1280, 720)
     board = Page(browser, f'{at}/board.html?broker={broker.url}&table=2', 1280, 720)
     overlay = Page(browser, f'{at}/overlay.html?broker={broker.url}&table=2', 1280, 720)
-    checks.expect(venue, TABLES, '1 2 3', 'the venue\'s tables beside a message of 1 MiB')
-    checks.expect(league, TABLES, 'Hall:1 Hall:2', 'the league\'s tables beside a message of 1 MiB')
+    # The pages of one table are read first each time: a page held up comes
+    # back with the latest once it reconnects, which waiting on another
+    # page could give it time to do.
     checks.expect(board, SHOWN_ALONE, '2', 'table 2\'s board beside its online topic of 1 MiB')
     checks.expect(overlay, 'document.getElementById("p1score").textContent', '2', 'table 2\'s overlay')
+    checks.expect(venue, TABLES, '1 2 3', 'the venue\'s tables beside a message of 1 MiB')
+    checks.expect(league, TABLES, 'Hall:1 Hall:2', 'the league\'s tables beside a message of 1 MiB')
 
     broker.publish([('cuetally/mb/state', MIB), ('cuetally/2/online', MIB),
                     ('venues/Hall/cuetally/mb/state', MIB)], retain=False)
     broker.publish([('cuetally/2/state', document(playing, score=20)), ('cuetally/4/state', document(playing)),
                     ('venues/Hall/cuetally/3/state', document(playing))])
+    checks.expect(board, SHOWN_ALONE, '20', 'table 2\'s board after a message of 1 MiB on its online topic')
+    checks.expect(overlay, 'document.getElementById("p1score").textContent', '20', 'table 2\'s overlay after it')
     checks.expect(venue, TABLES, '1 2 3 4', 'a table started after a message of 1 MiB')
     checks.expect(venue, score_of(2), '20', 'a table\'s change after a message of 1 MiB')
     checks.expect(league, TABLES, 'Hall:1 Hall:2 Hall:3', 'a league\'s table started after a message of 1 MiB')
-    checks.expect(board, SHOWN_ALONE, '20', 'table 2\'s board after a message of 1 MiB on its online topic')
-    checks.expect(overlay, 'document.getElementById("p1score").textContent', '20', 'table 2\'s overlay after it')
+    # A message too large for the page can hold up every one behind it for
+    # good, not only the first: each change after it is followed.
+    for score in 21, 22:
+        broker.publish([('cuetally/2/state', document(playing, score=score))])
+        checks.expect(board, SHOWN_ALONE, str(score), 'each change on table 2\'s board after a message of 1 MiB')
+        checks.expect(overlay, 'document.getElementById("p1score").textContent', str(score),
+                      'each change on table 2\'s overlay after a message of 1 MiB')
+        checks.expect(venue, score_of(2), str(score), 'each change of a table after a message of 1 MiB')
     for page in venue, league, board, overlay:
         checks.expect(page, 'String(largestReceived <= 16 * 1024) + " " + pageErrors.join("; ")', 'true ',
                       'no message over 16 KiB sent to the page, and no error')
