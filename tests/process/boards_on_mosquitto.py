@@ -261,14 +261,27 @@ def many(broker, browser, pages, documents):
     if not 2 <= count <= 3:
         checks.faults.append(f'40 tables on {count} pages, not 2 or 3 (no fewer to a page than a grid of 16)')
 
-    # A table away is greyed, then leaves after the time in the address
-    # (0.03 min), and is back once its program is.
-    away = '(card => !card ? "gone" : card.classList.contains("away") ? "away" : "online")(' \
-           '[...document.querySelectorAll(".table")].find(card => card.dataset.table === "7"))'
-    broker.publish([('cuetally/7/online', 'false')])
+    # A table away is greyed and marked "Offline" beside its name, both
+    # whole on its card however small, then leaves after the time in the
+    # address (0.03 min), and is back once its program is.
+    card = '[...document.querySelectorAll(".table")].find(card => card.dataset.table === "Table 50")'
+    away = f'(card => !card ? "gone" : card.classList.contains("away") ? "away" : "online")({card})'
+    head = f'''(card => !card || !card.checkVisibility() ? "not on this page" : [...card.querySelectorAll(".tablename, .note")]
+        .map(part => part.textContent + (part.checkVisibility() && part.scrollWidth <= part.clientWidth ? "" : " (cut)"))
+        .join(", "))({card})'''
+    # In place of table 40: 40 tables, the smallest cards.
+    broker.publish([('cuetally/40/state', ''), ('cuetally/Table 50/state', playing)])
+    checks.expect(venue, away, 'online', 'a table in place of another')
+    broker.publish([('cuetally/Table 50/online', 'false')])
     checks.expect(venue, away, 'away', 'a table whose program is away')
+    # Read as soon as its page is shown (the pages turn every 0.25 s).
+    deadline = time.monotonic() + 2
+    while (shown := venue.value(head)) == 'not on this page' and time.monotonic() < deadline:
+        time.sleep(0.02)
+    if shown != 'Table 50, Offline':
+        checks.faults.append(f'the head of a table away: {shown!r}, \'Table 50, Offline\' expected')
     checks.expect(venue, away, 'gone', 'a table away for longer than the address says')
-    broker.publish([('cuetally/7/online', 'true'), ('cuetally/7/state', playing)])
+    broker.publish([('cuetally/Table 50/online', 'true'), ('cuetally/Table 50/state', playing)])
     checks.expect(venue, away, 'online', 'a table back')
 
     # A table that starts last.
