@@ -4,11 +4,15 @@
 // "true" or "false" to cuetally/NAME/online (its last will).
 //
 // Whatever comes from a broker is untrusted: anyone who may publish there
-// can send anything. A message is kept, unread, only if it is small; only
-// the latest of each topic is read, at most once per painting of the page,
-// so that a flood costs no more than one message per table; and only a
-// document of version 1 with the fields the pages show, of the right types,
-// is shown, always as text.
+// can send anything. The pages speak MQTT 5 and tell the broker the largest
+// packet they take, so that it never sends them a larger one: a message of
+// a megabyte, kept on a topic of its own, would otherwise hold up every
+// message behind it. A larger one that comes all the same, from a broker
+// that does not keep to it, is left unread. Only the latest message of each
+// topic is read, at most once per painting of the page, so that a flood
+// costs no more than one message per table; and only a document of version
+// 1 with the fields the pages show, of the right types, is shown, always as
+// text.
 
 const brokerLimits = {
     largestMessage: 16 * 1024, // a document is under 4 KiB
@@ -35,14 +39,19 @@ function isTopicLevel(name) {
 // Connects to the broker and subscribes to the topics, again and again while
 // the page is open: a lost broker is tried again after growing pauses.
 // Calls connected(true or false) as the broker comes and goes, and
-// received(topic, bytes) with each message small enough to be read.
+// received(topic, bytes, retained) with each message small enough to be
+// read, `retained` telling a message the broker kept from before the page
+// subscribed from one sent since.
 function followBroker(url, topics, received, connected) {
     let pause = brokerLimits.firstPause;
     let retry = null;
     let client;
     try {
         // Reconnecting is done here, with pauses that grow, not by the client.
-        client = mqtt.connect(url, {reconnectPeriod: 0, connectTimeout: 5000, keepalive: 10, resubscribe: false});
+        client = mqtt.connect(url, {
+            reconnectPeriod: 0, connectTimeout: 5000, keepalive: 10, resubscribe: false,
+            protocolVersion: 5, properties: {maximumPacketSize: brokerLimits.largestMessage},
+        });
     } catch (error) {
         connected(false); // an address that is no broker's: nothing to follow
         return;
@@ -52,9 +61,9 @@ function followBroker(url, topics, received, connected) {
         client.subscribe(topics, {qos: 0});
         connected(true);
     });
-    client.on('message', (topic, payload) => {
+    client.on('message', (topic, payload, packet) => {
         if (payload.byteLength <= brokerLimits.largestMessage)
-            received(topic, payload);
+            received(topic, payload, packet.retain);
     });
     client.on('error', () => {}); // followed by 'close', which tries again
     client.on('close', () => {
@@ -70,20 +79,22 @@ function followBroker(url, topics, received, connected) {
 }
 
 // Keeps the latest message of each topic and hands them, once per painting
-// of the page, to read(topic, bytes): however many arrive meanwhile, each
-// topic is read once.
-function latestOfEach(read) {
+// of the page, to read(topic, bytes, retained), then calls allRead() if
+// given: however many arrive meanwhile, each topic is read once, in the
+// order the topics were first heard.
+function latestOfEach(read, allRead = () => {}) {
     const waiting = new Map();
     let planned = false;
     const readAll = () => {
         planned = false;
         const messages = [...waiting];
         waiting.clear();
-        for (const [topic, bytes] of messages)
-            read(topic, bytes);
+        for (const [topic, [bytes, retained]] of messages)
+            read(topic, bytes, retained);
+        allRead();
     };
-    return (topic, bytes) => {
-        waiting.set(topic, bytes);
+    return (topic, bytes, retained) => {
+        waiting.set(topic, [bytes, retained]);
         if (!planned) {
             planned = true;
             requestAnimationFrame(readAll);

@@ -1,26 +1,57 @@
 // The venue's board: every table on the broker (cuetally/+/state), a card
 // each, in the order of their names; a table appears with its first state
-// and goes when its state is cleared (an empty retained message), and is
-// greyed while its program is away (cuetally/NAME/online false).
+// that can be shown and goes when its state is cleared (an empty retained
+// message), and is greyed while its program is away (cuetally/NAME/online
+// false), leaving the board once it has been away for a while.
 //
 // A league's board (&league in the address) is the same on a league's
 // broker, to which each venue's broker bridges its tables under the venue's
 // name: every venue's tables (venues/+/cuetally/+/state), each card named
 // with its venue and table, in the order of the venues, then the tables.
+//
+// The board is for a television across a room: as many cards share the
+// screen as stay readable there, and more tables than that are shown a page
+// at a time, the pages turning by themselves. Nothing is ever scrolled.
 
 const venue = {
-    gridUpTo: 16, // more tables than this are listed, one to a line
-    mostTables: 256, // names heard past these are ignored
-    cardShape: 1.7, // width to height
-    tables: new Map(), // a key of the venue's and the table's name: {venue, name, match, online, card}
+    cardShape: 1.7, // the narrowest card, width to height
+    // The smallest card: its scores are 48 pixels high on a screen 1080
+    // high (a card's score is a quarter of its height), and as large on any
+    // other screen, in proportion.
+    smallestCard: 200 / 1080,
+    awayFor: 10 * 60 * 1000, // how long a table whose program is away stays on
+    turnEvery: 8000, // how long each page is shown
+    pageLine: 0.05, // the line that names the page, of the screen's height (--band)
+    // A key of the venue's and the table's name: {venue, name, match,
+    // online, awaySince, gone, card}. Only a table that has sent a state
+    // that can be shown is kept: a topic that never does holds nothing.
+    tables: new Map(),
+    shown: [], // the tables on the board, in order
+    perPage: 1,
+    page: 0,
     brokerUp: false,
     league: false,
 };
 
-// A card for a table: its venue's name on a league's board and its own,
-// "Offline" while its program is away, the best of; each player's name,
-// frames won and score, a mark at the player at the table; the break, the
-// result or "No game yet", and the frame's time.
+// The times the page's address may set: &away=MINUTES a table whose program
+// is away stays greyed on the board, &turn=SECONDS each page is shown.
+function readTimes(query) {
+    const positive = name => {
+        const value = Number(query.get(name));
+        return query.has(name) && Number.isFinite(value) && value >= 0 ? value : null;
+    };
+    const away = positive('away');
+    if (away !== null)
+        venue.awayFor = away * 60 * 1000;
+    const turn = positive('turn');
+    if (turn !== null && turn > 0)
+        venue.turnEvery = turn * 1000;
+}
+
+// A card for a table: its venue's name on a league's board and its own, a
+// note beside them (noteOf), the best of; each player's name, frames won and
+// score, a mark at the player at the table; the break and the frame's time,
+// or in their place the result or "No game yet".
 function newCard({venue: venueName, name}) {
     const part = (parent, tag, className) => {
         const element = document.createElement(tag);
@@ -39,9 +70,7 @@ function newCard({venue: venueName, name}) {
         part(place, 'span', 'venuename').textContent = venueName;
     }
     part(place, 'span', 'tablename').textContent = name;
-    const offline = part(head, 'span', 'offline');
-    offline.textContent = 'Offline';
-    offline.hidden = true;
+    part(head, 'span', 'note').hidden = true;
     part(head, 'span', 'bestof');
     for (const side of [1, 2]) {
         for (const field of ['marker', 'name', 'frames', 'score'])
@@ -66,9 +95,18 @@ function setPart(card, part, text) {
     return element;
 }
 
-function showTable({match, online, card}) {
-    card.classList.toggle('away', online === false);
-    card.querySelector('.offline').hidden = online !== false;
+// What the card's head says of the table beside its name, in the colour of
+// a warning: "Offline" while its program is away. The place for anything
+// else a table's state should tell a viewer at a glance.
+function noteOf({online}) {
+    return online === false ? 'Offline' : '';
+}
+
+function showTable(table) {
+    const {match, card} = table;
+    card.classList.toggle('away', table.online === false);
+    const note = noteOf(table);
+    setPart(card, 'note', note).hidden = !note;
     const started = match.state !== 'no game';
     const inPlay = match.state === 'playing';
     card.classList.toggle('at1', match.atTheTable === 1);
@@ -81,56 +119,122 @@ function showTable({match, online, card}) {
     setPart(card, 'bestof', started && match.bestOf !== null ? `Best of ${match.bestOf}` : '');
     const breakShown = inPlay && match.atTheTable !== null && match.currentBreak !== null;
     setPart(card, 'play', breakShown ? `Break ${match.currentBreak}` : '').hidden = !breakShown;
+    // The result takes the whole foot, on two lines if need be: the frame's
+    // time is left out while it stands.
     const result = started ? match.result || '' : 'No game yet';
     const winner = started && match.resultWinner ? match.players[match.resultWinner - 1].name : null;
     const shown = card.querySelector('.result');
     splitNamed(shown.querySelector('.resultwho'), shown.querySelector('.resultwords'), result, winner);
     shown.hidden = !result;
     shown.title = result;
+    card.querySelector('.time').hidden = Boolean(result);
     showTime(card, match);
 }
 
 function showTime(card, match) {
     let text = '';
-    if (match.state === 'game over')
-        text = 'Game over';
-    else if (match.state !== 'no game' && match.frame !== null && match.frameStarted !== null)
+    if (match.state === 'playing' && match.frame !== null && match.frameStarted !== null)
         text = `Frame ${match.frame} \u00b7 ${runningTime(Date.parse(match.frameStarted))}`;
     setPart(card, 'time', text);
 }
 
-// The grid with the fewest rows and columns that makes every card largest
-// on this screen, or a list past `gridUpTo` tables.
-function layOut() {
-    const count = [...venue.tables.values()].filter(table => table.card).length;
-    document.getElementById('empty').hidden = count > 0 || !venue.brokerUp;
-    document.body.classList.toggle('list', count > venue.gridUpTo);
-    const box = document.getElementById('tables');
-    if (count === 0 || count > venue.gridUpTo)
-        return;
-    const gap = Math.min(innerWidth, innerHeight) / 100;
-    let best = {scale: 0};
+// The grid of `count` cards with the fewest rows and columns that makes
+// every card largest in a box of the given size: {columns, rows, scale},
+// the scale being a card's height.
+function bestGrid(count, width, height, gap) {
+    let best = {columns: 1, rows: 1, scale: 0};
     for (let columns = 1; columns <= count; ++columns) {
         const rows = Math.ceil(count / columns);
-        const width = (innerWidth - gap * (columns + 1)) / columns;
-        const height = (innerHeight - gap * (rows + 1)) / rows;
-        const scale = Math.min(width / venue.cardShape, height);
+        const scale = Math.min((width - gap * (columns + 1)) / columns / venue.cardShape,
+                               (height - gap * (rows + 1)) / rows);
         if (scale > best.scale)
             best = {columns, rows, scale};
     }
-    box.style.setProperty('--columns', String(best.columns));
-    box.style.setProperty('--rows', String(best.rows));
-    box.style.setProperty('--u', `${best.scale / 100}px`);
+    return best;
 }
 
-// The cards in the order of the venues' names, then the tables', "Table 2"
-// before "Table 10".
-function putInOrder() {
+// How many cards of at least the given height a box of that size holds.
+function cardsHeld(width, height, gap, smallest) {
+    const columns = Math.floor((width - gap) / (smallest * venue.cardShape + gap));
+    const rows = Math.floor((height - gap) / (smallest + gap));
+    return Math.max(1, columns) * Math.max(1, rows);
+}
+
+// The grid of the tables shown, as large as the screen allows: all of them
+// when their cards stay readable so, or else pages of as many as stay
+// readable, shared out evenly, under a line that says which page is shown.
+function layOut() {
+    const count = venue.shown.length;
+    document.getElementById('empty').hidden = count > 0 || !venue.brokerUp;
+    const gap = Math.min(innerWidth, innerHeight) / 100;
+    const smallest = innerHeight * venue.smallestCard;
+    let grid = bestGrid(Math.max(count, 1), innerWidth, innerHeight, gap);
+    let pages = 1;
+    const paged = grid.scale < smallest && count > 1;
+    document.body.classList.toggle('paged', paged);
+    if (paged) {
+        const height = innerHeight * (1 - venue.pageLine);
+        pages = Math.ceil(count / cardsHeld(innerWidth, height, gap, smallest));
+        grid = bestGrid(Math.ceil(count / pages), innerWidth, height, gap);
+    }
+    venue.perPage = Math.ceil(Math.max(count, 1) / pages);
+    venue.page = Math.min(venue.page, pages - 1);
     const box = document.getElementById('tables');
-    const inOrder = (one, other) => one.localeCompare(other, undefined, {numeric: true});
-    const shown = [...venue.tables.values()].filter(table => table.card);
-    shown.sort((one, other) => inOrder(one.venue || '', other.venue || '') || inOrder(one.name, other.name));
-    shown.forEach(table => box.appendChild(table.card));
+    box.style.setProperty('--columns', String(grid.columns));
+    box.style.setProperty('--rows', String(grid.rows));
+    box.style.setProperty('--u', `${grid.scale / 100}px`);
+    showPage();
+}
+
+function pageCount() {
+    return Math.max(1, Math.ceil(venue.shown.length / venue.perPage));
+}
+
+// Shows the cards of the page in turn, and hides every other.
+function showPage() {
+    const first = venue.page * venue.perPage;
+    venue.shown.forEach((table, index) => {
+        const onPage = index >= first && index < first + venue.perPage;
+        if (onPage && table.card.hidden)
+            showTime(table.card, table.match);
+        table.card.hidden = !onPage;
+    });
+    const pages = pageCount();
+    const band = document.getElementById('pages');
+    band.hidden = pages === 1;
+    band.textContent = `Page ${venue.page + 1} of ${pages}`;
+}
+
+function turnPage() {
+    const pages = pageCount();
+    if (pages === 1)
+        return;
+    venue.page = (venue.page + 1) % pages;
+    showPage();
+}
+
+const names = new Intl.Collator(undefined, {numeric: true});
+
+// The tables on the board in the order of the venues' names, then the
+// tables', "Table 2" before "Table 10": the cards are moved only where the
+// order has changed.
+function putInOrder() {
+    venue.shown = [...venue.tables.values()].filter(table => !table.gone);
+    venue.shown.sort((one, other) => names.compare(one.venue || '', other.venue || '') ||
+                                     names.compare(one.name, other.name));
+    const box = document.getElementById('tables');
+    let at = box.firstElementChild;
+    for (const {card} of venue.shown) {
+        if (card === at)
+            at = at.nextElementSibling;
+        else
+            box.insertBefore(card, at);
+    }
+    while (at) {
+        const next = at.nextElementSibling;
+        at.remove();
+        at = next;
+    }
     layOut();
 }
 
@@ -150,56 +254,87 @@ function placeOf(topic) {
     return {key: `${venueName}/${name}`, venue: venueName, name, kind};
 }
 
-// A table heard of, kept from its first message on; null past mostTables.
-function tableAt(place) {
-    if (!venue.tables.has(place.key)) {
-        if (venue.tables.size >= venue.mostTables)
-            return null;
-        venue.tables.set(place.key, {venue: place.venue, name: place.name, match: null, online: null, card: null});
+// Whether the tables on the board have changed since they were put in order.
+let tablesChanged = false;
+
+// A table comes back to the board, having left it while away.
+function comeBack(table) {
+    if (table.gone) {
+        table.gone = false;
+        tablesChanged = true;
     }
-    return venue.tables.get(place.key);
 }
 
-function readState(place, bytes) {
-    const table = venue.tables.get(place.key);
+// A state cleared takes the table off the board; one that can be shown is
+// the table's; anything else is ignored. A table that left the board while
+// away comes back with a state sent while the page is watching, not with
+// the one the broker kept from before.
+function readState(place, bytes, retained) {
+    let table = venue.tables.get(place.key);
     if (bytes.byteLength === 0) {
-        // The table's state cleared: it has left the venue.
-        if (table && table.card)
-            table.card.remove();
-        venue.tables.delete(place.key);
-        putInOrder();
+        if (table) {
+            venue.tables.delete(place.key);
+            tablesChanged = true;
+        }
         return;
     }
     const match = documentIn(bytes);
-    const known = match && tableAt(place);
-    if (!known)
+    if (!match)
         return;
-    known.match = match;
-    const isNew = !known.card;
-    if (isNew)
-        known.card = newCard(known);
-    showTable(known);
-    if (isNew)
-        putInOrder();
+    if (!table) {
+        table = {venue: place.venue, name: place.name, online: null, awaySince: null, gone: false};
+        table.card = newCard(table);
+        venue.tables.set(place.key, table);
+        tablesChanged = true;
+    } else if (!retained && table.gone) {
+        table.awaySince = table.online === false ? Date.now() : null;
+        comeBack(table);
+    }
+    table.match = match;
+    showTable(table);
 }
 
+// Whether a table's program is connected, for a table on the board (the
+// online topic of any other holds nothing). Away is counted from when the
+// page first saw it so: a broker that gives "false" again as the page
+// reconnects does not start it afresh.
 function readOnline(place, bytes) {
     const online = onlineIn(bytes);
-    const table = online !== null && tableAt(place);
-    if (!table)
+    const table = venue.tables.get(place.key);
+    if (online === null || !table)
         return;
+    if (online)
+        comeBack(table);
+    table.awaySince = online ? null : table.awaySince ?? Date.now();
     table.online = online;
-    if (table.card)
-        showTable(table);
+    showTable(table);
 }
 
-const readMessage = latestOfEach((topic, bytes) => {
+// Tables away for longer than the page keeps them leave the board.
+function leaveAway() {
+    const now = Date.now();
+    for (const table of venue.tables.values()) {
+        if (!table.gone && table.awaySince !== null && now - table.awaySince >= venue.awayFor) {
+            table.gone = true;
+            tablesChanged = true;
+        }
+    }
+}
+
+function putInOrderIfChanged() {
+    if (tablesChanged) {
+        tablesChanged = false;
+        putInOrder();
+    }
+}
+
+const readMessage = latestOfEach((topic, bytes, retained) => {
     const place = placeOf(topic);
     if (place && place.kind === 'state')
-        readState(place, bytes);
+        readState(place, bytes, retained);
     else if (place && place.kind === 'online')
         readOnline(place, bytes);
-});
+}, putInOrderIfChanged);
 
 const address = brokerInAddress();
 const status = document.getElementById('status');
@@ -207,10 +342,13 @@ if (!address) {
     status.textContent = 'Name the broker in the address: venue.html?broker=ws://HOST:PORT';
 } else {
     venue.league = address.league;
+    readTimes(new URLSearchParams(location.search));
     document.body.classList.toggle('league', venue.league);
     if (venue.league)
         document.title = 'The Cuetally - League';
     const root = venue.league ? 'venues/+/cuetally' : 'cuetally';
+    // The states first: a broker sends the kept messages of each filter in
+    // turn, so a table is on the board before its online message comes.
     followBroker(address.broker, [`${root}/+/state`, `${root}/+/online`], readMessage, up => {
         venue.brokerUp = up;
         document.body.classList.toggle('lost', !up);
@@ -221,8 +359,11 @@ if (!address) {
 }
 addEventListener('resize', layOut);
 setInterval(() => {
-    for (const table of venue.tables.values()) {
-        if (table.card)
+    leaveAway();
+    putInOrderIfChanged();
+    for (const table of venue.shown) {
+        if (!table.card.hidden)
             showTime(table.card, table.match);
     }
 }, 500);
+setInterval(turnPage, venue.turnEvery);

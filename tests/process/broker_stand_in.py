@@ -1,6 +1,7 @@
 """A stand-in for a venue's MQTT broker, for testing the venue's board on its
-own: MQTT 3.1.1 over a WebSocket, as a broker's WebSocket listener speaks
-it, as far as a page that only reads needs. A page connects and subscribes;
+own: MQTT 3.1.1 or 5 over a WebSocket, in the version the page connects
+with, as a broker's WebSocket listener speaks it, as far as a page that only
+reads needs. A page connects and subscribes;
 it is sent the retained message of each topic its filters match, then every
 message published, as a table's program publishes its state, retained.
 Python's standard library only.
@@ -63,12 +64,18 @@ def matches(topic_filter, topic):
 
 
 class Page:
-    """A page connected, and the filters it has subscribed with."""
+    """A page connected, the version of MQTT it speaks, and the filters it
+    has subscribed with."""
 
     def __init__(self, connection):
         self.connection = connection
+        self.version = 4
         self.filters = []
         self.lock = threading.Lock()
+
+    def properties(self):
+        """What stands for a packet's properties: none, said as such in MQTT 5."""
+        return b'\x00' if self.version == 5 else b''
 
     def send(self, data):
         with self.lock:
@@ -140,16 +147,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
         broker = self.server.broker
         for kind, body in packets(self.rfile):
             if kind == CONNECT:
-                page.send(packet(CONNACK, 0, bytes(2)))
+                # The protocol's name ("MQTT"), then its level: 4 for 3.1.1.
+                page.version = body[6]
+                page.send(packet(CONNACK, 0, bytes(2) + page.properties()))
             elif kind == SUBSCRIBE:
-                # The packet's number, then each filter and its QoS: all are
-                # granted at QoS 0.
+                # The packet's number, its properties in MQTT 5, then each
+                # filter and its options: all are granted at QoS 0.
                 filters, at = [], 2
+                if page.version == 5:
+                    at += 1 + body[2]  # properties under 128 bytes
                 while at < len(body):
                     size = int.from_bytes(body[at:at + 2], 'big')
                     filters.append(body[at + 2:at + 2 + size].decode())
                     at += 2 + size + 1
-                page.send(packet(SUBACK, 0, body[:2] + bytes(len(filters))))
+                page.send(packet(SUBACK, 0, body[:2] + page.properties() + bytes(len(filters))))
                 broker.subscribe(page, filters)
             elif kind == PINGREQ:
                 page.send(packet(PINGRESP, 0, b''))
@@ -178,7 +189,7 @@ class BrokerStandIn:
                 self.pages.append(page)
             for topic, payload in self.retained.items():
                 if page.takes(topic):
-                    page.send(packet(PUBLISH, RETAINED, text(topic) + payload))
+                    page.send(packet(PUBLISH, RETAINED, text(topic) + page.properties() + payload))
 
     def leave(self, page):
         with self.lock:
@@ -187,13 +198,12 @@ class BrokerStandIn:
 
     def publish(self, topic, payload):
         # Retained, and sent on as news to those subscribed already.
-        message = packet(PUBLISH, 0, text(topic) + payload.encode())
         with self.lock:
             self.retained[topic] = payload.encode()
             for page in list(self.pages):
                 if page.takes(topic):
                     try:
-                        page.send(message)
+                        page.send(packet(PUBLISH, 0, text(topic) + page.properties() + payload.encode()))
                     except OSError:
                         self.pages.remove(page)
 

@@ -257,9 +257,8 @@ EXPECTED = {
         'venue': {
             **CARD, 'name1': ANN, 'frames1': '0', 'score1': '8', 'name2': BEA, 'frames2': '1', 'score2': '9',
             'bestof': 'Best of 5', 'resultwho': BEA, 'resultwords': ' wins the frame 9\u20138',
-            'time': f'Frame 1 \u00b7 {RUNNING}', 'at the table': 'name2',
+            'at the table': 'name2',
         },
-        'cut short': {'venue at 1280': 'result…'},
     },
     'frame-level.json': {
         # End of Frame up, asking who won the re-spotted black.
@@ -285,9 +284,8 @@ EXPECTED = {
         'venue': {
             **CARD, 'name1': ANN, 'frames1': '0', 'score1': '15', 'name2': BEA, 'frames2': '1', 'score2': '15',
             'bestof': 'Best of 5', 'resultwords': 'Frame level at 15\u201315: the black is re-spotted',
-            'time': f'Frame 2 \u00b7 {RUNNING}', 'at the table': 'name2',
+            'at the table': 'name2',
         },
-        'cut short': {'venue at 1280': 'result…'},
     },
     'game-over.json': {
         # The next frame's 0-0 is never played: the pad and the board show
@@ -310,7 +308,7 @@ EXPECTED = {
         },
         'venue': {
             **CARD, 'name1': ANN, 'frames1': '2', 'score1': '0', 'name2': BEA, 'frames2': '1', 'score2': '0',
-            'bestof': 'Best of 3', 'resultwho': ANN, 'resultwords': ' wins 2\u20131', 'time': 'Game over', 'at the table': 'name1',
+            'bestof': 'Best of 3', 'resultwho': ANN, 'resultwords': ' wins 2\u20131', 'at the table': 'name1',
         },
     },
     # The longest names and the widest scores: only the names give way, with
@@ -371,7 +369,7 @@ EXPECTED = {
         'venue': {
             **CARD, 'name1': LONG_LATIN, 'frames1': '0', 'score1': '0', 'name2': LONG_CJK, 'frames2': '1',
             'score2': '1', 'bestof': 'Best of 5', 'resultwho': LONG_CJK, 'resultwords': ' wins the frame 1\u20130',
-            'time': f'Frame 1 \u00b7 {RUNNING}', 'at the table': 'name2',
+            'at the table': 'name2',
         },
         'cut short': {
             'board at 1280': 'p1name… p2name… resultwho…',
@@ -379,7 +377,7 @@ EXPECTED = {
             'overlay at 1280': 'p1name… p2name… resultwho…',
             'pad at 390': 'p1name… p2name… resultwho…',
             'pad at 1024': 'p1name… p2name… resultwho…',
-            'venue at 1280': 'name1… name2… result…',
+            'venue at 1280': 'name1… name2… resultwho…',
         },
     },
     # A combining accent, Greek, and Arabic written right to left.
@@ -432,10 +430,8 @@ EXPECTED = {
         'venue': {
             **CARD, 'name1': GREEK, 'frames1': '0', 'score1': '0', 'name2': ARABIC, 'frames2': '1', 'score2': '8',
             'bestof': 'Best of 5', 'resultwho': ARABIC, 'resultwords': ' wins the frame 8\u20130',
-            'result as read': ARABIC[::-1] + ' wins the frame 8\u20130', 'time': f'Frame 1 \u00b7 {RUNNING}',
-            'at the table': 'name2',
+            'result as read': ARABIC[::-1] + ' wins the frame 8\u20130', 'at the table': 'name2',
         },
-        'cut short': {'venue at 1280': 'result…'},
     },
     # The winner's name holds an override: the result's words and figures
     # still read left to right after it.
@@ -463,10 +459,8 @@ EXPECTED = {
         'venue': {
             **CARD, 'name1': HEBREW, 'frames1': '0', 'score1': '0', 'name2': OVERRIDE, 'frames2': '1', 'score2': '8',
             'bestof': 'Best of 5', 'resultwho': OVERRIDE, 'resultwords': ' wins the frame 8\u20130',
-            'result as read': OVERRIDE_AS_READ + ' wins the frame 8\u20130', 'time': f'Frame 1 \u00b7 {RUNNING}',
-            'at the table': 'name2',
+            'result as read': OVERRIDE_AS_READ + ' wins the frame 8\u20130', 'at the table': 'name2',
         },
-        'cut short': {'venue at 1280': 'result…'},
     },
 }
 

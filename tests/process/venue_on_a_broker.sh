@@ -66,7 +66,7 @@ expect_on "$overlay" "document.getElementById('p1score').textContent + ' ' + doc
 # Three tables fill the screen as a grid, every card whole.
 fits='(cards => cards.length === 3 && cards.every(card => { const box = card.getBoundingClientRect();
     return box.width > 400 && box.bottom <= innerHeight && box.right <= innerWidth; }))(
-    [...document.querySelectorAll(".table")]) && !document.body.classList.contains("list")'
+    [...document.querySelectorAll(".table")]) && !document.body.classList.contains("paged")'
 expect_on "$venue_page" "$fits" true "three tables as a grid at 1920 by 1080"
 
 # Table 2 killed: its last will greys it; started again, it is back as it was
@@ -143,14 +143,15 @@ mosquitto_pub -p "$mqtt_port" -r -t cuetally/markup/online -m false
 expect_on "$board_of_markup" "$status" "Offline: table markup is not connected" "the messages after the document read"
 expect_on "$board_of_markup" "document.getElementById('p1name').textContent" "$markup" "no document, nothing changed"
 
-# More tables than a grid holds at 1920 by 1080: a list, one to a line.
-for table in $(seq 4 17); do
+# More tables than stay readable on one screen at 1920 by 1080: shown a page
+# at a time, the page named.
+for table in $(seq 4 30); do
     publish "extra $table" -f "$work/one"
 done
-expect_on "$venue_page" "document.body.classList.contains('list') + ' ' + document.querySelectorAll('.table').length" \
-    "true 20" "20 tables listed"
-# Their states cleared: they leave the board, which is a grid again.
-for table in $(seq 4 17); do
+expect_on "$venue_page" "document.body.classList.contains('paged') + ' ' + document.querySelectorAll('.table').length + ' '
+    + document.getElementById('pages').textContent.replace(/^Page [12] /, 'Page N ')" "true 33 Page N of 2" "33 tables paged"
+# Their states cleared: they leave the board, which is one grid again.
+for table in $(seq 4 30); do
     publish "extra $table" -n
 done
 for table in markup "$table_markup" flood; do
