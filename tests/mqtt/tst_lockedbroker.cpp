@@ -197,27 +197,35 @@ void TestLockedBroker::tls_data()
 {
     QTest::addColumn<int>("listener");
     QTest::addColumn<QString>("caFile"); // in the broker's folder; none for the system's store
+    QTest::addColumn<QByteArray>("password");
     QTest::addColumn<QString>("said");
-    QTest::newRow("verified by the venue's CA") << int(tablesInTls) << "ca.pem" << QString();
+    const QByteArray right = "chalk and cue";
+    QTest::newRow("verified by the venue's CA") << int(tablesInTls) << "ca.pem" << right << QString();
     QTest::newRow("without the venue's CA")
-        << int(tablesInTls) << QString()
+        << int(tablesInTls) << QString() << right
         << "its certificate could not be verified: unable to get local issuer certificate; trying again";
     QTest::newRow("made out to another address")
-        << int(tlsOfAnotherAddress) << "ca.pem"
+        << int(tlsOfAnotherAddress) << "ca.pem" << right
         << "its certificate could not be verified: IP address mismatch; trying again";
-    QTest::newRow("a CA file of no certificates") << int(tablesInTls) << "tables.acl"
+    QTest::newRow("a CA file of no certificates") << int(tablesInTls) << "tables.acl" << right
                                                   << "TLS cannot start: the certificates in '";
+    // The broker's refusal comes inside TLS, just before it closes the
+    // connection.
+    QTest::newRow("a wrong password") << int(tablesInTls) << "ca.pem" << QByteArray("chalk")
+                                      << "it refused the program: not authorised (check --mqtt-user and "
+                                         "--mqtt-password-file); trying again";
 }
 
 void TestLockedBroker::tls()
 {
     QFETCH(int, listener);
     QFETCH(QString, caFile);
+    QFETCH(QByteArray, password);
     QFETCH(QString, said);
     QStringList arguments{"--mqtt", "mqtts://" + address(Listener(listener)), "--table", "3"};
     if (!caFile.isEmpty())
         arguments << "--mqtt-ca" << m_broker.filePath(caFile);
-    Table program(arguments + login("table-3", "chalk and cue"));
+    Table program(arguments + login("table-3", password));
     if (said.isEmpty()) {
         QVERIFY(online("3", reachedWithin));
         QVERIFY2(!program.said().contains(aboutTheBroker), qPrintable(program.said()));
