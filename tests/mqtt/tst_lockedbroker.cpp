@@ -207,8 +207,8 @@ void TestLockedBroker::tls_data()
     QTest::newRow("made out to another address")
         << int(tlsOfAnotherAddress) << "ca.pem" << right
         << "its certificate could not be verified: IP address mismatch; trying again";
-    QTest::newRow("a CA file of no certificates") << int(tablesInTls) << "tables.acl" << right
-                                                  << "TLS cannot start: the certificates in '";
+    QTest::newRow("a CA file of no certificates")
+        << int(tablesInTls) << "tables.acl" << right << "TLS cannot start: the certificates in '";
     // The broker's refusal comes inside TLS, just before it closes the
     // connection.
     QTest::newRow("a wrong password") << int(tablesInTls) << "ca.pem" << QByteArray("chalk")
