@@ -21,8 +21,15 @@ std::string documentOf(const outlets::Source &game)
 
 } // namespace
 
-Publisher::Publisher(const Settings &settings, const outlets::Source &game, QObject *parent)
-    : QObject(parent), m_game(game), m_link(std::make_shared<Link>(settings, documentOf(game)))
+Publisher::Publisher(const Settings &settings, const outlets::Source &game, Refusals refusals, QObject *parent)
+    : QObject(parent),
+      m_game(game),
+      m_refusals(std::move(refusals)),
+      m_link(std::make_shared<Link>(settings, documentOf(game), [this](const std::string &said) {
+          // Said on the network thread: heard on this one, while it lasts.
+          QMetaObject::invokeMethod(
+              this, [this, refusal = QString::fromStdString(said)] { heard(refusal); }, Qt::QueuedConnection);
+      }))
 {
     if (!m_link->ready())
         return; // the game goes on without the broker
@@ -32,6 +39,8 @@ Publisher::Publisher(const Settings &settings, const outlets::Source &game, QObj
 
 Publisher::~Publisher()
 {
+    // The network thread may outlive the publisher.
+    m_link->stopListening();
     if (!m_network.joinable())
         return;
     m_link->leave();
@@ -39,6 +48,12 @@ Publisher::~Publisher()
         m_network.join();
     else
         m_network.detach();
+}
+
+void Publisher::heard(const QString &refusal)
+{
+    if (m_refusals)
+        m_refusals(refusal);
 }
 
 void Publisher::gameChanged()

@@ -3,8 +3,10 @@
 // retained on cuetally/NAME/state, and whether the program is there on
 // cuetally/NAME/online ("true", or "false" as it leaves or, as the broker's
 // last will, once it is lost). The broker is reached and kept by a Link on a
-// network thread; the game's thread only hands it the latest document.
+// network thread; the game's thread only hands it the latest document, and
+// hears from it of the broker's refusals.
 
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -21,8 +23,12 @@ class Publisher : public QObject
 {
     Q_OBJECT
 public:
+    // The broker's refusal as said on standard error, in the publisher's
+    // thread: once, and empty once the broker takes the program again.
+    using Refusals = std::function<void(const QString &refusal)>;
+
     // Starts reaching for the broker at once, without waiting for it.
-    Publisher(const Settings &settings, const outlets::Source &game, QObject *parent = nullptr);
+    Publisher(const Settings &settings, const outlets::Source &game, Refusals refusals = {}, QObject *parent = nullptr);
     // Says "false" on the online topic, when connected, and leaves cleanly;
     // never waits for the broker more than a moment.
     ~Publisher() override;
@@ -33,8 +39,10 @@ public:
 private:
     // After every change of the game.
     void gameChanged();
+    void heard(const QString &refusal);
 
     const outlets::Source m_game;
+    const Refusals m_refusals;
     // Shared with the network thread, which may outlive the publisher.
     std::shared_ptr<Link> m_link;
     std::thread m_network;
