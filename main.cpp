@@ -118,11 +118,18 @@ int main(int argc, char *argv[])
     if (options.venue) {
         QString why;
         if (outlets::Outlets *outlets = outlets::find(why))
-            publisher = outlets->newPublisher(*options.venue, game.asSource(), [](const QString &refusal) {
-                // The publisher outlives the windows.
-                if (MainScreen)
-                    MainScreen->noteBroker(refusal);
-            });
+            publisher = outlets->newPublisher(
+                *options.venue, game.asSource(),
+                [](const QString &refusal) {
+                    // The publisher outlives the windows.
+                    if (MainScreen)
+                        MainScreen->noteBroker(refusal);
+                },
+                // A table started again after a crash keeps its unfinished
+                // game in the venue's view until the operator takes a game
+                // up. Read only for the broker: the setup window reads no
+                // more than the game's summary.
+                game.onRecord().lastUnfinishedBoard());
         else
             std::fprintf(stderr, "cuetally: the venue's broker cannot be reached: %s\n", qPrintable(why));
     }

@@ -14,18 +14,15 @@ namespace {
 // then left to end by itself, and the program does not wait for it.
 constexpr std::chrono::milliseconds longestLeave(1500);
 
-std::string documentOf(const outlets::Source &game)
-{
-    return feed::document(game.board()).toStdString();
-}
-
 } // namespace
 
-Publisher::Publisher(const Settings &settings, const outlets::Source &game, Refusals refusals, QObject *parent)
+Publisher::Publisher(const Settings &settings, const outlets::Source &game, Refusals refusals,
+                     std::optional<scoring::Board> waiting, QObject *parent)
     : QObject(parent),
       m_game(game),
       m_refusals(std::move(refusals)),
-      m_link(std::make_shared<Link>(settings, documentOf(game), [this](const std::string &said) {
+      m_waiting(std::move(waiting)),
+      m_link(std::make_shared<Link>(settings, document(), [this](const std::string &said) {
           // Said on the network thread: heard on this one, while it lasts.
           QMetaObject::invokeMethod(
               this, [this, refusal = QString::fromStdString(said)] { heard(refusal); }, Qt::QueuedConnection);
@@ -56,9 +53,19 @@ void Publisher::heard(const QString &refusal)
         m_refusals(refusal);
 }
 
+std::string Publisher::document()
+{
+    // A game set up or taken up ends the wait for good: what was waiting is
+    // now either in play or left on record for later.
+    if (m_waiting && m_game.board().phase == scoring::Phase::nogame)
+        return feed::waitingDocument(*m_waiting).toStdString();
+    m_waiting.reset();
+    return feed::document(m_game.board()).toStdString();
+}
+
 void Publisher::gameChanged()
 {
-    m_link->setState(documentOf(m_game));
+    m_link->setState(document());
 }
 
 } // namespace mqtt

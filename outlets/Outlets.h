@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QObject>
 #include <QString>
@@ -30,9 +31,11 @@ public:
     // it says it has gone when it is deleted. `refusals` hears, in the
     // caller's thread, each refusal of the broker as said on standard
     // error, and an empty text once the broker takes the program again.
+    // `waiting`: the last board of an unfinished game on record, published
+    // as waiting to be taken up while the game has none.
     using Refusals = std::function<void(const QString &refusal)>;
-    virtual std::unique_ptr<QObject> newPublisher(const mqtt::Settings &settings, const Source &game,
-                                                  Refusals refusals) = 0;
+    virtual std::unique_ptr<QObject> newPublisher(const mqtt::Settings &settings, const Source &game, Refusals refusals,
+                                                  std::optional<scoring::Board> waiting) = 0;
 };
 
 } // namespace outlets

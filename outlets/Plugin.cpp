@@ -18,9 +18,9 @@ public:
     }
 
     std::unique_ptr<QObject> newPublisher(const mqtt::Settings &settings, const outlets::Source &game,
-                                          Refusals refusals) override
+                                          Refusals refusals, std::optional<scoring::Board> waiting) override
     {
-        return std::make_unique<mqtt::Publisher>(settings, game, std::move(refusals));
+        return std::make_unique<mqtt::Publisher>(settings, game, std::move(refusals), std::move(waiting));
     }
 };
 
