@@ -20,7 +20,8 @@ const venue = {
 // A card for a table: its venue's name on a league's board and its own,
 // "Offline" while its program is away, the best of; each player's name,
 // frames won and score, a mark at the player at the table; the break, the
-// result or "No game yet", and the frame's time.
+// result or "No game yet", and the frame's time, or "Waiting to be taken up"
+// while a table started again shows the game it was left with.
 function newCard({venue: venueName, name}) {
     const part = (parent, tag, className) => {
         const element = document.createElement(tag);
@@ -68,6 +69,7 @@ function setPart(card, part, text) {
 
 function showTable({match, online, card}) {
     card.classList.toggle('away', online === false);
+    card.classList.toggle('waiting', match.waitingToBeTakenUp === true);
     card.querySelector('.offline').hidden = online !== false;
     const started = match.state !== 'no game';
     const inPlay = match.state === 'playing';
@@ -92,7 +94,10 @@ function showTable({match, online, card}) {
 
 function showTime(card, match) {
     let text = '';
-    if (match.state === 'game over')
+    // Its frame is not running: nobody plays it until it is taken up.
+    if (match.waitingToBeTakenUp === true)
+        text = 'Waiting to be taken up';
+    else if (match.state === 'game over')
         text = 'Game over';
     else if (match.state !== 'no game' && match.frame !== null && match.frameStarted !== null)
         text = `Frame ${match.frame} \u00b7 ${runningTime(Date.parse(match.frameStarted))}`;
