@@ -113,11 +113,23 @@ int main(int argc, char *argv[])
     game.keepIn(std::move(journal), QString::fromStdString(error));
 
     // The venue's broker is reached in the background; scoring never waits
-    // for it, and it says nothing when it cannot be reached.
+    // for it, and it says nothing when it cannot be reached, only when it
+    // refuses the program.
     if (options.venue) {
         QString why;
         if (outlets::Outlets *outlets = outlets::find(why))
-            publisher = outlets->newPublisher(*options.venue, game.asSource());
+            publisher = outlets->newPublisher(
+                *options.venue, game.asSource(),
+                [](const QString &refusal) {
+                    // The publisher outlives the windows.
+                    if (MainScreen)
+                        MainScreen->noteBroker(refusal);
+                },
+                // A table started again after a crash keeps its unfinished
+                // game in the venue's view until the operator takes a game
+                // up. Read only for the broker: the setup window reads no
+                // more than the game's summary.
+                game.onRecord().lastUnfinishedBoard());
         else
             std::fprintf(stderr, "cuetally: the venue's broker cannot be reached: %s\n", qPrintable(why));
     }

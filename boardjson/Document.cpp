@@ -69,9 +69,7 @@ QJsonValue frameResult(const std::optional<scoring::FrameResult> &frame)
     };
 }
 
-} // namespace
-
-QByteArray document(const scoring::Board &board)
+QJsonObject documentObject(const scoring::Board &board)
 {
     const bool started = board.phase != scoring::Phase::nogame;
     const bool atTheTable = board.atthetable != 0;
@@ -109,6 +107,21 @@ QByteArray document(const scoring::Board &board)
         {QStringLiteral("resultWinner"), playerOrNone(board.resultwinner)},
         {QStringLiteral("lastFrame"), frameResult(board.lastframe)},
     };
+    return shown;
+}
+
+} // namespace
+
+QByteArray document(const scoring::Board &board)
+{
+    return QJsonDocument(documentObject(board)).toJson(QJsonDocument::Compact);
+}
+
+QByteArray waitingDocument(const scoring::Board &board)
+{
+    QJsonObject shown = documentObject(board);
+    // Only ever true: the documents of a game in play go without it.
+    shown.insert(QStringLiteral("waitingToBeTakenUp"), true);
     return QJsonDocument(shown).toJson(QJsonDocument::Compact);
 }
 

@@ -14,5 +14,10 @@ inline constexpr int documentVersion = 1;
 
 // The document of the game's board, compact, in UTF-8.
 QByteArray document(const scoring::Board &board);
+// The document of an unfinished game's last board, as a table that has
+// started again publishes it until a game is taken up or a new one set up:
+// the board's document marked "waitingToBeTakenUp", so that a reader tells
+// it from a game in play.
+QByteArray waitingDocument(const scoring::Board &board);
 
 } // namespace feed

@@ -53,7 +53,7 @@ std::int64_t GamesOnRecord::gameInPlay() const
     return kept() ? m_game.m_journal->currentGame() : 0;
 }
 
-std::optional<record::Game> GamesOnRecord::read(std::int64_t game, QString &error) const
+std::optional<history::History> GamesOnRecord::playedAgain(std::int64_t game, QString &error) const
 {
     journal::Journal *journal = journalOr(error);
     if (!journal)
@@ -67,7 +67,32 @@ std::optional<record::Game> GamesOnRecord::read(std::int64_t game, QString &erro
     history::History played;
     for (const history::Event &event : events)
         played.play(event);
-    return record::read(played.done());
+    return played;
+}
+
+std::optional<record::Game> GamesOnRecord::read(std::int64_t game, QString &error) const
+{
+    const std::optional<history::History> played = playedAgain(game, error);
+    if (!played)
+        return std::nullopt;
+    return record::read(played->done());
+}
+
+std::optional<scoring::Board> GamesOnRecord::lastBoard(std::int64_t game, QString &error) const
+{
+    const std::optional<history::History> played = playedAgain(game, error);
+    if (!played)
+        return std::nullopt;
+    return scoring::board(played->state());
+}
+
+std::optional<scoring::Board> GamesOnRecord::lastUnfinishedBoard() const
+{
+    const std::vector<journal::GameSummary> games = unfinished();
+    if (games.empty())
+        return std::nullopt;
+    QString ignored; // a game that cannot be read is the setup window's to say
+    return lastBoard(games.front().id, ignored);
 }
 
 bool GamesOnRecord::takeUp(std::int64_t game, QString &error)

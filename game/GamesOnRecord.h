@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include "board.h"
 #include "history.h"
 #include "journal.h"
 #include "record.h"
@@ -42,6 +43,12 @@ public:
     // program may be keeping it. None, with the reason, when it cannot be
     // read.
     std::optional<record::Game> read(std::int64_t game, QString &error) const;
+    // What a game on record showed when it was left, read without taking it
+    // up. None, with the reason, when it cannot be read.
+    std::optional<scoring::Board> lastBoard(std::int64_t game, QString &error) const;
+    // The last board of the latest unfinished game, the one the setup window
+    // offers first; none when there is none, or it cannot be read.
+    std::optional<scoring::Board> lastUnfinishedBoard() const;
 
     // Takes up a game on record as the game in play, exactly as it was left.
     // False, with the reason, when it cannot be read or another program
@@ -58,6 +65,8 @@ public:
 private:
     // The journal, or none with `error` set to why.
     journal::Journal *journalOr(QString &error) const;
+    // A game on record played again, apart from the game in play.
+    std::optional<history::History> playedAgain(std::int64_t game, QString &error) const;
 
     Game &m_game;
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include <mosquitto.h>
 #include <poll.h>
@@ -75,11 +76,12 @@ std::string placeOf(const Broker &broker)
 
 } // namespace
 
-Link::Link(const Settings &settings, std::string state)
+Link::Link(const Settings &settings, std::string state, Listener listener)
     : m_settings(settings),
       m_stateTopic(stateTopic(settings.table)),
       m_onlineTopic(onlineTopic(settings.table)),
-      m_latest(std::move(state))
+      m_latest(std::move(state)),
+      m_listener(std::move(listener))
 {
     initialiseLibraryOnce();
     if (m_settings.broker.tls) {
@@ -241,9 +243,18 @@ void Link::report(const std::string &problem, bool triedAgain)
     if (problem == m_reported)
         return;
     m_reported = problem;
-    std::fprintf(stderr, "cuetally: the venue's broker at %s: %s%s\n", placeOf(m_settings.broker).c_str(),
-                 problem.c_str(), triedAgain ? "; trying again from time to time" : "");
+    const std::string said = "the venue's broker at " + placeOf(m_settings.broker) + ": " + problem
+                           + (triedAgain ? "; trying again from time to time" : "");
+    std::fprintf(stderr, "cuetally: %s\n", said.c_str());
     std::fflush(stderr);
+    if (m_listener)
+        m_listener(said);
+}
+
+void Link::stopListening()
+{
+    std::lock_guard lock(m_mutex);
+    m_listener = nullptr;
 }
 
 void Link::wake()
@@ -315,7 +326,9 @@ void Link::connectedCallback(mosquitto *, void *self, int result)
     }
     std::lock_guard lock(link->m_mutex);
     link->m_connected = true;
-    link->m_reported.clear();
+    // The refusal is over: the listener is told so.
+    if (!std::exchange(link->m_reported, std::string()).empty() && link->m_listener)
+        link->m_listener({});
     // Leaving: a "true" now could come after the "false", or after the
     // decision to send none, and outlast the program.
     if (link->m_leaving)

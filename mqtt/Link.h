@@ -15,10 +15,12 @@
 //
 // A broker that refuses the program (its user or password, or a certificate
 // that cannot be verified) is tried again all the same, and said so once on
-// standard error, until a connection is taken.
+// standard error and to whoever listens, until a connection is taken; then
+// the listener is told that the refusal is over.
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -34,8 +36,13 @@ namespace mqtt {
 class Link
 {
 public:
+    // What the program says of the broker ("the venue's broker at HOST:PORT:
+    // it refused ..."); empty once the broker takes the program again.
+    // Called on the network thread, or on the one that makes the link.
+    using Listener = std::function<void(const std::string &said)>;
+
     // `state`: the document to publish first.
-    Link(const Settings &settings, std::string state);
+    Link(const Settings &settings, std::string state, Listener listener = {});
     ~Link();
 
     Link(const Link &) = delete;
@@ -52,6 +59,8 @@ public:
     // From any thread.
     void setState(std::string document);
     void leave();
+    // The listener is never called again once this returns.
+    void stopListening();
     // Whether run() has ended within the time given.
     bool waitForEnd(std::chrono::milliseconds within);
 
@@ -106,6 +115,7 @@ private:
     bool m_brokerBehind = true;
     std::optional<int> m_stateOnItsWay; // the message's id, until the broker acknowledges it
     std::string m_reported;             // the refusal said last, until a connection is taken
+    Listener m_listener;
 };
 
 } // namespace mqtt

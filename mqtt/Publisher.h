@@ -3,9 +3,17 @@
 // retained on cuetally/NAME/state, and whether the program is there on
 // cuetally/NAME/online ("true", or "false" as it leaves or, as the broker's
 // last will, once it is lost). The broker is reached and kept by a Link on a
-// network thread; the game's thread only hands it the latest document.
+// network thread; the game's thread only hands it the latest document, and
+// hears from it of the broker's refusals.
+//
+// A table started again with an unfinished game on record has no game until
+// the operator takes one up: it publishes that game's last board, marked as
+// waiting to be taken up, so that the venue keeps the table's score in
+// view, until a game is taken up or a new one set up.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <QObject>
@@ -21,8 +29,15 @@ class Publisher : public QObject
 {
     Q_OBJECT
 public:
+    // The broker's refusal as said on standard error, in the publisher's
+    // thread: once, and empty once the broker takes the program again.
+    using Refusals = std::function<void(const QString &refusal)>;
+
     // Starts reaching for the broker at once, without waiting for it.
-    Publisher(const Settings &settings, const outlets::Source &game, QObject *parent = nullptr);
+    // `waiting`: the last board of the unfinished game the program was
+    // left with, if any.
+    Publisher(const Settings &settings, const outlets::Source &game, Refusals refusals = {},
+              std::optional<scoring::Board> waiting = {}, QObject *parent = nullptr);
     // Says "false" on the online topic, when connected, and leaves cleanly;
     // never waits for the broker more than a moment.
     ~Publisher() override;
@@ -33,8 +48,14 @@ public:
 private:
     // After every change of the game.
     void gameChanged();
+    void heard(const QString &refusal);
+    // The document to publish now: the game's, or the one waiting to be
+    // taken up while the game has none.
+    std::string document();
 
     const outlets::Source m_game;
+    const Refusals m_refusals;
+    std::optional<scoring::Board> m_waiting; // none once a game is in play
     // Shared with the network thread, which may outlive the publisher.
     std::shared_ptr<Link> m_link;
     std::thread m_network;

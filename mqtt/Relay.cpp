@@ -115,15 +115,25 @@ bool Relay::move(const pollfd &library, const pollfd &broker)
     if (library.revents & (POLLIN | POLLHUP | POLLERR))
         readFromLibrary();
     if (m_brokerConnected && (broker.revents & (POLLIN | POLLHUP | POLLERR)) && !readFromBroker())
-        return false;
+        return brokerHasLeft();
     if (m_brokerConnected && m_tls && !exchangeInTls())
-        return false;
+        return brokerHasLeft();
     if (m_brokerConnected && !sendSome(m_broker, wire()))
         return false;
     if (!m_libraryLeft && !sendSome(m_library, m_toLibrary))
         m_libraryLeft = true;
     // Once the library has left, only what it wrote before is still to go.
     return !(m_libraryLeft && (wire().empty() || !m_brokerConnected));
+}
+
+bool Relay::brokerHasLeft()
+{
+    // A broker that refuses the program says why just before it closes the
+    // connection, often in the same few bytes as the close: the library
+    // still gets its answer, as far as its socket takes it now.
+    if (!m_libraryLeft)
+        sendSome(m_library, m_toLibrary);
+    return false;
 }
 
 bool Relay::brokerAnswered()
@@ -169,12 +179,17 @@ bool Relay::readFromBroker()
 bool Relay::exchangeInTls()
 {
     const std::size_t before = m_toLibrary.size();
-    if (!m_tls->exchange(m_toBroker, m_toLibrary, roomBeside(before), m_encrypted)) {
-        // The alert that says why, if the socket takes it now.
-        sendSome(m_broker, m_encrypted);
+    const bool going = m_tls->exchange(m_toBroker, m_toLibrary, roomBeside(before), m_encrypted);
+    // What came out before the connection ended is checked as any other.
+    if (!m_incoming.take(std::string_view(m_toLibrary).substr(before))) {
+        m_toLibrary.clear();
         return false;
     }
-    return m_incoming.take(std::string_view(m_toLibrary).substr(before));
+    if (!going) {
+        // The alert that says why, if the socket takes it now.
+        sendSome(m_broker, m_encrypted);
+    }
+    return going;
 }
 
 } // namespace mqtt

@@ -55,6 +55,9 @@ private:
     Relay(int library, int broker, std::uint32_t largestIncoming, std::unique_ptr<TlsSession> tls);
 
     bool brokerAnswered();
+    // The broker's side is over: what it sent within the sizes goes on to
+    // the library before the end. Always false.
+    bool brokerHasLeft();
     void readFromLibrary();
     bool readFromBroker();
     bool exchangeInTls();

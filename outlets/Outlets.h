@@ -5,9 +5,12 @@
 // that uses neither need not load; so they are built into a module of their
 // own, loaded when one of them is first asked for (see Loader.h).
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include <QObject>
+#include <QString>
 #include <QtPlugin>
 
 #include "BrokerSettings.h"
@@ -25,11 +28,17 @@ public:
     // owned by the parent.
     virtual Feed *newFeed(const Source &game, QObject *parent) = 0;
     // The game on the venue's broker, reached for at once in the background;
-    // it says it has gone when it is deleted.
-    virtual std::unique_ptr<QObject> newPublisher(const mqtt::Settings &settings, const Source &game) = 0;
+    // it says it has gone when it is deleted. `refusals` hears, in the
+    // caller's thread, each refusal of the broker as said on standard
+    // error, and an empty text once the broker takes the program again.
+    // `waiting`: the last board of an unfinished game on record, published
+    // as waiting to be taken up while the game has none.
+    using Refusals = std::function<void(const QString &refusal)>;
+    virtual std::unique_ptr<QObject> newPublisher(const mqtt::Settings &settings, const Source &game, Refusals refusals,
+                                                  std::optional<scoring::Board> waiting) = 0;
 };
 
 } // namespace outlets
 
-#define CuetallyOutlets_iid "org.cuetally.Outlets/1"
+#define CuetallyOutlets_iid "org.cuetally.Outlets/2"
 Q_DECLARE_INTERFACE(outlets::Outlets, CuetallyOutlets_iid)

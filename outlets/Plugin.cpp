@@ -17,9 +17,10 @@ public:
         return new feed::Server(game, parent);
     }
 
-    std::unique_ptr<QObject> newPublisher(const mqtt::Settings &settings, const outlets::Source &game) override
+    std::unique_ptr<QObject> newPublisher(const mqtt::Settings &settings, const outlets::Source &game,
+                                          Refusals refusals, std::optional<scoring::Board> waiting) override
     {
-        return std::make_unique<mqtt::Publisher>(settings, game);
+        return std::make_unique<mqtt::Publisher>(settings, game, std::move(refusals), std::move(waiting));
     }
 };
 

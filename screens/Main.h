@@ -74,6 +74,10 @@ public:
     // for later runs); the feed serving it, null when there is none.
     outlets::Feed *turnPadOn(bool on);
     void showScoringPad();
+    // The venue's broker refuses the program, as said on standard error:
+    // noted at the right of the menu bar, the whole of it in the note's tip;
+    // empty once the broker takes the program again.
+    void noteBroker(const QString &refusal);
 
     // Gives a window the keys of play, the balls' and the buttons', as the
     // keypad types them on this screen; the window keeps Enter, the arrows
@@ -150,6 +154,7 @@ private:
     QWidget *m_client = nullptr;
     QMenuBar *m_menuBar = nullptr;
     QLabel *m_savingNote = nullptr;
+    QLabel *m_brokerNote = nullptr;
     QAction *m_undo = nullptr;
     QAction *m_redo = nullptr;
     QAction *m_playAgain = nullptr;

@@ -126,6 +126,7 @@ void TMainScreen::buildMenus()
                                 QStringLiteral("color: #b00000; font-weight: bold; padding: 0 6px;"));
     m_feedNote = notes->addNote(QStringLiteral("feednote"), QStringLiteral("padding: 0 6px;"));
     m_savingNote = notes->addNote(QStringLiteral("savingnote"), QStringLiteral("color: #b00000; padding: 0 6px;"));
+    m_brokerNote = notes->addNote(QStringLiteral("brokernote"), QStringLiteral("color: #b00000; padding: 0 6px;"));
     const auto noteNotSaved = [this](const QString &why) {
         m_savingNote->setText(QStringLiteral("Not saved"));
         plaintext::setToolTip(m_savingNote, why);
@@ -161,6 +162,16 @@ void TMainScreen::buildMenus()
     placeUnderTheBar(notes->barHeight());
     connect(notes, &MenuBarNotes::barHeightChanged, this, &TMainScreen::placeUnderTheBar);
     showUndoAndRedo();
+}
+
+void TMainScreen::noteBroker(const QString &refusal)
+{
+    // Short, as "Not saved": the reason is long, and names the options to check.
+    m_brokerNote->setText(refusal.isEmpty() ? QString() : QStringLiteral("Not on the broker"));
+    QString tip = refusal;
+    if (!tip.isEmpty())
+        tip[0] = tip[0].toUpper();
+    plaintext::setToolTip(m_brokerNote, tip);
 }
 
 void TMainScreen::placeUnderTheBar(int barHeight)

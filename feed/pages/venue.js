@@ -50,8 +50,9 @@ function readTimes(query) {
 
 // A card for a table: its venue's name on a league's board and its own, a
 // note beside them (noteOf), the best of; each player's name, frames won and
-// score, a mark at the player at the table; the break and the frame's time,
-// or in their place the result or "No game yet".
+// score, a mark at the player at the table; the break and the frame's time
+// ("Waiting to be taken up" while a table started again shows the game it
+// was left with), or in their place the result or "No game yet".
 function newCard({venue: venueName, name}) {
     const part = (parent, tag, className) => {
         const element = document.createElement(tag);
@@ -105,6 +106,7 @@ function noteOf({online}) {
 function showTable(table) {
     const {match, card} = table;
     card.classList.toggle('away', table.online === false);
+    card.classList.toggle('waiting', match.waitingToBeTakenUp === true);
     const note = noteOf(table);
     setPart(card, 'note', note).hidden = !note;
     const started = match.state !== 'no game';
@@ -133,7 +135,10 @@ function showTable(table) {
 
 function showTime(card, match) {
     let text = '';
-    if (match.state === 'playing' && match.frame !== null && match.frameStarted !== null)
+    // Its frame is not running: nobody plays it until it is taken up.
+    if (match.waitingToBeTakenUp === true)
+        text = 'Waiting to be taken up';
+    else if (match.state === 'playing' && match.frame !== null && match.frameStarted !== null)
         text = `Frame ${match.frame} \u00b7 ${runningTime(Date.parse(match.frameStarted))}`;
     setPart(card, 'time', text);
 }

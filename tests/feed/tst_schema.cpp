@@ -2,7 +2,8 @@
 // contract its readers (the pages, the venue's screens, a streamer's tools)
 // are written against: every state of a game gives a document the schema
 // takes, and a document with a field misspelt, missing or of another type
-// is one it refuses. The documents the page test feeds the pages with
+// is one it refuses, and the mark of a game waiting to be taken up is one
+// it takes. The documents the page test feeds the pages with
 // (tests/feed/documents) are held to it too: each is one the feed may send.
 
 #include <QDir>
@@ -82,6 +83,11 @@ void TestSchema::everyStateFitsTheSchema()
     const QJsonObject document = documentOf(steps::game(course, setup).state());
     QCOMPARE(document[QStringLiteral("state")].toString(), state);
     QCOMPARE(checker.faults(document).join(QLatin1Char('\n')), QString());
+    // As a table started again publishes the game it was left with.
+    const QJsonObject waiting =
+        QJsonDocument::fromJson(feed::waitingDocument(scoring::board(steps::game(course, setup).state()))).object();
+    QVERIFY(waiting[QStringLiteral("waitingToBeTakenUp")].toBool());
+    QCOMPARE(checker.faults(waiting).join(QLatin1Char('\n')), QString());
     // Before any game, too.
     QCOMPARE(checker.faults(documentOf(GameState{})).join(QLatin1Char('\n')), QString());
 }

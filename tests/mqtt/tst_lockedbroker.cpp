@@ -3,15 +3,23 @@
 // anyone may read, and nobody else write. The built program with the right
 // user publishes; with another table's user, a reader's, a wrong password or
 // none, nothing it sends arrives, and a refusal is said once while it goes
-// on scoring. In TLS it trusts the venue's own CA when told to, and neither
-// a certificate of no CA it trusts nor one made out to another address.
+// on scoring, over TCP and in TLS alike, on standard error and in the menu
+// bar's note until the broker takes it. In TLS it trusts the venue's own CA
+// when told to, and neither a certificate of no CA it trusts nor one made
+// out to another address.
 
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "Broker.h"
 #include "Certificates.h"
+#include "Game.h"
+#include "Main.h"
+#include "Publisher.h"
+#include "Scoreboard.h"
 #include "Table.h"
 
 namespace {
@@ -72,6 +80,8 @@ private slots:
     void anAnonymousWriteArrivesNowhere();
     void tls_data();
     void tls();
+    void aRefusalIsNotedUntilTheBrokerTakesTheProgram_data();
+    void aRefusalIsNotedUntilTheBrokerTakesTheProgram();
 
 private:
     // What the broker has logged since the test began.
@@ -92,6 +102,8 @@ private:
     // Whether the broker holds the program's "true" on the table's online
     // topic within the time.
     bool online(const QString &table, int milliseconds);
+    // The password of table-3, the broker started again to read it.
+    bool setPassword(const QByteArray &password);
 
     Broker m_broker;
     QTemporaryDir m_secrets;
@@ -128,6 +140,14 @@ bool TestLockedBroker::online(const QString &table, int milliseconds)
     return m_broker.retainedOnce(
                topic, [](const QByteArray &held) { return held == "true"; }, milliseconds)
         == QByteArray("true");
+}
+
+bool TestLockedBroker::setPassword(const QByteArray &password)
+{
+    if (!runTool("mosquitto_passwd", {"-b", m_broker.filePath("passwords"), "table-3", password}))
+        return false;
+    m_broker.stop();
+    return m_broker.start();
 }
 
 void TestLockedBroker::onlyATablesOwnUserWritesItsTopics_data()
@@ -197,27 +217,35 @@ void TestLockedBroker::tls_data()
 {
     QTest::addColumn<int>("listener");
     QTest::addColumn<QString>("caFile"); // in the broker's folder; none for the system's store
+    QTest::addColumn<QByteArray>("password");
     QTest::addColumn<QString>("said");
-    QTest::newRow("verified by the venue's CA") << int(tablesInTls) << "ca.pem" << QString();
+    const QByteArray right = "chalk and cue";
+    QTest::newRow("verified by the venue's CA") << int(tablesInTls) << "ca.pem" << right << QString();
     QTest::newRow("without the venue's CA")
-        << int(tablesInTls) << QString()
+        << int(tablesInTls) << QString() << right
         << "its certificate could not be verified: unable to get local issuer certificate; trying again";
     QTest::newRow("made out to another address")
-        << int(tlsOfAnotherAddress) << "ca.pem"
+        << int(tlsOfAnotherAddress) << "ca.pem" << right
         << "its certificate could not be verified: IP address mismatch; trying again";
-    QTest::newRow("a CA file of no certificates") << int(tablesInTls) << "tables.acl"
-                                                  << "TLS cannot start: the certificates in '";
+    QTest::newRow("a CA file of no certificates")
+        << int(tablesInTls) << "tables.acl" << right << "TLS cannot start: the certificates in '";
+    // The broker's refusal comes inside TLS, just before it closes the
+    // connection.
+    QTest::newRow("a wrong password") << int(tablesInTls) << "ca.pem" << QByteArray("chalk")
+                                      << "it refused the program: not authorised (check --mqtt-user and "
+                                         "--mqtt-password-file); trying again";
 }
 
 void TestLockedBroker::tls()
 {
     QFETCH(int, listener);
     QFETCH(QString, caFile);
+    QFETCH(QByteArray, password);
     QFETCH(QString, said);
     QStringList arguments{"--mqtt", "mqtts://" + address(Listener(listener)), "--table", "3"};
     if (!caFile.isEmpty())
         arguments << "--mqtt-ca" << m_broker.filePath(caFile);
-    Table program(arguments + login("table-3", "chalk and cue"));
+    Table program(arguments + login("table-3", password));
     if (said.isEmpty()) {
         QVERIFY(online("3", reachedWithin));
         QVERIFY2(!program.said().contains(aboutTheBroker), qPrintable(program.said()));
@@ -229,6 +257,47 @@ void TestLockedBroker::tls()
     QVERIFY2(program.said().count(aboutTheBroker) == 1, qPrintable(program.said()));
     QVERIFY(!online("3", 1000));
     QVERIFY(program.running());
+}
+
+void TestLockedBroker::aRefusalIsNotedUntilTheBrokerTakesTheProgram_data()
+{
+    QTest::addColumn<int>("listener");
+    QTest::newRow("over TCP") << int(tables);
+    QTest::newRow("in TLS") << int(tablesInTls);
+}
+
+void TestLockedBroker::aRefusalIsNotedUntilTheBrokerTakesTheProgram()
+{
+    QFETCH(int, listener);
+    const bool tls = listener == tablesInTls;
+    const QString said = QStringLiteral("the venue's broker at 127.0.0.1:%1: it refused the program: not authorised "
+                                        "(check --mqtt-user and --mqtt-password-file); trying again from time to time")
+                             .arg(m_broker.furtherPort(listener));
+    Scoreboard board;
+    mqtt::Settings settings{{"127.0.0.1", m_broker.furtherPort(listener), tls}, "3", 1, 1, "table-3", "chalk"};
+    if (tls)
+        settings.broker.caFile = m_broker.filePath("ca.pem").toStdString();
+    // As the program hands them to its main screen.
+    QStringList heard;
+    mqtt::Publisher publisher(settings, Scoreboard::game().asSource(), [&heard](const QString &refusal) {
+        heard << refusal;
+        MainScreen->noteBroker(refusal);
+    });
+    const auto note = [] { return MainScreen->findChild<QLabel *>(QStringLiteral("brokernote")); };
+
+    QTRY_COMPARE_WITH_TIMEOUT(note()->text(), QStringLiteral("Not on the broker"), reachedWithin);
+    QCOMPARE(note()->toolTip(), QString(said).replace(0, 1, QLatin1Char('T')));
+    // Refused again after its first pause: heard once all the same.
+    QTRY_VERIFY_WITH_TIMEOUT(logged().count("disconnected, not authorised") >= 2, reachedWithin);
+    QCOMPARE(heard, QStringList{said});
+
+    // The password the program has becomes the right one: the note goes.
+    const auto rightPasswordAgain = qScopeGuard([this] { QVERIFY(setPassword("chalk and cue")); });
+    QVERIFY(setPassword("chalk"));
+    QVERIFY(online("3", reachedWithin));
+    QTRY_COMPARE_WITH_TIMEOUT(note()->text(), QString(), reachedWithin);
+    QVERIFY(note()->toolTip().isEmpty());
+    QCOMPARE(heard, (QStringList{said, QString()}));
 }
 
 QTEST_MAIN(TestLockedBroker)

@@ -1,6 +1,8 @@
 // The game on a real broker: the latest state retained after every change,
 // scoring that never waits for a broker that is away, the latest state there
-// again once it is back, and whether the program is online. And on a rogue
+// again once it is back, and whether the program is online; a table started
+// again keeps its unfinished game there, waiting to be taken up, until a
+// game is taken up or a new one set up. And on a rogue
 // one: a message too large for the program is refused before it takes up
 // its memory, and publishing goes on; in TLS as well.
 
@@ -121,6 +123,8 @@ private slots:
     void aRestartedBrokerIsGivenTheStateAgain();
     void aBrokerDownAtTheStartIsReachedLater();
     void leavingSaysOffline();
+    void aTableStartedAgainKeepsItsGameUntilOneIsTakenUp_data();
+    void aTableStartedAgainKeepsItsGameUntilOneIsTakenUp();
     void aHugeMessageIsRefusedAndPublishingGoesOn();
     void aHugeMessageInTlsIsRefusedAsSoon();
 
@@ -220,6 +224,49 @@ void TestPublisher::leavingSaysOffline()
     QCOMPARE(onlineOn(*m_broker, "true"), QByteArray("true"));
     m_publisher.reset();
     QCOMPARE(onlineOn(*m_broker, "false"), QByteArray("false"));
+}
+
+void TestPublisher::aTableStartedAgainKeepsItsGameUntilOneIsTakenUp_data()
+{
+    QTest::addColumn<bool>("takenUp"); // else a new game is set up
+    QTest::newRow("the game taken up") << true;
+    QTest::newRow("a new game set up") << false;
+}
+
+void TestPublisher::aTableStartedAgainKeepsItsGameUntilOneIsTakenUp()
+{
+    QFETCH(bool, takenUp);
+    QTemporaryDir games;
+    m_board.emplace(Scoreboard::Start{games.path(), false, {}});
+    m_board->startGame(annAndBea);
+    actions({"red", "blackball", "red"});
+    const QJsonObject left = live();
+
+    // Started again, as after a crash: the setup window up, no game in play.
+    m_board.reset();
+    m_board.emplace(Scoreboard::Start{games.path(), false, {}});
+    QCOMPARE(live().value(QStringLiteral("state")).toString(), QStringLiteral("no game"));
+    const mqtt::Settings settings{{"127.0.0.1", m_broker->port()}, table, 1, 1};
+    m_publisher =
+        std::make_unique<mqtt::Publisher>(settings, Scoreboard::game().asSource(), mqtt::Publisher::Refusals(),
+                                          Scoreboard::game().onRecord().lastUnfinishedBoard());
+    QJsonObject waiting = left;
+    waiting.insert(QStringLiteral("waitingToBeTakenUp"), true);
+    const auto isWaiting = [&waiting](const QByteArray &held) { return json(held) == waiting; };
+    QCOMPARE(json(m_broker->retainedOnce(stateTopic, isWaiting, reachedWithin)), waiting);
+
+    if (takenUp) {
+        Scoreboard::click(setup, QStringLiteral("resumebutton"));
+        Scoreboard::waitForTheMainScreen();
+        QCOMPARE(live(), left);
+    } else {
+        m_board->startGame({{"p1nameeditbox", "Cy"}, {"p2nameeditbox", "Di"}});
+    }
+    QCOMPARE(stateOn(*m_broker), live());
+    // The wait is over for good: the game's own documents follow.
+    actions({"blackball"});
+    QCOMPARE(stateOn(*m_broker), live());
+    QVERIFY(!live().contains(QStringLiteral("waitingToBeTakenUp")));
 }
 
 void TestPublisher::aHugeMessageIsRefusedAndPublishingGoesOn()

@@ -5,8 +5,9 @@
 # Chromium shows the venue's board at 1920 by 1080, table 2's board and
 # table 3's overlay, all read from the broker, from the disk. Each table is set up and scored with the keys,
 # and the venue's board follows every table, the table's board its own.
-# Table 2 killed shows offline on both and comes back, as it was, once
-# started again (with its live feed, whose /venue shows the venue too); the broker stopped and started again: both pages say
+# Table 2 killed shows offline on both; started again (with its live feed,
+# whose /venue shows the venue too) its card keeps its game, waiting to be
+# taken up, and goes on as it was once "Resume" is pressed; the broker stopped and started again: both pages say
 # "offline" and take up the tables again by themselves. Then what anyone
 # may publish: a document of another version, text that is no JSON, a
 # message of 1 MiB, names and a table's name with markup, a flood of 2,000
@@ -75,12 +76,22 @@ table2=$(cat "$venue/table-2.pid")
 kill -KILL "$table2"
 expect_on "$venue_page" "$(card 2)" "Ann 2|1|Bea 2|0|Break 1|-|offline" "table 2 killed"
 expect_on "$board" "$status" "Offline: table 2 is not connected" "table 2 killed"
-# Started again with its live feed too, whose /venue reads the broker as well.
-"$program" --data-dir "$venue/table-2" --mqtt "127.0.0.1:$mqtt_port" --table 2 --resume --feed 0 \
+# Started again with its live feed too, whose /venue reads the broker as well:
+# until its game is taken up, its card keeps the game as it was left, waiting.
+"$program" --data-dir "$venue/table-2" --mqtt "127.0.0.1:$mqtt_port" --table 2 --feed 0 \
     > "$work/out" 2>> "$work/err" &
 others+=($!)
 echo $! > "$venue/table-2.pid"
+waiting="(card => card.classList.contains('waiting') + '|' + (card.querySelector('.time').checkVisibility()
+    ? card.querySelector('.time').textContent.split(' · ')[0] : '-'))(
+    [...document.querySelectorAll('.table')].find(card => card.dataset.table === '2'))"
 expect_on "$venue_page" "$(card 2)" "Ann 2|1|Bea 2|0|Break 1|-|online" "table 2 started again"
+expect_on "$venue_page" "$waiting" "true|Waiting to be taken up" "table 2 started again, its game not taken up"
+# "Resume" in its setup window (510 by 142 with the game offered).
+find_setup() { setup=$(window_of "$(cat "$venue/table-2.pid")" 510); }
+wait_until find_setup || fail "table 2 started again shows no setup window"
+click_in "$setup" $((416 + 40)) $((108 + 4 + 12))
+expect_on "$venue_page" "$waiting" "false|Frame 1" "table 2's game taken up"
 expect_on "$board" "$status" "(none)" "table 2 started again"
 served=$(devtools open "http://127.0.0.1:$(feed_port)/venue?broker=$broker" 1280 720)
 expect_on "$served" "$(card 2)" "Ann 2|1|Bea 2|0|Break 1|-|online" "the venue's board served by the feed"

@@ -965,7 +965,7 @@ void Stress::newGame()
     outlets::Outlets *outlets = outlets::find(error);
     QVERIFY2(outlets, qPrintable(error));
     const mqtt::Settings venue{{"127.0.0.1", m_broker->port()}, "Stress", 1, 1};
-    m_publisher = outlets->newPublisher(venue, Scoreboard::game().asSource());
+    m_publisher = outlets->newPublisher(venue, Scoreboard::game().asSource(), {}, {});
     m_audienceOpen = false;
 }
 
