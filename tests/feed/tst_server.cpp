@@ -19,6 +19,7 @@
 #include "Document.h"
 #include "Game.h"
 #include "Kept.h"
+#include "Listener.h"
 #include "Main.h"
 #include "Paints.h"
 #include "PipeliningClient.h"
@@ -452,25 +453,25 @@ void TestServer::closedAfterTheAnswer()
 void TestServer::aHundredConnectionsAtOnce()
 {
     m_board->startGame();
+    // From ten addresses, each within its own share of the places.
     std::vector<std::unique_ptr<QTcpSocket>> clients;
     for (int i = 0; i < 100; ++i) {
         clients.push_back(std::make_unique<QTcpSocket>());
+        clients.back()->bind(QHostAddress(0x7f000001 + quint32(i % 10)));
         clients.back()->connectToHost(QHostAddress::LocalHost, port());
     }
     // The server accepts them in this same event loop: wait by turning it.
-    const auto connected = [&] {
-        return std::all_of(clients.begin(), clients.end(), [](const auto &client) {
-            return client->state() == QAbstractSocket::ConnectedState || client->bytesAvailable() > 0;
+    // Past 64, a new connection is told the server is busy and closed, or
+    // waits in one of the places kept for the pad, which the next newcomer
+    // takes while no pad has.
+    const auto stillOpen = [&] {
+        return std::count_if(clients.begin(), clients.end(), [](const auto &client) {
+            return client->state() == QAbstractSocket::ConnectedState && !client->peek(64).startsWith("HTTP/1.1 503");
         });
     };
-    QTRY_VERIFY_WITH_TIMEOUT(connected(), 5000);
-    // Past 64, a new connection is told the server is busy, and closed.
-    const auto busy = [&] {
-        return std::count_if(clients.begin(), clients.end(),
-                             [](const auto &client) { return client->peek(64).startsWith("HTTP/1.1 503"); });
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(busy(), 36, 5000);
-    QCOMPARE(MainScreen->feedServer()->openConnections(), 64);
+    const int kept = feed::Listener::keptForThePad;
+    QTRY_COMPARE_WITH_TIMEOUT(stillOpen(), 64 + kept, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(MainScreen->feedServer()->openConnections(), 64 + kept, 5000);
     // The screens go on meanwhile.
     actions({"red"});
     QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("1 - Player 1"));
