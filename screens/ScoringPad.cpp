@@ -84,9 +84,11 @@ ScoringPadScreen::ScoringPadScreen(Actions actions, QWidget *parent)
 
     connect(m_on, &QCheckBox::clicked, this, [this](bool on) { showPad(m_actions.turnOn(on)); });
     connect(m_copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(m_qr->text()); });
+    // The number is copied too, to be sent to a tablet at the table as the
+    // link is.
     connect(m_newNumber, &QPushButton::clicked, this, [this] {
         if (m_feed)
-            m_feed->newPairingNumber();
+            QGuiApplication::clipboard()->setText(m_feed->newPairingNumber());
         showPad(m_feed);
     });
     connect(m_renew, &QPushButton::clicked, this, [this] {

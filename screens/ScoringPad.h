@@ -3,8 +3,8 @@
 // pad's address as a QR code, the code in it (#code=..., a fragment, which
 // the browser never sends in an address), the other addresses the machine
 // is reached at, and copies the link to be sent to a tablet without a
-// camera; makes a pairing number of six digits, for a person who types the
-// address rather than scans it; says so when the feed listens on this
+// camera; makes a pairing number of six digits (and copies it), for a
+// person who types the address rather than scans it; says so when the feed listens on this
 // machine alone, where no phone reaches it, and offers to listen on the
 // network; turns the pad on and off; renews the code, which ends every pad
 // paired with the old one; and hands the writes over from the pad that
