@@ -85,9 +85,11 @@ QStringList locations(const QHostAddress &listening, quint16 port, const Machine
         take(QAbstractSocket::IPv6Protocol, false);
         take(QAbstractSocket::IPv6Protocol, true);
     }
-    // The name stands for the machine on a network it is on.
+    // The name stands for the machine on a network it is on; after the
+    // IPv4 addresses, which every phone can use, or the IPv6 ones when the
+    // feed listens on those alone.
     if (const QString name = localName(machine); !name.isEmpty() && !found.isEmpty())
-        found.insert(nameAt, location(name, port, path));
+        found.insert(anyIPv4 ? nameAt : found.size(), location(name, port, path));
     if (found.isEmpty())
         found.append(location(anyIPv4 ? QStringLiteral("127.0.0.1") : QStringLiteral("::1"), port, path));
     return found;
