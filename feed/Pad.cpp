@@ -130,7 +130,7 @@ Pad::Pad(std::function<outlets::Taken(const outlets::Step &)> take, SteadyClock 
 void Pad::setOn(bool on)
 {
     if (m_on && !on)
-        m_pairing.renew();
+        renew();
     m_on = on;
     m_holder.clear();
 }

@@ -454,7 +454,6 @@ void TestPad::idleSessionsFromOneAddressLeaveThePadItsPlace()
                             [](const auto &each) { return each->state() == QAbstractSocket::ConnectingState; });
     };
     QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
-    QCOMPARE(m_server->webSocketClients(), feed::Listener::maxPerClient);
     // Another address still has its places, and the paired pad from the
     // same one is let in.
     const QByteArray page = "GET /state.json HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\nConnection: close\r\n\r\n";
@@ -462,6 +461,8 @@ void TestPad::idleSessionsFromOneAddressLeaveThePadItsPlace()
     const std::size_t before = steps();
     QCOMPARE(statusOf(send(press(R"({"pad":"padnumber1","action":"pot","ball":"red"})"))), "HTTP/1.1 200 OK");
     QCOMPARE(steps(), before + 1);
+    // The sessions beyond its share took none of the places.
+    QCOMPARE(m_server->webSocketClients(), feed::Listener::maxPerClient);
     // Not a page that is not the pad's: it takes no place kept for the pad.
     QCOMPARE(statusOf(send(page)), "HTTP/1.1 503 Service Unavailable");
 }
