@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWebSocket>
@@ -611,21 +612,32 @@ void TestServer::thePairingOutlivesARestart()
 
 void TestServer::theScoringPadWindowWorksWhateverWindowIsUp()
 {
-    QWidget *window = scoringPadWindow();
-    QVERIFY(window);
+    // The setup window up, as at the start of a game: the main screen and
+    // its menus wait greyed behind it, the pad goes on. The Scoring Pad
+    // window is opened from the setup window's menu.
+    auto *setup = Scoreboard::window(QStringLiteral("SetupForm"));
+    setup->show();
+    QTRY_VERIFY(!MainScreen->isEnabled());
+    auto *menu = setup->findChild<QMenu *>(QStringLiteral("recordsmenu"));
+    const QList<QAction *> offered = menu->actions();
+    const auto scoringPad = std::find_if(offered.begin(), offered.end(), [](const QAction *each) {
+        return each->objectName() == QLatin1String("actionScoringPad");
+    });
+    QVERIFY(scoringPad != offered.end());
+    (*scoringPad)->trigger();
+    QWidget *window = nullptr;
+    QTRY_VERIFY((window = Scoreboard::findWindow(QStringLiteral("ScoringPadScreen"))) && window->isVisible());
+    QVERIFY(window->isEnabled());
+    clickOn(window, "padOn");
     const outlets::Feed *feed = MainScreen->feedServer();
+    QVERIFY(feed->padOn());
     const QByteArray press = "POST /pad/press HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\nContent-Type: application/json\r\n"
                              "Authorization: Bearer "
                            + feed->padCode().toLatin1()
                            + "\r\nContent-Length: 36\r\n\r\n{\"pad\":\"padnumber1\",\"action\":\"undo\"}";
-    // The setup window up, as at the start of a game: the main screen
-    // waits greyed behind it, the pad goes on.
-    Scoreboard::window(QStringLiteral("SetupForm"))->show();
-    QTRY_VERIFY(!MainScreen->isEnabled());
     QCOMPARE(statusOf(ask(press)), QByteArray("HTTP/1.1 200 OK"));
     QVERIFY(feed->padHeld());
     QTRY_VERIFY(window->findChild<QAbstractButton *>(QStringLiteral("handOver"))->isEnabled());
-    QVERIFY(window->isEnabled());
     clickOn(window, "handOver");
     QVERIFY(!feed->padHeld());
     const QString code = feed->padCode();
@@ -634,7 +646,7 @@ void TestServer::theScoringPadWindowWorksWhateverWindowIsUp()
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("padCode"))->text(),
              QStringLiteral("Code: ") + feed->padCode());
     QCOMPARE(statusOf(ask(press)), QByteArray("HTTP/1.1 403 Forbidden"));
-    Scoreboard::window(QStringLiteral("SetupForm"))->hide();
+    setup->hide();
 }
 
 void TestServer::aPadOnLoopbackOffersTheNetwork()
