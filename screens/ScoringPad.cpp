@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -61,6 +62,9 @@ ScoringPadScreen::ScoringPadScreen(Actions actions, QWidget *parent)
     for (QLabel *label : {m_address, m_otherAddresses, m_code, m_number})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_thisMachineOnly->setWordWrap(true);
+    // In a fixed font the code's look-alikes (I, l and 1; O and 0) differ
+    // more; the pairing number spares a person from typing it at all.
+    m_code->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     QFont large = m_number->font();
     large.setPointSizeF(large.pointSizeF() * 2);
     large.setBold(true);
