@@ -77,6 +77,7 @@ private slots:
     void aPairingNumberIsExchangedForTheCode();
     void aSilentWebSocketIsClosed();
     void idleSessionsFromOneAddressLeaveThePadItsPlace();
+    void onTheNetworkThePadIsOfferedAtTheMachinesAddresses();
 
 private:
     // A press as a pad's page sends it, or with the fields given instead;
@@ -465,6 +466,21 @@ void TestPad::idleSessionsFromOneAddressLeaveThePadItsPlace()
     QCOMPARE(m_server->webSocketClients(), feed::Listener::maxPerClient);
     // Not a page that is not the pad's: it takes no place kept for the pad.
     QCOMPARE(statusOf(send(page)), "HTTP/1.1 503 Service Unavailable");
+}
+
+void TestPad::onTheNetworkThePadIsOfferedAtTheMachinesAddresses()
+{
+    feed::ServerTesting::setMachine(
+        *m_server, {{{QHostAddress(QStringLiteral("192.168.1.20")), false}}, QStringLiteral("scorer")});
+    const QByteArray byName = "GET /state.json HTTP/1.1\r\nHost: scorer.local:{port}\r\nConnection: close\r\n\r\n";
+    // On loopback, the machine's name is not the feed's.
+    QCOMPARE(m_server->padAddresses(), QStringList{QStringLiteral("http://127.0.0.1:%1/pad").arg(port())});
+    QCOMPARE(statusOf(send(byName)), "HTTP/1.1 403 Forbidden");
+    QString error;
+    QVERIFY2(m_server->start(QStringLiteral("0.0.0.0"), 0, error), qPrintable(error));
+    QCOMPARE(m_server->padAddresses(), (QStringList{QStringLiteral("http://192.168.1.20:%1/pad").arg(port()),
+                                                    QStringLiteral("http://scorer.local:%1/pad").arg(port())}));
+    QCOMPARE(statusOf(send(byName)), "HTTP/1.1 200 OK");
 }
 
 QTEST_GUILESS_MAIN(TestPad)
