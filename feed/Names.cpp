@@ -33,6 +33,8 @@ bool namesTheFeed(QByteArrayView authority, const Place &place)
         return false;
     if (host.compare("localhost", Qt::CaseInsensitive) == 0)
         return true;
+    if (!place.localName.isEmpty() && host.compare(place.localName, Qt::CaseInsensitive) == 0)
+        return true;
     const QHostAddress named(QString::fromLatin1(host));
     return !named.isNull() && std::any_of(place.addresses.begin(), place.addresses.end(), [&](const QHostAddress &own) {
         return named.isEqual(own, QHostAddress::TolerantConversion);

@@ -3,7 +3,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRandomGenerator>
 
 namespace feed {
 
@@ -17,21 +16,12 @@ Answer refusal(const char *status, const char *why)
     return {status, {{"Content-Type", "text/plain; charset=utf-8"}, {"Cache-Control", "no-store"}}, why, true};
 }
 
-QByteArray newCode()
+Answer json(const QJsonObject &object)
 {
-    quint32 bits[4];
-    QRandomGenerator::system()->fillRange(bits);
-    return QByteArray(reinterpret_cast<const char *>(bits), sizeof bits)
-        .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-}
-
-// As long a time as it takes to find that they differ wherever they do.
-bool sameInConstantTime(QByteArrayView given, QByteArrayView expected)
-{
-    unsigned char differ = given.size() == expected.size() ? 0 : 1;
-    for (qsizetype i = 0; i < expected.size(); ++i)
-        differ |= static_cast<unsigned char>(expected[i] ^ (i < given.size() ? given[i] : ~expected[i]));
-    return differ == 0;
+    return {"200 OK",
+            {{"Content-Type", "application/json"}, {"Cache-Control", "no-store"}},
+            QJsonDocument(object).toJson(QJsonDocument::Compact),
+            true};
 }
 
 bool isPadId(const QString &id)
@@ -132,61 +122,108 @@ std::optional<outlets::Step> readPress(const QByteArray &body, QByteArray &padId
     return stepOf(press);
 }
 
-Pad::Pad(std::function<outlets::Taken(const outlets::Step &)> take) : m_take(std::move(take)), m_code(newCode()) {}
+Pad::Pad(std::function<outlets::Taken(const outlets::Step &)> take, SteadyClock clock)
+    : m_take(std::move(take)), m_clock(std::move(clock))
+{
+}
 
 void Pad::setOn(bool on)
 {
+    if (m_on && !on)
+        renew();
     m_on = on;
     m_holder.clear();
 }
 
+bool Pad::setCode(const QString &code)
+{
+    const QByteArray before = m_pairing.code();
+    if (!m_pairing.setCode(code.toLatin1()))
+        return false;
+    if (m_pairing.code() != before)
+        m_holder.clear();
+    return true;
+}
+
 void Pad::renew()
 {
-    m_code = newCode();
+    m_pairing.renew();
     m_holder.clear();
+    m_pairedFrom.reset();
+}
+
+QString Pad::newPairingNumber()
+{
+    return QString::fromLatin1(m_pairing.newNumber(m_clock()));
+}
+
+QString Pad::pairingNumber() const
+{
+    return QString::fromLatin1(m_pairing.number(m_clock()));
+}
+
+qint64 Pad::pairingNumberLeft() const
+{
+    return m_pairing.numberLeft(m_clock());
 }
 
 bool Pad::held() const
 {
-    return !m_holder.isEmpty() && !m_sinceHolderPressed.hasExpired(holdTime.count());
+    return !m_holder.isEmpty() && m_clock() - m_holderPressedAt < holdTime.count();
 }
 
-void Pad::left(const QByteArray &padId)
+void Pad::left(const QByteArray &padId, int generation)
 {
-    if (padId == m_holder)
+    if (padId == m_holder && generation == m_pairing.generation())
         m_holder.clear();
 }
 
 bool Pad::withinRate(const QHostAddress &client)
 {
+    const qint64 now = m_clock();
     // Clients whose run of presses is allowed again in full are forgotten,
     // so that the list stays short whoever tries.
     if (m_rates.size() > 64)
-        m_rates.removeIf([](const auto &each) { return each.value().since.hasExpired(refilledAfter); });
-    Rate &rate = m_rates[client];
-    if (rate.since.isValid())
-        rate.presses =
-            std::min<double>(burstOfPresses, rate.presses + double(rate.since.elapsed()) * pressesPerSecond / 1000);
-    rate.since.start();
+        m_rates.removeIf([now](const auto &each) { return now - each.value().since >= refilledAfter; });
+    const auto known = m_rates.find(client);
+    Rate &rate = known != m_rates.end() ? *known : *m_rates.insert(client, Rate{now});
+    rate.presses = std::min<double>(burstOfPresses, rate.presses + double(now - rate.since) * pressesPerSecond / 1000);
+    rate.since = now;
     if (rate.presses < 1)
         return false;
     rate.presses -= 1;
     return true;
 }
 
-bool Pad::carriesTheCode(const Request &request) const
+bool Pad::mayTry(const QHostAddress &client) const
 {
-    const QList<QByteArray> given = request.values("authorization");
-    const QByteArray scheme = "Bearer ";
-    if (given.size() != 1 || !given.first().startsWith(scheme))
-        return false;
-    return sameInConstantTime(QByteArrayView(given.first()).sliced(scheme.size()), m_code);
+    return !m_wrongCodes.paused(m_clock()) || (m_pairedFrom && *m_pairedFrom == client);
 }
 
-Answer Pad::press(const Request &request, const QHostAddress &client, bool fromOwnPage)
+Pad::Proof Pad::prove(QByteArrayView code, const QHostAddress &client)
+{
+    if (!mayTry(client))
+        return Proof::paused;
+    if (m_pairing.isTheCode(code)) {
+        m_pairedFrom = client;
+        return Proof::right;
+    }
+    m_wrongCodes.count(m_clock());
+    return Proof::wrong;
+}
+
+Answer Pad::pausedAnswer() const
+{
+    Answer answer = refusal("429 Too Many Requests", "Too many wrong codes: wait a moment.\n");
+    const qint64 seconds = (m_wrongCodes.pauseLeft(m_clock()) + 999) / 1000;
+    answer.fields.append({"Retry-After", QByteArray::number(std::max<qint64>(1, seconds))});
+    return answer;
+}
+
+std::optional<Answer> Pad::refusedPost(const Request &request, const QHostAddress &client, bool fromOwnPage)
 {
     if (request.method != "POST")
-        return {"405 Method Not Allowed", {{"Allow", "POST"}}, {}, true};
+        return Answer{"405 Method Not Allowed", {{"Allow", "POST"}}, {}, true};
     if (!withinRate(client))
         return refusal("429 Too Many Requests", "Too many presses: a few a second at most.\n");
     if (request.target.contains('?'))
@@ -201,8 +238,28 @@ Answer Pad::press(const Request &request, const QHostAddress &client, bool fromO
     const QList<QByteArray> types = request.values("content-type");
     if (types.size() != 1 || types.first() != "application/json")
         return refusal("415 Unsupported Media Type", "A press is sent as application/json.\n");
-    if (!carriesTheCode(request))
-        return refusal("403 Forbidden", "Pair the pad first: its code is in View > Scoring Pad.\n");
+    return std::nullopt;
+}
+
+Answer Pad::press(const Request &request, const QHostAddress &client, bool fromOwnPage, bool &paired)
+{
+    paired = false;
+    if (std::optional<Answer> refused = refusedPost(request, client, fromOwnPage))
+        return *refused;
+    const Answer unpaired = refusal("403 Forbidden", "Pair the pad first: its code is in View > Scoring Pad.\n");
+    const QList<QByteArray> given = request.values("authorization");
+    const QByteArray scheme = "Bearer ";
+    if (given.size() != 1 || !given.first().startsWith(scheme))
+        return unpaired;
+    switch (prove(QByteArrayView(given.first()).sliced(scheme.size()), client)) {
+    case Proof::paused:
+        return pausedAnswer();
+    case Proof::wrong:
+        return unpaired;
+    case Proof::right:
+        break;
+    }
+    paired = true;
     QByteArray padId;
     const std::optional<outlets::Step> step = readPress(request.body, padId);
     if (!step)
@@ -210,15 +267,46 @@ Answer Pad::press(const Request &request, const QHostAddress &client, bool fromO
     if (held() && padId != m_holder)
         return refusal("409 Conflict", "in use\n");
     m_holder = padId;
-    m_sinceHolderPressed.start();
+    m_holderPressedAt = m_clock();
     const outlets::Taken taken = m_take(*step);
     QJsonObject answer{{"taken", taken.taken}};
     if (!taken.deskBusyWith.empty())
         answer.insert(QLatin1String("desk"), QString::fromStdString(taken.deskBusyWith));
-    return {"200 OK",
-            {{"Content-Type", "application/json"}, {"Cache-Control", "no-store"}},
-            QJsonDocument(answer).toJson(QJsonDocument::Compact),
-            true};
+    return json(answer);
+}
+
+Answer Pad::pair(const Request &request, const QHostAddress &client, bool fromOwnPage, bool &paired)
+{
+    paired = false;
+    if (std::optional<Answer> refused = refusedPost(request, client, fromOwnPage))
+        return *refused;
+    const QJsonDocument body = QJsonDocument::fromJson(request.body);
+    const QString number = body.object().value(QLatin1String("number")).toString();
+    const bool digits = number.size() == Pairing::numberDigits
+                     && std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!body.isObject() || !digits)
+        return refusal("400 Bad Request", "A pairing number is six digits.\n");
+    if (!mayTry(client))
+        return pausedAnswer();
+    switch (m_pairing.tryNumber(number.toLatin1(), m_clock())) {
+    case Pairing::Tried::noNumber:
+        return refusal("410 Gone", "No pairing number is in play: make one in View > Scoring Pad.\n");
+    case Pairing::Tried::wrong:
+        m_wrongCodes.count(m_clock());
+        return refusal("403 Forbidden", "Not the pairing number.\n");
+    case Pairing::Tried::right:
+        break;
+    }
+    paired = true;
+    m_pairedFrom = client;
+    return json({{"code", code()}});
+}
+
+std::optional<int> Pad::provedBy(QByteArrayView code, const QHostAddress &client)
+{
+    if (!m_on || prove(code, client) != Proof::right)
+        return std::nullopt;
+    return m_pairing.generation();
 }
 
 } // namespace feed

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
@@ -10,6 +9,7 @@
 #include <QWebSocket>
 
 #include "Document.h"
+#include "Listener.h"
 #include "Names.h"
 
 // The pages are built into the program; a library's resources are brought in
@@ -23,58 +23,12 @@ namespace feed {
 
 namespace {
 
-// Counts its socket among the open connections for as long as the socket
-// lasts, whatever else is done with it: a WebSocket cuts every connection
-// to its socket's signals when it goes, so the socket's own "destroyed"
-// would not do.
-class Counted : public QObject
-{
-public:
-    Counted(QTcpSocket *socket, std::shared_ptr<int> open) : QObject(socket), m_open(std::move(open)) { ++*m_open; }
-    ~Counted() override { --*m_open; }
-
-private:
-    const std::shared_ptr<int> m_open;
-};
-
 Answer refusal(const char *status, const char *why = "")
 {
     return {status, {{"Content-Type", "text/plain; charset=utf-8"}}, why, true};
 }
 
 } // namespace
-
-// Answers 503 past the limit of open connections, before anything is read;
-// a socket goes once it is closed, whoever closed it.
-class Listener : public QTcpServer
-{
-public:
-    using QTcpServer::QTcpServer;
-
-    int open() const { return *m_open; }
-
-protected:
-    void incomingConnection(qintptr descriptor) override
-    {
-        auto *socket = new QTcpSocket(this);
-        if (!socket->setSocketDescriptor(descriptor)) {
-            delete socket;
-            return;
-        }
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        if (*m_open >= Server::maxConnections) {
-            socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-            socket->disconnectFromHost();
-            return;
-        }
-        // The count outlives this server, which may go before its sockets.
-        new Counted(socket, m_open);
-        addPendingConnection(socket);
-    }
-
-private:
-    std::shared_ptr<int> m_open = std::make_shared<int>(0);
-};
 
 Server::Server(const outlets::Source &game, QObject *parent)
     : QObject(parent),
@@ -83,8 +37,14 @@ Server::Server(const outlets::Source &game, QObject *parent)
       m_pad(game.take)
 {
     bringInPages();
+    // A pad's page offers its code beside this; the server never names the
+    // code back.
+    m_webSockets.setSupportedSubprotocols({QStringLiteral("cuetally.pad")});
     connect(&m_webSockets, &QWebSocketServer::newConnection, this, &Server::takeWebSockets);
     m_game.onChange(this, [this] { changed(); });
+    m_pinging.setInterval(pingEvery);
+    connect(&m_pinging, &QTimer::timeout, this, &Server::ping);
+    m_pinging.start();
 }
 
 Server::~Server()
@@ -108,6 +68,7 @@ bool Server::start(const QString &addressText, quint16 port, QString &error)
         return false;
     }
     m_address = address;
+    m_localName = openBeyondThisMachine() ? localName(m_machine()).toLatin1() : QByteArray();
     connect(m_tcp, &QTcpServer::pendingConnectionAvailable, this, &Server::takeConnections);
     return true;
 }
@@ -119,6 +80,8 @@ void Server::stop()
             client->abort();
     qDeleteAll(m_clients);
     m_clients.clear();
+    m_unanswered.clear();
+    m_padOpenings.clear();
     delete m_tcp;
     m_tcp = nullptr;
 }
@@ -133,23 +96,9 @@ quint16 Server::port() const
     return m_tcp ? m_tcp->serverPort() : 0;
 }
 
-QString Server::padAddress() const
+QStringList Server::padAddresses() const
 {
-    // Listening on every address, it is reached at this machine's own.
-    QHostAddress reached = m_address;
-    if (reached == QHostAddress::AnyIPv4 || reached == QHostAddress::AnyIPv6 || reached == QHostAddress::Any) {
-        const QList<QHostAddress> own = QNetworkInterface::allAddresses();
-        const auto found = std::find_if(own.begin(), own.end(), [](const QHostAddress &each) {
-            return !each.isLoopback() && each.protocol() == QAbstractSocket::IPv4Protocol;
-        });
-        reached = found != own.end() ? *found : QHostAddress(QHostAddress::LocalHost);
-    }
-    QUrl location;
-    location.setScheme(QStringLiteral("http"));
-    location.setHost(reached.toString());
-    location.setPort(port());
-    location.setPath(QStringLiteral("/pad"));
-    return location.toString();
+    return listening() ? locations(m_address, port(), m_machine(), QStringLiteral("/pad")) : QStringList();
 }
 
 int Server::openConnections() const
@@ -161,19 +110,33 @@ void Server::takeConnections()
 {
     while (QTcpSocket *socket = m_tcp->nextPendingConnection()) {
         auto *connection = new Connection(
-            socket, [this](const Request &request, const QTcpSocket &on) { return answer(request, on); }, m_idleTime);
+            socket, [this](const Request &request, const QTcpSocket &on) { return answerInItsPlace(request, on); },
+            m_idleTime);
         connect(connection, &Connection::webSocketOpened, &m_webSockets, &QWebSocketServer::handleConnection);
     }
 }
 
-Answer Server::answer(const Request &request, const QTcpSocket &socket)
+Answer Server::answerInItsPlace(const Request &request, const QTcpSocket &socket)
+{
+    bool forThePad = false;
+    Answer answer = this->answer(request, socket, forThePad);
+    if (!m_tcp || !m_tcp->inAPlaceKeptForThePad(socket))
+        return answer;
+    if (forThePad)
+        m_tcp->provedThePads(socket);
+    else
+        answer = refusal("503 Service Unavailable");
+    return answer;
+}
+
+Answer Server::answer(const Request &request, const QTcpSocket &socket, bool &forThePad)
 {
     if (!request.problem.isEmpty())
         return refusal(request.problem.constData());
     const QList<QByteArray> hosts = request.values("host");
     if (hosts.size() != 1)
         return refusal("400 Bad Request");
-    const Place place{{m_address, socket.localAddress()}, port()};
+    const Place place{{m_address, socket.localAddress()}, port(), m_localName};
     if (!namesTheFeed(hosts.first(), place))
         return refusal("403 Forbidden",
                        "The live feed answers only at its own address or at localhost, with its port.\n");
@@ -181,10 +144,11 @@ Answer Server::answer(const Request &request, const QTcpSocket &socket)
     if (!bodyLength)
         return refusal("400 Bad Request");
     const QByteArray path = request.path();
-    if (path == "/pad/press" && m_pad.on()) {
+    if ((path == "/pad/press" || path == "/pad/pair") && m_pad.on()) {
         const QList<QByteArray> origins = request.values("origin");
         const bool fromOwnPage = origins.isEmpty() || (origins.size() == 1 && isTheFeedsOwn(origins.first(), place));
-        return m_pad.press(request, socket.peerAddress(), fromOwnPage);
+        return path == "/pad/press" ? m_pad.press(request, socket.peerAddress(), fromOwnPage, forThePad)
+                                    : m_pad.pair(request, socket.peerAddress(), fromOwnPage, forThePad);
     }
     if (request.method != "GET") {
         if (*bodyLength > Connection::maxRequestBytes)
@@ -200,7 +164,7 @@ Answer Server::answer(const Request &request, const QTcpSocket &socket)
         const QList<QByteArray> origins = request.values("origin");
         if (origins.size() > 1 || (origins.size() == 1 && !isTheFeedsOwn(origins.first(), place)))
             return refusal("403 Forbidden", "The live feed's WebSocket is only for its own pages.\n");
-        return {.webSocket = true};
+        return openWebSocket(request, socket, forThePad);
     }
     if (path == "/state.json") {
         // Anyone's page may read the score, which is all there is to read.
@@ -242,6 +206,30 @@ Answer Server::answer(const Request &request, const QTcpSocket &socket)
     return {"404 Not Found"};
 }
 
+Answer Server::openWebSocket(const Request &request, const QTcpSocket &socket, bool &forThePad)
+{
+    // A scoring pad's page names itself (/ws?pad=ID) and offers its code.
+    const QString padId = QUrlQuery(QString::fromLatin1(request.target.mid(request.path().size() + 1)))
+                              .queryItemValue(QStringLiteral("pad"));
+    const QByteArray codeOffered = "cuetally.code.";
+    QByteArray code;
+    for (const QByteArray &protocol : request.items("sec-websocket-protocol"))
+        if (protocol.startsWith(codeOffered))
+            code = protocol.mid(codeOffered.size());
+    if (padId.isEmpty() || code.isEmpty())
+        return {.webSocket = true};
+    const std::optional<int> generation = m_pad.provedBy(code, socket.peerAddress());
+    if (!generation)
+        return {.webSocket = true};
+    forThePad = true;
+    // Taken up by the WebSocket once it is made, which stands on the same
+    // connection; forgotten with the connection if it never is.
+    const Peer peer{socket.peerAddress(), socket.peerPort()};
+    m_padOpenings.insert(peer, {padId.toLatin1(), *generation});
+    connect(&socket, &QObject::destroyed, this, [this, peer] { m_padOpenings.remove(peer); });
+    return {.webSocket = true};
+}
+
 void Server::takeWebSockets()
 {
     while (m_webSockets.hasPendingConnections()) {
@@ -251,16 +239,42 @@ void Server::takeWebSockets()
         client->setMaxAllowedIncomingFrameSize(Connection::maxRequestBytes);
         client->setParent(this);
         m_clients.append(client);
-        // A scoring pad's page names itself (/ws?pad=ID): it has left
-        // once its WebSocket closes.
-        const QByteArray padId = QUrlQuery(client->requestUrl()).queryItemValue(QStringLiteral("pad")).toLatin1();
-        connect(client, &QWebSocket::disconnected, this, [this, client, padId] {
-            if (!padId.isEmpty())
-                m_pad.left(padId);
+        m_unanswered.insert(client, 0);
+        const auto heard = [this, client] { m_unanswered.insert(client, 0); };
+        connect(client, &QWebSocket::pong, this, heard);
+        connect(client, &QWebSocket::textMessageReceived, this, heard);
+        connect(client, &QWebSocket::binaryMessageReceived, this, heard);
+        // A scoring pad's page that proved the code has left once its
+        // WebSocket closes.
+        const std::optional<PadOpening> pad =
+            m_padOpenings.contains({client->peerAddress(), client->peerPort()})
+                ? std::optional<PadOpening>(m_padOpenings.take({client->peerAddress(), client->peerPort()}))
+                : std::nullopt;
+        connect(client, &QWebSocket::disconnected, this, [this, client, pad] {
+            if (pad)
+                m_pad.left(pad->padId, pad->generation);
             m_clients.removeAll(client);
+            m_unanswered.remove(client);
             client->deleteLater();
         });
         send(client, document());
+    }
+}
+
+void Server::ping()
+{
+    // A browser answers every ping by itself, whatever its page is doing: a
+    // client that answers none is gone, or holds its place for nothing.
+    for (const QPointer<QWebSocket> &client : QList(m_clients)) {
+        if (!client)
+            continue;
+        int &unanswered = m_unanswered[client];
+        if (unanswered >= silentPings) {
+            client->abort();
+            continue;
+        }
+        ++unanswered;
+        client->ping();
     }
 }
 

@@ -10,14 +10,26 @@
 //   GET /             a page linking the others
 //   GET /pad          the scoring pad, when it is on
 //   POST /pad/press   a press of the pad's, paired by its code (Pad.h)
+//   POST /pad/pair    the code for the pairing number in play (Pad.h)
 //
 // Nothing else a request carries can change the match, and nothing can reach
 // a file or run anything. Any other method is answered 405, any other path 404; a request
 // addressed to another name than the feed's (see Names.h) 403, and so is a
-// WebSocket opened by another site's page; past 64 open connections a new
-// one is answered 503. Each connection is read and limited as Connection.h
-// says; a WebSocket client that does not read what it is sent is dropped
-// before it can hold anything up.
+// WebSocket opened by another site's page. The connections are shared out
+// as Listener.h says: 64 at most, 16 from one client, and places beyond
+// those kept for the paired pad. Each connection is read and limited as
+// Connection.h says; a WebSocket client that does not read what it is sent
+// is dropped before it can hold anything up, and so is one that answers
+// none of silentPings pings in a row, sent every pingEvery: a page that has
+// gone without closing, or a client that holds a place and listens to
+// nothing.
+//
+// A scoring pad's page opens its WebSocket as /ws?pad=ID, offering the
+// subprotocols "cuetally.pad" and "cuetally.code.CODE" (a browser's page
+// can set no other field on a WebSocket, and the code stays out of the
+// address): with the code, the pad has left once the socket closes;
+// without it, or with another, the socket only reads, and its closing ends
+// nothing.
 
 #include <chrono>
 #include <memory>
@@ -26,11 +38,13 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWebSocketServer>
 
 #include "Connection.h"
 #include "Feed.h"
 #include "Pad.h"
+#include "Reached.h"
 #include "Source.h"
 
 class QTcpSocket;
@@ -44,8 +58,9 @@ class Server : public QObject, public outlets::Feed
 {
     Q_OBJECT
 public:
-    static constexpr int maxConnections = 64;
     static constexpr std::chrono::milliseconds idleTime = std::chrono::seconds(30);
+    static constexpr std::chrono::milliseconds pingEvery = std::chrono::seconds(15);
+    static constexpr int silentPings = 2;
 
     explicit Server(const outlets::Source &game, QObject *parent = nullptr);
     ~Server() override;
@@ -64,21 +79,39 @@ public:
     void setPadOn(bool on) override { m_pad.setOn(on); }
     bool padOn() const override { return m_pad.on(); }
     QString padCode() const override { return m_pad.code(); }
-    QString padAddress() const override;
+    bool setPadCode(const QString &code) override { return m_pad.setCode(code); }
+    QStringList padAddresses() const override;
     void renewPadCode() override { m_pad.renew(); }
     bool padHeld() const override { return m_pad.held(); }
     void handOverPad() override { m_pad.handOver(); }
+    QString newPairingNumber() override { return m_pad.newPairingNumber(); }
+    QString pairingNumber() const override { return m_pad.pairingNumber(); }
+    int pairingNumberSecondsLeft() const override { return int((m_pad.pairingNumberLeft() + 999) / 1000); }
 
 private:
-    // Tests wait less than idleTime for an idle connection to be closed
+    // Tests wait less than idleTime for an idle connection to be closed,
+    // ping more often, set the clock and the machine's addresses
     // (tests/feed/ServerTesting.h).
     friend class ServerTesting;
+
+    // A pad's page whose WebSocket opening carried the code.
+    struct PadOpening
+    {
+        QByteArray padId;
+        int generation = 0;
+    };
+    using Peer = QPair<QHostAddress, quint16>;
 
     // After every change of the game.
     void changed();
     void takeConnections();
-    Answer answer(const Request &request, const QTcpSocket &socket);
+    // The answer, held to what the connection's place allows.
+    Answer answerInItsPlace(const Request &request, const QTcpSocket &socket);
+    // `forThePad`: the request carried the pad's code.
+    Answer answer(const Request &request, const QTcpSocket &socket, bool &forThePad);
+    Answer openWebSocket(const Request &request, const QTcpSocket &socket, bool &forThePad);
     void takeWebSockets();
+    void ping();
     void send(QWebSocket *client, const QByteArray &document);
     const QByteArray &document();
 
@@ -89,8 +122,13 @@ private:
     // Reads the opening of each WebSocket and takes the connection over.
     QWebSocketServer m_webSockets;
     QList<QPointer<QWebSocket>> m_clients;
-    QByteArray m_document; // the document as it stands, empty once stale
+    QHash<const QWebSocket *, int> m_unanswered; // pings sent since the client was last heard
+    QTimer m_pinging;
+    QHash<Peer, PadOpening> m_padOpenings; // answered, not yet taken over by their WebSocket
+    QByteArray m_document;                 // the document as it stands, empty once stale
     QByteArray m_lastSent;
+    std::function<Machine()> m_machine = thisMachine;
+    QByteArray m_localName; // this machine's name on the network it listens on
     Pad m_pad;
 };
 

@@ -4,6 +4,7 @@
 // scoring pad it serves when asked to.
 
 #include <QString>
+#include <QStringList>
 
 namespace outlets {
 
@@ -28,15 +29,27 @@ public:
     // The scoring pad at /pad, off until turned on; its pairing code, which
     // a new one replaces (every paired pad is refused from then on), and
     // whether a pad holds the writes, which the operator can hand over.
+    // Turned off, the pad's code is renewed.
     virtual void setPadOn(bool on) = 0;
     virtual bool padOn() const = 0;
     virtual QString padCode() const = 0;
-    // The pad's address as another machine on the network would open it,
-    // when the feed listens there; without its code.
-    virtual QString padAddress() const = 0;
+    // A code kept from an earlier run, so that the pads paired then stay
+    // paired; false when it is no code.
+    virtual bool setPadCode(const QString &code) = 0;
+    // The pad's addresses, best first, as another machine on the network
+    // would open them while the feed listens there (this machine's own
+    // while it listens on loopback); without its code.
+    virtual QStringList padAddresses() const = 0;
+    QString padAddress() const { return padAddresses().value(0); }
     virtual void renewPadCode() = 0;
     virtual bool padHeld() const = 0;
     virtual void handOverPad() = 0;
+    // A pairing number, typed on the pad's page for the code: a new one,
+    // the only one in play, for two minutes; the one in play (empty when
+    // none is) and the seconds it has left.
+    virtual QString newPairingNumber() = 0;
+    virtual QString pairingNumber() const = 0;
+    virtual int pairingNumberSecondsLeft() const = 0;
 };
 
 } // namespace outlets

@@ -1,5 +1,8 @@
 #include "Kept.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -16,6 +19,25 @@ QSettings settings()
 
 const QString feedPortKey = QStringLiteral("feed/port");
 const QString padOnKey = QStringLiteral("pad/on");
+const QString padCodeKey = QStringLiteral("pad/code");
+
+// The file made, or left, readable and writable by its owner alone. Qt
+// writes the settings to a new file that takes the old one's mode before
+// anything goes in, and puts it in the old one's place.
+bool ownersAlone()
+{
+    constexpr QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QFile kept(file());
+    if (!kept.exists()) {
+        if (!QDir().mkpath(QFileInfo(kept).absolutePath()) || !kept.open(QIODevice::WriteOnly, owner))
+            return false;
+        kept.close();
+    }
+    constexpr QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                              | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                              | QFileDevice::ExeOther;
+    return kept.setPermissions(owner) && !(kept.permissions() & others);
+}
 const QString audienceOpenKey = QStringLiteral("audience/open");
 const QString audienceScreenKey = QStringLiteral("audience/screen");
 const QString competitionKey = QStringLiteral("setup/competition");
@@ -50,6 +72,24 @@ bool padOn()
 void keepPadOn(bool on)
 {
     settings().setValue(padOnKey, on);
+}
+
+QString padCode()
+{
+    return settings().value(padCodeKey).toString();
+}
+
+bool keepPadCode(const QString &code)
+{
+    if (!ownersAlone())
+        return false;
+    settings().setValue(padCodeKey, code);
+    return true;
+}
+
+void forgetPadCode()
+{
+    settings().remove(padCodeKey);
 }
 
 QString competition()

@@ -22,6 +22,14 @@ void keepFeedPort(quint16 port);
 // Whether the scoring pad is served with the feed, on the feed's port.
 bool padOn();
 void keepPadOn(bool on);
+// The pad's pairing code, kept while the pad is on so that the phones paired
+// with it stay paired from one run to the next; empty when none is kept. It
+// is a secret: before it is written, the file is made readable and writable
+// by its owner alone (mode 0600), and every later write keeps that mode.
+// False when the file could not be made so, and nothing was written.
+QString padCode();
+bool keepPadCode(const QString &code);
+void forgetPadCode();
 
 struct Audience
 {

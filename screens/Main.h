@@ -71,8 +71,14 @@ public:
     bool startFeed(const QString &address, quint16 port, QString &error);
     outlets::Feed *feedServer() const { return m_feed; }
     // The scoring pad on or off, the feed started for it if need be (kept
-    // for later runs); the feed serving it, null when there is none.
+    // for later runs, its pairing too); the feed serving it, null when there
+    // is none.
     outlets::Feed *turnPadOn(bool on);
+    // A new pairing code for the pad, kept in place of the old one.
+    void renewPadCode();
+    // The feed served on every network of the machine, on its port, so that
+    // a phone can reach the pad.
+    void openFeedToTheNetwork();
     void showScoringPad();
     // The venue's broker refuses the program, as said on standard error:
     // noted at the right of the menu bar, the whole of it in the note's tip;
@@ -146,8 +152,11 @@ private:
     void keepAudience(bool open);
     void keepPlace();
     void askAndStartFeed();
+    bool startFeedOn(const QString &address, quint16 port, bool keepPort, QString &error);
     void stopFeed();
     void showFeed();
+    // The pad's code kept while the pad is on, forgotten while it is off.
+    void keepPairing();
 
     Game &m_game;
     OnCallWindows &m_onCall;

@@ -27,14 +27,55 @@ outlets::Feed *TMainScreen::turnPadOn(bool on)
         return nullptr;
     kept::keepPadOn(on);
     m_feed->setPadOn(on);
+    keepPairing();
     showFeed();
     return m_feed;
 }
 
+void TMainScreen::renewPadCode()
+{
+    if (!m_feed)
+        return;
+    m_feed->renewPadCode();
+    keepPairing();
+}
+
+void TMainScreen::keepPairing()
+{
+    if (m_feed->padOn() && !kept::keepPadCode(m_feed->padCode()))
+        application::notify(this, QStringLiteral("The scoring pad's pairing cannot be kept for the next run: %1 "
+                                                 "cannot be made readable by this user alone")
+                                      .arg(kept::file()));
+    else if (!m_feed->padOn())
+        kept::forgetPadCode();
+}
+
+void TMainScreen::openFeedToTheNetwork()
+{
+    if (!m_feed || !m_feed->listening())
+        return;
+    const QString was = m_feed->address();
+    const quint16 port = m_feed->port();
+    QString error;
+    if (startFeedOn(QStringLiteral("0.0.0.0"), port, false, error))
+        return;
+    // Back where it was, so that this machine's pages go on.
+    QString again;
+    startFeedOn(was, port, false, again);
+    application::notify(
+        this, QStringLiteral("The live feed cannot listen on the network on port %1: %2").arg(port).arg(error));
+}
+
 void TMainScreen::showScoringPad()
 {
-    if (!m_padScreen)
-        m_padScreen = new ScoringPadScreen([this](bool on) { return turnPadOn(on); }, this);
+    if (!m_padScreen) {
+        // A window of its own, not the main screen's: the operator renews
+        // the code and hands the pad over whatever window of play is up,
+        // while the main screen waits greyed behind it.
+        m_padScreen = new ScoringPadScreen({[this](bool on) { return turnPadOn(on); }, [this] { renewPadCode(); },
+                                            [this] { openFeedToTheNetwork(); }});
+        connect(this, &QObject::destroyed, m_padScreen, [pad = m_padScreen] { delete pad; });
+    }
     m_padScreen->showPad(m_feed);
     m_padScreen->show();
     m_padScreen->raise();
@@ -43,6 +84,13 @@ void TMainScreen::showScoringPad()
 
 bool TMainScreen::startFeed(const QString &address, quint16 port, QString &error)
 {
+    // A port asked for is served on again at the next run; any free port
+    // is a new one each time.
+    return startFeedOn(address, port, port != 0, error);
+}
+
+bool TMainScreen::startFeedOn(const QString &address, quint16 port, bool keepPort, QString &error)
+{
     if (!m_feed) {
         outlets::Outlets *outlets = outlets::find(error);
         if (!outlets) {
@@ -50,16 +98,18 @@ bool TMainScreen::startFeed(const QString &address, quint16 port, QString &error
             return false;
         }
         m_feed = outlets->newFeed(m_game.asSource(), this);
+        // The phones paired in an earlier run stay paired.
+        if (kept::padOn())
+            m_feed->setPadCode(kept::padCode());
     }
     const bool started = m_feed->start(address, port, error);
     m_feedAction->setChecked(started);
     if (started) {
         m_feedPort = m_feed->port();
         m_feed->setPadOn(kept::padOn());
+        keepPairing();
     }
-    // A port asked for is served on again at the next run; any free port
-    // is a new one each time.
-    if (started && port != 0)
+    if (started && keepPort)
         kept::keepFeedPort(port);
     showFeed();
     return started;

@@ -58,9 +58,11 @@ ProgramWindows::ProgramWindows(Game &game)
         QObject::connect(dialog, &Form::shownOrHidden, MainScreen, &TMainScreen::takeInputWhileAlone);
     }
     // The main screen's menus are out of reach while the setup window is up:
-    // the windows over the record and the help are offered in it too.
+    // the windows over the record, the scoring pad's (the pad scores on while
+    // a game is set up) and the help are offered in it too.
     QList<QAction *> records;
-    for (const char *name : {"actionPastGames", "actionPlayers", "actionLeagueTable", "actionKeys", "actionAbout"})
+    for (const char *name :
+         {"actionPastGames", "actionPlayers", "actionLeagueTable", "actionScoringPad", "actionKeys", "actionAbout"})
         records << MainScreen->findChild<QAction *>(QString::fromLatin1(name));
     SetupForm->offerRecords(records);
     holdsTheDesk(SetupForm, game.desk(), Desk::Task::settingUp);

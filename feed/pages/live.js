@@ -18,14 +18,16 @@ function followScore(show, connected) {
 // up: while the program is down or restarting it tries again, a little
 // later each time, at most a few seconds apart, so that a board or a
 // stream's overlay left open picks the game up again by itself.
-// A page may name its socket's address (the scoring pad's, '/ws?pad=ID').
-function followFeed(show, connected, path = '/ws') {
+// A page may name its socket's address (the scoring pad's, '/ws?pad=ID'),
+// and the subprotocols it offers (the pad's code, which a browser can send
+// nowhere else in a WebSocket's opening but its address).
+function followFeed(show, connected, path = '/ws', protocols = []) {
     const firstPause = 250;
     const longestPause = 3000;
     let pause = firstPause;
     const connect = () => {
         const scheme = location.protocol === 'https:' ? 'wss://' : 'ws://';
-        const socket = new WebSocket(scheme + location.host + path);
+        const socket = new WebSocket(scheme + location.host + path, protocols);
         socket.onopen = () => {
             pause = firstPause;
             connected(true);

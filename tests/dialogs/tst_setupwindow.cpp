@@ -386,6 +386,10 @@ void TestSetupWindow::theRecordAndHelpOpenFromTheSetupWindow_data()
                              << "PlayersScreen";
     QTest::newRow("League Table") << "actionLeagueTable"
                                   << "LeagueScreen";
+    // The pad scores on while a game is set up: its window is the
+    // operator's then too.
+    QTest::newRow("Scoring Pad") << "actionScoringPad"
+                                 << "ScoringPadScreen";
     QTest::newRow("Keys") << "actionKeys"
                           << "KeysWindow";
     QTest::newRow("About") << "actionAbout"

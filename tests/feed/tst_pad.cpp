@@ -2,15 +2,20 @@
 // step through the game, the rules' refusals included; and every way of
 // pressing without the right to, a wrong or missing code, the code in the
 // address, bodies too large or not a press, another type, another site's
-// page, a flood, a code renewed, a second pad while one holds the writes,
-// takes none.
+// page, a flood, a code renewed or the pad turned off and on, a second pad
+// while one holds the writes, takes none. Wrong codes from many addresses
+// are paused for the whole feed; a pairing number is exchanged for the code
+// once, for two minutes; and the feed's places, filled by idle WebSockets,
+// still let the paired pad in.
 
 #include <QtTest>
 
 #include <QTcpSocket>
 #include <QWebSocket>
+#include <QWebSocketHandshakeOptions>
 
 #include "Game.h"
+#include "Listener.h"
 #include "SeededSteps.h"
 #include "Server.h"
 #include "ServerTesting.h"
@@ -21,9 +26,11 @@ namespace {
 
 // The whole answer to one request on a connection of its own, which ends
 // after it; the server is served meanwhile.
-QByteArray ask(quint16 port, const QByteArray &request)
+QByteArray ask(quint16 port, const QByteArray &request, const QHostAddress &from = {})
 {
     QTcpSocket socket;
+    if (!from.isNull())
+        socket.bind(from);
     socket.connectToHost(QHostAddress::LocalHost, port);
     socket.write(request);
     QByteArray answer;
@@ -64,6 +71,13 @@ private slots:
     void aRenewedCodeEndsThePadsPairedBefore();
     void oneWritesAtATimeUntilItLeavesOrIsHandedOver();
     void thePadIsOffUntilTurnedOnAndItsCodeIsInNoDocument();
+    void offAndOnRenewsTheCode();
+    void wrongCodesArePausedForTheWholeFeed();
+    void aPairingNumberIsExchangedForTheCode_data();
+    void aPairingNumberIsExchangedForTheCode();
+    void aSilentWebSocketIsClosed();
+    void idleSessionsFromOneAddressLeaveThePadItsPlace();
+    void onTheNetworkThePadIsOfferedAtTheMachinesAddresses();
 
 private:
     // A press as a pad's page sends it, or with the fields given instead;
@@ -72,13 +86,16 @@ private:
     static QByteArray press(const QByteArray &body, const QByteArray &fields = "DEFAULT",
                             const QByteArray &target = "/pad/press");
     // The whole answer to the request.
-    QByteArray send(QByteArray request) const;
+    QByteArray send(QByteArray request, const QHostAddress &from = {}) const;
+    // The answer to a pairing number, sent as the pad's page sends it.
+    QByteArray pairWith(const QByteArray &number, const QHostAddress &from = {}) const;
     QByteArray code() const { return m_server->padCode().toLatin1(); }
     quint16 port() const { return m_server->port(); }
     std::size_t steps() const { return m_game->history().doneCount(); }
 
     std::unique_ptr<Game> m_game;
     std::unique_ptr<feed::Server> m_server;
+    qint64 m_now = 1'000'000; // the pad's clock, moved on by the tests
 };
 
 void TestPad::init()
@@ -87,6 +104,7 @@ void TestPad::init()
     m_game->keepIn(nullptr, QStringLiteral("no games are kept in this test"));
     m_game->start(setup("Ann", "Bea", 2));
     m_server = std::make_unique<feed::Server>(m_game->asSource());
+    feed::ServerTesting::setClock(*m_server, [this] { return m_now; });
     QString error;
     QVERIFY2(m_server->start(QStringLiteral("127.0.0.1"), 0, error), qPrintable(error));
     m_server->setPadOn(true);
@@ -107,10 +125,17 @@ QByteArray TestPad::press(const QByteArray &body, const QByteArray &fields, cons
          + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
-QByteArray TestPad::send(QByteArray request) const
+QByteArray TestPad::send(QByteArray request, const QHostAddress &from) const
 {
     request.replace("{short}", code().chopped(1)).replace("{code}", code());
-    return ask(port(), request.replace("{port}", QByteArray::number(port())));
+    return ask(port(), request.replace("{port}", QByteArray::number(port())), from);
+}
+
+QByteArray TestPad::pairWith(const QByteArray &number, const QHostAddress &from) const
+{
+    return send(press(R"({"number":")" + number + R"("})",
+                      "Content-Type: application/json\r\nOrigin: http://127.0.0.1:{port}\r\n", "/pad/pair"),
+                from);
 }
 
 void TestPad::aPairedPressTakesOneStep()
@@ -249,15 +274,29 @@ void TestPad::oneWritesAtATimeUntilItLeavesOrIsHandedOver()
     QCOMPARE(statusOf(send(fromSecond)), "HTTP/1.1 200 OK");
     QCOMPARE(statusOf(send(fromFirst)), "HTTP/1.1 409 Conflict");
 
-    // The second pad's page closes: it has left.
+    // A page that names the pad but carries no code closes: the pad that
+    // holds the writes has not left, whoever knows its id.
+    const auto openAndClose = [&](const QByteArray &offered) {
+        QWebSocket page;
+        QNetworkRequest opening(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws?pad=secondpad").arg(port())));
+        opening.setRawHeader("Origin", "http://127.0.0.1:" + QByteArray::number(port()));
+        QWebSocketHandshakeOptions options;
+        if (!offered.isEmpty())
+            options.setSubprotocols({QStringLiteral("cuetally.pad"), QString::fromLatin1(offered)});
+        page.open(opening, options);
+        QTRY_COMPARE(m_server->webSocketClients(), 1);
+        page.close();
+        QTRY_COMPARE(m_server->webSocketClients(), 0);
+    };
     feed::ServerTesting::forgetPresses(*m_server);
-    QWebSocket page;
-    QNetworkRequest opening(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws?pad=secondpad").arg(port())));
-    opening.setRawHeader("Origin", "http://127.0.0.1:" + QByteArray::number(port()));
-    page.open(opening);
-    QTRY_COMPARE(m_server->webSocketClients(), 1);
-    page.close();
-    QTRY_COMPARE(m_server->webSocketClients(), 0);
+    openAndClose({});
+    QVERIFY(m_server->padHeld());
+    openAndClose("cuetally.code.AAAAAAAAAAAAAAAAAAAAAA");
+    QVERIFY(m_server->padHeld());
+    QCOMPARE(statusOf(send(fromFirst)), "HTTP/1.1 409 Conflict");
+
+    // The second pad's own page, opened with the code, closes: it has left.
+    openAndClose("cuetally.code." + code());
     QVERIFY(!m_server->padHeld());
     before = steps();
     QCOMPARE(statusOf(send(fromFirst)), "HTTP/1.1 200 OK");
@@ -276,6 +315,172 @@ void TestPad::thePadIsOffUntilTurnedOnAndItsCodeIsInNoDocument()
     QCOMPARE(statusOf(send(page)), "HTTP/1.1 404 Not Found");
     QCOMPARE(statusOf(send(press(R"({"pad":"padnumber1","action":"endofbreak"})"))), "HTTP/1.1 405 Method Not Allowed");
     QCOMPARE(steps(), before);
+}
+
+void TestPad::offAndOnRenewsTheCode()
+{
+    const QByteArray captured = press(R"({"pad":"padnumber1","action":"endofbreak"})").replace("{code}", code());
+    QCOMPARE(statusOf(send(captured)), "HTTP/1.1 200 OK");
+    const QByteArray oldCode = code();
+    m_server->setPadOn(false);
+    m_server->setPadOn(true);
+    QVERIFY(code() != oldCode);
+    const std::size_t before = steps();
+    QCOMPARE(statusOf(send(captured)), "HTTP/1.1 403 Forbidden");
+    QCOMPARE(steps(), before);
+    // A code kept from an earlier run is taken back as it was; no other.
+    QVERIFY(m_server->setPadCode(QString::fromLatin1(oldCode)));
+    QCOMPARE(code(), oldCode);
+    QVERIFY(!m_server->setPadCode(QStringLiteral("not a code")));
+    QVERIFY(!m_server->setPadCode(QString::fromLatin1(oldCode.chopped(1))));
+    QCOMPARE(code(), oldCode);
+}
+
+void TestPad::wrongCodesArePausedForTheWholeFeed()
+{
+    const QByteArray wrong =
+        press(R"({"pad":"guesser","action":"endofbreak"})",
+              "Content-Type: application/json\r\nAuthorization: Bearer AAAAAAAAAAAAAAAAAAAAAA\r\n");
+    const QByteArray right = press(R"({"pad":"padnumber1","action":"endofbreak"})");
+    const QHostAddress paired(QStringLiteral("127.0.0.2"));
+    QCOMPARE(statusOf(send(right, paired)), "HTTP/1.1 200 OK");
+    m_server->handOverPad();
+    // Each guess from an address of its own, as a guesser with many would.
+    int guess = 0;
+    const auto guessFromAnother = [&] { return statusOf(send(wrong, QHostAddress(0x7f000a00 + quint32(++guess)))); };
+    for (int i = 0; i < feed::WrongCodes::freeTries; ++i)
+        QCOMPARE(guessFromAnother(), "HTTP/1.1 403 Forbidden");
+    QCOMPARE(guessFromAnother(), "HTTP/1.1 403 Forbidden"); // the one that brings the pause
+    // Paused: the right code from a new address is not even looked at, nor
+    // is a pairing number; the paired pad scores on.
+    const QByteArray paused = send(right, QHostAddress(QStringLiteral("127.0.0.3")));
+    QCOMPARE(statusOf(paused), "HTTP/1.1 429 Too Many Requests");
+    QVERIFY(paused.contains("\r\nRetry-After: 1\r\n"));
+    QCOMPARE(guessFromAnother(), "HTTP/1.1 429 Too Many Requests");
+    QCOMPARE(statusOf(send(right, paired)), "HTTP/1.1 200 OK");
+    m_server->newPairingNumber();
+    QCOMPARE(statusOf(pairWith(m_server->pairingNumber().toLatin1(), QHostAddress(QStringLiteral("127.0.0.4")))),
+             "HTTP/1.1 429 Too Many Requests");
+
+    // Each wrong code after the pause doubles the next.
+    m_now += 1000;
+    QCOMPARE(guessFromAnother(), "HTTP/1.1 403 Forbidden");
+    m_now += 1000;
+    QCOMPARE(guessFromAnother(), "HTTP/1.1 429 Too Many Requests");
+    m_now += 1000;
+    feed::ServerTesting::forgetPresses(*m_server);
+    QCOMPARE(statusOf(send(right, QHostAddress(QStringLiteral("127.0.0.3")))), "HTTP/1.1 200 OK");
+}
+
+void TestPad::aPairingNumberIsExchangedForTheCode_data()
+{
+    QTest::addColumn<QByteArrayList>("sent");
+    QTest::addColumn<qint64>("waitBeforeTheLast");
+    QTest::addColumn<bool>("renewedBeforeTheLast");
+    QTest::addColumn<QByteArray>("status");
+    // "N" stands for the number in play, "W" for another.
+    QTest::newRow("the number") << QByteArrayList{"N"} << qint64(0) << false << QByteArray("200");
+    QTest::newRow("a slip, then the number") << QByteArrayList{"W", "N"} << qint64(0) << false << QByteArray("200");
+    QTest::newRow("just in time") << QByteArrayList{"N"} << qint64(119'000) << false << QByteArray("200");
+    QTest::newRow("after two minutes") << QByteArrayList{"N"} << qint64(120'000) << false << QByteArray("410");
+    QTest::newRow("a second time") << QByteArrayList{"N", "N"} << qint64(0) << false << QByteArray("410");
+    QTest::newRow("after five wrong") << QByteArrayList{"W", "W", "W", "W", "W", "N"} << qint64(0) << false
+                                      << QByteArray("410");
+    QTest::newRow("the code renewed since") << QByteArrayList{"N"} << qint64(0) << true << QByteArray("410");
+    QTest::newRow("five digits") << QByteArrayList{"12345"} << qint64(0) << false << QByteArray("400");
+    QTest::newRow("not digits") << QByteArrayList{"12345x"} << qint64(0) << false << QByteArray("400");
+}
+
+void TestPad::aPairingNumberIsExchangedForTheCode()
+{
+    QFETCH(QByteArrayList, sent);
+    QFETCH(qint64, waitBeforeTheLast);
+    QFETCH(bool, renewedBeforeTheLast);
+    QFETCH(QByteArray, status);
+    QCOMPARE(statusOf(pairWith("123456")), "HTTP/1.1 410 Gone"); // none in play yet
+    const QByteArray number = m_server->newPairingNumber().toLatin1();
+    QCOMPARE(number.size(), 6);
+    QCOMPARE(m_server->pairingNumberSecondsLeft(), 120);
+    const QByteArray other = QByteArray::number((number.toInt() + 1) % 1'000'000).rightJustified(6, '0');
+    QByteArray answer;
+    for (qsizetype i = 0; i < sent.size(); ++i) {
+        if (i == sent.size() - 1) {
+            m_now += waitBeforeTheLast;
+            if (renewedBeforeTheLast)
+                m_server->renewPadCode();
+        }
+        const QByteArray given = sent[i] == "N" ? number : sent[i] == "W" ? other : sent[i];
+        answer = pairWith(given);
+    }
+    QCOMPARE(statusOf(answer).mid(9, 3), status);
+    if (status == "200") {
+        QCOMPARE(bodyOf(answer), R"({"code":")" + code() + R"("})");
+        QVERIFY(m_server->pairingNumber().isEmpty()); // one table at a time: spent
+    } else {
+        QVERIFY(!bodyOf(answer).contains(code()));
+    }
+}
+
+void TestPad::aSilentWebSocketIsClosed()
+{
+    feed::ServerTesting::setPingEvery(*m_server, std::chrono::milliseconds(50));
+    // A browser's WebSocket answers every ping by itself.
+    QWebSocket answering;
+    QNetworkRequest opening(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(port())));
+    answering.open(opening);
+    // A client that made its WebSocket and listens to nothing more.
+    QTcpSocket silent;
+    silent.connectToHost(QHostAddress::LocalHost, port());
+    QVERIFY(silent.waitForConnected(2000));
+    silent.write("GET /ws HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port())
+                 + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    QTRY_COMPARE(m_server->webSocketClients(), 2);
+    QTRY_COMPARE(silent.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(m_server->webSocketClients(), 1);
+    QCOMPARE(answering.state(), QAbstractSocket::ConnectedState);
+}
+
+void TestPad::idleSessionsFromOneAddressLeaveThePadItsPlace()
+{
+    // 64 WebSockets from one address, opened and left: as many as the feed
+    // has places.
+    std::vector<std::unique_ptr<QWebSocket>> idle;
+    for (int i = 0; i < 64; ++i) {
+        idle.push_back(std::make_unique<QWebSocket>());
+        idle.back()->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(port())));
+    }
+    const auto settled = [&] {
+        return std::none_of(idle.begin(), idle.end(),
+                            [](const auto &each) { return each->state() == QAbstractSocket::ConnectingState; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
+    // Another address still has its places, and the paired pad from the
+    // same one is let in.
+    const QByteArray page = "GET /state.json HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\nConnection: close\r\n\r\n";
+    QCOMPARE(statusOf(send(page, QHostAddress(QStringLiteral("127.0.0.2")))), "HTTP/1.1 200 OK");
+    const std::size_t before = steps();
+    QCOMPARE(statusOf(send(press(R"({"pad":"padnumber1","action":"pot","ball":"red"})"))), "HTTP/1.1 200 OK");
+    QCOMPARE(steps(), before + 1);
+    // The sessions beyond its share took none of the places.
+    QCOMPARE(m_server->webSocketClients(), feed::Listener::maxPerClient);
+    // Not a page that is not the pad's: it takes no place kept for the pad.
+    QCOMPARE(statusOf(send(page)), "HTTP/1.1 503 Service Unavailable");
+}
+
+void TestPad::onTheNetworkThePadIsOfferedAtTheMachinesAddresses()
+{
+    feed::ServerTesting::setMachine(
+        *m_server, {{{QHostAddress(QStringLiteral("192.168.1.20")), false}}, QStringLiteral("scorer")});
+    const QByteArray byName = "GET /state.json HTTP/1.1\r\nHost: scorer.local:{port}\r\nConnection: close\r\n\r\n";
+    // On loopback, the machine's name is not the feed's.
+    QCOMPARE(m_server->padAddresses(), QStringList{QStringLiteral("http://127.0.0.1:%1/pad").arg(port())});
+    QCOMPARE(statusOf(send(byName)), "HTTP/1.1 403 Forbidden");
+    QString error;
+    QVERIFY2(m_server->start(QStringLiteral("0.0.0.0"), 0, error), qPrintable(error));
+    QCOMPARE(m_server->padAddresses(), (QStringList{QStringLiteral("http://192.168.1.20:%1/pad").arg(port()),
+                                                    QStringLiteral("http://scorer.local:%1/pad").arg(port())}));
+    QCOMPARE(statusOf(send(byName)), "HTTP/1.1 200 OK");
 }
 
 QTEST_GUILESS_MAIN(TestPad)

@@ -11,7 +11,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QWebSocket>
 
 #include "ApplicationTesting.h"
@@ -19,6 +21,7 @@
 #include "Document.h"
 #include "Game.h"
 #include "Kept.h"
+#include "Listener.h"
 #include "Main.h"
 #include "Paints.h"
 #include "PipeliningClient.h"
@@ -141,6 +144,9 @@ private slots:
     void aHundredConnectionsAtOnce();
     void theNoteSaysWhereItListens();
     void theScoringPadWindowPairsAndRenews();
+    void thePairingOutlivesARestart();
+    void theScoringPadWindowWorksWhateverWindowIsUp();
+    void aPadOnLoopbackOffersTheNetwork();
 
 private:
     std::optional<Scoreboard> m_board;
@@ -452,25 +458,25 @@ void TestServer::closedAfterTheAnswer()
 void TestServer::aHundredConnectionsAtOnce()
 {
     m_board->startGame();
+    // From ten addresses, each within its own share of the places.
     std::vector<std::unique_ptr<QTcpSocket>> clients;
     for (int i = 0; i < 100; ++i) {
         clients.push_back(std::make_unique<QTcpSocket>());
+        clients.back()->bind(QHostAddress(0x7f000001 + quint32(i % 10)));
         clients.back()->connectToHost(QHostAddress::LocalHost, port());
     }
     // The server accepts them in this same event loop: wait by turning it.
-    const auto connected = [&] {
-        return std::all_of(clients.begin(), clients.end(), [](const auto &client) {
-            return client->state() == QAbstractSocket::ConnectedState || client->bytesAvailable() > 0;
+    // Past 64, a new connection is told the server is busy and closed, or
+    // waits in one of the places kept for the pad, which the next newcomer
+    // takes while no pad has.
+    const auto stillOpen = [&] {
+        return std::count_if(clients.begin(), clients.end(), [](const auto &client) {
+            return client->state() == QAbstractSocket::ConnectedState && !client->peek(64).startsWith("HTTP/1.1 503");
         });
     };
-    QTRY_VERIFY_WITH_TIMEOUT(connected(), 5000);
-    // Past 64, a new connection is told the server is busy, and closed.
-    const auto busy = [&] {
-        return std::count_if(clients.begin(), clients.end(),
-                             [](const auto &client) { return client->peek(64).startsWith("HTTP/1.1 503"); });
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(busy(), 36, 5000);
-    QCOMPARE(MainScreen->feedServer()->openConnections(), 64);
+    const int kept = feed::Listener::keptForThePad;
+    QTRY_COMPARE_WITH_TIMEOUT(stillOpen(), 64 + kept, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(MainScreen->feedServer()->openConnections(), 64 + kept, 5000);
     // The screens go on meanwhile.
     actions({"red"});
     QCOMPARE(Scoreboard::mainText("p1name"), QStringLiteral("1 - Player 1"));
@@ -543,6 +549,132 @@ void TestServer::theScoringPadWindowPairsAndRenews()
                 ->text()
                 .startsWith(QStringLiteral("Live feed open to the network at 0.0.0.0:")));
     QVERIFY(!MainScreen->findChild<QLabel *>(QStringLiteral("feednote"))->text().contains(QStringLiteral("pad")));
+}
+
+namespace {
+
+void clickOn(QWidget *window, const char *name)
+{
+    auto *button = window->findChild<QAbstractButton *>(name);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+// The Scoring Pad window, opened from the View menu and the pad turned on
+// there if it is not.
+QWidget *scoringPadWindow()
+{
+    MainScreen->findChild<QAction *>(QStringLiteral("actionScoringPad"))->trigger();
+    QWidget *window = Scoreboard::findWindow(QStringLiteral("ScoringPadScreen"));
+    if (window && !MainScreen->feedServer()->padOn())
+        clickOn(window, "padOn");
+    return window;
+}
+
+} // namespace
+
+void TestServer::thePairingOutlivesARestart()
+{
+    // The settings of one run are the next run's.
+    QTemporaryDir settings;
+    m_board.reset();
+    Scoreboard::Start start;
+    start.configFolder = settings.path();
+    m_board.emplace(start);
+    QString error;
+    QVERIFY2(MainScreen->startFeed(QStringLiteral("127.0.0.1"), 0, error), qPrintable(error));
+    QVERIFY(scoringPadWindow());
+    const QString code = MainScreen->feedServer()->padCode();
+    QFile kept(kept::file());
+    // Mode 0600: the user's read and write, nothing for the group or others.
+    QCOMPARE(kept.permissions() & 0x0fff, QFileDevice::ReadUser | QFileDevice::WriteUser);
+
+    const auto restart = [&] {
+        m_board.reset();
+        Scoreboard::Start start;
+        start.configFolder = settings.path();
+        m_board.emplace(start);
+        QString error;
+        return MainScreen->startFeed(QStringLiteral("127.0.0.1"), 0, error);
+    };
+    QVERIFY(restart());
+    QVERIFY(MainScreen->feedServer()->padOn());
+    QCOMPARE(MainScreen->feedServer()->padCode(), code);
+    // Renewed, the new code is the one kept; off, none is.
+    clickOn(scoringPadWindow(), "renewCode");
+    const QString renewed = MainScreen->feedServer()->padCode();
+    QVERIFY(renewed != code);
+    QVERIFY(restart());
+    QCOMPARE(MainScreen->feedServer()->padCode(), renewed);
+    clickOn(scoringPadWindow(), "padOn");
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QVERIFY(!kept.readAll().contains(renewed.toLatin1()));
+}
+
+void TestServer::theScoringPadWindowWorksWhateverWindowIsUp()
+{
+    // The setup window up, as at the start of a game: the main screen and
+    // its menus wait greyed behind it, the pad goes on. The Scoring Pad
+    // window is opened from the setup window's menu.
+    auto *setup = Scoreboard::window(QStringLiteral("SetupForm"));
+    setup->show();
+    QTRY_VERIFY(!MainScreen->isEnabled());
+    auto *menu = setup->findChild<QMenu *>(QStringLiteral("recordsmenu"));
+    const QList<QAction *> offered = menu->actions();
+    const auto scoringPad = std::find_if(offered.begin(), offered.end(), [](const QAction *each) {
+        return each->objectName() == QLatin1String("actionScoringPad");
+    });
+    QVERIFY(scoringPad != offered.end());
+    (*scoringPad)->trigger();
+    QWidget *window = nullptr;
+    QTRY_VERIFY((window = Scoreboard::findWindow(QStringLiteral("ScoringPadScreen"))) && window->isVisible());
+    QVERIFY(window->isEnabled());
+    clickOn(window, "padOn");
+    const outlets::Feed *feed = MainScreen->feedServer();
+    QVERIFY(feed->padOn());
+    const QByteArray press = "POST /pad/press HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\nContent-Type: application/json\r\n"
+                             "Authorization: Bearer "
+                           + feed->padCode().toLatin1()
+                           + "\r\nContent-Length: 36\r\n\r\n{\"pad\":\"padnumber1\",\"action\":\"undo\"}";
+    QCOMPARE(statusOf(ask(press)), QByteArray("HTTP/1.1 200 OK"));
+    QVERIFY(feed->padHeld());
+    QTRY_VERIFY(window->findChild<QAbstractButton *>(QStringLiteral("handOver"))->isEnabled());
+    clickOn(window, "handOver");
+    QVERIFY(!feed->padHeld());
+    const QString code = feed->padCode();
+    clickOn(window, "renewCode");
+    QVERIFY(feed->padCode() != code);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("padCode"))->text(),
+             QStringLiteral("Code: ") + feed->padCode());
+    QCOMPARE(statusOf(ask(press)), QByteArray("HTTP/1.1 403 Forbidden"));
+    setup->hide();
+}
+
+void TestServer::aPadOnLoopbackOffersTheNetwork()
+{
+    QWidget *window = scoringPadWindow();
+    QVERIFY(window);
+    const auto shown = [window](const char *name) { return window->findChild<QWidget *>(name)->isVisible(); };
+    // On loopback no phone reaches the pad: the window says so, and offers
+    // to listen on the network.
+    QVERIFY(shown("padThisMachineOnly"));
+    QVERIFY(window->findChild<QLabel *>(QStringLiteral("padThisMachineOnly"))
+                ->text()
+                .contains(QStringLiteral("127.0.0.1")));
+    QVERIFY(shown("openToTheNetwork"));
+    const quint16 was = port();
+    clickOn(window, "openToTheNetwork");
+    const outlets::Feed *feed = MainScreen->feedServer();
+    QVERIFY(feed->openBeyondThisMachine());
+    QCOMPARE(port(), was);
+    QVERIFY(!shown("padThisMachineOnly"));
+    QVERIFY(!shown("openToTheNetwork"));
+    // The QR code carries the first address a phone can open, never
+    // loopback while the machine has another.
+    const QStringList addresses = feed->padAddresses();
+    QCOMPARE(window->findChild<QrCode *>(QStringLiteral("padQrCode"))->text(),
+             addresses.first() + QStringLiteral("#code=") + feed->padCode());
+    QVERIFY(window->findChild<QLabel *>(QStringLiteral("padAddress"))->text().contains(addresses.first()));
+    QCOMPARE(statusOf(ask(get("/state.json"))), QByteArray("HTTP/1.1 200 OK"));
 }
 
 QTEST_MAIN(TestServer)

@@ -9,7 +9,9 @@
 # Change Scores through its dialog: the program follows each (its game as
 # the feed has it), End Frame opens End of
 # Frame on the desktop and the pad's OK closes it there. A second page with
-# no code is refused (403) and changes nothing; "Renew code" in the window
+# no code is refused (403) and changes nothing, and offers its pairing
+# form: a wrong number is refused, the number Pairing number makes in the
+# window pairs it (it is then only told the pad is in use); "Renew code" in the window
 # ends the phone's pairing. The tablet's page, handed the pad from the
 # window, scores the next frame's first break. The code is never written
 # out. The desktop is checked pixel for pixel: the scoreboard the pad's
@@ -116,12 +118,34 @@ devtools shot "$phone" "$shots/pad-390.png"
 
 # A page with no code: refused, and the game unchanged.
 other=$(devtools open "http://127.0.0.1:$port/pad" 390 844)
-expect_on "$other" "$(text status)" "Not paired: scan the code in View > Scoring Pad on the scoreboard" "no code"
+unpaired="Not paired: scan the code in View > Scoring Pad on the scoreboard, or type its pairing number"
+expect_on "$other" "$(text status)" "$unpaired" "no code"
 devtools eval "$other" "fetch('/pad/press', {method: 'POST', headers: {'Content-Type': 'application/json'},
     body: JSON.stringify({pad: 'anotherpad', action: 'undo'})}).then(answer => window.answered = answer.status)" \
     > /dev/null
 expect_on "$other" "String(window.answered)" 403 "a press without the code"
 expect_game "$port" "8 10 2 14 playing" "a press without the code"
+
+# Paired by the number the window makes, typed on the page's own form.
+shows() { echo "(e => getComputedStyle(e).display !== 'none' && e.getBoundingClientRect().height > 0)(document.getElementById('$1'))"; }
+expect_on "$other" "$(shows pairing)" true "the pairing form on a page without the code"
+xdotool windowfocus "$pad_window"
+wait_until has_focus "$pad_window" || fail "the Scoring Pad window did not take the keys for a pairing number"
+xdotool key alt+n
+numbered() { [[ "$("$clipboard")" =~ ^[0-9]{6}$ ]]; }
+wait_until numbered || fail "Pairing number gave '$("$clipboard")'"
+number=$("$clipboard")
+type_number() {
+    devtools eval "$other" "document.getElementById('pairnumber').value = '$1'" > /dev/null
+    devtools tap "$other" '#pair'
+}
+type_number "$(printf '%06d' $(((10#$number + 1) % 1000000)))"
+expect_on "$other" "$(text status)" "Not the pairing number: try again" "a wrong pairing number"
+type_number "${number:0:3} ${number:3}"
+expect_on "$other" "$(shows pairing)" false "the pairing form once paired"
+devtools tap "$other" '#undo'
+expect_on "$other" "$(text status)" "In use: another pad is scoring" "a press of the page paired by number"
+expect_game "$port" "8 10 2 14 playing" "a press of the page paired by number, while the phone holds the pad"
 
 # The tablet's layout, a second tab of the pairing that does not press.
 tablet=$(devtools open "$link" 1024 768)
@@ -174,7 +198,8 @@ xdotool key alt+r alt+c
 renewed() { [ "$("$clipboard")" != "$link" ]; }
 wait_until renewed || fail "Renew code did not give a new code"
 tap '#pot-red'
-expect_on "$phone" "$(text status)" "Not paired: scan the code in View > Scoring Pad on the scoreboard" "after Renew"
+expect_on "$phone" "$(text status)" "$unpaired" "after Renew"
+expect_on "$phone" "$(shows pairing)" true "the pairing form after Renew"
 [ "$(game_on_feed "$port")" = "$before" ] || fail "a press after Renew changed the game"
 if grep -qF -- "$code" "$work/out" "$work/err"; then
     fail "the code was written out"
