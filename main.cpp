@@ -17,6 +17,7 @@
 #include "Loader.h"
 #include "Main.h"
 #include "Options.h"
+#include "StartingLanguage.h"
 #include "Windows.h"
 
 namespace {
@@ -97,6 +98,11 @@ int main(int argc, char *argv[])
         std::async(std::launch::async, [&folder, &error] { return journal::Journal::open(folder, error); });
 
     QApplication::setApplicationName(QStringLiteral("cuetally"));
+    // The language for this run, else the one the operator chose last; one
+    // that cannot be loaded leaves the program in English, and says so.
+    QString language;
+    if (!speakStartingLanguage(QString::fromStdString(options.language.value_or(std::string())), language))
+        std::fprintf(stderr, "cuetally: cannot speak '%s': the program goes on in English\n", qPrintable(language));
     QIcon icon;
     for (int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/cuetally-%1.png").arg(size), QSize(size, size));

@@ -11,12 +11,13 @@
 #include <QDate>
 #include <QStandardPaths>
 
+#include "Languages.h"
 #include "VenueOptions.h"
 
 namespace {
 
 const char *const usage =
-    "usage: cuetally [--data-dir DIR] [--resume] [--feed PORT [--feed-address ADDRESS] [--pad]]\n"
+    "usage: cuetally [--data-dir DIR] [--resume] [--language CODE] [--feed PORT [--feed-address ADDRESS] [--pad]]\n"
     "                [--mqtt HOST[:PORT] --table NAME [--mqtt-user NAME [--mqtt-password-file FILE]]\n"
     "                 [--mqtt-ca FILE]]\n"
     "       cuetally [--data-dir DIR] --list-games\n"
@@ -25,6 +26,8 @@ const char *const usage =
     "       cuetally [--data-dir DIR] --league NAME [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--pdf FILE] [--csv FILE]\n"
     "  --data-dir DIR          keep the games in DIR (default: $XDG_DATA_HOME/cuetally)\n"
     "  --resume                take up the latest unfinished game at once\n"
+    "  --language CODE         speak the language of CODE for this run: en, de, pl, th or zh_CN\n"
+    "                          (default: the one chosen in View > Language, else English)\n"
     "  --feed PORT             serve the live feed on PORT (0: any free port)\n"
     "  --feed-address ADDRESS  serve it on ADDRESS instead of 127.0.0.1\n"
     "  --pad                   serve the scoring pad with it (see View > Scoring Pad)\n"
@@ -236,9 +239,9 @@ bool optionsGoTogether(const Options &options)
 bool readOptions(int argc, char *argv[], Options &options)
 {
     const std::string_view withValues[] = {
-        "--data-dir", "--feed",   "--feed-address", "--mqtt", "--table", "--mqtt-user", "--mqtt-password-file",
-        "--mqtt-ca",  "--export", "--pdf",          "--csv",  "--json",  "--league",    "--from",
-        "--to"};
+        "--data-dir", "--feed",    "--feed-address", "--mqtt", "--table", "--mqtt-user", "--mqtt-password-file",
+        "--mqtt-ca",  "--export",  "--pdf",          "--csv",  "--json",  "--league",    "--from",
+        "--to",       "--language"};
     VenueArguments venue;
     for (int i = 1; i < argc; ++i) {
         std::string value;
@@ -266,6 +269,11 @@ bool readOptions(int argc, char *argv[], Options &options)
             if (!isNumericAddress(value))
                 return refuse("--feed-address: '" + value + "' is not an address to listen on");
             options.feedAddress = value;
+        } else if (takeValue(argc, argv, i, "--language", value)) {
+            if (!languages::find(QString::fromStdString(value)))
+                return refuse("--language: '" + value
+                              + "' is not a language the program speaks (en, de, pl, th, zh_CN)");
+            options.language = value;
         } else if (takeValue(argc, argv, i, "--mqtt", value)) {
             venue.broker = value;
         } else if (takeValue(argc, argv, i, "--table", value)) {

@@ -16,6 +16,7 @@ struct Options
 {
     std::string dataDir;
     bool resume = false;
+    std::optional<std::string> language; // for this run, ahead of the one kept
     std::optional<quint16> feedPort;
     std::string feedAddress = "127.0.0.1";
     bool pad = false; // the scoring pad served with the feed

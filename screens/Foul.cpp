@@ -22,22 +22,27 @@ TForm3::TForm3(Game &game)
     const QColor ink = palette().color(QPalette::WindowText);
     m_question = new ColourLabel(this, QStringLiteral("Label1"), {3, 2, 268, 51},
                                  {fonts::system(13), ink, QColor(), Qt::AlignHCenter, true, false}, QString());
-    new ColourLabel(this, QStringLiteral("Label2"), {61, 89, 144, 16},
-                    {fonts::system(11), ink, QColor(), Qt::AlignLeft, false, true},
-                    QStringLiteral("(Enter 0 to cancel foul)"));
+    auto *cancelling = new ColourLabel(this, QStringLiteral("Label2"), {61, 89, 144, 16},
+                                       {fonts::system(11), ink, QColor(), Qt::AlignLeft, false, true}, QString());
     // The question and the points are written as the window opens.
     m_points = new EditBox(this, QStringLiteral("Edit1"), {55, 61, 60, 24}, QString());
-    m_points->setAccessibleName(QStringLiteral("Foul points"));
-    m_points->setAccessibleDescription(QStringLiteral("Enter 0 to cancel foul"));
     m_points->setLabel(m_question);
-    auto *ok = new Button(this, QStringLiteral("Button1"), {176, 56, 89, 33}, QStringLiteral("OK"));
+    auto *ok = new Button(this, QStringLiteral("Button1"), {176, 56, 89, 33}, QString());
     connect(ok, &QPushButton::clicked, this, &Form::closeForm);
     setDefaultButton(ok);
     // In the free space left of the points, reached after "OK".
-    m_miss = new QCheckBox(QStringLiteral("Miss"), this);
+    m_miss = new QCheckBox(this);
     m_miss->setObjectName(QStringLiteral("missbox"));
     m_miss->setGeometry(3, 63, 50, 20);
-    m_miss->setAccessibleDescription(QStringLiteral("The referee called a miss with the foul"));
+    keepTranslated([this, cancelling, ok] {
+        setWindowTitle(tr("Foul"));
+        cancelling->setText(tr("(Enter 0 to cancel foul)"));
+        m_points->setAccessibleName(tr("Foul points"));
+        m_points->setAccessibleDescription(tr("Enter 0 to cancel foul"));
+        ok->setText(tr("OK"));
+        m_miss->setText(tr("Miss"));
+        m_miss->setAccessibleDescription(tr("The referee called a miss with the foul"));
+    });
     m_points->setFocus();
 }
 
@@ -56,13 +61,24 @@ void TForm3::FormShow()
 void TForm3::showTheFouler()
 {
     m_read.read();
+    askWhatTheFoulIsWorth();
+}
+
+void TForm3::askWhatTheFoulIsWorth()
+{
     const scoring::Board &board = m_game.board();
     const std::string &fouler = board.players[board.atthetable == 1 ? 0 : 1].name;
     // A long name gives way; the question always shows whole.
-    const Named question = named("", fouler, " has fouled. How many points is this foul worth?");
+    const Named question = named(tr("%1 has fouled. How many points is this foul worth?"), fouler);
     m_question->setText(question.text, question.name);
     // Read out as the window opens.
     accessibility::describe(this, m_question->text());
+}
+
+void TForm3::retranslate()
+{
+    if (isVisible())
+        askWhatTheFoulIsWorth();
 }
 
 bool TForm3::FormClose()

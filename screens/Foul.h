@@ -20,10 +20,13 @@ public:
 protected:
     void FormShow() override;
     bool FormClose() override;
+    void retranslate() override;
 
 private:
-    // Names the player at the table as the one who fouled.
+    // Names the player at the table as the one who fouled, as the game
+    // stands when the window opens.
     void showTheFouler();
+    void askWhatTheFoulIsWorth();
 
     Game &m_game;
     ReadOnOpening m_read;

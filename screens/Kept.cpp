@@ -43,6 +43,7 @@ const QString audienceScreenKey = QStringLiteral("audience/screen");
 const QString competitionKey = QStringLiteral("setup/competition");
 const QString mainPlaceKey = QStringLiteral("main/place");
 const QString resizableMainKey = QStringLiteral("main/resizable");
+const QString languageKey = QStringLiteral("view/language");
 
 } // namespace
 
@@ -134,6 +135,16 @@ bool resizableMain()
 void keepResizableMain(bool resizable)
 {
     settings().setValue(resizableMainKey, resizable);
+}
+
+QString language()
+{
+    return settings().value(languageKey, QStringLiteral("en")).toString();
+}
+
+void keepLanguage(const QString &code)
+{
+    settings().setValue(languageKey, code);
 }
 
 } // namespace kept

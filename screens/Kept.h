@@ -51,4 +51,8 @@ void keepMainPlace(const QPoint &topLeft);
 bool resizableMain();
 void keepResizableMain(bool resizable);
 
+// The language chosen in View > Language, by its code; English until one is.
+QString language();
+void keepLanguage(const QString &code);
+
 } // namespace kept

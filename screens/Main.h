@@ -103,6 +103,7 @@ public:
     void setResizable(bool resizable);
 
 protected:
+    void retranslate() override;
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -113,6 +114,7 @@ private:
     void buildMenus();
     void placeUnderTheBar(int barHeight);
     void buildSizeMenu(QMenu *viewMenu);
+    void buildLanguageMenu(QMenu *viewMenu);
     // The window's first size: the scoreboard at its drawn size under the
     // bar, scaled down to fit the screen's free area when it would not.
     QSize firstSize() const;

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -22,6 +23,7 @@
 #include "Isolated.h"
 #include "Kept.h"
 #include "Keypad.h"
+#include "Languages.h"
 #include "League.h"
 #include "Loader.h"
 #include "MenuBarNotes.h"
@@ -46,41 +48,49 @@ void TMainScreen::buildMenus()
     m_menuBar->setFont(QFont(desktopFont.family(), desktopFont.pointSize()));
     m_menuBar->setPalette(fullySet(QGuiApplication::palette()));
     m_menuBar->setAutoFillBackground(true);
-    const auto action = [this](QMenu *menu, const char *name, const QString &text, auto slot) {
-        QAction *item = menu->addAction(text);
+    // Each item's text is kept in the language in use; an item whose text
+    // tells of the game (a player's name) is given none here.
+    const auto action = [this](QMenu *menu, const char *name, const char *text, auto slot) {
+        QAction *item = menu->addAction(QString());
         item->setObjectName(QString::fromLatin1(name));
+        if (text)
+            keepTranslated([item, text] { item->setText(tr(text)); });
         connect(item, &QAction::triggered, this, slot);
         return item;
     };
+    const auto menu = [this](const char *text) {
+        QMenu *added = m_menuBar->addMenu(QString());
+        keepTranslated([added, text] { added->setTitle(tr(text)); });
+        return added;
+    };
 
-    QMenu *gameMenu = m_menuBar->addMenu(QStringLiteral("&Game"));
-    action(gameMenu, "actionNewGame", QStringLiteral("&New Game..."), [this] {
+    QMenu *gameMenu = menu(QT_TR_NOOP("&Game"));
+    action(gameMenu, "actionNewGame", QT_TR_NOOP("&New Game..."), [this] {
         newGame();
     })->setShortcut(QKeySequence::New);
-    action(gameMenu, "actionReport", QStringLiteral("&Report..."), [this] {
+    action(gameMenu, "actionReport", QT_TR_NOOP("&Report..."), [this] {
         m_onCall.report.window().showGameInPlay(this);
     })->setShortcut(Qt::CTRL | Qt::Key_R);
-    action(gameMenu, "actionPastGames", QStringLiteral("&Past Games..."),
+    action(gameMenu, "actionPastGames", QT_TR_NOOP("&Past Games..."),
            [this] { m_onCall.pastGames.window().open(frontmost()); });
-    action(gameMenu, "actionPlayers", QStringLiteral("P&layers…"),
-           [this] { m_onCall.players.window().open(frontmost()); });
-    action(gameMenu, "actionLeagueTable", QStringLiteral("League &Table…"),
+    action(gameMenu, "actionPlayers", QT_TR_NOOP("P&layers…"), [this] { m_onCall.players.window().open(frontmost()); });
+    action(gameMenu, "actionLeagueTable", QT_TR_NOOP("League &Table…"),
            [this] { m_onCall.league.window().open(frontmost()); });
-    action(gameMenu, "actionOpenRecord", QStringLiteral("&Open Record..."), [this] { openRecord(this, m_game); });
+    action(gameMenu, "actionOpenRecord", QT_TR_NOOP("&Open Record..."), [this] { openRecord(this, m_game); });
     gameMenu->addSeparator();
-    action(gameMenu, "actionExit", QStringLiteral("E&xit"), [this] { exitbuttonClick(); });
+    action(gameMenu, "actionExit", QT_TR_NOOP("E&xit"), [this] { exitbuttonClick(); });
 
-    QMenu *editMenu = m_menuBar->addMenu(QStringLiteral("&Edit"));
-    m_undo = action(editMenu, "actionUndo", QStringLiteral("&Undo"), [this] { m_game.undo(); });
+    QMenu *editMenu = menu(QT_TR_NOOP("&Edit"));
+    m_undo = action(editMenu, "actionUndo", nullptr, [this] { m_game.undo(); });
     m_undo->setShortcut(QKeySequence::Undo);
-    m_redo = action(editMenu, "actionRedo", QStringLiteral("&Redo"), [this] { m_game.redo(); });
+    m_redo = action(editMenu, "actionRedo", nullptr, [this] { m_game.redo(); });
     m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
     // The referee's calls beyond the seven buttons of play.
-    QMenu *frameMenu = m_menuBar->addMenu(QStringLiteral("&Frame"));
+    QMenu *frameMenu = menu(QT_TR_NOOP("&Frame"));
     // A key of play too, lent to other windows as the keypad's are: it acts
     // only while this screen takes input.
-    m_playAgain = action(frameMenu, "actionPlayAgain", QStringLiteral("&Play Again"), [this] {
+    m_playAgain = action(frameMenu, "actionPlayAgain", QT_TR_NOOP("&Play Again"), [this] {
         if (isEnabled())
             m_game.take(scoring::action::PlayAgain{});
     });
@@ -91,31 +101,32 @@ void TMainScreen::buildMenus()
     frameMenu->addSeparator();
     for (int player : {1, 2})
         m_awardFrame[std::size_t(player - 1)] =
-            action(frameMenu, player == 1 ? "actionAwardFrame1" : "actionAwardFrame2", QString(),
+            action(frameMenu, player == 1 ? "actionAwardFrame1" : "actionAwardFrame2", nullptr,
                    [this, player] { m_game.take(scoring::action::AwardFrame{player}); });
     showFrameMenu();
 
-    QMenu *viewMenu = m_menuBar->addMenu(QStringLiteral("&View"));
-    m_audienceAction = action(viewMenu, "actionAudienceDisplay", QStringLiteral("&Audience Display"),
+    QMenu *viewMenu = menu(QT_TR_NOOP("&View"));
+    m_audienceAction = action(viewMenu, "actionAudienceDisplay", QT_TR_NOOP("&Audience Display"),
                               [this](bool open) { showAudience(open); });
     m_audienceAction->setCheckable(true);
     m_audienceAction->setShortcut(Qt::Key_F2);
-    m_audienceFullScreen = action(viewMenu, "actionAudienceFullScreen", QStringLiteral("Audience &Full Screen"),
+    m_audienceFullScreen = action(viewMenu, "actionAudienceFullScreen", QT_TR_NOOP("Audience &Full Screen"),
                                   [this] { m_onCall.audience.window().toggleFullScreen(); });
     viewMenu->addSeparator();
-    m_feedAction = action(viewMenu, "actionLiveFeed", QStringLiteral("&Live Feed"),
+    m_feedAction = action(viewMenu, "actionLiveFeed", QT_TR_NOOP("&Live Feed"),
                           [this](bool on) { on ? askAndStartFeed() : stopFeed(); });
     m_feedAction->setCheckable(true);
-    action(viewMenu, "actionScoringPad", QStringLiteral("Scoring &Pad…"), [this] { showScoringPad(); });
+    action(viewMenu, "actionScoringPad", QT_TR_NOOP("Scoring &Pad…"), [this] { showScoringPad(); });
     buildSizeMenu(viewMenu);
+    buildLanguageMenu(viewMenu);
     offerAudienceFullScreen(false);
 
-    QMenu *helpMenu = m_menuBar->addMenu(QStringLiteral("&Help"));
+    QMenu *helpMenu = menu(QT_TR_NOOP("&Help"));
     // These, and the windows over the record above, are offered in the setup
     // window too: each opens over the window in front, which has the keys
     // again once it closes.
-    action(helpMenu, "actionKeys", QStringLiteral("&Keys"), [this] { help::showKeys(frontmost()); });
-    action(helpMenu, "actionAbout", QStringLiteral("&About"), [this] { help::showAbout(frontmost()); });
+    action(helpMenu, "actionKeys", QT_TR_NOOP("&Keys"), [this] { help::showKeys(frontmost()); });
+    action(helpMenu, "actionAbout", QT_TR_NOOP("&About"), [this] { help::showAbout(frontmost()); });
 
     // Whether the games are kept on disk shows at the right of the bar.
     // Whether the live feed is on, and reachable from other machines, too.
@@ -270,8 +281,7 @@ void TMainScreen::showFrameMenu()
         // as shortcuts.
         constexpr int widestName = 300;
         const QString name = m_menuBar->fontMetrics().elidedText(named.name, Qt::ElideRight, widestName);
-        award->setText(
-            QStringLiteral("Award Frame to %1").arg(names::isolated(name).replace(u'&', QStringLiteral("&&"))));
+        award->setText(tr("Award Frame to %1").arg(names::isolated(name).replace(u'&', QStringLiteral("&&"))));
     }
 }
 
@@ -301,7 +311,36 @@ void TMainScreen::showUndoAndRedo()
     const QString undo = m_game.undoText();
     const QString redo = m_game.redoText();
     m_undo->setEnabled(!undo.isEmpty());
-    m_undo->setText(undo.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&") + undo);
+    m_undo->setText(undo.isEmpty() ? tr("&Undo") : QStringLiteral("&") + undo);
     m_redo->setEnabled(!redo.isEmpty());
-    m_redo->setText(redo.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&") + redo);
+    m_redo->setText(redo.isEmpty() ? tr("&Redo") : QStringLiteral("&") + redo);
+}
+
+void TMainScreen::buildLanguageMenu(QMenu *viewMenu)
+{
+    // Each language by its own name, so that a speaker finds it whatever
+    // the language in use; the choice is kept for the next run.
+    QMenu *languageMenu = viewMenu->addMenu(QString());
+    languageMenu->setObjectName(QStringLiteral("menuLanguage"));
+    keepTranslated([languageMenu] { languageMenu->setTitle(tr("Lan&guage")); });
+    auto *choices = new QActionGroup(languageMenu);
+    for (const languages::Language &language : languages::shipped()) {
+        QAction *choice = languageMenu->addAction(language.ownName);
+        choice->setObjectName(QStringLiteral("actionLanguage_") + language.code);
+        choice->setCheckable(true);
+        choice->setChecked(language.code == languages::inUse());
+        choices->addAction(choice);
+        const QString code = language.code;
+        connect(choice, &QAction::triggered, this, [code] {
+            if (languages::use(code))
+                kept::keepLanguage(code);
+        });
+    }
+}
+
+void TMainScreen::retranslate()
+{
+    showUndoAndRedo();
+    m_awardedNames = {};
+    showFrameMenu();
 }

@@ -31,11 +31,13 @@ constexpr Qt::WindowFlags fixedFrame = Qt::Window | Qt::CustomizeWindowHint | Qt
 void TMainScreen::buildSizeMenu(QMenu *viewMenu)
 {
     viewMenu->addSeparator();
-    m_fullScreenAction = viewMenu->addAction(QStringLiteral("F&ull Screen"));
+    m_fullScreenAction = viewMenu->addAction(QString());
+    keepTranslated([this] { m_fullScreenAction->setText(tr("F&ull Screen")); });
     m_fullScreenAction->setObjectName(QStringLiteral("actionFullScreen"));
     m_fullScreenAction->setCheckable(true);
     connect(m_fullScreenAction, &QAction::triggered, this, &TMainScreen::setFullScreen);
-    m_resizableAction = viewMenu->addAction(QStringLiteral("Resi&zable Window"));
+    m_resizableAction = viewMenu->addAction(QString());
+    keepTranslated([this] { m_resizableAction->setText(tr("Resi&zable Window")); });
     m_resizableAction->setObjectName(QStringLiteral("actionResizableWindow"));
     m_resizableAction->setCheckable(true);
     m_resizableAction->setChecked(kept::resizableMain());

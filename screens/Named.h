@@ -18,3 +18,7 @@ struct Named
 // The name between the words before and after it, the whole at most 255
 // characters long, as every text of the scoreboard.
 Named named(const std::string &before, const std::string &name, const std::string &after);
+
+// The name in place of "%1" in a text of the language in use, where each
+// language puts it.
+Named named(const QString &text, const std::string &name);

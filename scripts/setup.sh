@@ -10,6 +10,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     qt6-websockets-dev libmosquitto-dev libssl-dev mosquitto mosquitto-clients openssl libqrencode-dev
     fonts-wine fonts-liberation fonts-dejavu-core fonts-wqy-microhei fonts-tlwg-garuda-ttf
     xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils imagemagick libxcb1-dev wrk

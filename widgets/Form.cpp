@@ -167,6 +167,17 @@ void Form::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled())
         passActivationOn();
+    if (event->type() == QEvent::LanguageChange) {
+        for (const std::function<void()> &setTexts : m_translated)
+            setTexts();
+        retranslate();
+    }
+}
+
+void Form::keepTranslated(std::function<void()> setTexts)
+{
+    setTexts();
+    m_translated.push_back(std::move(setTexts));
 }
 
 void Form::passActivationOn()

@@ -7,6 +7,9 @@
 // front of it passes its activation on to that window, so the keys stay where
 // the operator is asked something.
 
+#include <functional>
+#include <vector>
+
 #include <QList>
 #include <QPointer>
 #include <QPushButton>
@@ -55,6 +58,11 @@ public:
     // the window is hidden unless the handler keeps it open.
     void closeForm();
 
+    // Sets texts in the language in use, now and again each time another
+    // is chosen: the window's fixed words, written once where they are made.
+    // The texts a window shows from the game are set again by retranslate().
+    void keepTranslated(std::function<void()> setTexts);
+
 signals:
     // The window came on the screen or left it.
     void shownOrHidden();
@@ -64,6 +72,9 @@ protected:
     virtual void FormShow() {}
     // Runs when the window's own buttons close it; false keeps it open.
     virtual bool FormClose() { return true; }
+    // Runs when another language is chosen, after the texts kept translated
+    // are set again: for the texts the window makes from what it shows.
+    virtual void retranslate() {}
 
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -80,4 +91,5 @@ private:
     // The windows that stay in front of this one, the one shown last at the end.
     QList<QPointer<Form>> m_inFront;
     bool m_placed = false;
+    std::vector<std::function<void()>> m_translated;
 };

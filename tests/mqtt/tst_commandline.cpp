@@ -83,6 +83,12 @@ void TestCommandLine::refused_data()
         << onBroker(QStringLiteral("3\u202e4")) << "--table: the table name has invisible formatting characters in it";
     QTest::newRow("$SYS") << onBroker("$SYS") << "--table: the table name '$SYS' begins with '$'";
 
+    // A language the program does not speak, or not by that code.
+    QTest::newRow("a language not shipped")
+        << QStringList{"--language", "fr"} << "--language: 'fr' is not a language the program speaks";
+    QTest::newRow("a language by another code") << QStringList{"--language=zh"} << "'zh' is not a language";
+    QTest::newRow("--language last, with no value") << QStringList{"--language"} << "option '--language' needs a value";
+
     // A user, its password and TLS. "hunter2" stands for a password: never
     // repeated in a message.
     QTest::newRow("another scheme") << onTable3("ws://broker.local:9001") << "begins with 'ws://'";
