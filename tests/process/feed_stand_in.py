@@ -66,6 +66,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_header('Upgrade', 'websocket')
         self.send_header('Connection', 'Upgrade')
         self.send_header('Sec-WebSocket-Accept', base64.b64encode(hashlib.sha1(key.encode()).digest()).decode())
+        # The pad offers its own subprotocol beside its code, and a browser
+        # drops a socket whose answer names none of those it offered.
+        offered = [name.strip() for name in self.headers.get('Sec-WebSocket-Protocol', '').split(',')]
+        if 'cuetally.pad' in offered:
+            self.send_header('Sec-WebSocket-Protocol', 'cuetally.pad')
         self.end_headers()
         self.wfile.flush()
         feed.join(self.connection)
