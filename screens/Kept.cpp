@@ -20,6 +20,12 @@ QSettings settings()
 const QString feedPortKey = QStringLiteral("feed/port");
 const QString padOnKey = QStringLiteral("pad/on");
 const QString padCodeKey = QStringLiteral("pad/code");
+const QString audienceOpenKey = QStringLiteral("audience/open");
+const QString audienceScreenKey = QStringLiteral("audience/screen");
+const QString competitionKey = QStringLiteral("setup/competition");
+const QString mainPlaceKey = QStringLiteral("main/place");
+const QString resizableMainKey = QStringLiteral("main/resizable");
+const QString languageKey = QStringLiteral("view/language");
 
 // The file made, or left, readable and writable by its owner alone. Qt
 // writes the settings to a new file that takes the old one's mode before
@@ -38,12 +44,6 @@ bool ownersAlone()
                                               | QFileDevice::ExeOther;
     return kept.setPermissions(owner) && !(kept.permissions() & others);
 }
-const QString audienceOpenKey = QStringLiteral("audience/open");
-const QString audienceScreenKey = QStringLiteral("audience/screen");
-const QString competitionKey = QStringLiteral("setup/competition");
-const QString mainPlaceKey = QStringLiteral("main/place");
-const QString resizableMainKey = QStringLiteral("main/resizable");
-const QString languageKey = QStringLiteral("view/language");
 
 } // namespace
 
