@@ -45,7 +45,7 @@ QJsonObject json(const std::optional<QByteArray> &document)
 // The document of the game as the windows show it now.
 QJsonObject live()
 {
-    return json(feed::document(Scoreboard::game().board()));
+    return json(feed::document(Scoreboard::game().board(), QStringLiteral("en")));
 }
 
 // The state the broker holds, once it is the live one or the time is up.
