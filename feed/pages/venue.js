@@ -129,8 +129,19 @@ function showTable(table) {
     splitNamed(shown.querySelector('.resultwho'), shown.querySelector('.resultwords'), result, winner);
     shown.hidden = !result;
     shown.title = result;
+    fitResult(card);
     card.querySelector('.time').hidden = Boolean(result);
     showTime(card, match);
+}
+
+// A result longer than the two lines it has, as a language's words may be,
+// is drawn smaller until it fits, never cut short. A card off the page is
+// fitted once it is shown.
+function fitResult(card) {
+    const result = card.querySelector('.result');
+    result.style.fontSize = '';
+    for (let size = 100; size > 50 && result.scrollHeight > result.clientHeight + 1; size -= 10)
+        result.style.fontSize = `${size - 10}%`;
 }
 
 function showTime(card, match) {
@@ -200,9 +211,12 @@ function showPage() {
     const first = venue.page * venue.perPage;
     venue.shown.forEach((table, index) => {
         const onPage = index >= first && index < first + venue.perPage;
-        if (onPage && table.card.hidden)
+        const turnedTo = onPage && table.card.hidden;
+        if (turnedTo)
             showTime(table.card, table.match);
         table.card.hidden = !onPage;
+        if (turnedTo)
+            fitResult(table.card);
     });
     const pages = pageCount();
     const band = document.getElementById('pages');
