@@ -584,10 +584,20 @@ function scoreline(first, second) {
     return `${first}\u2013${second}`;
 }
 
-// The result of the frame, or of the game once it is won, as the page's
-// language says it, from the document's figures; its own line, in English,
-// where they do not tell it; null while there is none.
+// The result of the frame, or of the game once it is won, and the warning
+// of a player's misses in a row: in English the program's own lines, in any
+// other language the page's (below); null while there is none.
 function resultLine(match) {
+    return pageLanguage.code === 'en' ? match.result || null : composedResult(match);
+}
+
+function missesLine(match) {
+    return pageLanguage.code === 'en' ? match.missWarning || null : composedMisses(match);
+}
+
+// The result as the page's language says it, from the document's figures;
+// the program's own line, in English, where they do not tell it.
+function composedResult(match) {
     if (!match.result)
         return null;
     const names = match.players.map(player => player.name);
@@ -612,11 +622,11 @@ function missingPlayer(match) {
     return [...match.players].reverse().find(player => player.missesInARow >= 2) || null;
 }
 
-// The warning of a player's misses in a row, in the page's language.
-function missesLine(match) {
+// The warning of misses as the page's language says it.
+function composedMisses(match) {
     const player = missingPlayer(match);
     if (!match.missWarning || !player)
-        return match.missWarning;
+        return match.missWarning || null;
     return player.missesInARow === 2 ? tr('twoMisses', player.name) : tr('misses', player.name, player.missesInARow);
 }
 

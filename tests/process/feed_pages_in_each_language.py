@@ -341,8 +341,8 @@ def english_as_the_program_writes(browser, feed, documents):
         return ['the board did not load']
     for path in sorted(documents.glob('*.json')):
         match = path.read_text()
-        written = json.loads(board.evaluate(f'JSON.stringify((match => [resultLine(match), missesLine(match)])'
-                                            f'({match}))'))
+        written = json.loads(board.evaluate(f'JSON.stringify((match => [composedResult(match), '
+                                            f'composedMisses(match)])({match}))'))
         document = json.loads(match)
         if written != [document['result'], document['missWarning']]:
             faults.append(f'{path.name}: the pages write {written}, the program {[document["result"], document["missWarning"]]}')
