@@ -48,7 +48,7 @@ VIEWS = [('index', 1280, 720), ('board', 1280, 720), ('board', 390, 844), ('over
 # The words of English a language keeps, as its clubs and its computers say
 # them.
 LOANWORDS = {
-    'de': {'frame', 'frames', 'break', 'foul', 'ball', 'snooker', 'broker', 'ok', 'min', 'pad', 'live'},
+    'de': {'frame', 'frames', 'break', 'foul', 'ball', 'code', 'snooker', 'broker', 'ok', 'min', 'pad', 'live'},
     'pl': {'ok', 'min', 'snookery', 'pad', 'broker', 'brokera', 'brokerem', 'brokerze'},
     'th': set(),
     'zh_CN': set(),
@@ -206,6 +206,11 @@ class Views:
             else:
                 address = f'?{asked}'
             self.views.append(View(browser, feed, page, width, height, address))
+        # A pad not paired yet: its pairing form, and what it says of a
+        # pairing refused.
+        self.unpaired = View(browser, feed, 'pad', 390, 844, f'?{asked}')
+        self.unpaired.name = 'unpaired pad at 390'
+        self.views.append(self.unpaired)
         self.faults = [f'{view.name} in {language} did not load' for view in self.views if not loaded(view)]
 
     def close(self):
@@ -275,8 +280,9 @@ def in_language(browser, feed, broker, documents, language, english):
                     continue
                 faults += read_page(view, english, names, language, name)
                 faults += check_anchors(view, language, name, view.seen())
-                if view.page == 'pad' and match['state'] == 'playing':
+                if view.page == 'pad' and view is not open_views.unpaired and match['state'] == 'playing':
                     faults += foul_dialog(view, english, names, language, name)
+        faults += pairing_refused(open_views.unpaired, english, language)
     finally:
         open_views.close()
     return faults
@@ -290,6 +296,16 @@ def foul_dialog(pad, english, names, language, name):
     faults = read_page(pad, english, names, language, f'{name} with Foul open')
     pad.evaluate('document.getElementById("foulcancel").click()')
     return faults
+
+
+def pairing_refused(pad, english, language):
+    """The unpaired pad's pairing form, sent: the stand-in takes no
+    pairing, and its refusal is said in the language."""
+    pad.evaluate('document.getElementById("pairnumber").value = "123456"; '
+                 'document.getElementById("pair").click(); "true"')
+    if not pad.until('/\\d{3}/.test(document.getElementById("status").textContent)'):
+        return [f'{pad.name} in {language}: the pairing refused was not told']
+    return read_page(pad, english, [], language, 'a pairing refused')
 
 
 def language_chosen(browser, feed, broker, documents):
