@@ -48,8 +48,9 @@ VIEWS = [('index', 1280, 720), ('board', 1280, 720), ('board', 390, 844), ('over
 # The words of English a language keeps, as its clubs and its computers say
 # them.
 LOANWORDS = {
-    'de': {'frame', 'frames', 'break', 'foul', 'ball', 'code', 'snooker', 'broker', 'ok', 'min', 'pad', 'live'},
-    'pl': {'ok', 'min', 'snookery', 'pad', 'broker', 'brokera', 'brokerem', 'brokerze'},
+    'de': {'frame', 'frames', 'break', 'foul', 'miss', 'misses', 'ball', 'code', 'snooker', 'broker', 'ok', 'min', 'pad',
+           'live'},
+    'pl': {'miss', 'ok', 'min', 'pad', 'broker'},
     'th': set(),
     'zh_CN': set(),
 }
@@ -73,7 +74,7 @@ ANCHORS = {
     'pl': {
         ('board', 'playing.json', 'bestof'): 'Do 3 wygranych',
         ('board', 'frame-over.json', 'resultwords'): ' wygrywa frejma 9\u20138',
-        ('board', 'misses.json', 'misseswords'): ': 2 chybienia \u2014 trzecie oznacza przegrany frejm',
+        ('board', 'misses.json', 'misseswords'): ': 2 missy \u2014 trzeci oznacza przegranego frejma',
         ('pad', 'playing.json', 'redsleft'): 'Zosta\u0142o 12 czerwonych',
         ('venue', 'playing.json', 'time'): 'Frejm 2 \u00b7 2 min 05 s',
     },
@@ -110,8 +111,8 @@ PLURALS = [
     ('pl', 'redsLeft', [3], 'Zosta\u0142y 3 czerwone'),
     ('pl', 'redsLeft', [5], 'Zosta\u0142o 5 czerwonych'),
     ('pl', 'redsLeft', [22], 'Zosta\u0142y 22 czerwone'),
-    ('pl', 'misses', ['Ann', 5], 'Ann: 5 chybie\u0144'),
-    ('pl', 'misses', ['Ann', 3], 'Ann: 3 chybienia'),
+    ('pl', 'misses', ['Ann', 5], 'Ann: 5 miss\u00f3w'),
+    ('pl', 'misses', ['Ann', 3], 'Ann: 3 missy'),
     ('zh_CN', 'misses', ['Ann', 3], 'Ann\uff1a\u8fde\u7eed 3 \u6b21\u590d\u4f4d'),
 ]
 
