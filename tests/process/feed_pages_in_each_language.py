@@ -48,8 +48,8 @@ VIEWS = [('index', 1280, 720), ('board', 1280, 720), ('board', 390, 844), ('over
 # The words of English a language keeps, as its clubs and its computers say
 # them.
 LOANWORDS = {
-    'de': {'frame', 'frames', 'break', 'foul', 'miss', 'misses', 'ball', 'code', 'snooker', 'broker', 'ok', 'min', 'pad',
-           'live'},
+    'de': {'frame', 'frames', 'break', 'foul', 'miss', 'misses', 'ball', 'code', 'snooker', 'broker', 'ok', 'min',
+           'pad', 'live'},
     'pl': {'miss', 'ok', 'min', 'pad', 'broker'},
     'th': set(),
     'zh_CN': set(),
@@ -69,6 +69,8 @@ ANCHORS = {
         ('overlay', 'playing.json', 'ballon'): 'Rot',
         ('pad', 'playing.json', 'redsleft'): 'Noch 12 Rote',
         ('venue', 'no-game.json', 'resultwords'): 'Noch kein Spiel',
+        ('venue', 'a table away', 'note'): 'Getrennt',
+        ('venue', 'a table away', 'time'): 'Wartet auf Fortsetzung',
         ('index', None, 'board'): 'Anzeigetafel',
     },
     'pl': {
@@ -77,6 +79,7 @@ ANCHORS = {
         ('board', 'misses.json', 'misseswords'): ': 2 missy \u2014 trzeci oznacza przegranego frejma',
         ('pad', 'playing.json', 'redsleft'): 'Zosta\u0142o 12 czerwonych',
         ('venue', 'playing.json', 'time'): 'Frejm 2 \u00b7 2 min 05 s',
+        ('venue', 'a table away', 'note'): 'Roz\u0142\u0105czony',
     },
     'th': {
         ('board', 'playing.json', 'frame'): '\u0e40\u0e1f\u0e23\u0e21 2 \u00b7 2 \u0e19\u0e32\u0e17\u0e35 05 '
@@ -94,6 +97,7 @@ ANCHORS = {
         ('board', 'frame-over.json', 'resultwords'): ' \u8d62\u5f97\u672c\u5c40 9\u20138',
         ('board', 'misses.json', 'misseswords'): '\uff1a\u8fde\u7eed 2 \u6b21\u590d\u4f4d \u2014 '
                                                  '\u7b2c\u4e09\u6b21\u5224\u8d1f\u672c\u5c40',
+        ('venue', 'a table away', 'time'): '\u7b49\u5f85\u7ee7\u7eed',
         ('pad', 'no-game.json', 'why'): '\u8bb0\u5206\u724c\u4e0a\u8bbe\u7f6e\u597d\u6bd4\u8d5b\u4e4b\u524d'
                                         '\u65e0\u53ef\u8ba1\u5206',
     },
@@ -107,6 +111,8 @@ PLURALS = [
     ('de', 'remaining', [1], 'Noch 1 Punkt'),
     ('de', 'remaining', [147], 'Noch 147 Punkte'),
     ('de', 'bestOf', [1, 1], 'Auf 1 Gewinnframe'),
+    ('pl', 'page', [2, 3], 'Strona 2 z 3'),
+    ('th', 'page', [2, 3], '\u0e2b\u0e19\u0e49\u0e32 2 \u0e08\u0e32\u0e01 3'),
     ('pl', 'redsLeft', [1], 'Zosta\u0142a 1 czerwona'),
     ('pl', 'redsLeft', [3], 'Zosta\u0142y 3 czerwone'),
     ('pl', 'redsLeft', [5], 'Zosta\u0142o 5 czerwonych'),
@@ -118,8 +124,8 @@ PLURALS = [
 
 # Everything the page displays, as a viewer sees it, as JSON: the texts of
 # the page and of its open dialogs, its language, and each element whose
-# own words spill out of its box (wider or taller than it, its name cut
-# short aside) or off the screen, by its id, its class or its tag.
+# own words spill out of its box (wider than it, or taller than a box that
+# clips them) or off the screen, by its id, its class or its tag.
 DISPLAYED = r'''JSON.stringify((() => {
     const shown = element => element.checkVisibility({visibilityProperty: true});
     const texts = [];
@@ -132,7 +138,9 @@ DISPLAYED = r'''JSON.stringify((() => {
         if (!node.data.trim() || element.closest('script, style') || !shown(element))
             continue;
         texts.push(node.data.trim());
-        if (isName(element))
+        // A name gives way with "…", as does what is made to (the best of on
+        // a venue's card, before the table's name): never inside a letter.
+        if (isName(element) || getComputedStyle(element).textOverflow === 'ellipsis')
             continue;
         const words = document.createRange();
         words.selectNodeContents(node);
@@ -284,6 +292,9 @@ def in_language(browser, feed, broker, documents, language, english):
                 if view.page == 'pad' and view is not open_views.unpaired and match['state'] == 'playing':
                     faults += foul_dialog(view, english, names, language, name)
         faults += pairing_refused(open_views.unpaired, english, language)
+        venue = next((view for view in views if view.page == 'venue'), None)
+        if venue:
+            faults += table_away(venue, broker, documents, english, language)
     finally:
         open_views.close()
     return faults
@@ -296,6 +307,20 @@ def foul_dialog(pad, english, names, language, name):
         return [f'{pad.name} in {language} showing {name}: Foul did not open']
     faults = read_page(pad, english, names, language, f'{name} with Foul open')
     pad.evaluate('document.getElementById("foulcancel").click()')
+    return faults
+
+
+def table_away(venue, broker, documents, english, language):
+    """The venue's board with its table away, and started again with the
+    game it was left with, waiting to be taken up."""
+    waiting = json.dumps({**json.loads((documents / 'playing.json').read_text()), 'waitingToBeTakenUp': True})
+    broker.publish('cuetally/1/state', waiting)
+    broker.publish('cuetally/1/online', 'false')
+    if not venue.until('document.querySelector(".table.away.waiting") !== null'):
+        return [f'{venue.name} in {language}: the table away and waiting was not shown']
+    faults = read_page(venue, english, ['Ann Carter', 'Bea Lindqvist'], language, 'a table away')
+    faults += check_anchors(venue, language, 'a table away', venue.seen())
+    broker.publish('cuetally/1/online', 'true')
     return faults
 
 
@@ -361,8 +386,9 @@ def english_as_the_program_writes(browser, feed, documents):
         written = json.loads(board.evaluate(f'JSON.stringify((match => [composedResult(match), '
                                             f'composedMisses(match)])({match}))'))
         document = json.loads(match)
-        if written != [document['result'], document['missWarning']]:
-            faults.append(f'{path.name}: the pages write {written}, the program {[document["result"], document["missWarning"]]}')
+        own = [document['result'], document['missWarning']]
+        if written != own:
+            faults.append(f'{path.name}: the pages write {written}, the program {own}')
     for language, key, values, wanted in PLURALS:
         said = board.evaluate(f'(() => {{ pageLanguage.code = {json.dumps(language)}; '
                               f'const said = tr({json.dumps(key)}, ...{json.dumps(values)}); '
