@@ -223,7 +223,7 @@ const pageTexts = {
     pl: {
         connecting: 'Łączenie z tablicą wyników\u2026',
         reconnecting: 'Ponowne łączenie z tablicą wyników\u2026',
-        noGame: 'Brak meczu',
+        noGame: 'Nie ma jeszcze meczu',
         bestOf: {count: 2, one: 'Do %2 wygranej', other: 'Do %2 wygranych'},
         frameAndTime: 'Frejm %1 \u00b7 %2',
         breakLabel: 'Brejk',

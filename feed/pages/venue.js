@@ -76,7 +76,6 @@ function newCard({venue: venueName, name}) {
     for (const side of [1, 2]) {
         for (const field of ['marker', 'name', 'frames', 'score'])
             part(card, 'span', `${field} ${field}${side}`);
-        card.querySelector(`.frames${side}`).title = tr('framesWon');
     }
     const foot = part(card, 'div', 'foot');
     part(foot, 'span', 'play');
@@ -117,6 +116,7 @@ function showTable(table) {
         setPart(card, `name${index + 1}`, player.name).title = player.name;
         setPart(card, `frames${index + 1}`, started ? String(player.framesWon) : '');
         setPart(card, `score${index + 1}`, started ? String(player.score) : '');
+        card.querySelector(`.frames${index + 1}`).title = tr('framesWon');
     });
     setPart(card, 'bestof', started && match.bestOf !== null ? tr('bestOf', match.bestOf, match.firstTo) : '');
     const breakShown = inPlay && match.atTheTable !== null && match.currentBreak !== null;
@@ -136,10 +136,13 @@ function showTable(table) {
 
 // A result longer than the two lines it has, as a language's words may be,
 // is drawn smaller until it fits, never cut short. A card off the page is
-// fitted once it is shown.
+// fitted once it is shown, and not before: measuring every card of a board
+// of hundreds would lay the page out again for each.
 function fitResult(card) {
     const result = card.querySelector('.result');
     result.style.fontSize = '';
+    if (card.hidden || result.hidden)
+        return;
     for (let size = 100; size > 50 && result.scrollHeight > result.clientHeight + 1; size -= 10)
         result.style.fontSize = `${size - 10}%`;
 }
@@ -200,6 +203,9 @@ function layOut() {
     box.style.setProperty('--rows', String(grid.rows));
     box.style.setProperty('--u', `${grid.scale / 100}px`);
     showPage();
+    // Each card's size has changed with the grid.
+    for (const table of venue.shown)
+        fitResult(table.card);
 }
 
 function pageCount() {
