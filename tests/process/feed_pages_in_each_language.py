@@ -369,7 +369,13 @@ def language_chosen(browser, feed, broker, documents):
     index = View(browser, feed, 'index', 1280, 720)
     if not loaded(index) or not index.until('document.documentElement.lang === "th"'):
         faults.append('the index did not take the language of the feed\'s document')
-    for view in followers + [asking, index]:
+    # An index in a language of its own links to the pages in it.
+    polish = View(browser, feed, 'index', 1280, 720, '?lang=pl')
+    links = polish.evaluate('[...document.querySelectorAll("a")].map(link => link.getAttribute("href")).join(" ")') \
+        if loaded(polish) else ''
+    if links != '/board?lang=pl /overlay?lang=pl /overlay?side=top&lang=pl /state.json':
+        faults.append(f'the index in Polish links to {links!r}')
+    for view in followers + [asking, index, polish]:
         view.close()
     return faults
 
