@@ -163,6 +163,12 @@ DISPLAYED = r'''JSON.stringify((() => {
         if (element.scrollWidth > element.clientWidth + 1 && element.clientWidth > 0)
             spilt.add(`${keyOf(element)} cut short`);
     }
+    // The board on a wide screen, the overlay and the venue's board are
+    // never scrolled.
+    const still = document.querySelector('main#board') && innerWidth > innerHeight ||
+        document.getElementById('tabs') || document.getElementById('tables');
+    if (still && document.scrollingElement.scrollHeight > innerHeight)
+        spilt.add('the page below the screen');
     return {texts, spilt: [...spilt], lang: document.documentElement.lang, errors: window.pageErrors || []};
 })())'''
 
