@@ -120,7 +120,9 @@ void step(int number)
 // The MD5 of the document now, as the viewers name each message they have.
 QByteArray documentKey()
 {
-    return QCryptographicHash::hash(feed::document(Scoreboard::game().board()), QCryptographicHash::Md5).toHex();
+    return QCryptographicHash::hash(feed::document(Scoreboard::game().board(), QStringLiteral("en")),
+                                    QCryptographicHash::Md5)
+        .toHex();
 }
 
 // The viewers' lines: "ready" once each has the retained state, then
@@ -248,7 +250,7 @@ void BenchViewers::stepsToViewers()
                 "broker_cpu_per_step_ms=%.3f document_bytes=%lld steps=%d\n",
                 viewers, viewers ? median(toLastViewer) : 0.0, viewers ? percentile(toLastViewer, 0.99) : 0.0,
                 median(toPaint), percentile(toPaint, 0.99), cpuPerStep, preemptedPerStep, brokerPerStep,
-                static_cast<long long>(feed::document(Scoreboard::game().board()).size()), steps);
+                static_cast<long long>(feed::document(Scoreboard::game().board(), QStringLiteral("en")).size()), steps);
     std::fflush(stdout);
 }
 

@@ -69,7 +69,7 @@ QJsonValue frameResult(const std::optional<scoring::FrameResult> &frame)
     };
 }
 
-QJsonObject documentObject(const scoring::Board &board)
+QJsonObject documentObject(const scoring::Board &board, const QString &language)
 {
     const bool started = board.phase != scoring::Phase::nogame;
     const bool atTheTable = board.atthetable != 0;
@@ -106,20 +106,23 @@ QJsonObject documentObject(const scoring::Board &board)
         {QStringLiteral("result"), textOrNone(board.result)},
         {QStringLiteral("resultWinner"), playerOrNone(board.resultwinner)},
         {QStringLiteral("lastFrame"), frameResult(board.lastframe)},
+        // The lines above in words (missWarning, result) are the game's own,
+        // in English; a page in another language writes them from the figures.
+        {QStringLiteral("language"), language},
     };
     return shown;
 }
 
 } // namespace
 
-QByteArray document(const scoring::Board &board)
+QByteArray document(const scoring::Board &board, const QString &language)
 {
-    return QJsonDocument(documentObject(board)).toJson(QJsonDocument::Compact);
+    return QJsonDocument(documentObject(board, language)).toJson(QJsonDocument::Compact);
 }
 
-QByteArray waitingDocument(const scoring::Board &board)
+QByteArray waitingDocument(const scoring::Board &board, const QString &language)
 {
-    QJsonObject shown = documentObject(board);
+    QJsonObject shown = documentObject(board, language);
     // Only ever true: the documents of a game in play go without it.
     shown.insert(QStringLiteral("waitingToBeTakenUp"), true);
     return QJsonDocument(shown).toJson(QJsonDocument::Compact);

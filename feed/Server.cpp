@@ -41,7 +41,7 @@ Server::Server(const outlets::Source &game, QObject *parent)
     // code back.
     m_webSockets.setSupportedSubprotocols({QStringLiteral("cuetally.pad")});
     connect(&m_webSockets, &QWebSocketServer::newConnection, this, &Server::takeWebSockets);
-    m_game.onChange(this, [this] { changed(); });
+    outlets::onChangeOrLanguage(m_game, this, [this] { changed(); });
     m_pinging.setInterval(pingEvery);
     connect(&m_pinging, &QTimer::timeout, this, &Server::ping);
     m_pinging.start();
@@ -294,7 +294,7 @@ void Server::changed()
 const QByteArray &Server::document()
 {
     if (m_document.isEmpty())
-        m_document = feed::document(m_game.board());
+        m_document = feed::document(m_game.board(), outlets::languageOf(m_game));
     return m_document;
 }
 

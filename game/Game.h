@@ -12,6 +12,7 @@
 
 #include "Desk.h"
 #include "GamesOnRecord.h"
+#include "Languages.h"
 #include "Leagues.h"
 #include "Source.h"
 #include "board.h"
@@ -37,11 +38,14 @@ public:
     // The game as the live feed and the venue's broker see it.
     outlets::Source asSource()
     {
-        return {[this](const QObject *context, std::function<void()> react) {
-                    return connect(this, &Game::changed, context, std::move(react));
-                },
-                [this]() -> const scoring::Board & { return board(); },
-                [this](const outlets::Step &step) { return takeStep(step); }};
+        return {.onChange =
+                    [this](const QObject *context, std::function<void()> react) {
+                        return connect(this, &Game::changed, context, std::move(react));
+                    },
+                .board = [this]() -> const scoring::Board & { return board(); },
+                .take = [this](const outlets::Step &step) { return takeStep(step); },
+                .language = [] { return languages::inUse(); },
+                .onLanguageChange = &languages::onChange};
     }
     const scoring::MatchState &match() const { return m_history.state().match; }
     const history::History &history() const { return m_history; }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QObject>
 #include <QTranslator>
 
 #include <memory>
@@ -10,6 +11,20 @@
 namespace languages {
 
 namespace {
+
+// Says that another language is in use, once it is in place.
+class Changes : public QObject
+{
+    Q_OBJECT
+signals:
+    void changed();
+};
+
+Changes &changes()
+{
+    static Changes announcer;
+    return announcer;
+}
 
 // The program's translators, installed while a language other than English
 // is in use: Qt's own first, then the program's, which is asked first.
@@ -93,12 +108,18 @@ bool use(const QString &code)
         QCoreApplication::installTranslator(state.qt.get());
     if (state.program)
         QCoreApplication::installTranslator(state.program.get());
+    emit changes().changed();
     return true;
 }
 
 QString inUse()
 {
     return installed().code;
+}
+
+QMetaObject::Connection onChange(const QObject *context, std::function<void()> react)
+{
+    return QObject::connect(&changes(), &Changes::changed, context, std::move(react));
 }
 
 QLocale locale()
@@ -108,3 +129,5 @@ QLocale locale()
 }
 
 } // namespace languages
+
+#include "Languages.moc"

@@ -7,7 +7,12 @@
 
 #include <QList>
 #include <QLocale>
+#include <QMetaObject>
 #include <QString>
+
+#include <functional>
+
+class QObject;
 
 namespace languages {
 
@@ -34,6 +39,13 @@ bool use(const QString &code);
 
 // The code of the language in use.
 QString inUse();
+
+// Calls `react` in `context`'s thread once another language is in use,
+// its translations in place, until `context` is destroyed or the
+// connection is broken: what speaks outside the windows (the live feed's
+// document names the language) hears of it here, as the windows do by
+// their LanguageChange.
+QMetaObject::Connection onChange(const QObject *context, std::function<void()> react);
 
 // The forms of dates and times the program writes: the desktop's while it
 // speaks English, as it always has, and the language's own otherwise.

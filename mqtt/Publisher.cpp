@@ -30,7 +30,7 @@ Publisher::Publisher(const Settings &settings, const outlets::Source &game, Refu
 {
     if (!m_link->ready())
         return; // the game goes on without the broker
-    game.onChange(this, [this] { gameChanged(); });
+    outlets::onChangeOrLanguage(game, this, [this] { gameChanged(); });
     m_network = std::thread([link = m_link] { link->run(); });
 }
 
@@ -58,9 +58,9 @@ std::string Publisher::document()
     // A game set up or taken up ends the wait for good: what was waiting is
     // now either in play or left on record for later.
     if (m_waiting && m_game.board().phase == scoring::Phase::nogame)
-        return feed::waitingDocument(*m_waiting).toStdString();
+        return feed::waitingDocument(*m_waiting, outlets::languageOf(m_game)).toStdString();
     m_waiting.reset();
-    return feed::document(m_game.board()).toStdString();
+    return feed::document(m_game.board(), outlets::languageOf(m_game)).toStdString();
 }
 
 void Publisher::gameChanged()

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include <QMetaObject>
+#include <QString>
 
 class QObject;
 
@@ -49,6 +50,26 @@ struct Source
     // screen would; not taken when the rules refuse it or the operator is
     // in the middle of another step, and nothing changed.
     std::function<Taken(const Step &)> take;
+    // The code of the language the program speaks ("de", "zh_CN"), which the
+    // pages that show the board speak too, and a way to hear when it
+    // changes. English where the game gives none.
+    std::function<QString()> language;
+    Subscribe onLanguageChange;
 };
+
+// The code of the language the game gives.
+inline QString languageOf(const Source &game)
+{
+    return game.language ? game.language() : QStringLiteral("en");
+}
+
+// Calls `react` in `context`'s thread after every change of the game and of
+// the language, as onChange does: what shows the board in words follows both.
+inline void onChangeOrLanguage(const Source &game, const QObject *context, const std::function<void()> &react)
+{
+    game.onChange(context, react);
+    if (game.onLanguageChange)
+        game.onLanguageChange(context, react);
+}
 
 } // namespace outlets

@@ -156,10 +156,10 @@ function isShowable(match) {
 // Follows one table on the broker: show(document) with each of its states,
 // connected(true) while both the broker and the table's program are there,
 // connected(false, why) while either is not, why being what to tell the
-// viewer.
+// viewer, in the page's language (texts.js).
 function followTable({broker, table}, show, connected) {
     if (!isTopicLevel(table)) {
-        connected(false, 'Name the table in the address: ?broker=ws://HOST:PORT&table=NAME');
+        connected(false, tr('nameTheTable', '?broker=ws://HOST:PORT&table=NAME'));
         return;
     }
     const state = `cuetally/${table}/state`;
@@ -169,11 +169,11 @@ function followTable({broker, table}, show, connected) {
     let seen = false; // a state of the table shown
     const tell = () => {
         if (!brokerUp)
-            connected(false, 'Offline: reconnecting to the broker\u2026');
+            connected(false, tr('brokerLost'));
         else if (tableOnline === false)
-            connected(false, `Offline: table ${table} is not connected`);
+            connected(false, tr('tableAway', table));
         else if (!seen)
-            connected(false, `Waiting for table ${table}\u2026`);
+            connected(false, tr('waitingForTable', table));
         else
             connected(true);
     };

@@ -1,5 +1,6 @@
 // What the live pages share. A page may load nothing but itself, so the
-// build writes this script into each page that names it.
+// build writes this script into each page that names it, after texts.js,
+// whose words it shows.
 
 // Calls show(document) with every state of the match, and connected(true)
 // or connected(false, why) as its source comes and goes: the program's own
@@ -51,13 +52,13 @@ function setText(id, text) {
 }
 
 // Shows the result, the frame's or the game's, in the element `result`, and
-// the warning of a player's misses in `misses`; each is hidden while there
-// is none.
+// the warning of a player's misses in `misses`, in the page's language
+// (texts.js); each is hidden while there is none.
 function showResultAndMisses(match) {
     const winner = match.resultWinner ? match.players[match.resultWinner - 1] : null;
-    showNamed('result', match.result, winner && winner.name);
-    const missing = match.players.find(player => player.missesInARow >= 2);
-    showNamed('misses', match.missWarning, missing && missing.name);
+    showNamed('result', resultLine(match), winner && winner.name);
+    const missing = missingPlayer(match);
+    showNamed('misses', missesLine(match), missing && missing.name);
 }
 
 // Shows a text that may begin with a player's name in the element of the
@@ -107,15 +108,14 @@ function paintBall(element, ballOn) {
 }
 
 // A length as the scoreboard writes it: "45 s", "2 min 05 s", "1 h 05 min",
-// a second unit of 0 left off ("1 min").
+// a second unit of 0 left off ("1 min"); in the page's language.
 function runningTime(since) {
     const seconds = Math.max(0, Math.floor((Date.now() - since) / 1000));
-    const inUnits = (larger, largerUnit, smaller, smallerUnit) =>
-        smaller === 0 ? `${larger} ${largerUnit}`
-                      : `${larger} ${largerUnit} ${String(smaller).padStart(2, '0')} ${smallerUnit}`;
+    const inUnits = (larger, largerUnit, smaller, bothUnits) =>
+        smaller === 0 ? tr(largerUnit, larger) : tr(bothUnits, larger, String(smaller).padStart(2, '0'));
     if (seconds < 60)
-        return `${seconds} s`;
+        return tr('seconds', seconds);
     if (seconds < 3600)
-        return inUnits(Math.floor(seconds / 60), 'min', seconds % 60, 's');
-    return inUnits(Math.floor(seconds / 3600), 'h', Math.floor(seconds / 60) % 60, 'min');
+        return inUnits(Math.floor(seconds / 60), 'minutes', seconds % 60, 'minutesSeconds');
+    return inUnits(Math.floor(seconds / 3600), 'hours', Math.floor(seconds / 60) % 60, 'hoursMinutes');
 }

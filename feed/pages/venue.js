@@ -76,7 +76,6 @@ function newCard({venue: venueName, name}) {
     for (const side of [1, 2]) {
         for (const field of ['marker', 'name', 'frames', 'score'])
             part(card, 'span', `${field} ${field}${side}`);
-        card.querySelector(`.frames${side}`).title = 'Frames won';
     }
     const foot = part(card, 'div', 'foot');
     part(foot, 'span', 'play');
@@ -100,7 +99,7 @@ function setPart(card, part, text) {
 // a warning: "Offline" while its program is away. The place for anything
 // else a table's state should tell a viewer at a glance.
 function noteOf({online}) {
-    return online === false ? 'Offline' : '';
+    return online === false ? tr('offline') : '';
 }
 
 function showTable(table) {
@@ -117,29 +116,44 @@ function showTable(table) {
         setPart(card, `name${index + 1}`, player.name).title = player.name;
         setPart(card, `frames${index + 1}`, started ? String(player.framesWon) : '');
         setPart(card, `score${index + 1}`, started ? String(player.score) : '');
+        card.querySelector(`.frames${index + 1}`).title = tr('framesWon');
     });
-    setPart(card, 'bestof', started && match.bestOf !== null ? `Best of ${match.bestOf}` : '');
+    setPart(card, 'bestof', started && match.bestOf !== null ? tr('bestOf', match.bestOf, match.firstTo) : '');
     const breakShown = inPlay && match.atTheTable !== null && match.currentBreak !== null;
-    setPart(card, 'play', breakShown ? `Break ${match.currentBreak}` : '').hidden = !breakShown;
+    setPart(card, 'play', breakShown ? tr('breakOf', match.currentBreak) : '').hidden = !breakShown;
     // The result takes the whole foot, on two lines if need be: the frame's
     // time is left out while it stands.
-    const result = started ? match.result || '' : 'No game yet';
+    const result = started ? resultLine(match) || '' : tr('noGame');
     const winner = started && match.resultWinner ? match.players[match.resultWinner - 1].name : null;
     const shown = card.querySelector('.result');
     splitNamed(shown.querySelector('.resultwho'), shown.querySelector('.resultwords'), result, winner);
     shown.hidden = !result;
     shown.title = result;
+    fitResult(card);
     card.querySelector('.time').hidden = Boolean(result);
     showTime(card, match);
+}
+
+// A result longer than the two lines it has, as a language's words may be,
+// is drawn smaller until it fits, never cut short. A card off the page is
+// fitted once it is shown, and not before: measuring every card of a board
+// of hundreds would lay the page out again for each.
+function fitResult(card) {
+    const result = card.querySelector('.result');
+    result.style.fontSize = '';
+    if (card.hidden || result.hidden)
+        return;
+    for (let size = 100; size > 50 && result.scrollHeight > result.clientHeight + 1; size -= 10)
+        result.style.fontSize = `${size - 10}%`;
 }
 
 function showTime(card, match) {
     let text = '';
     // Its frame is not running: nobody plays it until it is taken up.
     if (match.waitingToBeTakenUp === true)
-        text = 'Waiting to be taken up';
+        text = tr('waitingToBeTakenUp');
     else if (match.state === 'playing' && match.frame !== null && match.frameStarted !== null)
-        text = `Frame ${match.frame} \u00b7 ${runningTime(Date.parse(match.frameStarted))}`;
+        text = tr('frameAndTime', match.frame, runningTime(Date.parse(match.frameStarted)));
     setPart(card, 'time', text);
 }
 
@@ -189,6 +203,9 @@ function layOut() {
     box.style.setProperty('--rows', String(grid.rows));
     box.style.setProperty('--u', `${grid.scale / 100}px`);
     showPage();
+    // Each card's size has changed with the grid.
+    for (const table of venue.shown)
+        fitResult(table.card);
 }
 
 function pageCount() {
@@ -200,14 +217,17 @@ function showPage() {
     const first = venue.page * venue.perPage;
     venue.shown.forEach((table, index) => {
         const onPage = index >= first && index < first + venue.perPage;
-        if (onPage && table.card.hidden)
+        const turnedTo = onPage && table.card.hidden;
+        if (turnedTo)
             showTime(table.card, table.match);
         table.card.hidden = !onPage;
+        if (turnedTo)
+            fitResult(table.card);
     });
     const pages = pageCount();
     const band = document.getElementById('pages');
     band.hidden = pages === 1;
-    band.textContent = `Page ${venue.page + 1} of ${pages}`;
+    band.textContent = tr('page', venue.page + 1, pages);
 }
 
 function turnPage() {
@@ -240,6 +260,7 @@ function putInOrder() {
         at.remove();
         at = next;
     }
+    followTablesLanguage();
     layOut();
 }
 
@@ -296,7 +317,8 @@ function readState(place, bytes, retained) {
         comeBack(table);
     }
     table.match = match;
-    showTable(table);
+    if (!followTablesLanguage())
+        showTable(table);
 }
 
 // Whether a table's program is connected, for a table on the board (the
@@ -313,6 +335,19 @@ function readOnline(place, bytes) {
     table.awaySince = online ? null : table.awaySince ?? Date.now();
     table.online = online;
     showTable(table);
+}
+
+// The board speaks the language of the first table on it (texts.js), where
+// its address chose none: a venue's tables are one club's, and speak its
+// language. Every card is shown again when it changes; whether it did.
+function followTablesLanguage() {
+    const first = venue.shown.find(table => table.match) || [...venue.tables.values()].find(table => !table.gone);
+    if (!first || !followLanguage(first.match))
+        return false;
+    for (const table of venue.tables.values())
+        showTable(table);
+    showPage();
+    return true;
 }
 
 // Tables away for longer than the page keeps them leave the board.
@@ -344,13 +379,15 @@ const readMessage = latestOfEach((topic, bytes, retained) => {
 const address = brokerInAddress();
 const status = document.getElementById('status');
 if (!address) {
-    status.textContent = 'Name the broker in the address: venue.html?broker=ws://HOST:PORT';
+    status.textContent = tr('nameTheBroker', 'venue.html?broker=ws://HOST:PORT');
 } else {
+    status.textContent = tr('connectingToBroker');
     venue.league = address.league;
     readTimes(new URLSearchParams(location.search));
     document.body.classList.toggle('league', venue.league);
     if (venue.league)
-        document.title = 'The Cuetally - League';
+        setTextOf(document.querySelector('title'), tr('leagueTitle'));
+        document.querySelector('title').dataset.text = 'leagueTitle';
     const root = venue.league ? 'venues/+/cuetally' : 'cuetally';
     // The states first: a broker sends the kept messages of each filter in
     // turn, so a table is on the board before its online message comes.
@@ -358,7 +395,7 @@ if (!address) {
         venue.brokerUp = up;
         document.body.classList.toggle('lost', !up);
         status.hidden = up;
-        status.textContent = 'Offline: reconnecting to the broker\u2026';
+        status.textContent = tr('brokerLost');
         layOut();
     });
 }

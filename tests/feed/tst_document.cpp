@@ -19,7 +19,7 @@ constexpr qint64 at = 1'765'540'800'000; // 2025-12-12 12:00:00 UTC
 
 QJsonObject documentOf(const GameState &state)
 {
-    return QJsonDocument::fromJson(feed::document(scoring::board(state))).object();
+    return QJsonDocument::fromJson(feed::document(scoring::board(state), QStringLiteral("en"))).object();
 }
 
 GameState played(const std::vector<Action> &actions)
@@ -73,8 +73,8 @@ void expectFields(const GameState &state, const QByteArray &expected)
     QString where;
     QVERIFY2(
         holds(shown, wanted.object(), where),
-        qPrintable(
-            QStringLiteral("%1 differs in %2").arg(where, QString::fromUtf8(feed::document(scoring::board(state))))));
+        qPrintable(QStringLiteral("%1 differs in %2")
+                       .arg(where, QString::fromUtf8(feed::document(scoring::board(state), QStringLiteral("en"))))));
 }
 
 } // namespace
@@ -92,6 +92,7 @@ private slots:
     void theResult();
     void afterAFoul_data();
     void afterAFoul();
+    void theLanguageGiven();
 };
 
 void TestDocument::beforeTheGameNothingIsKnown()
@@ -223,6 +224,20 @@ void TestDocument::afterAFoul()
     QFETCH(QString, course);
     QFETCH(QByteArray, fields);
     expectFields(steps::game(course).state(), fields);
+}
+
+void TestDocument::theLanguageGiven()
+{
+    // The words of the result stay the game's own, in English: a page in
+    // the language named writes its own from the figures beside them.
+    const Board won = scoring::board(played({PotRed{}, EndFrame{}}));
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("th")}) {
+        const QJsonObject shown = QJsonDocument::fromJson(feed::document(won, language)).object();
+        QCOMPARE(shown.value("language").toString(), language);
+        QCOMPARE(shown.value("result").toString(), QStringLiteral("Ann \"Rocket\" Carter wins the frame 1\u20130"));
+        QCOMPARE(QJsonDocument::fromJson(feed::waitingDocument(won, language)).object().value("language").toString(),
+                 language);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestDocument)

@@ -29,7 +29,7 @@ QJsonObject schema()
 
 QJsonObject documentOf(const GameState &state)
 {
-    return QJsonDocument::fromJson(feed::document(scoring::board(state))).object();
+    return QJsonDocument::fromJson(feed::document(scoring::board(state), QStringLiteral("en"))).object();
 }
 
 GameSetup withNames(const std::string &one, const std::string &two)
@@ -85,11 +85,17 @@ void TestSchema::everyStateFitsTheSchema()
     QCOMPARE(checker.faults(document).join(QLatin1Char('\n')), QString());
     // As a table started again publishes the game it was left with.
     const QJsonObject waiting =
-        QJsonDocument::fromJson(feed::waitingDocument(scoring::board(steps::game(course, setup).state()))).object();
+        QJsonDocument::fromJson(
+            feed::waitingDocument(scoring::board(steps::game(course, setup).state()), QStringLiteral("en")))
+            .object();
     QVERIFY(waiting[QStringLiteral("waitingToBeTakenUp")].toBool());
     QCOMPARE(checker.faults(waiting).join(QLatin1Char('\n')), QString());
     // Before any game, too.
     QCOMPARE(checker.faults(documentOf(GameState{})).join(QLatin1Char('\n')), QString());
+    // In a language whose code names its country as well.
+    const QJsonObject inChinese =
+        QJsonDocument::fromJson(feed::document(scoring::board(GameState{}), QStringLiteral("zh_CN"))).object();
+    QCOMPARE(checker.faults(inChinese).join(QLatin1Char('\n')), QString());
 }
 
 void TestSchema::theSchemaRefusesWhatReadersCouldNotRead_data()
@@ -106,6 +112,7 @@ void TestSchema::theSchemaRefusesWhatReadersCouldNotRead_data()
     QTest::newRow("a time without milliseconds")
         << "frameStarted" << QJsonValue(QStringLiteral("2026-12-12T19:40:05Z")) << "does not match";
     QTest::newRow("beyond a field of the match") << "currentBreak" << QJsonValue(40000) << "out of bounds";
+    QTest::newRow("a language by its name") << "language" << QJsonValue(QStringLiteral("Deutsch")) << "does not match";
 }
 
 void TestSchema::theSchemaRefusesWhatReadersCouldNotRead()

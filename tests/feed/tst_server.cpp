@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWebSocket>
@@ -21,6 +22,7 @@
 #include "Document.h"
 #include "Game.h"
 #include "Kept.h"
+#include "Languages.h"
 #include "Listener.h"
 #include "Main.h"
 #include "Paints.h"
@@ -132,6 +134,7 @@ private slots:
     void answers();
     void theDocumentIsTheGames();
     void aWebSocketFollowsEveryChange();
+    void theDocumentSpeaksTheProgramsLanguage();
     void aWebSocketElsewhereIsRefused();
     void aClientThatNeverReadsIsDropped();
     void aClientPipeliningWithoutReadingIsDropped();
@@ -246,7 +249,7 @@ void TestServer::theDocumentIsTheGames()
     actions({"red", "blackball"});
     const QByteArray answer = ask(get("/state.json"));
     QVERIFY(answer.contains("Content-Type: application/json"));
-    QCOMPARE(bodyOf(answer), feed::document(Scoreboard::game().board()));
+    QCOMPARE(bodyOf(answer), feed::document(Scoreboard::game().board(), QStringLiteral("en")));
     const QJsonObject shown = QJsonDocument::fromJson(bodyOf(answer)).object();
     QCOMPARE(shown.value("state").toString(), QStringLiteral("playing"));
     QCOMPARE(shown.value("currentBreak").toInt(), 8);
@@ -266,13 +269,37 @@ void TestServer::aWebSocketFollowsEveryChange()
     QTRY_COMPARE(received.size(), 1);
     actions({"red", "pinkball", "endofbreakbutton"});
     QTRY_COMPARE(received.size(), 4);
-    QCOMPARE(received.last().toUtf8(), feed::document(Scoreboard::game().board()));
+    QCOMPARE(received.last().toUtf8(), feed::document(Scoreboard::game().board(), QStringLiteral("en")));
     // An undo is a change too; a refused pot is none.
     Scoreboard::key(mainScreen, Qt::Key_Z, Qt::ControlModifier);
     actions({"yellowball"});
     QTRY_COMPARE(received.size(), 5);
     QCOMPARE(QJsonDocument::fromJson(received.last().toUtf8()).object().value("currentBreak").toInt(), 7);
     QCOMPARE(MainScreen->feedServer()->webSocketClients(), 1);
+}
+
+void TestServer::theDocumentSpeaksTheProgramsLanguage()
+{
+    m_board->startGame();
+    const auto backToEnglish = qScopeGuard([] { languages::use(languages::english()); });
+    QWebSocket client;
+    QStringList received;
+    connect(&client, &QWebSocket::textMessageReceived, [&](const QString &message) { received << message; });
+    client.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(port())));
+    QTRY_COMPARE(received.size(), 1);
+    const auto languageOf = [](const QByteArray &document) {
+        return QJsonDocument::fromJson(document).object().value("language").toString();
+    };
+    QCOMPARE(languageOf(received.last().toUtf8()), QStringLiteral("en"));
+    // The pages turn to the operator's language as it is chosen, with no
+    // step of the game taken.
+    QVERIFY(languages::use(QStringLiteral("zh_CN")));
+    QTRY_COMPARE(received.size(), 2);
+    QCOMPARE(languageOf(received.last().toUtf8()), QStringLiteral("zh_CN"));
+    QCOMPARE(languageOf(bodyOf(ask(get("/state.json")))), QStringLiteral("zh_CN"));
+    QVERIFY(languages::use(languages::english()));
+    QTRY_COMPARE(received.size(), 3);
+    QCOMPARE(languageOf(received.last().toUtf8()), QStringLiteral("en"));
 }
 
 void TestServer::aWebSocketElsewhereIsRefused()

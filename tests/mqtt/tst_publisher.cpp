@@ -11,6 +11,7 @@
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTest>
 
@@ -18,6 +19,7 @@
 #include "Certificates.h"
 #include "Document.h"
 #include "Game.h"
+#include "Languages.h"
 #include "Play.h"
 #include "Publisher.h"
 #include "RogueBroker.h"
@@ -42,10 +44,11 @@ QJsonObject json(const std::optional<QByteArray> &document)
     return document ? QJsonDocument::fromJson(*document).object() : QJsonObject();
 }
 
-// The document of the game as the windows show it now.
+// The document of the game as the windows show it now, in the language
+// they speak.
 QJsonObject live()
 {
-    return json(feed::document(Scoreboard::game().board()));
+    return json(feed::document(Scoreboard::game().board(), languages::inUse()));
 }
 
 // The state the broker holds, once it is the live one or the time is up.
@@ -119,6 +122,7 @@ private slots:
     }
 
     void theBrokerHoldsTheLatestState();
+    void aChangeOfLanguageIsPublished();
     void scoringGoesOnWhileTheBrokerHangsOrIsAway();
     void aRestartedBrokerIsGivenTheStateAgain();
     void aBrokerDownAtTheStartIsReachedLater();
@@ -159,6 +163,19 @@ void TestPublisher::theBrokerHoldsTheLatestState()
     m_board->startGame(annAndBea);
     actions({"red", "blackball", "red", "pinkball", "endofbreakbutton", "red"});
     QCOMPARE(stateOn(*m_broker), live());
+}
+
+void TestPublisher::aChangeOfLanguageIsPublished()
+{
+    attachPublisher();
+    m_board->startGame(annAndBea);
+    QCOMPARE(stateOn(*m_broker), live());
+    // A venue's screens turn to the operator's language with no step taken.
+    const auto backToEnglish = qScopeGuard([] { languages::use(languages::english()); });
+    QVERIFY(languages::use(QStringLiteral("pl")));
+    const QJsonObject inPolish = stateOn(*m_broker);
+    QCOMPARE(inPolish, live());
+    QCOMPARE(inPolish.value(QStringLiteral("language")).toString(), QStringLiteral("pl"));
 }
 
 void TestPublisher::scoringGoesOnWhileTheBrokerHangsOrIsAway()

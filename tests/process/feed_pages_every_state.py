@@ -589,9 +589,9 @@ class View:
         # other pages, in tabs behind, leave in front. So has the pad: a key
         # reaches only a page in front, and Escape closes its End of Frame.
         front = page in ('venue', 'pad')
-        target = browser.call('Target.createTarget', url='about:blank', newWindow=front,
-                              background=not front)['targetId']
-        self.session = browser.attach(target)
+        self.target = browser.call('Target.createTarget', url='about:blank', newWindow=front,
+                                   background=not front)['targetId']
+        self.session = browser.attach(self.target)
         browser.call('Page.enable', self.session)
         browser.call('Page.addScriptToEvaluateOnNewDocument', self.session, source=WATCH)
         browser.call('Emulation.setDeviceMetricsOverride', self.session, width=width, height=height,
@@ -600,6 +600,9 @@ class View:
 
     def evaluate(self, expression):
         return self.browser.evaluate(self.session, expression)
+
+    def close(self):
+        self.browser.call('Target.closeTarget', targetId=self.target)
 
     def awaited(self, expression):
         """The value the promise the expression gives settles on."""
