@@ -47,11 +47,13 @@ QString timeOfDay(std::int64_t milliseconds)
 
 QString day(std::int64_t milliseconds)
 {
-    // English keeps its one form on every desktop; another language names
-    // the day and the month in its own words.
-    const QString form = QStringLiteral("ddd d MMM yyyy");
+    // English keeps its one form on every desktop; another language orders
+    // the day, the month and the year as it does, in its own words.
     if (languages::inUse() == languages::english())
-        return local(milliseconds).toString(form);
+        return local(milliseconds).toString(QStringLiteral("ddd d MMM yyyy"));
+    //: The form of a day on the printed pages, as Qt's dates read it: ddd the
+    //: day's short name, d the day, MMM the month's short name, yyyy the year.
+    const QString form = QCoreApplication::translate("Times", "ddd d MMM yyyy");
     return languages::locale().toString(local(milliseconds), form);
 }
 

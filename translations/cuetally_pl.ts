@@ -1535,5 +1535,10 @@
             <numerusform>%1 (+%n dni)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <extracomment>The form of a day on the printed pages, as Qt&apos;s dates read it: ddd the day&apos;s short name, d the day, MMM the month&apos;s short name, yyyy the year.</extracomment>
+        <translation>ddd, d MMM yyyy</translation>
+    </message>
 </context>
 </TS>

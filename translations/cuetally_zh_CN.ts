@@ -1523,5 +1523,10 @@
             <numerusform>%1（+%n 天）</numerusform>
         </translation>
     </message>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <extracomment>The form of a day on the printed pages, as Qt&apos;s dates read it: ddd the day&apos;s short name, d the day, MMM the month&apos;s short name, yyyy the year.</extracomment>
+        <translation>yyyy年M月d日 ddd</translation>
+    </message>
 </context>
 </TS>
