@@ -48,6 +48,18 @@ const BallOnColour ballOnColours[] = {
     {scoring::ballon::colour, colours::white, QT_TRANSLATE_NOOP("TAudienceScreen", "Colour")},
 };
 
+// The name in place of "%1" in a text of the language in use, where the
+// name lies in it marked to give way; whole, however long, as the board's
+// own lines are.
+Named withName(const QString &text, const std::string &name)
+{
+    const QString whole = QString::fromStdString(name);
+    const qsizetype at = text.indexOf(QStringLiteral("%1"));
+    if (at < 0)
+        return {text, {}};
+    return {text.left(at) + whole + text.mid(at + 2), {at, whole.size()}};
+}
+
 // "74–67": the first figure first, as the board's own result lines write it.
 QString scoreline(long long first, long long second)
 {
@@ -389,9 +401,9 @@ Named TAudienceScreen::missWarning(const scoring::Board &board)
     for (int player : {1, 2}) {
         const scoring::PlayerBoard &missing = board.players[std::size_t(player - 1)];
         if (missing.missesinarow == 2)
-            warning = named(tr("%1: 2 misses \u2014 a third loses the frame"), missing.name);
+            warning = withName(tr("%1: 2 misses \u2014 a third loses the frame"), missing.name);
         else if (missing.missesinarow > 2)
-            warning = named(tr("%1: %n misses", nullptr, missing.missesinarow), missing.name);
+            warning = withName(tr("%1: %n misses", nullptr, missing.missesinarow), missing.name);
     }
     return warning;
 }
@@ -407,14 +419,14 @@ Named TAudienceScreen::resultOf(const scoring::Board &board)
         if (frame.winner == 0)
             return {tr("Frame level at %1: the black is re-spotted").arg(scoreline(one, two)), {}};
         const QString score = frame.winner == 1 ? scoreline(one, two) : scoreline(two, one);
-        return named(tr("%1 wins the frame %2").replace(QStringLiteral("%2"), score), nameOf(frame.winner));
+        return withName(tr("%1 wins the frame %2").replace(QStringLiteral("%2"), score), nameOf(frame.winner));
     }
     if (board.phase == scoring::Phase::gameover) {
         const int winner = board.resultwinner;
         const std::int16_t first = board.players[0].frameswon;
         const std::int16_t second = board.players[1].frameswon;
         const QString score = winner == 1 ? scoreline(first, second) : scoreline(second, first);
-        return named(tr("%1 wins %2").replace(QStringLiteral("%2"), score), nameOf(winner));
+        return withName(tr("%1 wins %2").replace(QStringLiteral("%2"), score), nameOf(winner));
     }
     return {};
 }
