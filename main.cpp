@@ -74,6 +74,9 @@ int main(int argc, char *argv[])
     char *const program = argc > 0 ? argv[0] : programName;
     if (options.listGames)
         return report::listGames(dataFolder(options));
+    // An exported PDF is in English unless a language is given for it: a
+    // script gets the same file whatever was chosen in the windows.
+    options.exportFiles.language = options.language.value_or(std::string());
     if (options.exportGame)
         return report::exportGame(dataFolder(options), *options.exportGame, options.exportFiles, program);
     if (options.listPlayers)

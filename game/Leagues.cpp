@@ -7,6 +7,7 @@
 #include <set>
 #include <unordered_map>
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include "Game.h"
@@ -189,7 +190,7 @@ std::optional<league::PlayerPage> Leagues::player(const std::string &key, QStrin
         return std::nullopt;
     std::optional<league::PlayerPage> page = league::page(*all, key);
     if (!page)
-        error = QStringLiteral("No player of that name is on record.");
+        error = QCoreApplication::translate("Leagues", "No player of that name is on record.");
     return page;
 }
 
@@ -200,11 +201,12 @@ bool Leagues::merge(const QString &spelling, const std::string &intoKey, QString
         return false;
     const std::string spellingKey = keyOf(spelling);
     if (spellingKey.empty() || intoKey.empty()) {
-        error = QStringLiteral("A name to merge is needed.");
+        error = QCoreApplication::translate("Leagues", "A name to merge is needed.");
         return false;
     }
     if (namesNoOne(spellingKey) || namesNoOne(intoKey)) {
-        error = QStringLiteral("The setup's names for players not named stand for no one, and are not merged.");
+        error = QCoreApplication::translate(
+            "Leagues", "The setup's names for players not named stand for no one, and are not merged.");
         return false;
     }
     if (spellingKey == intoKey)
@@ -213,7 +215,8 @@ bool Leagues::merge(const QString &spelling, const std::string &intoKey, QString
     if (!error.isEmpty())
         return false;
     if (countedFor(intoKey, merged) == spellingKey) {
-        error = QStringLiteral("“%1” cannot be merged into a player merged into it.").arg(spelling);
+        error =
+            QCoreApplication::translate("Leagues", "“%1” cannot be merged into a player merged into it.").arg(spelling);
         return false;
     }
     std::string why;
@@ -232,11 +235,12 @@ std::optional<std::string> Leagues::merge(const std::vector<std::string> &keys, 
     const QString called = names::kept(name);
     const std::string calledKey = keyOf(called);
     if (called.isEmpty() || keys.empty()) {
-        error = QStringLiteral("A name for the player is needed");
+        error = QCoreApplication::translate("Leagues", "A name for the player is needed");
         return std::nullopt;
     }
     if (namesNoOne(calledKey)) {
-        error = QStringLiteral("The setup's names for players not named stand for no one, and are not merged");
+        error = QCoreApplication::translate(
+            "Leagues", "The setup's names for players not named stand for no one, and are not merged");
         return std::nullopt;
     }
     const std::map<std::string, std::string> merged = merges(*journal, error);
@@ -251,7 +255,8 @@ std::optional<std::string> Leagues::merge(const std::vector<std::string> &keys, 
     const auto onRecord =
         std::find_if(all.begin(), all.end(), [&](const league::PlayerRecord &player) { return player.key == into; });
     if (!chosen(into) && onRecord != all.end()) {
-        error = QStringLiteral("“%1” is the name of another player, %2: choose them too to count them all as one")
+        error = QCoreApplication::translate(
+                    "Leagues", "“%1” is the name of another player, %2: choose them too to count them all as one")
                     .arg(called, QString::fromStdString(onRecord->name));
         return std::nullopt;
     }
@@ -380,7 +385,7 @@ bool Leagues::setPoints(const QString &competition, const league::Points &points
         return false;
     const QString named = competitionNamed(competition);
     if (named.isEmpty()) {
-        error = QStringLiteral("A competition needs a name.");
+        error = QCoreApplication::translate("Leagues", "A competition needs a name.");
         return false;
     }
     std::string why;
@@ -399,7 +404,7 @@ std::optional<league::Table> Leagues::table(const QString &competition, const QD
         return std::nullopt;
     const QString named = competitionNamed(competition);
     if (std::find(known.begin(), known.end(), named) == known.end()) {
-        error = QStringLiteral("There is no competition “%1” on record.").arg(competition);
+        error = QCoreApplication::translate("Leagues", "There is no competition “%1” on record.").arg(competition);
         return std::nullopt;
     }
     const std::vector<league::GameFigures> *all = summedUp(error);

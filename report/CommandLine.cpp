@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include "Languages.h"
+
 #include "CsvRecord.h"
 #include "Game.h"
 #include "JsonRecord.h"
@@ -67,16 +69,19 @@ void quietRuntimeFolder(QtMsgType type, const QMessageLogContext &context, const
 }
 
 // A GUI application for a PDF's fonts, on the offscreen platform, which
-// needs no display.
+// needs no display; speaking the language asked for the PDF's words.
 class OffscreenGui
 {
 public:
-    explicit OffscreenGui(char *programName) : m_name(programName)
+    OffscreenGui(char *programName, const std::string &language) : m_name(programName)
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qtHandler = qInstallMessageHandler(quietRuntimeFolder);
         m_application.emplace(m_argc, &m_name);
+        if (!language.empty() && !languages::use(QString::fromStdString(language)))
+            std::fprintf(stderr, "cuetally: cannot speak '%s': the PDF is written in English\n", language.c_str());
     }
+    ~OffscreenGui() { languages::use(languages::english()); }
 
 private:
     int m_argc = 1;
@@ -153,7 +158,7 @@ int exportGame(const std::string &folder, std::int64_t game, const ExportFiles &
     if (!files.csvFolder.empty() && !writeCsv(record, fileName(files.csvFolder), why))
         return failed(why);
     if (!files.pdf.empty()) {
-        const OffscreenGui gui(programName);
+        const OffscreenGui gui(programName, files.language);
         if (!writePdf(record, fileName(files.pdf), why))
             return failed(why);
     }
@@ -214,7 +219,7 @@ int exportLeague(const std::string &folder, const std::string &competition, cons
     if (!files.csvFolder.empty() && !writeLeagueCsv(*table, fileName(files.csvFolder), why))
         return failed(why);
     if (!files.pdf.empty()) {
-        const OffscreenGui gui(programName);
+        const OffscreenGui gui(programName, files.language);
         if (!writeLeaguePdf(*table, fileName(files.pdf), why))
             return failed(why);
     }

@@ -23,6 +23,9 @@ struct ExportFiles
     std::string pdf;
     std::string csvFolder;
     std::string json;
+    // The language of the PDF's words, by its code; empty: English. The CSV
+    // and JSON are for machines, in English whatever the language.
+    std::string language;
 };
 
 // Exports the game of the given number. A PDF is laid out on Qt's

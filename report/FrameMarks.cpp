@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace report {
@@ -13,9 +14,22 @@ const QString brokeOffMark = QStringLiteral("\u2022");
 const QString awardedMark = QStringLiteral("*");
 const QString respottedMark = QStringLiteral("\u2020");
 
-const QString brokeOffWords = QStringLiteral("broke off");
-const QString awardedWords = QStringLiteral("conceded or awarded");
-const QString respottedWords = QStringLiteral("on the re-spotted black");
+// The words of the marks, in the language in use as they are read.
+QString brokeOffWords()
+{
+    //: A mark on a frame's score: this player broke off.
+    return QCoreApplication::translate("FrameMarks", "broke off");
+}
+QString awardedWords()
+{
+    //: A mark on a frame's score: the frame was won by a concession or awarded.
+    return QCoreApplication::translate("FrameMarks", "conceded or awarded");
+}
+QString respottedWords()
+{
+    //: A mark on a frame's score: the frame was won on the re-spotted black.
+    return QCoreApplication::translate("FrameMarks", "on the re-spotted black");
+}
 
 bool brokeOff(const record::Frame &frame, int player)
 {
@@ -29,18 +43,17 @@ std::pair<QString, QString> wonMark(const record::Frame &frame, int player)
     if (frame.winner != player)
         return {};
     if (frame.awarded)
-        return {awardedMark, awardedWords};
+        return {awardedMark, awardedWords()};
     if (frame.respotted)
-        return {respottedMark, respottedWords};
+        return {respottedMark, respottedWords()};
     return {};
 }
 
 } // namespace
 
-QString howWon(const record::Frame &frame)
+QString wonOn(const record::Frame &frame)
 {
-    const QString how = frame.winner == 0 ? QString() : wonMark(frame, frame.winner).second;
-    return how.isEmpty() ? how : QStringLiteral(", ") + how;
+    return frame.winner == 0 ? QString() : wonMark(frame, frame.winner).second;
 }
 
 QString markedScore(const record::Frame &frame, int player)
@@ -57,7 +70,7 @@ QString scoreInWords(const record::Frame &frame, int player)
 {
     QStringList words{QString::number(frame.players[std::size_t(player - 1)].score)};
     if (brokeOff(frame, player))
-        words << brokeOffWords;
+        words << brokeOffWords();
     if (const QString won = wonMark(frame, player).second; !won.isEmpty())
         words << won;
     return words.join(QStringLiteral(", "));
@@ -71,11 +84,11 @@ QString marksLegend(const record::Game &game)
         return std::any_of(game.frames.begin(), game.frames.end(),
                            [flag](const record::Frame &frame) { return frame.*flag && frame.winner != 0; });
     };
-    QStringList legend{brokeOffMark + u' ' + brokeOffWords};
+    QStringList legend{brokeOffMark + u' ' + brokeOffWords()};
     if (any(&record::Frame::awarded))
-        legend << awardedMark + u' ' + awardedWords;
+        legend << awardedMark + u' ' + awardedWords();
     if (any(&record::Frame::respotted))
-        legend << respottedMark + u' ' + respottedWords;
+        legend << respottedMark + u' ' + respottedWords();
     return legend.join(QStringLiteral(" \u00b7 "));
 }
 

@@ -11,9 +11,9 @@
 namespace report {
 
 // What a frame was won on besides the scores, to follow its winner's name:
-// ", conceded or awarded", ", on the re-spotted black"; empty for a frame
-// won on the scores or not yet won.
-QString howWon(const record::Frame &frame);
+// "conceded or awarded", "on the re-spotted black"; empty for a frame won on
+// the scores or not yet won. In the language in use, as the marks' words.
+QString wonOn(const record::Frame &frame);
 
 // A player's score in a frame's row with its marks: "• 12" for the player
 // who broke off, "19 †" for the winner of the re-spotted black, "12 *" for

@@ -1,6 +1,7 @@
 #include "Pages.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -145,7 +146,7 @@ void Pages::footer()
         return;
     const QFontMetricsF metrics(m_footerFont, &m_device);
     const QRectF area(0, m_device.height() - metrics.height(), m_width, metrics.height());
-    const QString number = QStringLiteral("Page %1 of %2").arg(m_page).arg(m_pageCount);
+    const QString number = QCoreApplication::translate("Pages", "Page %1 of %2").arg(m_page).arg(m_pageCount);
     m_painter->setFont(m_footerFont);
     m_painter->setPen(faint);
     m_painter->drawText(area, Qt::AlignRight | Qt::AlignVCenter, number);

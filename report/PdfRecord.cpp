@@ -1,5 +1,6 @@
 #include "PdfRecord.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "Chart.h"
@@ -38,11 +39,19 @@ QString dayAndSpan(std::int64_t from, std::int64_t to)
 
 using Fonts = PageFonts;
 
+QString players(const record::Game &game)
+{
+    //: The players of a game: "Ann Carter v Bea Lindqvist".
+    return QCoreApplication::translate("PdfRecord", "%1 v %2").arg(name(game, 1), name(game, 2));
+}
+
 QString frameWinner(const record::Game &game, const record::Frame &frame)
 {
     if (frame.finished)
         return name(game, frame.winner);
-    return frame.ended != 0 ? QStringLiteral("over, not yet closed") : QStringLiteral("in play");
+    //: A frame's winner in the table of frames.
+    return frame.ended != 0 ? QCoreApplication::translate("PdfRecord", "over, not yet closed")
+                            : QCoreApplication::translate("PdfRecord", "in play");
 }
 
 QString resultLine(const record::Game &game)
@@ -51,51 +60,61 @@ QString resultLine(const record::Game &game)
     const std::size_t lead = game.finished && game.winner == 2 ? 1 : 0;
     const QString frames = number(game.framesWon[lead]) + dash + number(game.framesWon[1 - lead]);
     if (game.finished)
-        return QStringLiteral("%1 won %2").arg(name(game, game.winner), frames);
-    QString line = QStringLiteral("Unfinished at %1 in frames").arg(frames);
+        return QCoreApplication::translate("PdfRecord", "%1 won %2").arg(name(game, game.winner), frames);
     if (!game.frames.empty() && game.frames.back().ended == 0) {
         const record::Frame &inPlay = game.frames.back();
-        line += QStringLiteral(", frame %1 in play at %2%3%4")
-                    .arg(number(inPlay.number), number(inPlay.players[0].score), dash, number(inPlay.players[1].score));
+        return QCoreApplication::translate("PdfRecord", "Unfinished at %1 in frames, frame %2 in play at %3")
+            .arg(frames, number(inPlay.number),
+                 number(inPlay.players[0].score) + dash + number(inPlay.players[1].score));
     }
-    return line;
+    return QCoreApplication::translate("PdfRecord", "Unfinished at %1 in frames").arg(frames);
 }
 
 void header(Pages &pages, const record::Game &game, const Fonts &font)
 {
-    pages.paragraph(QStringLiteral("Game record"), font.small, Qt::darkGray);
-    pages.paragraph(QStringLiteral("%1 v %2").arg(name(game, 1), name(game, 2)), font.title);
+    pages.paragraph(QCoreApplication::translate("PdfRecord", "Game record"), font.small, Qt::darkGray);
+    pages.paragraph(players(game), font.title);
     pages.space(4);
     pages.paragraph(resultLine(game), font.result);
     pages.space(6);
-    QString details = QStringLiteral("First to %1 (best of %2)").arg(game.firstto).arg(game.bestof);
+    QString details = QCoreApplication::translate("PdfRecord", "First to %1 (best of %2)")
+                          .arg(number(game.firstto), number(game.bestof));
     if (!game.frames.empty())
         details += dot + dayAndSpan(game.started, game.lastPlayed);
-    const std::size_t frames = game.frames.size();
-    details += dot + (frames == 1 ? QStringLiteral("1 frame") : QStringLiteral("%1 frames").arg(frames));
+    const int frames = int(game.frames.size());
+    QString played = frames == 1 ? QCoreApplication::translate("PdfRecord", "1 frame")
+                                 : QCoreApplication::translate("PdfRecord", "%n frames", nullptr, frames);
     if (const std::int64_t average = game.averageFrameLength())
-        details += QStringLiteral(", %1 on average").arg(duration(average));
-    pages.paragraph(details, font.body);
+        //: The frames played, then the average length of a frame.
+        played = QCoreApplication::translate("PdfRecord", "%1, %2 on average").arg(played, duration(average));
+    pages.paragraph(details + dot + played, font.body);
     pages.space(10);
 
     const auto both = [&game](const QString &what, auto figure) { return QStringList{what, figure(0), figure(1)}; };
-    std::vector<QStringList> rows{
-        both(QStringLiteral("Frames won"), [&](int side) { return number(game.framesWon[side]); }),
-        both(QStringLiteral("Points"), [&](int side) { return number(game.totalPoints[side]); }),
-        both(QStringLiteral("Highest break"), [&](int side) { return number(game.highestBreak[side]); }),
-        both(QStringLiteral("Fouls"), [&](int side) {
-            return QStringLiteral("%1 (%2 points given)").arg(game.fouls[side]).arg(game.foulPoints[side]);
-        })};
+    std::vector<QStringList> rows{both(QCoreApplication::translate("PdfRecord", "Frames won"),
+                                       [&](int side) { return number(game.framesWon[side]); }),
+                                  both(QCoreApplication::translate("PdfRecord", "Points"),
+                                       [&](int side) { return number(game.totalPoints[side]); }),
+                                  both(QCoreApplication::translate("PdfRecord", "Highest break"),
+                                       [&](int side) { return number(game.highestBreak[side]); }),
+                                  both(QCoreApplication::translate("PdfRecord", "Fouls"), [&](int side) {
+                                      //: A player's fouls, and the points they gave away by them.
+                                      return QCoreApplication::translate("PdfRecord", "%1 (%2 points given)")
+                                          .arg(number(game.fouls[side]), number(game.foulPoints[side]));
+                                  })};
     // A handicap first: what every frame after the first began from.
     if (game.handicapped())
-        rows.insert(rows.begin(), both(QStringLiteral("Start"), [&](int side) { return number(game.starts[side]); }));
+        //: The points a handicapped player begins every frame from.
+        rows.insert(rows.begin(), both(QCoreApplication::translate("PdfRecord", "Start"),
+                                       [&](int side) { return number(game.starts[side]); }));
     // The misses and Play Again where there were any.
     const auto addIfAny = [&](const QString &what, const std::array<std::int16_t, 2> &figures) {
         if (figures[0] != 0 || figures[1] != 0)
             rows.push_back(both(what, [&](int side) { return number(figures[std::size_t(side)]); }));
     };
-    addIfAny(QStringLiteral("Misses"), game.misses);
-    addIfAny(QStringLiteral("Play Again"), game.playedAgain);
+    addIfAny(QCoreApplication::translate("PdfRecord", "Misses"), game.misses);
+    //: How often each player was asked to play again after a foul.
+    addIfAny(QCoreApplication::translate("PdfRecord", "Play Again"), game.playedAgain);
     pages.table({{0.3, Qt::AlignLeft}, {0.35, Qt::AlignLeft}, {0.35, Qt::AlignLeft}},
                 {QString(), name(game, 1), name(game, 2)}, rows, font.body);
 }
@@ -103,7 +122,7 @@ void header(Pages &pages, const record::Game &game, const Fonts &font)
 void framesTable(Pages &pages, const record::Game &game, const Fonts &font)
 {
     pages.space(18, 80);
-    pages.paragraph(QStringLiteral("Frames"), font.heading);
+    pages.paragraph(QCoreApplication::translate("PdfRecord", "Frames"), font.heading);
     pages.space(4);
     std::vector<QStringList> rows;
     for (const record::Frame &frame : game.frames)
@@ -118,8 +137,10 @@ void framesTable(Pages &pages, const record::Game &game, const Fonts &font)
                  {0.17, Qt::AlignHCenter},
                  {0.23, Qt::AlignLeft},
                  {0.13, Qt::AlignRight}},
-                {QStringLiteral("Frame"), QStringLiteral("Started"), QStringLiteral("Length"), name(game, 1),
-                 name(game, 2), QStringLiteral("Winner"), QStringLiteral("High breaks")},
+                {QCoreApplication::translate("PdfRecord", "Frame"), QCoreApplication::translate("PdfRecord", "Started"),
+                 QCoreApplication::translate("PdfRecord", "Length"), name(game, 1), name(game, 2),
+                 QCoreApplication::translate("PdfRecord", "Winner"),
+                 QCoreApplication::translate("PdfRecord", "High breaks")},
                 rows, font.body);
     pages.space(4);
     pages.paragraph(marksLegend(game), font.small, Qt::darkGray);
@@ -128,18 +149,22 @@ void framesTable(Pages &pages, const record::Game &game, const Fonts &font)
 void breaksOfNote(Pages &pages, const record::Game &game, const Fonts &font)
 {
     pages.space(18, 80);
-    pages.paragraph(QStringLiteral("Breaks of %1 or more").arg(breakOfNote), font.heading);
+    pages.paragraph(QCoreApplication::translate("PdfRecord", "Breaks of %1 or more").arg(breakOfNote), font.heading);
     pages.space(4);
     const std::vector<record::Break> breaks = game.breaksOf(breakOfNote);
     if (breaks.empty()) {
-        pages.paragraph(QStringLiteral("None."), font.body);
+        //: No break reached the size listed.
+        pages.paragraph(QCoreApplication::translate("PdfRecord", "None."), font.body);
         return;
     }
     std::vector<QStringList> rows;
     for (const record::Break &made : breaks)
         rows.push_back({number(made.points), name(game, made.player), number(made.frame), timeOfDay(made.started)});
     pages.table({{0.12, Qt::AlignRight}, {0.52, Qt::AlignLeft}, {0.12, Qt::AlignRight}, {0.24, Qt::AlignRight}},
-                {QStringLiteral("Points"), QStringLiteral("Player"), QStringLiteral("Frame"), QStringLiteral("At")},
+                {QCoreApplication::translate("PdfRecord", "Points"), QCoreApplication::translate("PdfRecord", "Player"),
+                 QCoreApplication::translate("PdfRecord", "Frame"),
+                 //: The column of the times of day a break was made at.
+                 QCoreApplication::translate("PdfRecord", "At")},
                 rows, font.body);
 }
 
@@ -155,8 +180,9 @@ QString breaksLine(const record::Game &game, const record::Frame &frame)
         if (!points.isEmpty())
             players << name(game, player) + QLatin1Char(' ') + points.join(QStringLiteral(", "));
     }
-    const QString listed = players.isEmpty() ? QStringLiteral("none") : players.join(QStringLiteral("; "));
-    return QStringLiteral("Breaks: ") + listed;
+    if (players.isEmpty())
+        return QCoreApplication::translate("PdfRecord", "Breaks: none");
+    return QCoreApplication::translate("PdfRecord", "Breaks: %1").arg(players.join(QStringLiteral("; ")));
 }
 
 // "Misses: Bea Lindqvist 3 · Play Again: Bea Lindqvist 2": the players who
@@ -164,16 +190,18 @@ QString breaksLine(const record::Game &game, const record::Frame &frame)
 QString foulsCalledLine(const record::Game &game, const record::Frame &frame)
 {
     QStringList parts;
+    // `what` holds "%1" where the players go.
     const auto add = [&](const QString &what, std::int16_t record::PlayerFrame::*count) {
         QStringList players;
         for (int player : {1, 2})
             if (const std::int16_t times = frame.players[std::size_t(player - 1)].*count; times != 0)
                 players << name(game, player) + QLatin1Char(' ') + number(times);
         if (!players.isEmpty())
-            parts << what + QStringLiteral(": ") + players.join(QStringLiteral(", "));
+            parts << what.arg(players.join(QStringLiteral(", ")));
     };
-    add(QStringLiteral("Misses"), &record::PlayerFrame::misses);
-    add(QStringLiteral("Play Again"), &record::PlayerFrame::playedAgain);
+    add(QCoreApplication::translate("PdfRecord", "Misses: %1"), &record::PlayerFrame::misses);
+    //: The players asked to play again after a foul in the frame, each with how often.
+    add(QCoreApplication::translate("PdfRecord", "Play Again: %1"), &record::PlayerFrame::playedAgain);
     return parts.join(dot);
 }
 
@@ -184,15 +212,21 @@ void frameSection(Pages &pages, const record::Game &game, const record::Frame &f
     const QString score =
         QStringLiteral("%1 %2%3%4 %5")
             .arg(name(game, 1), number(frame.players[0].score), dash, number(frame.players[1].score), name(game, 2));
-    pages.paragraph(QStringLiteral("Frame %1: %2").arg(frame.number).arg(score), font.heading);
-    QString outcome = frame.finished ? QStringLiteral("Won by ") + name(game, frame.winner)
-                                     : QStringLiteral("Winner: ") + frameWinner(game, frame);
-    if (frame.finished)
-        outcome += howWon(frame);
-    outcome += dot + QStringLiteral("broken off by ") + name(game, frame.brokeoff);
-    const QString when = frame.ended != 0
-                           ? dayAndSpan(frame.started, frame.ended) + QStringLiteral(", ") + duration(frame.length())
-                           : QStringLiteral("from %1 %2").arg(day(frame.started), timeOfDay(frame.started));
+    pages.paragraph(QCoreApplication::translate("PdfRecord", "Frame %1: %2").arg(number(frame.number), score),
+                    font.heading);
+    QString outcome;
+    if (!frame.finished)
+        outcome = QCoreApplication::translate("PdfRecord", "Winner: %1").arg(frameWinner(game, frame));
+    else if (const QString how = wonOn(frame); how.isEmpty())
+        outcome = QCoreApplication::translate("PdfRecord", "Won by %1").arg(name(game, frame.winner));
+    else
+        outcome = QCoreApplication::translate("PdfRecord", "Won by %1, %2").arg(name(game, frame.winner), how);
+    outcome += dot + QCoreApplication::translate("PdfRecord", "broken off by %1").arg(name(game, frame.brokeoff));
+    const QString when =
+        frame.ended != 0
+            ? dayAndSpan(frame.started, frame.ended) + QStringLiteral(", ") + duration(frame.length())
+            //: An unfinished frame: the day and the time of day it began.
+            : QCoreApplication::translate("PdfRecord", "from %1 %2").arg(day(frame.started), timeOfDay(frame.started));
     pages.paragraph(outcome + dot + when, font.small, Qt::darkGray);
     pages.space(4);
     pages.drawing(
@@ -219,11 +253,10 @@ void layOut(Pages &pages, const record::Game &game)
 
 bool writePdf(const record::Game &game, const QString &file, QString &error)
 {
-    const QString players = QStringLiteral("%1 v %2").arg(name(game, 1), name(game, 2));
-    const QString footer = game.frames.empty() ? players : players + dot + day(game.started);
+    const QString footer = game.frames.empty() ? players(game) : players(game) + dot + day(game.started);
     // The file's title, which other programs index and list, has the names
     // as typed.
-    const QString title = QStringLiteral("Game record: %1 v %2")
+    const QString title = QCoreApplication::translate("PdfRecord", "Game record: %1 v %2")
                               .arg(QString::fromStdString(game.names[0]), QString::fromStdString(game.names[1]));
     return writePagedPdf(
         title, footer, [&game](Pages &pages) { layOut(pages, game); }, file, error);

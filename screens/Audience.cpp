@@ -12,6 +12,7 @@
 #include "FitLabel.h"
 #include "Game.h"
 #include "IdleSync.h"
+#include "Named.h"
 #include "Placement.h"
 #include "Times.h"
 #include "board.h"
@@ -30,16 +31,40 @@ struct BallOnColour
 {
     const std::string &ballon;
     QColor colour;
+    const char *words; // as the room reads it, translated where it is shown
 };
 
 // The ball on in its own colour; the black with a light rim, and a colour
 // after a red as white, for any colour may follow.
 const BallOnColour ballOnColours[] = {
-    {scoring::ballon::red, colours::red},         {scoring::ballon::yellow, colours::yellow},
-    {scoring::ballon::green, QColor(0, 170, 60)}, {scoring::ballon::brown, QColor(150, 80, 20)},
-    {scoring::ballon::blue, QColor(40, 90, 255)}, {scoring::ballon::pink, QColor(255, 110, 190)},
-    {scoring::ballon::black, colours::black},     {scoring::ballon::colour, colours::white},
+    {scoring::ballon::red, colours::red, QT_TRANSLATE_NOOP("TAudienceScreen", "Red")},
+    {scoring::ballon::yellow, colours::yellow, QT_TRANSLATE_NOOP("TAudienceScreen", "Yellow")},
+    {scoring::ballon::green, QColor(0, 170, 60), QT_TRANSLATE_NOOP("TAudienceScreen", "Green")},
+    {scoring::ballon::brown, QColor(150, 80, 20), QT_TRANSLATE_NOOP("TAudienceScreen", "Brown")},
+    {scoring::ballon::blue, QColor(40, 90, 255), QT_TRANSLATE_NOOP("TAudienceScreen", "Blue")},
+    {scoring::ballon::pink, QColor(255, 110, 190), QT_TRANSLATE_NOOP("TAudienceScreen", "Pink")},
+    {scoring::ballon::black, colours::black, QT_TRANSLATE_NOOP("TAudienceScreen", "Black")},
+    //: The ball on after a red: any colour may follow.
+    {scoring::ballon::colour, colours::white, QT_TRANSLATE_NOOP("TAudienceScreen", "Colour")},
 };
+
+// The name in place of "%1" in a text of the language in use, where the
+// name lies in it marked to give way; whole, however long, as the board's
+// own lines are.
+Named withName(const QString &text, const std::string &name)
+{
+    const QString whole = QString::fromStdString(name);
+    const qsizetype at = text.indexOf(QStringLiteral("%1"));
+    if (at < 0)
+        return {text, {}};
+    return {text.left(at) + whole + text.mid(at + 2), {at, whole.size()}};
+}
+
+// "74–67": the first figure first, as the board's own result lines write it.
+QString scoreline(long long first, long long second)
+{
+    return QStringLiteral("%1\u2013%2").arg(first).arg(second);
+}
 
 // The ball on, drawn as a ball.
 class BallDisc : public QWidget
@@ -110,7 +135,6 @@ private:
 TAudienceScreen::TAudienceScreen(Game &game) : m_game(game)
 {
     setObjectName(QStringLiteral("AudienceScreen"));
-    setWindowTitle(QStringLiteral("The Cuetally - Audience"));
     // A board to look at, never to type into: the keys stay with the
     // operator's windows.
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
@@ -123,20 +147,13 @@ TAudienceScreen::TAudienceScreen(Game &game) : m_game(game)
     setAutoFillBackground(true);
 
     const char *const prefixes[] = {"audiencep1", "audiencep2"};
-    // Screen readers call each figure by what it is: its text may be empty.
-    const auto named = [](FitLabel *figure, const QString &name) {
-        figure->setAccessibleName(name);
-        return figure;
-    };
     for (std::size_t player = 0; player < m_sides.size(); ++player) {
         const QString prefix = QString::fromLatin1(prefixes[player]);
-        const QString spoken = QStringLiteral("Player %1 ").arg(player + 1);
         const Qt::Alignment towardsItsEdge = player == 0 ? Qt::AlignLeft : Qt::AlignRight;
         Side &side = m_sides[player];
-        side.name = named(new FitLabel(this, prefix + QStringLiteral("name"), towardsItsEdge), spoken + "name");
-        side.score = named(new FitLabel(this, prefix + QStringLiteral("score"), Qt::AlignHCenter), spoken + "score");
-        side.highestBreak = named(new FitLabel(this, prefix + QStringLiteral("highestbreak"), towardsItsEdge, false),
-                                  spoken + "highest break");
+        side.name = new FitLabel(this, prefix + QStringLiteral("name"), towardsItsEdge);
+        side.score = new FitLabel(this, prefix + QStringLiteral("score"), Qt::AlignHCenter);
+        side.highestBreak = new FitLabel(this, prefix + QStringLiteral("highestbreak"), towardsItsEdge, false);
         accessibility::setNumber(side.score, 0);
         accessibility::setNumber(side.highestBreak, 0);
         side.highestBreak->setColour(quietColour);
@@ -152,29 +169,28 @@ TAudienceScreen::TAudienceScreen(Game &game) : m_game(game)
         // Who is at the table is read with the names.
         accessibility::leaveOut(side.atTheTable);
     }
-    m_frames = named(new FitLabel(this, QStringLiteral("audienceframes"), Qt::AlignHCenter), "Frames won");
-    m_bestOf =
-        named(new FitLabel(this, QStringLiteral("audiencebestof"), Qt::AlignHCenter, false), "Length of the game");
+    m_frames = new FitLabel(this, QStringLiteral("audienceframes"), Qt::AlignHCenter);
+    m_bestOf = new FitLabel(this, QStringLiteral("audiencebestof"), Qt::AlignHCenter, false);
     m_bestOf->setColour(quietColour);
-    m_break = named(new FitLabel(this, QStringLiteral("audiencebreak"), Qt::AlignHCenter), "Current break");
+    m_break = new FitLabel(this, QStringLiteral("audiencebreak"), Qt::AlignHCenter);
     m_break->setColour(atTheTableColour);
     m_ballOnDisc = new BallDisc(this);
-    m_ballOn = named(new FitLabel(this, QStringLiteral("audienceballon"), Qt::AlignLeft), "Ball on");
-    m_remaining =
-        named(new FitLabel(this, QStringLiteral("audienceremaining"), Qt::AlignHCenter, false), "Points remaining");
-    m_snookers = named(new FitLabel(this, QStringLiteral("audiencesnookers"), Qt::AlignHCenter), "Snookers required");
+    m_ballOn = new FitLabel(this, QStringLiteral("audienceballon"), Qt::AlignLeft);
+    m_remaining = new FitLabel(this, QStringLiteral("audienceremaining"), Qt::AlignHCenter, false);
+    m_snookers = new FitLabel(this, QStringLiteral("audiencesnookers"), Qt::AlignHCenter);
     m_snookers->setColour(warningColour);
-    m_misses = named(new FitLabel(this, QStringLiteral("audiencemisses"), Qt::AlignHCenter), "Misses in a row");
+    m_misses = new FitLabel(this, QStringLiteral("audiencemisses"), Qt::AlignHCenter);
     m_misses->setColour(warningColour);
     m_misses->setSmallestShare(0.4);
-    m_result = named(new FitLabel(this, QStringLiteral("audienceresult"), Qt::AlignHCenter), "Result");
+    m_result = new FitLabel(this, QStringLiteral("audienceresult"), Qt::AlignHCenter);
     m_result->setColour(atTheTableColour);
     m_result->setSmallestShare(0.4);
-    m_frame = named(new FitLabel(this, QStringLiteral("audienceframe"), Qt::AlignHCenter, false), "Frame");
+    m_frame = new FitLabel(this, QStringLiteral("audienceframe"), Qt::AlignHCenter, false);
     accessibility::setNumber(m_break, 0);
     accessibility::setNumber(m_remaining, 0);
     m_frame->setColour(quietColour);
     resize(960, 540);
+    nameTheFigures();
     refresh();
 
     // Every change of the game is shown in the turn it is made; while the
@@ -200,6 +216,29 @@ TAudienceScreen::TAudienceScreen(Game &game) : m_game(game)
             m_beingFramed.stop();
     });
     idlesync::install(this);
+}
+
+void TAudienceScreen::nameTheFigures()
+{
+    setWindowTitle(tr("%1 - Audience").arg(QStringLiteral("The Cuetally")));
+    // Screen readers call each figure by what it is: its text may be empty.
+    for (std::size_t player = 0; player < m_sides.size(); ++player) {
+        const Side &side = m_sides[player];
+        const int number = int(player) + 1;
+        side.name->setAccessibleName(tr("Player %1 name").arg(number));
+        side.score->setAccessibleName(tr("Player %1 score").arg(number));
+        side.highestBreak->setAccessibleName(tr("Player %1 highest break").arg(number));
+    }
+    m_frames->setAccessibleName(tr("Frames won"));
+    m_bestOf->setAccessibleName(tr("Length of the game"));
+    m_break->setAccessibleName(tr("Current break"));
+    m_ballOn->setAccessibleName(tr("Ball on"));
+    m_remaining->setAccessibleName(tr("Points remaining"));
+    m_snookers->setAccessibleName(tr("Snookers required"));
+    m_misses->setAccessibleName(tr("Misses in a row"));
+    m_result->setAccessibleName(tr("Result"));
+    //: The name of the figure that shows the frame's number and running time.
+    m_frame->setAccessibleName(tr("Frame"));
 }
 
 void TAudienceScreen::open(QWidget &operatorWindow, const QString &keptScreen)
@@ -300,55 +339,46 @@ void TAudienceScreen::refresh()
         const bool atTheTable = board.atthetable == int(player) + 1;
         side.name->setText(QString::fromStdString(shown.name));
         side.name->setColour(atTheTable ? atTheTableColour : awayColour);
-        accessibility::describe(side.name, atTheTable ? QStringLiteral("At the table") : QString());
+        accessibility::describe(side.name, atTheTable ? tr("At the table") : QString());
         side.score->setText(playing ? number(shown.score) : QString());
         accessibility::setNumber(side.score, shown.score);
         side.score->setColour(figureColour);
-        side.highestBreak->setText(playing ? QStringLiteral("Highest break %1").arg(shown.gamehighestbreak)
-                                           : QString());
+        side.highestBreak->setText(playing ? tr("Highest break %1").arg(shown.gamehighestbreak) : QString());
         accessibility::setNumber(side.highestBreak, shown.gamehighestbreak);
         side.atTheTable->setVisible(atTheTable);
     }
     m_frames->setText(
         playing ? QStringLiteral("%1 \u2013 %2").arg(board.players[0].frameswon).arg(board.players[1].frameswon)
                 : QString());
-    m_bestOf->setText(playing ? QStringLiteral("Best of %1").arg(board.bestof) : QString());
-    m_break->setText(playing ? QStringLiteral("Break %1").arg(board.currentbreak) : QString());
+    m_bestOf->setText(playing ? tr("Best of %1").arg(board.bestof) : QString());
+    m_break->setText(playing ? tr("Break %1").arg(board.currentbreak) : QString());
     accessibility::setNumber(m_break, board.currentbreak);
     // Once the frame is over, its result stands in place of what is left
     // to play for.
     const bool inPlay = board.phase == scoring::Phase::playing;
-    m_ballOn->setText(inPlay ? QString::fromStdString(board.ballon) : QString());
     QColor ballColour;
+    QString ballOn;
     for (const BallOnColour &each : ballOnColours)
-        if (inPlay && each.ballon == board.ballon)
+        if (inPlay && each.ballon == board.ballon) {
             ballColour = each.colour;
+            ballOn = tr(each.words);
+        }
+    m_ballOn->setText(ballOn);
     static_cast<BallDisc *>(m_ballOnDisc)->setColour(ballColour);
-    m_remaining->setText(inPlay ? QStringLiteral("%1 remaining").arg(board.remaining) : QString());
+    m_remaining->setText(inPlay ? tr("%1 remaining").arg(board.remaining) : QString());
     accessibility::setNumber(m_remaining, board.remaining);
-    m_snookers->setText(board.snookersrequired > 0 ? QStringLiteral("Snookers required: %1").arg(board.snookersrequired)
+    m_snookers->setText(board.snookersrequired > 0 ? tr("Snookers required: %1").arg(board.snookersrequired)
                                                    : QString());
-    // The texts that begin with a player's name: only the name gives way.
-    const auto namedText = [&](const std::string &text, int player) {
-        const QString whole = QString::fromStdString(text);
-        if (player != 1 && player != 2)
-            return std::make_pair(whole, QList<giveway::Span>{});
-        const QString name = QString::fromStdString(board.players[std::size_t(player - 1)].name);
-        return std::make_pair(whole, QList<giveway::Span>{{0, whole.startsWith(name) ? name.size() : 0}});
-    };
-    int warned = 0;
-    for (int player : {1, 2})
-        if (board.players[std::size_t(player - 1)].missesinarow >= 2)
-            warned = player;
-    const auto [misses, missesName] = namedText(inPlay ? board.misswarning : std::string(), warned);
-    m_misses->setText(misses, missesName);
+    // The texts that hold a player's name: only the name gives way.
+    const Named misses = inPlay ? missWarning(board) : Named{};
+    m_misses->setText(misses.text, {misses.name});
     // A warning with nothing to say stands aside, so as not to paint its
     // background over the other where they share a row's place.
     m_snookers->setVisible(!m_snookers->text().isEmpty());
-    m_misses->setVisible(!misses.isEmpty());
-    const auto [result, resultName] = namedText(board.result, board.resultwinner);
-    m_result->setText(result, resultName);
-    m_result->setVisible(!result.isEmpty());
+    m_misses->setVisible(!misses.text.isEmpty());
+    const Named result = resultOf(board);
+    m_result->setText(result.text, {result.name});
+    m_result->setVisible(!result.text.isEmpty());
 
     showFrameTime();
 
@@ -363,16 +393,53 @@ void TAudienceScreen::refresh()
     }
 }
 
+Named TAudienceScreen::missWarning(const scoring::Board &board)
+{
+    // The board warns of the last player with two misses or more, as the
+    // record's own warning does.
+    Named warning;
+    for (int player : {1, 2}) {
+        const scoring::PlayerBoard &missing = board.players[std::size_t(player - 1)];
+        if (missing.missesinarow == 2)
+            warning = withName(tr("%1: 2 misses \u2014 a third loses the frame"), missing.name);
+        else if (missing.missesinarow > 2)
+            warning = withName(tr("%1: %n misses", nullptr, missing.missesinarow), missing.name);
+    }
+    return warning;
+}
+
+Named TAudienceScreen::resultOf(const scoring::Board &board)
+{
+    const auto nameOf = [&board](int player) -> const std::string & {
+        return board.players[std::size_t(player - 1)].name;
+    };
+    if (board.phase == scoring::Phase::frameover && board.lastframe) {
+        const scoring::FrameResult &frame = *board.lastframe;
+        const auto &[one, two] = frame.scores;
+        if (frame.winner == 0)
+            return {tr("Frame level at %1: the black is re-spotted").arg(scoreline(one, two)), {}};
+        const QString score = frame.winner == 1 ? scoreline(one, two) : scoreline(two, one);
+        return withName(tr("%1 wins the frame %2").replace(QStringLiteral("%2"), score), nameOf(frame.winner));
+    }
+    if (board.phase == scoring::Phase::gameover) {
+        const int winner = board.resultwinner;
+        const std::int16_t first = board.players[0].frameswon;
+        const std::int16_t second = board.players[1].frameswon;
+        const QString score = winner == 1 ? scoreline(first, second) : scoreline(second, first);
+        return withName(tr("%1 wins %2").replace(QStringLiteral("%2"), score), nameOf(winner));
+    }
+    return {};
+}
+
 void TAudienceScreen::showFrameTime()
 {
     const scoring::Board &board = m_game.board();
     QString frame;
     if (board.phase == scoring::Phase::gameover)
-        frame = QStringLiteral("Game over");
+        frame = tr("Game over");
     else if (board.atthetable != 0)
-        frame = QStringLiteral("Frame %1 \u00b7 %2")
-                    .arg(board.frame)
-                    .arg(report::duration(wallclock::msecsNow() - board.framestarted));
+        frame =
+            tr("Frame %1 \u00b7 %2").arg(board.frame).arg(report::duration(wallclock::msecsNow() - board.framestarted));
     if (m_frame->text() != frame)
         m_frame->setText(frame);
 }
@@ -449,6 +516,10 @@ void TAudienceScreen::changeEvent(QEvent *event)
     // is shown or clicked, the keys go straight back to the operator.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_operatorWindow)
         m_operatorWindow->activateWindow();
+    if (event->type() == QEvent::LanguageChange) {
+        nameTheFigures();
+        refresh();
+    }
 }
 
 void TAudienceScreen::closeEvent(QCloseEvent *event)

@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "Named.h"
+#include "board.h"
+
 class FitLabel;
 class Game;
 
@@ -49,6 +52,13 @@ private:
         QWidget *atTheTable = nullptr; // a bar under the name of the player at the table
     };
 
+    // The window's title and what a screen reader calls each figure.
+    void nameTheFigures();
+    // The words the board shows of the game, made in the language in use
+    // from its figures: the misses of the player warned, and the frame's or
+    // the game's result once it is over.
+    static Named missWarning(const scoring::Board &board);
+    static Named resultOf(const scoring::Board &board);
     void layOut();
     void showFrameTime();
     void setFullScreen(bool full);

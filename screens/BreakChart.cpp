@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "GameTexts.h"
+#include "RecordWindows.h"
 
 namespace {
 
@@ -19,7 +20,10 @@ constexpr double daysHeight = 20;
 BreakChart::BreakChart(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("breakchart"));
-    setAccessibleName(QStringLiteral("Highest break per game"));
+    recordwindows::keepTranslated(this, [this] {
+        setAccessibleName(tr("Highest break per game"));
+        update();
+    });
     setMinimumSize(320, 180);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -89,7 +93,7 @@ void BreakChart::paintEvent(QPaintEvent *)
     }
     if (m_points.empty()) {
         painter.setPen(palette().text().color());
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("No games"));
+        painter.drawText(area, Qt::AlignCenter, tr("No games"));
         return;
     }
 

@@ -1,9 +1,11 @@
 #include "GameTexts.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include "Clock.h"
 #include "Isolated.h"
+#include "Languages.h"
 #include "Times.h"
 
 namespace gametexts {
@@ -23,23 +25,34 @@ QString name(const std::string &text)
 
 QString standing(long long p1frames, long long p2frames, int frame, long long p1score, long long p2score)
 {
-    return QStringLiteral("%1, frame %2 at %3").arg(pair(p1frames, p2frames)).arg(frame).arg(pair(p1score, p2score));
+    //: Where an unfinished game stands: the frames won, then the frame in play and its scores.
+    return QCoreApplication::translate("GameTexts", "%1, frame %2 at %3")
+        .arg(pair(p1frames, p2frames), QString::number(frame), pair(p1score, p2score));
+}
+
+// The desktop's forms of dates while the program speaks English, as it
+// always has; the language's own otherwise.
+QLocale datesLocale()
+{
+    if (languages::inUse() == languages::english())
+        return wallclock::systemFormats().locale;
+    return languages::locale();
 }
 
 // "Ann Carter won 3–1": the winner's frames first.
 QString won(const std::string &player1, const std::string &player2, long long p1frames, long long p2frames,
             bool firstWon)
 {
-    return QStringLiteral("%1 won %2")
-        .arg(name(firstWon ? player1 : player2))
-        .arg(firstWon ? pair(p1frames, p2frames) : pair(p2frames, p1frames));
+    return QCoreApplication::translate("GameTexts", "%1 won %2")
+        .arg(name(firstWon ? player1 : player2), firstWon ? pair(p1frames, p2frames) : pair(p2frames, p1frames));
 }
 
 } // namespace
 
 QString players(const std::string &player1, const std::string &player2)
 {
-    return name(player1) + QStringLiteral(" v ") + name(player2);
+    //: The players of a game: "Ann Carter v Bea Lindqvist".
+    return QCoreApplication::translate("GameTexts", "%1 v %2").arg(name(player1), name(player2));
 }
 
 QString pair(long long first, long long second)
@@ -50,14 +63,18 @@ QString pair(long long first, long long second)
 QString dateAndTime(std::int64_t milliseconds)
 {
     const wallclock::Formats &formats = wallclock::systemFormats();
-    return formats.locale.toString(moment(milliseconds).date(), formats.date) + QLatin1Char(' ')
-         + report::timeOfDay(milliseconds);
+    const QDate date = moment(milliseconds).date();
+    const QString shown = languages::inUse() == languages::english()
+                            ? formats.locale.toString(date, formats.date)
+                            : languages::locale().toString(date, QLocale::ShortFormat);
+    return shown + QLatin1Char(' ') + report::timeOfDay(milliseconds);
 }
 
 QString dayAndSpan(std::int64_t from, std::int64_t to)
 {
-    const QLocale &locale = wallclock::systemFormats().locale;
-    return locale.toString(moment(from).date(), QLocale::LongFormat) + QStringLiteral(", ") + report::span(from, to);
+    //: A day, then the times of day of a game on it.
+    return QCoreApplication::translate("GameTexts", "%1, %2")
+        .arg(datesLocale().toString(moment(from).date(), QLocale::LongFormat), report::span(from, to));
 }
 
 QString result(const journal::GameSummary &game)
@@ -70,12 +87,17 @@ QString result(const journal::GameSummary &game)
 QString result(const record::Game &game)
 {
     if (game.frames.empty())
-        return QStringLiteral("No frame played");
+        return noFramePlayed();
     const auto &[p1frames, p2frames] = game.framesWon;
     if (game.finished)
         return won(game.names[0], game.names[1], p1frames, p2frames, game.winner == 1);
     const record::Frame &last = game.frames.back();
     return standing(p1frames, p2frames, last.number, last.players[0].score, last.players[1].score);
+}
+
+QString noFramePlayed()
+{
+    return QCoreApplication::translate("GameTexts", "No frame played");
 }
 
 QString result(const scoring::Board &board)

@@ -1,6 +1,7 @@
 #pragma once
 // The words the report and the list of past games use for a game: its
-// players, its result, and its dates, in the system's formats, with its
+// players, its result, and its dates, in the language in use (the dates in
+// the system's formats while it is English), with its
 // times written as everywhere else (Times.h). They are words for people: the
 // names in them are set apart from the words and figures around them
 // (Isolated.h).
@@ -31,6 +32,8 @@ QString dayAndSpan(std::int64_t from, std::int64_t to);
 // The result of a game as listed: "Ann Carter won 3–1", or where an
 // unfinished game stands, "2–1, frame 4 at 34–12".
 QString result(const journal::GameSummary &game);
+// What a game with no frame shows in place of its result.
+QString noFramePlayed();
 QString result(const record::Game &game);
 QString result(const scoring::Board &board);
 

@@ -25,12 +25,11 @@ namespace {
 constexpr int fewestPoints = -99;
 constexpr int mostPoints = 99;
 
-QSpinBox *pointsBox(QWidget *parent, const char *objectName, const QString &spoken)
+QSpinBox *pointsBox(QWidget *parent, const char *objectName)
 {
     auto *box = new QSpinBox(parent);
     box->setObjectName(QString::fromLatin1(objectName));
     box->setRange(fewestPoints, mostPoints);
-    box->setAccessibleName(spoken);
     return box;
 }
 
@@ -41,7 +40,6 @@ QDateEdit *dayBox(QWidget *parent, const char *objectName, QCheckBox *on)
     box->setObjectName(QString::fromLatin1(objectName));
     box->setCalendarPopup(true);
     box->setEnabled(false);
-    box->setAccessibleName(on->text().remove(QLatin1Char('&')));
     QObject::connect(on, &QCheckBox::toggled, box, &QWidget::setEnabled);
     return box;
 }
@@ -68,9 +66,11 @@ std::vector<QStringList> resultRows(const league::Table &table)
 {
     std::vector<QStringList> rows;
     for (const league::Result &result : table.results) {
-        const QString state = !result.finished ? QStringLiteral("unfinished")
-                            : result.drawn     ? QStringLiteral("drawn")
-                                               : QString();
+        //: A game in the league's results.
+        const QString state = !result.finished ? TLeagueScreen::tr("unfinished")
+                            //: A game in the league's results, level on frames.
+                            : result.drawn ? TLeagueScreen::tr("drawn")
+                                           : QString();
         rows.push_back({gametexts::dateAndTime(result.started), text(result.names[0]),
                         gametexts::pair(result.frames[0], result.frames[1]), text(result.names[1]), state});
     }
@@ -90,33 +90,26 @@ std::vector<QStringList> breakRows(const league::Table &table)
 
 TLeagueScreen::TLeagueScreen(Game &game) : m_play(game)
 {
-    recordwindows::makeWindow(this, "LeagueScreen", QStringLiteral("League Table"));
+    recordwindows::makeWindow(this, "LeagueScreen", QT_TRANSLATE_NOOP("RecordWindows", "League Table"));
 
     m_note = new QLabel(this);
     m_note->setObjectName(QStringLiteral("leaguenote"));
     m_note->setTextFormat(Qt::PlainText);
-    m_standings =
-        recordwindows::table(this, "standingsTable",
-                             {QStringLiteral("#"), QStringLiteral("Player"), QStringLiteral("Played"),
-                              QStringLiteral("Won"), QStringLiteral("Drawn"), QStringLiteral("Lost"),
-                              QStringLiteral("Frames for"), QStringLiteral("Frames against"),
-                              QStringLiteral("Difference"), QStringLiteral("Points"), QStringLiteral("Highest break")});
-    m_results = recordwindows::table(this, "resultsTable",
-                                     {QStringLiteral("Played"), QStringLiteral("Player"), QStringLiteral("Frames"),
-                                      QStringLiteral("Player"), QString()});
-    m_breaks = recordwindows::table(
-        this, "breaksTable",
-        {QStringLiteral("Player"), QStringLiteral("Break"), QStringLiteral("Played"), QStringLiteral("Frame")});
+    m_standings = recordwindows::table(this, "standingsTable", {});
+    m_results = recordwindows::table(this, "resultsTable", {});
+    m_breaks = recordwindows::table(this, "breaksTable", {});
 
     QHBoxLayout *buttons = recordwindows::saveButtons(
         this, [this] { savePdf(); }, [this] { saveCsv(); });
 
     auto *below = new QHBoxLayout;
     auto *results = new QVBoxLayout;
-    results->addWidget(new QLabel(QStringLiteral("Results"), this));
+    auto *resultsTitle = new QLabel(this);
+    results->addWidget(resultsTitle);
     results->addWidget(m_results);
     auto *breaks = new QVBoxLayout;
-    breaks->addWidget(new QLabel(QStringLiteral("Breaks of 50 and over"), this));
+    auto *breaksTitle = new QLabel(this);
+    breaks->addWidget(breaksTitle);
     breaks->addWidget(m_breaks);
     below->addLayout(results, 3);
     below->addLayout(breaks, 2);
@@ -130,6 +123,37 @@ TLeagueScreen::TLeagueScreen(Game &game) : m_play(game)
     layout->addLayout(buttons);
     resize(980, 640);
 
+    recordwindows::keepTranslated(this, [this, resultsTitle, breaksTitle] {
+        m_standings->setColumnCount(11);
+        m_results->setColumnCount(5);
+        m_breaks->setColumnCount(4);
+        //: The column of the places in the standings.
+        m_standings->setHorizontalHeaderLabels({tr("#"), tr("Player"), tr("Played"), tr("Won"), tr("Drawn"), tr("Lost"),
+                                                tr("Frames for"), tr("Frames against"), tr("Difference"), tr("Points"),
+                                                tr("Highest break")});
+        m_results->setHorizontalHeaderLabels({tr("Played"), tr("Player"), tr("Frames"), tr("Player"), QString()});
+        m_breaks->setHorizontalHeaderLabels({tr("Player"), tr("Break"), tr("Played"), tr("Frame")});
+        resultsTitle->setText(tr("Results"));
+        breaksTitle->setText(tr("Breaks of 50 and over"));
+        m_competitionLabel->setText(tr("&Competition"));
+        m_competition->setAccessibleName(tr("Competition"));
+        m_fromOn->setText(tr("&From"));
+        m_from->setAccessibleName(tr("From"));
+        m_toOn->setText(tr("&To"));
+        m_to->setAccessibleName(tr("To"));
+        m_win->setAccessibleName(tr("Points for a win"));
+        m_draw->setAccessibleName(tr("Points for a draw"));
+        m_loss->setAccessibleName(tr("Points for a loss"));
+        m_pointsLabels[0]->setText(tr("Points for a win"));
+        //: Follows "Points for a win" and its box: the points for a draw.
+        m_pointsLabels[1]->setText(tr("a draw"));
+        //: Follows "a draw" and its box: the points for a loss.
+        m_pointsLabels[2]->setText(tr("a loss"));
+        // The note and the rows' words in the language chosen.
+        if (isVisible())
+            showTable();
+    });
+
     connect(&m_play, &Game::changed, this, &TLeagueScreen::followTheGameInPlay);
 }
 
@@ -140,18 +164,17 @@ QWidget *TLeagueScreen::buildChoice()
     line->setContentsMargins(0, 0, 0, 0);
     m_competition = new QComboBox(choice);
     m_competition->setObjectName(QStringLiteral("competitionBox"));
-    m_competition->setAccessibleName(QStringLiteral("Competition"));
     m_competition->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_competition->setMinimumContentsLength(20);
-    auto *label = new QLabel(QStringLiteral("&Competition"), choice);
-    label->setBuddy(m_competition);
-    m_fromOn = new QCheckBox(QStringLiteral("&From"), choice);
+    m_competitionLabel = new QLabel(choice);
+    m_competitionLabel->setBuddy(m_competition);
+    m_fromOn = new QCheckBox(choice);
     m_fromOn->setObjectName(QStringLiteral("fromCheck"));
     m_from = dayBox(choice, "fromDate", m_fromOn);
-    m_toOn = new QCheckBox(QStringLiteral("&To"), choice);
+    m_toOn = new QCheckBox(choice);
     m_toOn->setObjectName(QStringLiteral("toCheck"));
     m_to = dayBox(choice, "toDate", m_toOn);
-    line->addWidget(label);
+    line->addWidget(m_competitionLabel);
     line->addWidget(m_competition);
     line->addSpacing(16);
     line->addWidget(m_fromOn);
@@ -173,14 +196,16 @@ QWidget *TLeagueScreen::buildPoints()
     auto *points = new QWidget(this);
     auto *line = new QHBoxLayout(points);
     line->setContentsMargins(0, 0, 0, 0);
-    m_win = pointsBox(points, "winPoints", QStringLiteral("Points for a win"));
-    m_draw = pointsBox(points, "drawPoints", QStringLiteral("Points for a draw"));
-    m_loss = pointsBox(points, "lossPoints", QStringLiteral("Points for a loss"));
-    line->addWidget(new QLabel(QStringLiteral("Points for a win"), points));
+    m_win = pointsBox(points, "winPoints");
+    m_draw = pointsBox(points, "drawPoints");
+    m_loss = pointsBox(points, "lossPoints");
+    for (QLabel *&label : m_pointsLabels)
+        label = new QLabel(points);
+    line->addWidget(m_pointsLabels[0]);
     line->addWidget(m_win);
-    line->addWidget(new QLabel(QStringLiteral("a draw"), points));
+    line->addWidget(m_pointsLabels[1]);
     line->addWidget(m_draw);
-    line->addWidget(new QLabel(QStringLiteral("a loss"), points));
+    line->addWidget(m_pointsLabels[2]);
     line->addWidget(m_loss);
     line->addStretch(1);
     for (QSpinBox *box : {m_win, m_draw, m_loss})
@@ -211,7 +236,7 @@ void TLeagueScreen::listCompetitions()
         m_competition->setCurrentIndex(again >= 0 ? again : 0);
     }
     if (!error.isEmpty())
-        m_note->setText(QStringLiteral("The games on record cannot be read: ") + error);
+        m_note->setText(tr("The games on record cannot be read: %1").arg(error));
     competitionChosen();
 }
 
@@ -234,7 +259,7 @@ void TLeagueScreen::pointsChanged()
         return;
     QString error;
     if (!m_play.leagues().setPoints(competition, {m_win->value(), m_draw->value(), m_loss->value()}, error))
-        application::reportFailure(this, QStringLiteral("The points cannot be kept: ") + error);
+        application::reportFailure(this, tr("The points cannot be kept: %1").arg(error));
     showTable();
 }
 
@@ -249,13 +274,11 @@ void TLeagueScreen::showTable()
     const league::Table none;
     const league::Table &shown = m_table ? *m_table : none;
     if (!error.isEmpty())
-        m_note->setText(QStringLiteral("The table cannot be read: ") + error);
+        m_note->setText(tr("The table cannot be read: %1").arg(error));
     else if (competition.isEmpty())
-        m_note->setText(QStringLiteral("No game on record is in a competition: give one at the setup, or in "
-                                       "Past Games"));
+        m_note->setText(tr("No game on record is in a competition: give one at the setup, or in Past Games"));
     else
-        m_note->setText(shown.results.size() == 1 ? QStringLiteral("1 game")
-                                                  : QStringLiteral("%1 games").arg(shown.results.size()));
+        m_note->setText(shown.results.size() == 1 ? tr("1 game") : tr("%n games", nullptr, int(shown.results.size())));
     recordwindows::fill(m_standings, standingRows(shown), 2);
     recordwindows::fill(m_results, resultRows(shown), 5);
     recordwindows::fill(m_breaks, breakRows(shown), 1);

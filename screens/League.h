@@ -6,6 +6,7 @@
 // loss are the competition's, changed here for every table of it. Saved as
 // a PDF or CSV. It holds up no other window.
 
+#include <array>
 #include <optional>
 
 #include <QPointer>
@@ -49,6 +50,8 @@ private:
 
     Game &m_play;
     QComboBox *m_competition = nullptr;
+    QLabel *m_competitionLabel = nullptr;
+    std::array<QLabel *, 3> m_pointsLabels{}; // before the points for a win, a draw, a loss
     QCheckBox *m_fromOn = nullptr;
     QDateEdit *m_from = nullptr;
     QCheckBox *m_toOn = nullptr;

@@ -53,7 +53,7 @@ bool aWindowAsksSomething(const Game &game)
 
 TPastGamesScreen::TPastGamesScreen(Game &game, OnCall<TReportScreen> &report) : m_play(game), m_reportWindow(report)
 {
-    recordwindows::makeWindow(this, "PastGamesScreen", QStringLiteral("Past Games"));
+    recordwindows::makeWindow(this, "PastGamesScreen", QT_TRANSLATE_NOOP("RecordWindows", "Past Games"));
 
     m_note = new QLabel(this);
     m_note->setObjectName(QStringLiteral("pastgamesnote"));
@@ -82,11 +82,19 @@ TPastGamesScreen::TPastGamesScreen(Game &game, OnCall<TReportScreen> &report) : 
     // A double-click, or Enter, on a game opens its report.
     connect(m_list, &QTableView::activated, this, &TPastGamesScreen::reportOfChosen);
 
-    m_report = button(this, "reportbutton", QStringLiteral("&Report..."));
-    m_resume = button(this, "resumebutton", QStringLiteral("Re&sume"));
-    m_delete = button(this, "deletebutton", QStringLiteral("&Delete..."));
-    m_setCompetition = button(this, "setCompetitionButton", QStringLiteral("Co&mpetition..."));
-    QPushButton *close = button(this, "closebutton", QStringLiteral("&Close"));
+    m_report = button(this, "reportbutton", QString());
+    m_resume = button(this, "resumebutton", QString());
+    m_delete = button(this, "deletebutton", QString());
+    m_setCompetition = button(this, "setCompetitionButton", QString());
+    QPushButton *close = button(this, "closebutton", QString());
+    recordwindows::keepTranslated(this, [this, close] {
+        m_report->setText(tr("&Report..."));
+        //: Takes up the game chosen, to play it on.
+        m_resume->setText(tr("Re&sume"));
+        m_delete->setText(tr("&Delete..."));
+        m_setCompetition->setText(tr("Co&mpetition..."));
+        close->setText(tr("&Close"));
+    });
     connect(m_report, &QPushButton::clicked, this, &TPastGamesScreen::reportOfChosen);
     connect(m_resume, &QPushButton::clicked, this, &TPastGamesScreen::resumeChosen);
     connect(m_delete, &QPushButton::clicked, this, &TPastGamesScreen::deleteChosen);
@@ -131,16 +139,15 @@ void TPastGamesScreen::reload()
     std::vector<journal::Journal::Listed> games;
     QString note;
     if (!onRecord.kept()) {
-        note = QStringLiteral("Games are not being saved: ") + onRecord.notKeptBecause();
+        note = tr("Games are not being saved: %1").arg(onRecord.notKeptBecause());
     } else {
         QString error;
         games = onRecord.all(error);
         if (!error.isEmpty())
-            note = QStringLiteral("The games on record cannot be read: ") + error;
+            note = tr("The games on record cannot be read: %1").arg(error);
     }
     if (note.isEmpty())
-        note = games.size() == 1 ? QStringLiteral("1 game on record")
-                                 : QStringLiteral("%1 games on record").arg(games.size());
+        note = games.size() == 1 ? tr("1 game on record") : tr("%n games on record", nullptr, int(games.size()));
     m_note->setText(note);
     m_model->setGames(std::move(games), onRecord.gameInPlay());
     fitColumns();
@@ -241,7 +248,7 @@ void TPastGamesScreen::reportOfChosen()
         return;
     QString error;
     if (!m_reportWindow.window().showGameOnRecord(chosen->summary.id, this, error))
-        application::reportFailure(this, QStringLiteral("The game's report cannot be shown: ") + error);
+        application::reportFailure(this, tr("The game's report cannot be shown: %1").arg(error));
 }
 
 void TPastGamesScreen::resumeChosen()
@@ -250,15 +257,15 @@ void TPastGamesScreen::resumeChosen()
     if (!chosen || !m_resume->isEnabled())
         return;
     if (aWindowAsksSomething(m_play)) {
-        application::reportFailure(this, QStringLiteral("The scoreboard is waiting for an answer in another "
-                                                        "window: answer it, then take up the game"));
+        application::reportFailure(
+            this, tr("The scoreboard is waiting for an answer in another window: answer it, then take up the game"));
         return;
     }
-    if (!leaveTheGameInPlay(m_play, this, QStringLiteral("Take up another game")))
+    if (!leaveTheGameInPlay(m_play, this, tr("Take up another game")))
         return;
     QString error;
     if (!m_play.onRecord().takeUp(chosen->summary.id, error)) {
-        application::reportFailure(this, QStringLiteral("The game cannot be taken up: ") + error);
+        application::reportFailure(this, tr("The game cannot be taken up: %1").arg(error));
         reload();
         return;
     }
@@ -275,14 +282,14 @@ void TPastGamesScreen::deleteChosen()
     if (!chosen || !m_delete->isEnabled())
         return;
     const journal::GameSummary game = chosen->summary;
-    const QString question = QStringLiteral("Delete the game %1, last played %2 (%3)? It cannot be brought back.")
+    const QString question = tr("Delete the game %1, last played %2 (%3)? It cannot be brought back.")
                                  .arg(gametexts::players(game.player1, game.player2),
                                       gametexts::dateAndTime(game.lastPlayed), gametexts::result(game));
     if (!application::confirm(this, question))
         return;
     QString error;
     if (!m_play.onRecord().remove(game.id, error))
-        application::reportFailure(this, QStringLiteral("The game cannot be deleted: ") + error);
+        application::reportFailure(this, tr("The game cannot be deleted: %1").arg(error));
     // A report of the game deleted goes with it.
     if (TReportScreen *report = m_reportWindow.made(); report && report->gameOnRecord() == game.id)
         report->close();
@@ -297,15 +304,15 @@ void TPastGamesScreen::setCompetitionOfChosen()
     const std::int64_t game = chosen->summary.id;
     const QString now = m_model->index(chosenRow(), PastGamesModel::competitionColumn).data().toString();
     const std::optional<QString> named =
-        application::askText(this, QStringLiteral("Competition"),
-                             QStringLiteral("The competition the game %1 counts for (none when empty):")
+        application::askText(this, tr("Competition"),
+                             tr("The competition the game %1 counts for (none when empty):")
                                  .arg(gametexts::players(chosen->summary.player1, chosen->summary.player2)),
                              now);
     if (!named)
         return;
     QString error;
     if (!m_play.leagues().setCompetition(game, named->simplified(), error))
-        application::reportFailure(this, QStringLiteral("The competition cannot be set: ") + error);
+        application::reportFailure(this, tr("The competition cannot be set: %1").arg(error));
     m_model->competitionChanged(game);
 }
 
@@ -314,6 +321,18 @@ void TPastGamesScreen::closeEvent(QCloseEvent *event)
     event->accept();
     if (m_over && m_over->isVisible())
         m_over->activateWindow();
+}
+
+void TPastGamesScreen::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The list and its note are made again in the language chosen, and the
+    // columns fitted to the words.
+    if (event->type() == QEvent::LanguageChange && m_model) {
+        m_model->languageChanged();
+        if (isVisible())
+            reload();
+    }
 }
 
 bool TPastGamesScreen::eventFilter(QObject *watched, QEvent *event)

@@ -76,11 +76,19 @@ int PastGamesModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : columnCount_;
 }
 
+void PastGamesModel::languageChanged()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount_ - 1);
+    if (!m_games.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount_ - 1));
+}
+
 QString PastGamesModel::state(const journal::Journal::Listed &listed) const
 {
     if (listed.keptInPlay)
-        return listed.summary.id == m_inPlay ? QStringLiteral("In play") : QStringLiteral("In play elsewhere");
-    return listed.summary.finished ? QStringLiteral("Finished") : QStringLiteral("Unfinished");
+        //: A game's state: kept in play by another scoreboard sharing the record.
+        return listed.summary.id == m_inPlay ? tr("In play") : tr("In play elsewhere");
+    return listed.summary.finished ? tr("Finished") : tr("Unfinished");
 }
 
 QVariant PastGamesModel::data(const QModelIndex &index, int role) const
@@ -98,7 +106,7 @@ QVariant PastGamesModel::data(const QModelIndex &index, int role) const
     case playersColumn:
         return gametexts::players(summary.player1, summary.player2);
     case resultColumn:
-        return gametexts::result(summary) + QStringLiteral(" (best of %1)").arg(scoring::bestof(summary.firstto));
+        return tr("%1 (best of %2)").arg(gametexts::result(summary), QString::number(scoring::bestof(summary.firstto)));
     case stateColumn:
         return state(*listed);
     case competitionColumn:
@@ -115,16 +123,20 @@ QList<giveway::Span> PastGamesModel::names(const QModelIndex &index) const
         return {};
     const journal::GameSummary &summary = listed->summary;
     // Each name as the texts hold it, set apart (GameTexts.h): from its
-    // opening marks, to be cut short inside them.
-    const auto nameAt = [](qsizetype from, const std::string &typed) {
+    // opening marks, to be cut short inside them, found where the language
+    // in use puts it.
+    const QString text = data(index, Qt::DisplayRole).toString();
+    const auto nameAt = [&text](qsizetype from, const std::string &typed) {
         const QString name = QString::fromStdString(typed);
-        return giveway::Span{from + names::marksBefore(name), name.size()};
+        const qsizetype at = text.indexOf(names::isolated(typed), from);
+        return at < 0 ? giveway::Span{from, 0} : giveway::Span{at + names::marksBefore(name), name.size()};
     };
-    const auto setApart = [](const std::string &typed) { return names::isolated(typed).size(); };
     switch (index.column()) {
-    case playersColumn: // "Ann v Bea"
-        return {nameAt(0, summary.player1), nameAt(setApart(summary.player1) + 3, summary.player2)};
-    case resultColumn: // "Ann won 3–1" once finished, its winner first; figures alone before
+    case playersColumn: { // "Ann v Bea"
+        const giveway::Span first = nameAt(0, summary.player1);
+        return {first, nameAt(first.from + first.length, summary.player2)};
+    }
+    case resultColumn: // "Ann won 3–1" once finished; figures alone before
         if (!summary.finished)
             return {};
         return {nameAt(0, summary.p1frames > summary.p2frames ? summary.player1 : summary.player2)};
@@ -139,15 +151,15 @@ QVariant PastGamesModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case playedColumn:
-        return QStringLiteral("Last played");
+        return tr("Last played");
     case playersColumn:
-        return QStringLiteral("Players");
+        return tr("Players");
     case resultColumn:
-        return QStringLiteral("Result");
+        return tr("Result");
     case stateColumn:
-        return QStringLiteral("State");
+        return tr("State");
     case competitionColumn:
-        return QStringLiteral("Competition");
+        return tr("Competition");
     default:
         return {};
     }

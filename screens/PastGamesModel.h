@@ -32,6 +32,8 @@ public:
     void updateGameInPlay(const journal::GameSummary &now);
     // A game's competition has changed: read again.
     void competitionChanged(std::int64_t game);
+    // Another language is in use: every text is made again in it.
+    void languageChanged();
 
     const journal::Journal::Listed *game(int row) const;
     int rowOf(std::int64_t id) const;

@@ -26,30 +26,33 @@ QString resultOf(const league::PlayedGame &game)
 {
     const QString frames = gametexts::pair(game.framesFor, game.framesAgainst);
     if (!game.finished)
-        return frames + QStringLiteral(", unfinished");
+        return TPlayerPage::tr("%1, unfinished").arg(frames);
     if (game.won)
-        return QStringLiteral("Won ") + frames;
-    return (game.framesFor == game.framesAgainst ? QStringLiteral("Drawn ") : QStringLiteral("Lost ")) + frames;
+        return TPlayerPage::tr("Won %1").arg(frames);
+    return (game.framesFor == game.framesAgainst ? TPlayerPage::tr("Drawn %1") : TPlayerPage::tr("Lost %1"))
+        .arg(frames);
+}
+
+// Figures with one decimal, written with a point in every language, as the
+// scores are.
+QString decimal(double value)
+{
+    return QString::number(value, 'f', 1);
 }
 
 QString figuresOf(const league::PlayerRecord &player)
 {
+    const auto whole = [](long long value) { return QString::number(value); };
     QStringList lines;
-    lines << QStringLiteral("Played %1, won %2 · frames won %3, lost %4 · %5 points")
-                 .arg(player.played)
-                 .arg(player.won)
-                 .arg(player.framesWon)
-                 .arg(player.framesLost)
-                 .arg(player.points);
-    lines << QStringLiteral("Highest break %1 · breaks of 50+: %2, of 100+: %3 · average break of 10+: %4")
-                 .arg(player.highestBreak)
-                 .arg(player.breaks50)
-                 .arg(player.breaks100)
-                 .arg(player.averageBreak, 0, 'f', 1);
-    lines << QStringLiteral("Fouls per frame %1 · points given away per frame %2 · average frame %3")
-                 .arg(player.foulsPerFrame, 0, 'f', 1)
-                 .arg(player.foulPointsPerFrame, 0, 'f', 1)
-                 .arg(report::duration(player.averageFrameTime));
+    lines << TPlayerPage::tr("Played %1, won %2 \u00b7 frames won %3, lost %4 \u00b7 %5 points")
+                 .arg(whole(player.played), whole(player.won), whole(player.framesWon), whole(player.framesLost),
+                      whole(player.points));
+    lines << TPlayerPage::tr("Highest break %1 \u00b7 breaks of 50+: %2, of 100+: %3 \u00b7 average break of 10+: %4")
+                 .arg(whole(player.highestBreak), whole(player.breaks50), whole(player.breaks100),
+                      decimal(player.averageBreak));
+    lines << TPlayerPage::tr("Fouls per frame %1 \u00b7 points given away per frame %2 \u00b7 average frame %3")
+                 .arg(decimal(player.foulsPerFrame), decimal(player.foulPointsPerFrame),
+                      report::duration(player.averageFrameTime));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -57,7 +60,7 @@ QString figuresOf(const league::PlayerRecord &player)
 
 TPlayerPage::TPlayerPage(Game &game, OnCall<TReportScreen> &report) : m_play(game), m_report(report)
 {
-    recordwindows::makeWindow(this, "PlayerPage", QStringLiteral("Player"));
+    recordwindows::makeWindow(this, "PlayerPage", nullptr);
 
     m_name = new QLabel(this);
     m_name->setObjectName(QStringLiteral("playername"));
@@ -71,9 +74,7 @@ TPlayerPage::TPlayerPage(Game &game, OnCall<TReportScreen> &report) : m_play(gam
     m_figures->setTextFormat(Qt::PlainText);
     m_figures->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    m_games = recordwindows::table(this, "playergames",
-                                   {QStringLiteral("Played"), QStringLiteral("Opponent"), QStringLiteral("Result"),
-                                    QStringLiteral("Highest break"), QStringLiteral("Competition")});
+    m_games = recordwindows::table(this, "playergames", {});
     // A double-click, or Enter, on a game opens its report.
     connect(m_games, &QTableWidget::activated, this, &TPlayerPage::reportOfChosen);
     m_chart = new BreakChart(this);
@@ -93,6 +94,17 @@ TPlayerPage::TPlayerPage(Game &game, OnCall<TReportScreen> &report) : m_play(gam
     layout->addLayout(buttons);
     resize(1000, 560);
     splitter->setSizes({560, 440});
+
+    recordwindows::keepTranslated(this, [this] {
+        m_games->setColumnCount(5);
+        m_games->setHorizontalHeaderLabels(
+            {tr("Played"), tr("Opponent"), tr("Result"), tr("Highest break"), tr("Competition")});
+        // The words made from the player's record, in the language chosen.
+        if (!m_key.empty()) {
+            const league::PlayerPage shown = m_page;
+            display(shown);
+        }
+    });
 }
 
 bool TPlayerPage::showPlayer(const std::string &key, const QWidget *over, QString &error)
@@ -100,7 +112,7 @@ bool TPlayerPage::showPlayer(const std::string &key, const QWidget *over, QStrin
     const std::optional<league::PlayerPage> page = m_play.leagues().player(key, error);
     if (!page) {
         if (error.isEmpty())
-            error = QStringLiteral("the player is no longer on record");
+            error = tr("the player is no longer on record");
         return false;
     }
     m_key = key;
@@ -115,7 +127,7 @@ void TPlayerPage::display(const league::PlayerPage &page)
     m_page = page;
     const league::PlayerRecord &player = page.record;
     m_name->setText(PlayersModel::shownName(player));
-    setWindowTitle(QStringLiteral("The Cuetally - ") + QString::fromStdString(player.name));
+    setWindowTitle(recordwindows::title(QString::fromStdString(player.name)));
     m_figures->setText(figuresOf(player));
 
     std::vector<QStringList> rows;
@@ -139,7 +151,7 @@ void TPlayerPage::reportOfChosen()
         return;
     QString error;
     if (!m_report.window().showGameOnRecord(m_page.games[std::size_t(row)].game, this, error))
-        application::reportFailure(this, QStringLiteral("The game's report cannot be shown: ") + error);
+        application::reportFailure(this, tr("The game's report cannot be shown: %1").arg(error));
 }
 
 void TPlayerPage::savePdf()

@@ -40,12 +40,11 @@ QStringList splittable(const league::PlayerRecord &player)
 
 TPlayersScreen::TPlayersScreen(Game &game, OnCall<TPlayerPage> &page) : m_play(game), m_page(page)
 {
-    recordwindows::makeWindow(this, "PlayersScreen", QStringLiteral("Players"));
+    recordwindows::makeWindow(this, "PlayersScreen", QT_TRANSLATE_NOOP("RecordWindows", "Players"));
 
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("playersFilter"));
-    m_filter->setPlaceholderText(QStringLiteral("Find a player"));
-    m_filter->setAccessibleName(QStringLiteral("Find a player"));
+
     m_filter->setClearButtonEnabled(true);
     m_note = new QLabel(this);
     m_note->setObjectName(QStringLiteral("playersnote"));
@@ -78,10 +77,20 @@ TPlayersScreen::TPlayersScreen(Game &game, OnCall<TPlayerPage> &page) : m_play(g
     // A double-click, or Enter, on a player opens their page.
     connect(m_list, &QTableView::activated, this, &TPlayersScreen::openChosen);
 
-    m_openButton = recordwindows::button(this, "openPlayerButton", QStringLiteral("&Open…"));
-    m_mergeButton = recordwindows::button(this, "mergePlayersButton", QStringLiteral("&Merge…"));
-    m_splitButton = recordwindows::button(this, "splitPlayerButton", QStringLiteral("&Split…"));
-    QPushButton *close = recordwindows::button(this, "closebutton", QStringLiteral("&Close"));
+    m_openButton = recordwindows::button(this, "openPlayerButton", QString());
+    m_mergeButton = recordwindows::button(this, "mergePlayersButton", QString());
+    m_splitButton = recordwindows::button(this, "splitPlayerButton", QString());
+    QPushButton *close = recordwindows::button(this, "closebutton", QString());
+    recordwindows::keepTranslated(this, [this, close] {
+        m_filter->setPlaceholderText(tr("Find a player"));
+        m_filter->setAccessibleName(tr("Find a player"));
+        m_openButton->setText(tr("&Open…"));
+        //: Counts several spellings of a name as one player.
+        m_mergeButton->setText(tr("&Merge…"));
+        //: Counts a spelling merged into a player as a player of its own again.
+        m_splitButton->setText(tr("&Split…"));
+        close->setText(tr("&Close"));
+    });
     connect(m_openButton, &QPushButton::clicked, this, &TPlayersScreen::openChosen);
     connect(m_mergeButton, &QPushButton::clicked, this, &TPlayersScreen::mergeChosen);
     connect(m_splitButton, &QPushButton::clicked, this, &TPlayersScreen::splitChosen);
@@ -113,6 +122,17 @@ void TPlayersScreen::open(QWidget *over)
     m_list->setFocus();
 }
 
+void TPlayersScreen::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The headers, the note and the figures' words in the language chosen.
+    if (event->type() == QEvent::LanguageChange && m_model) {
+        emit m_model->headerDataChanged(Qt::Horizontal, 0, m_model->columnCount() - 1);
+        if (isVisible())
+            reload();
+    }
+}
+
 void TPlayersScreen::reload()
 {
     const QList<int> before = chosenRows();
@@ -124,10 +144,9 @@ void TPlayersScreen::reload()
     QString error;
     std::vector<league::PlayerRecord> players = m_play.leagues().players(error);
     if (!error.isEmpty())
-        m_note->setText(QStringLiteral("The games on record cannot be read: ") + error);
+        m_note->setText(tr("The games on record cannot be read: %1").arg(error));
     else
-        m_note->setText(players.size() == 1 ? QStringLiteral("1 player")
-                                            : QStringLiteral("%1 players").arg(players.size()));
+        m_note->setText(players.size() == 1 ? tr("1 player") : tr("%n players", nullptr, int(players.size())));
     m_model->setPlayers(std::move(players));
     m_list->resizeColumnsToContents();
     choose(chosenKey);
@@ -183,7 +202,7 @@ void TPlayersScreen::openChosen()
         return;
     QString error;
     if (!m_page.window().showPlayer(chosen->key, this, error))
-        application::reportFailure(this, QStringLiteral("The player's page cannot be shown: ") + error);
+        application::reportFailure(this, tr("The player's page cannot be shown: %1").arg(error));
 }
 
 void TPlayersScreen::mergeChosen()
@@ -207,14 +226,13 @@ void TPlayersScreen::mergeChosen()
             if (!offered.contains(QString::fromStdString(spelling)))
                 offered << QString::fromStdString(spelling);
     const std::optional<QString> named = application::askName(
-        this, QStringLiteral("Merge players"),
-        QStringLiteral("Count %1 as one player, named:").arg(names.join(QStringLiteral(", "))), offered);
+        this, tr("Merge players"), tr("Count %1 as one player, named:").arg(names.join(QStringLiteral(", "))), offered);
     if (!named)
         return;
     QString error;
     const std::optional<std::string> into = m_play.leagues().merge(keys, *named, error);
     if (!into) {
-        application::reportFailure(this, QStringLiteral("The players cannot be merged: ") + error);
+        application::reportFailure(this, tr("The players cannot be merged: %1").arg(error));
         return;
     }
     reload();
@@ -232,15 +250,14 @@ void TPlayersScreen::splitChosen()
     if (spellings.isEmpty())
         return;
     const std::optional<int> taken = application::askChoice(
-        this, QStringLiteral("Split a spelling off"),
-        QStringLiteral("Count as a player of its own the spelling of %1:").arg(QString::fromStdString(chosen->name)),
-        spellings);
+        this, tr("Split a spelling off"),
+        tr("Count as a player of its own the spelling of %1:").arg(QString::fromStdString(chosen->name)), spellings);
     if (!taken)
         return;
     const std::string key = chosen->key;
     QString error;
     if (!m_play.leagues().split(spellings[*taken], error))
-        application::reportFailure(this, QStringLiteral("The spelling cannot be split off: ") + error);
+        application::reportFailure(this, tr("The spelling cannot be split off: %1").arg(error));
     reload();
     choose(key);
 }

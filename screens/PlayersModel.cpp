@@ -1,5 +1,7 @@
 #include "PlayersModel.h"
 
+#include <QCoreApplication>
+
 #include "GameTexts.h"
 #include "Isolated.h"
 #include "PlainText.h"
@@ -57,7 +59,9 @@ QString withSpellings(const league::PlayerRecord &player, QString (*write)(const
             others << write(spelling);
     if (others.isEmpty())
         return QString::fromStdString(own);
-    return QStringLiteral("%1 (also %2)").arg(write(own), others.join(QStringLiteral(", ")));
+    //: A player with the other spellings of their name merged into them.
+    return QCoreApplication::translate("PlayersModel", "%1 (also %2)")
+        .arg(write(own), others.join(QStringLiteral(", ")));
 }
 
 QString asTyped(const std::string &name)
@@ -162,9 +166,25 @@ QVariant PlayersModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     static const char *const headers[columnCount_] = {
-        "Player",      "Played",           "Won",           "Frames won", "Frames lost",
-        "Points",      "Highest break",    "50+",           "100+",       "Average break (10+)",
-        "Fouls/frame", "Given away/frame", "Average frame", "Last game",
+        QT_TR_NOOP("Player"),
+        //: A column: the games a player played.
+        QT_TR_NOOP("Played"),
+        //: A column: the games a player won.
+        QT_TR_NOOP("Won"),
+        QT_TR_NOOP("Frames won"),
+        QT_TR_NOOP("Frames lost"),
+        QT_TR_NOOP("Points"),
+        QT_TR_NOOP("Highest break"),
+        //: A column: the breaks of 50 points or more.
+        QT_TR_NOOP("50+"),
+        //: A column: the breaks of 100 points or more.
+        QT_TR_NOOP("100+"),
+        QT_TR_NOOP("Average break (10+)"),
+        QT_TR_NOOP("Fouls/frame"),
+        //: A column: the points a player gave away by fouls, per frame.
+        QT_TR_NOOP("Given away/frame"),
+        QT_TR_NOOP("Average frame"),
+        QT_TR_NOOP("Last game"),
     };
-    return section >= 0 && section < columnCount_ ? QString::fromLatin1(headers[section]) : QVariant();
+    return section >= 0 && section < columnCount_ ? tr(headers[section]) : QVariant();
 }

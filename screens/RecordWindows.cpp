@@ -1,6 +1,7 @@
 #include "RecordWindows.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -12,11 +13,54 @@
 
 namespace recordwindows {
 
-void makeWindow(QWidget *window, const char *objectName, const QString &title)
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("RecordWindows", text);
+}
+
+// Runs its setter as the window it watches is told of another language.
+class Retranslator : public QObject
+{
+public:
+    Retranslator(QWidget *window, std::function<void()> setTexts) : QObject(window), m_setTexts(std::move(setTexts))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::LanguageChange)
+            m_setTexts();
+        return false;
+    }
+
+private:
+    std::function<void()> m_setTexts;
+};
+
+} // namespace
+
+QString title(const QString &what)
+{
+    //: A window's title: the program's name, then the window's.
+    return QCoreApplication::translate("RecordWindows", "%1 - %2").arg(QStringLiteral("The Cuetally"), what);
+}
+
+void keepTranslated(QWidget *window, std::function<void()> setTexts)
+{
+    setTexts();
+    new Retranslator(window, std::move(setTexts));
+}
+
+void makeWindow(QWidget *window, const char *objectName, const char *title)
 {
     window->setObjectName(QString::fromLatin1(objectName));
     window->setWindowFlag(Qt::Window);
-    window->setWindowTitle(QStringLiteral("The Cuetally - ") + title);
+    if (title)
+        keepTranslated(window, [window, title] { window->setWindowTitle(recordwindows::title(translated(title))); });
     window->setAttribute(Qt::WA_QuitOnClose, false);
     auto *escape = new QAction(window);
     escape->setObjectName(QStringLiteral("closeOnEscape"));
@@ -35,9 +79,14 @@ QPushButton *button(QWidget *parent, const char *objectName, const QString &capt
 
 QHBoxLayout *saveButtons(QWidget *window, const std::function<void()> &savePdf, const std::function<void()> &saveCsv)
 {
-    QPushButton *pdf = button(window, "savePdfButton", QStringLiteral("Save &PDF…"));
-    QPushButton *csv = button(window, "saveCsvButton", QStringLiteral("Save &CSV…"));
-    QPushButton *close = button(window, "closebutton", QStringLiteral("&Close"));
+    QPushButton *pdf = button(window, "savePdfButton", QString());
+    QPushButton *csv = button(window, "saveCsvButton", QString());
+    QPushButton *close = button(window, "closebutton", QString());
+    keepTranslated(window, [pdf, csv, close] {
+        pdf->setText(QCoreApplication::translate("RecordWindows", "Save &PDF…"));
+        csv->setText(QCoreApplication::translate("RecordWindows", "Save &CSV…"));
+        close->setText(QCoreApplication::translate("RecordWindows", "&Close"));
+    });
     QObject::connect(pdf, &QPushButton::clicked, window, savePdf);
     QObject::connect(csv, &QPushButton::clicked, window, saveCsv);
     QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
@@ -88,9 +137,8 @@ void save(QWidget *over, const Kind &kind, const QString &name, const Writer &wr
     QString offered;
     for (const QChar letter : name)
         offered += letter.isLetterOrNumber() ? letter : QChar(QLatin1Char('-'));
-    const std::optional<QString> file =
-        application::askFileToSave(over, QString::fromLatin1(kind.caption), QString::fromLatin1(kind.filter),
-                                   offered + QString::fromLatin1(kind.extension));
+    const std::optional<QString> file = application::askFileToSave(
+        over, translated(kind.caption), translated(kind.filter), offered + QString::fromLatin1(kind.extension));
     if (!file)
         return;
     // The writer's reason names the file already ("FILE cannot be written:

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -16,10 +17,18 @@ class QWidget;
 
 namespace recordwindows {
 
-// A resizable window of its own, named and titled "The Cuetally - TITLE",
-// which holds up no other, leaves the program running when closed, and
-// closes with Escape as with its "Close".
-void makeWindow(QWidget *window, const char *objectName, const QString &title);
+// A resizable window of its own, named and titled "The Cuetally - TITLE"
+// (the title translated from QT_TRANSLATE_NOOP("RecordWindows", ...); none
+// for a window that titles itself), which holds up no other, leaves the
+// program running when closed, and closes with Escape as with its "Close".
+void makeWindow(QWidget *window, const char *objectName, const char *title);
+
+// "The Cuetally - WHAT": the program's name as it is in every language.
+QString title(const QString &what);
+
+// Sets texts in the language in use, now and again each time another is
+// chosen, as a Form's keepTranslated does for the windows that are not one.
+void keepTranslated(QWidget *window, std::function<void()> setTexts);
 
 QPushButton *button(QWidget *parent, const char *objectName, const QString &caption);
 
@@ -40,8 +49,10 @@ struct Kind
     const char *filter;
     const char *extension;
 };
-inline constexpr Kind pdf{"Save as PDF", "PDF files (*.pdf)", ".pdf"};
-inline constexpr Kind csv{"Save as CSV", "CSV files (*.csv)", ".csv"};
+inline constexpr Kind pdf{QT_TRANSLATE_NOOP("RecordWindows", "Save as PDF"),
+                          QT_TRANSLATE_NOOP("RecordWindows", "PDF files (*.pdf)"), ".pdf"};
+inline constexpr Kind csv{QT_TRANSLATE_NOOP("RecordWindows", "Save as CSV"),
+                          QT_TRANSLATE_NOOP("RecordWindows", "CSV files (*.csv)"), ".csv"};
 
 // Asks where to save, offering a file named after what is saved, then
 // writes there; a file that cannot be written is reported over the window.

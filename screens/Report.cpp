@@ -99,7 +99,7 @@ void setText(QLabel *label, const QString &text)
 
 TReportScreen::TReportScreen(Game &game) : m_play(game)
 {
-    recordwindows::makeWindow(this, "ReportScreen", QStringLiteral("Report"));
+    recordwindows::makeWindow(this, "ReportScreen", QT_TRANSLATE_NOOP("RecordWindows", "Report"));
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(buildTables());
@@ -120,6 +120,25 @@ TReportScreen::TReportScreen(Game &game) : m_play(game)
     connect(&m_readAgain, &QTimer::timeout, this, &TReportScreen::readGameInPlay);
 
     connect(&m_play, &Game::changed, this, &TReportScreen::gameChanged);
+
+    recordwindows::keepTranslated(this, [this] {
+        m_breaks->setColumnCount(4);
+        m_breaks->setHorizontalHeaderLabels({tr("Frame"), tr("Player"), tr("Break"), tr("Made at")});
+    });
+}
+
+void TReportScreen::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The words made from the game, the frames' headers and the chart's
+    // times among them, are made again in the language chosen.
+    if (event->type() == QEvent::LanguageChange) {
+        showHeader();
+        showFrames();
+        showBreaks();
+        showChosenFrame();
+        m_chart->update();
+    }
 }
 
 QWidget *TReportScreen::buildHeader()
@@ -153,9 +172,7 @@ QWidget *TReportScreen::buildTables()
     connect(m_frames, &QTableWidget::currentCellChanged, this, [this] { showChosenFrame(); });
     m_legend = label(side, "reportlegend");
     m_breaksTitle = label(side, "reportbreakstitle");
-    m_breaks =
-        table(side, "reportbreaks",
-              {QStringLiteral("Frame"), QStringLiteral("Player"), QStringLiteral("Break"), QStringLiteral("Made at")});
+    m_breaks = table(side, "reportbreaks", {});
     // A break chosen shows its frame.
     connect(m_breaks, &QTableWidget::currentCellChanged, this, [this](int row) {
         const std::vector<record::Break> listed = m_game.breaksOf(listedBreak);
@@ -256,13 +273,14 @@ void TReportScreen::readGameInPlay()
 void TReportScreen::showInPlay(const scoring::Board &board)
 {
     if (board.phase == scoring::Phase::nogame) {
-        setText(m_names, QStringLiteral("No game in play"));
+        setText(m_names, tr("No game in play"));
         setText(m_result, {});
         return;
     }
     setText(m_names, gametexts::players(board.players[0].name, board.players[1].name));
-    const QString state = board.phase == scoring::Phase::gameover ? QString() : QStringLiteral("In play: ");
-    setText(m_result, state + gametexts::result(board) + QStringLiteral(" \u00b7 best of %1").arg(board.bestof));
+    const QString result =
+        board.phase == scoring::Phase::gameover ? tr("%1 \u00b7 best of %2") : tr("In play: %1 \u00b7 best of %2");
+    setText(m_result, result.arg(gametexts::result(board), QString::number(board.bestof)));
 }
 
 void TReportScreen::display(record::Game game)
@@ -291,7 +309,7 @@ void TReportScreen::showHeader()
         showInPlay(m_play.board());
     if (game.frames.empty()) {
         if (!m_followsPlay) {
-            setText(m_names, QStringLiteral("No frame played"));
+            setText(m_names, gametexts::noFramePlayed());
             setText(m_result, {});
         }
         setText(m_when, {});
@@ -300,46 +318,42 @@ void TReportScreen::showHeader()
     }
     if (!m_followsPlay) {
         setText(m_names, gametexts::players(game.names[0], game.names[1]));
-        const QString state = game.finished ? QString() : QStringLiteral("Unfinished: ");
-        setText(m_result, state + gametexts::result(game) + QStringLiteral(" \u00b7 best of %1").arg(game.bestof));
+        const QString result = game.finished ? tr("%1 \u00b7 best of %2") : tr("Unfinished: %1 \u00b7 best of %2");
+        setText(m_result, result.arg(gametexts::result(game), QString::number(game.bestof)));
     }
-    QString when = gametexts::dayAndSpan(game.started, game.lastPlayed) + QStringLiteral(" \u00b7 ")
-                 + report::duration(game.lastPlayed - game.started);
+    // The day and the times, the length, and the average frame: each in its
+    // own words, set apart by dots.
+    const QString dot = QStringLiteral(" \u00b7 ");
+    QStringList when{gametexts::dayAndSpan(game.started, game.lastPlayed),
+                     report::duration(game.lastPlayed - game.started)};
     if (const std::int64_t average = game.averageFrameLength(); average > 0)
-        when += QStringLiteral(" \u00b7 average frame ") + report::duration(average);
-    setText(m_when, when);
+        when << tr("average frame %1").arg(report::duration(average));
+    setText(m_when, when.join(dot));
     // A handicap first: the points every frame after the first began from.
-    QString totals = game.handicapped()
-                       ? QStringLiteral("Starts %1 \u00b7 ").arg(gametexts::pair(game.starts[0], game.starts[1]))
-                       : QString();
-    totals += QStringLiteral("Points %1 \u00b7 highest breaks %2 \u00b7 fouls %3 (%4 points)")
-                  .arg(gametexts::pair(game.totalPoints[0], game.totalPoints[1]),
-                       gametexts::pair(game.highestBreak[0], game.highestBreak[1]),
-                       gametexts::pair(game.fouls[0], game.fouls[1]),
+    QStringList totals;
+    if (game.handicapped())
+        totals << tr("Starts %1").arg(gametexts::pair(game.starts[0], game.starts[1]));
+    totals << tr("Points %1").arg(gametexts::pair(game.totalPoints[0], game.totalPoints[1]))
+           << tr("highest breaks %1").arg(gametexts::pair(game.highestBreak[0], game.highestBreak[1]))
+           << tr("fouls %1 (%2 points)")
+                  .arg(gametexts::pair(game.fouls[0], game.fouls[1]),
                        gametexts::pair(game.foulPoints[0], game.foulPoints[1]));
     // Misses and Play Again where there were any.
-    const auto addIfAny = [&totals](const char *what, const std::array<std::int16_t, 2> &figures) {
-        if (figures[0] != 0 || figures[1] != 0)
-            totals += QStringLiteral(" \u00b7 %1 %2").arg(QLatin1String(what), gametexts::pair(figures[0], figures[1]));
-    };
-    addIfAny("misses", game.misses);
-    addIfAny("Play Again", game.playedAgain);
-    setText(m_totals, totals);
+    if (game.misses[0] != 0 || game.misses[1] != 0)
+        totals << tr("misses %1").arg(gametexts::pair(game.misses[0], game.misses[1]));
+    if (game.playedAgain[0] != 0 || game.playedAgain[1] != 0)
+        //: How often each player was asked to play again after a foul.
+        totals << tr("Play Again %1").arg(gametexts::pair(game.playedAgain[0], game.playedAgain[1]));
+    setText(m_totals, totals.join(dot));
 }
 
 void TReportScreen::showFrames()
 {
     const record::Game &game = m_game;
-    const QStringList columns{QStringLiteral("Frame"),
-                              name(game, 1),
-                              name(game, 2),
-                              QStringLiteral("Winner"),
-                              QStringLiteral("Highest breaks"),
-                              QStringLiteral("Fouls"),
-                              QStringLiteral("Misses"),
-                              QStringLiteral("Play Again"),
-                              QStringLiteral("Started"),
-                              QStringLiteral("Length")};
+    const QStringList columns{tr("Frame"), name(game, 1), name(game, 2), tr("Winner"), tr("Highest breaks"),
+                              tr("Fouls"), tr("Misses"),
+                              //: A column: how often each player was asked to play again after a foul.
+                              tr("Play Again"), tr("Started"), tr("Length")};
     m_frames->setColumnCount(int(columns.size()));
     for (int column = 0; column < int(columns.size()); ++column) {
         QTableWidgetItem *header = m_frames->horizontalHeaderItem(column);
@@ -359,9 +373,10 @@ void TReportScreen::showFrames()
         if (frame.winner != 0)
             winner = name(game, frame.winner);
         else if (frame.ended != 0)
-            winner = QStringLiteral("on the black");
+            //: A frame's winner, while a level frame waits for its re-spotted black.
+            winner = tr("on the black");
         else
-            winner = m_followsPlay ? QStringLiteral("in play") : QStringLiteral("unfinished");
+            winner = m_followsPlay ? tr("in play") : tr("unfinished");
         if (frame.ended == 0)
             length = game.lastPlayed - frame.started;
         setCell(m_frames, row, 0, QString::number(frame.number), Qt::AlignRight);
@@ -383,8 +398,8 @@ void TReportScreen::showFrames()
 void TReportScreen::showBreaks()
 {
     const std::vector<record::Break> listed = m_game.breaksOf(listedBreak);
-    setText(m_breaksTitle, listed.empty() ? QStringLiteral("No breaks of %1 and over").arg(listedBreak)
-                                          : QStringLiteral("Breaks of %1 and over").arg(listedBreak));
+    setText(m_breaksTitle, listed.empty() ? tr("No breaks of %1 and over").arg(listedBreak)
+                                          : tr("Breaks of %1 and over").arg(listedBreak));
     m_breaks->setRowCount(int(listed.size()));
     for (std::size_t index = 0; index < listed.size(); ++index) {
         const record::Break &made = listed[index];
@@ -412,15 +427,19 @@ void TReportScreen::showChosenFrame()
         return;
     }
     const record::Frame &frame = m_game.frames[std::size_t(row)];
-    QString state;
-    if (frame.winner != 0)
-        state = QStringLiteral("won by %1 in %2%3")
-                    .arg(names::isolated(name(m_game, frame.winner)), report::duration(frame.length()),
-                         report::howWon(frame));
-    else if (frame.ended != 0)
-        state = QStringLiteral("level, to be settled on the black");
-    else
-        state = m_followsPlay ? QStringLiteral("in play") : QStringLiteral("unfinished");
-    setText(m_chartTitle, QStringLiteral("Frame %1: %2").arg(frame.number).arg(state));
+    QString title;
+    if (frame.winner != 0) {
+        const QString number = QString::number(frame.number);
+        const QString winner = names::isolated(name(m_game, frame.winner));
+        const QString length = report::duration(frame.length());
+        const QString how = report::wonOn(frame);
+        title = how.isEmpty() ? tr("Frame %1: won by %2 in %3").arg(number, winner, length)
+                              : tr("Frame %1: won by %2 in %3, %4").arg(number, winner, length, how);
+    } else if (frame.ended != 0) {
+        title = tr("Frame %1: level, to be settled on the black").arg(frame.number);
+    } else {
+        title = (m_followsPlay ? tr("Frame %1: in play") : tr("Frame %1: unfinished")).arg(frame.number);
+    }
+    setText(m_chartTitle, title);
     m_chart->setFrame(frame, m_game.names);
 }

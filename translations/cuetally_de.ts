@@ -2,6 +2,602 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BreakChart</name>
+    <message>
+        <source>Highest break per game</source>
+        <translation>Höchstes Break je Spiel</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>Keine Spiele</translation>
+    </message>
+</context>
+<context>
+    <name>FrameMarks</name>
+    <message>
+        <source>broke off</source>
+        <extracomment>A mark on a frame&apos;s score: this player broke off.</extracomment>
+        <translation>hat angestoßen</translation>
+    </message>
+    <message>
+        <source>conceded or awarded</source>
+        <extracomment>A mark on a frame&apos;s score: the frame was won by a concession or awarded.</extracomment>
+        <translation>aufgegeben oder zugesprochen</translation>
+    </message>
+    <message>
+        <source>on the re-spotted black</source>
+        <extracomment>A mark on a frame&apos;s score: the frame was won on the re-spotted black.</extracomment>
+        <translation>auf der neu aufgesetzten Schwarzen</translation>
+    </message>
+</context>
+<context>
+    <name>GameTexts</name>
+    <message>
+        <source>%1, frame %2 at %3</source>
+        <extracomment>Where an unfinished game stands: the frames won, then the frame in play and its scores.</extracomment>
+        <translation>%1, Frame %2 bei %3</translation>
+    </message>
+    <message>
+        <source>%1 won %2</source>
+        <translation>%1 gewann %2</translation>
+    </message>
+    <message>
+        <source>%1 v %2</source>
+        <extracomment>The players of a game: &quot;Ann Carter v Bea Lindqvist&quot;.</extracomment>
+        <translation>%1 gegen %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A day, then the times of day of a game on it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>No frame played</source>
+        <translation>Kein Frame gespielt</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueExports</name>
+    <message>
+        <source>unfinished</source>
+        <extracomment>A player&apos;s game in their record: not finished.</extracomment>
+        <translation>nicht beendet</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>gewonnen</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>verloren</translation>
+    </message>
+    <message>
+        <source>%1 (drawn)</source>
+        <extracomment>A result in the league: the players and their frames, level.</extracomment>
+        <translation>%1 (unentschieden)</translation>
+    </message>
+    <message>
+        <source>%1 (unfinished)</source>
+        <translation>%1 (nicht beendet)</translation>
+    </message>
+    <message>
+        <source>%1 points a win, %2 a draw, %3 a loss</source>
+        <translation>%1 Punkte für einen Sieg, %2 für ein Unentschieden, %3 für eine Niederlage</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <extracomment>Nothing to list under a heading.</extracomment>
+        <translation>Keine.</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <extracomment>The standings&apos; columns, short: the place, the player, played, won, drawn, lost, frames for, frames against, the difference, the points, the highest break.</extracomment>
+        <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>Short for &quot;played&quot;, a column of the standings.</extracomment>
+        <translation>Sp</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <extracomment>Short for &quot;won&quot;, a column of the standings.</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>Short for &quot;drawn&quot;, a column of the standings.</extracomment>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <extracomment>Short for &quot;lost&quot;, a column of the standings.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <extracomment>Short for &quot;frames for&quot;, a column of the standings.</extracomment>
+        <translation>F+</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <extracomment>Short for &quot;frames against&quot;, a column of the standings.</extracomment>
+        <translation>F−</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <extracomment>Short for &quot;frame difference&quot;, a column of the standings.</extracomment>
+        <translation>Diff.</translation>
+    </message>
+    <message>
+        <source>Pts</source>
+        <extracomment>Short for &quot;points&quot;, a column of the standings.</extracomment>
+        <translation>Pkt.</translation>
+    </message>
+    <message>
+        <source>HB</source>
+        <extracomment>Short for &quot;highest break&quot;, a column.</extracomment>
+        <translation>HB</translation>
+    </message>
+    <message>
+        <source>No game counted yet.</source>
+        <translation>Noch kein Spiel gewertet.</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>The column of the games&apos; numbers on record.</extracomment>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Breaks of 50 or more</source>
+        <translation>Breaks ab 50</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>League table</source>
+        <translation>Ligatabelle</translation>
+    </message>
+    <message>
+        <source>Player&apos;s record</source>
+        <translation>Bilanz des Spielers</translation>
+    </message>
+    <message>
+        <source>Also written: %1</source>
+        <extracomment>The other spellings of a player&apos;s name merged into their record.</extracomment>
+        <translation>Auch geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Games played (won)</source>
+        <translation>Gespielte Spiele (gewonnen)</translation>
+    </message>
+    <message>
+        <source>Frames won and lost</source>
+        <translation>Frames gewonnen und verloren</translation>
+    </message>
+    <message>
+        <source>Points scored</source>
+        <translation>Erzielte Punkte</translation>
+    </message>
+    <message>
+        <source>Highest break</source>
+        <translation>Höchstes Break</translation>
+    </message>
+    <message>
+        <source>Breaks of 50+ (100+)</source>
+        <translation>Breaks ab 50 (ab 100)</translation>
+    </message>
+    <message>
+        <source>Average break of 10+</source>
+        <translation>Durchschnittliches Break ab 10</translation>
+    </message>
+    <message>
+        <source>Fouls a frame</source>
+        <translation>Fouls je Frame</translation>
+    </message>
+    <message>
+        <source>Points given away a frame</source>
+        <translation>Abgegebene Punkte je Frame</translation>
+    </message>
+    <message>
+        <source>Average frame</source>
+        <translation>Durchschnittlicher Frame</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Frames</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Wettbewerb</translation>
+    </message>
+    <message>
+        <source>League table: %1</source>
+        <translation>Ligatabelle: %1</translation>
+    </message>
+    <message>
+        <source>Player&apos;s record: %1</source>
+        <translation>Bilanz des Spielers: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Leagues</name>
+    <message>
+        <source>No player of that name is on record.</source>
+        <translation>Kein Spieler dieses Namens ist gespeichert.</translation>
+    </message>
+    <message>
+        <source>A name to merge is needed.</source>
+        <translation>Ein Name zum Zusammenführen wird benötigt.</translation>
+    </message>
+    <message>
+        <source>The setup&apos;s names for players not named stand for no one, and are not merged.</source>
+        <translation>Die Platzhalternamen der Einrichtung für unbenannte Spieler stehen für niemanden und werden nicht zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be merged into a player merged into it.</source>
+        <translation>„%1“ kann nicht mit einem Spieler zusammengeführt werden, der bereits in „%1“ aufgegangen ist.</translation>
+    </message>
+    <message>
+        <source>A name for the player is needed</source>
+        <translation>Ein Name für den Spieler wird benötigt</translation>
+    </message>
+    <message>
+        <source>The setup&apos;s names for players not named stand for no one, and are not merged</source>
+        <translation>Die Platzhalternamen der Einrichtung für unbenannte Spieler stehen für niemanden und werden nicht zusammengeführt</translation>
+    </message>
+    <message>
+        <source>“%1” is the name of another player, %2: choose them too to count them all as one</source>
+        <translation>„%1“ ist der Name eines anderen Spielers, %2: Wählen Sie ihn mit aus, um alle als einen zu zählen</translation>
+    </message>
+    <message>
+        <source>A competition needs a name.</source>
+        <translation>Ein Wettbewerb braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>There is no competition “%1” on record.</source>
+        <translation>Es ist kein Wettbewerb „%1“ gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>PastGamesModel</name>
+    <message>
+        <source>In play</source>
+        <extracomment>A game&apos;s state: kept in play by another scoreboard sharing the record.</extracomment>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>In play elsewhere</source>
+        <translation>Läuft an einem anderen Tisch</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Unfinished</source>
+        <translation>Nicht beendet</translation>
+    </message>
+    <message>
+        <source>%1 (best of %2)</source>
+        <translation>%1 (Best of %2)</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Wettbewerb</translation>
+    </message>
+</context>
+<context>
+    <name>PdfRecord</name>
+    <message>
+        <source>%1 v %2</source>
+        <extracomment>The players of a game: &quot;Ann Carter v Bea Lindqvist&quot;.</extracomment>
+        <translation>%1 gegen %2</translation>
+    </message>
+    <message>
+        <source>over, not yet closed</source>
+        <extracomment>A frame&apos;s winner in the table of frames.</extracomment>
+        <translation>vorbei, noch nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>in play</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>%1 won %2</source>
+        <translation>%1 gewann %2</translation>
+    </message>
+    <message>
+        <source>Unfinished at %1 in frames, frame %2 in play at %3</source>
+        <translation>Nicht beendet bei %1 Frames, Frame %2 läuft bei %3</translation>
+    </message>
+    <message>
+        <source>Unfinished at %1 in frames</source>
+        <translation>Nicht beendet bei %1 Frames</translation>
+    </message>
+    <message>
+        <source>Game record</source>
+        <translation>Spielbericht</translation>
+    </message>
+    <message>
+        <source>First to %1 (best of %2)</source>
+        <translation>Wer zuerst %1 gewinnt (Best of %2)</translation>
+    </message>
+    <message>
+        <source>1 frame</source>
+        <translation>1 Frame</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n Frame</numerusform>
+            <numerusform>%n Frames</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 on average</source>
+        <extracomment>The frames played, then the average length of a frame.</extracomment>
+        <translation>%1, durchschnittlich %2</translation>
+    </message>
+    <message>
+        <source>Frames won</source>
+        <translation>Gewonnene Frames</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Highest break</source>
+        <translation>Höchstes Break</translation>
+    </message>
+    <message>
+        <source>Fouls</source>
+        <translation>Fouls</translation>
+    </message>
+    <message>
+        <source>%1 (%2 points given)</source>
+        <extracomment>A player&apos;s fouls, and the points they gave away by them.</extracomment>
+        <translation>%1 (%2 Punkte abgegeben)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The points a handicapped player begins every frame from.</extracomment>
+        <translation>Vorgabe</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Misses</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <extracomment>How often each player was asked to play again after a foul.</extracomment>
+        <translation>Nochmal spielen</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Frames</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Sieger</translation>
+    </message>
+    <message>
+        <source>High breaks</source>
+        <translation>Höchste Breaks</translation>
+    </message>
+    <message>
+        <source>Breaks of %1 or more</source>
+        <translation>Breaks ab %1</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <extracomment>No break reached the size listed.</extracomment>
+        <translation>Keine.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>At</source>
+        <extracomment>The column of the times of day a break was made at.</extracomment>
+        <translation>Um</translation>
+    </message>
+    <message>
+        <source>Breaks: none</source>
+        <translation>Breaks: keine</translation>
+    </message>
+    <message>
+        <source>Breaks: %1</source>
+        <translation>Breaks: %1</translation>
+    </message>
+    <message>
+        <source>Misses: %1</source>
+        <translation>Misses: %1</translation>
+    </message>
+    <message>
+        <source>Play Again: %1</source>
+        <extracomment>The players asked to play again after a foul in the frame, each with how often.</extracomment>
+        <translation>Nochmal spielen: %1</translation>
+    </message>
+    <message>
+        <source>Frame %1: %2</source>
+        <translation>Frame %1: %2</translation>
+    </message>
+    <message>
+        <source>Winner: %1</source>
+        <translation>Sieger: %1</translation>
+    </message>
+    <message>
+        <source>Won by %1</source>
+        <translation>Gewonnen von %1</translation>
+    </message>
+    <message>
+        <source>Won by %1, %2</source>
+        <translation>Gewonnen von %1, %2</translation>
+    </message>
+    <message>
+        <source>broken off by %1</source>
+        <translation>angestoßen von %1</translation>
+    </message>
+    <message>
+        <source>from %1 %2</source>
+        <extracomment>An unfinished frame: the day and the time of day it began.</extracomment>
+        <translation>ab %1 %2</translation>
+    </message>
+    <message>
+        <source>Game record: %1 v %2</source>
+        <translation>Spielbericht: %1 gegen %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlayersModel</name>
+    <message>
+        <source>%1 (also %2)</source>
+        <extracomment>A player with the other spellings of their name merged into them.</extracomment>
+        <translation>%1 (auch %2)</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <extracomment>A column: the games a player played.</extracomment>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>A column: the games a player won.</extracomment>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Frames won</source>
+        <translation>Gewonnene Frames</translation>
+    </message>
+    <message>
+        <source>Frames lost</source>
+        <translation>Verlorene Frames</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Highest break</source>
+        <translation>Höchstes Break</translation>
+    </message>
+    <message>
+        <source>50+</source>
+        <extracomment>A column: the breaks of 50 points or more.</extracomment>
+        <translation>50+</translation>
+    </message>
+    <message>
+        <source>100+</source>
+        <extracomment>A column: the breaks of 100 points or more.</extracomment>
+        <translation>100+</translation>
+    </message>
+    <message>
+        <source>Average break (10+)</source>
+        <translation>Durchschnittliches Break (10+)</translation>
+    </message>
+    <message>
+        <source>Fouls/frame</source>
+        <translation>Fouls/Frame</translation>
+    </message>
+    <message>
+        <source>Given away/frame</source>
+        <extracomment>A column: the points a player gave away by fouls, per frame.</extracomment>
+        <translation>Abgegeben/Frame</translation>
+    </message>
+    <message>
+        <source>Average frame</source>
+        <translation>Durchschnittlicher Frame</translation>
+    </message>
+    <message>
+        <source>Last game</source>
+        <translation>Letztes Spiel</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -77,6 +673,202 @@
     </message>
 </context>
 <context>
+    <name>RecordWindows</name>
+    <message>
+        <source>League Table</source>
+        <translation>Ligatabelle</translation>
+    </message>
+    <message>
+        <source>Past Games</source>
+        <translation>Frühere Spiele</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>A window&apos;s title: the program&apos;s name, then the window&apos;s.</extracomment>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Save &amp;PDF…</source>
+        <translation>&amp;PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Save &amp;CSV…</source>
+        <translation>&amp;CSV speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+</context>
+<context>
+    <name>TAudienceScreen</name>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <extracomment>The ball on after a red: any colour may follow.</extracomment>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>%1 - Audience</source>
+        <translation>%1 - Zuschauer</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Name von Spieler %1</translation>
+    </message>
+    <message>
+        <source>Player %1 score</source>
+        <translation>Punktestand von Spieler %1</translation>
+    </message>
+    <message>
+        <source>Player %1 highest break</source>
+        <translation>Höchstes Break von Spieler %1</translation>
+    </message>
+    <message>
+        <source>Frames won</source>
+        <translation>Gewonnene Frames</translation>
+    </message>
+    <message>
+        <source>Length of the game</source>
+        <translation>Länge des Spiels</translation>
+    </message>
+    <message>
+        <source>Current break</source>
+        <translation>Aktuelles Break</translation>
+    </message>
+    <message>
+        <source>Ball on</source>
+        <translation>Ball an</translation>
+    </message>
+    <message>
+        <source>Points remaining</source>
+        <translation>Verbleibende Punkte</translation>
+    </message>
+    <message>
+        <source>Snookers required</source>
+        <translation>Benötigte Snooker</translation>
+    </message>
+    <message>
+        <source>Misses in a row</source>
+        <translation>Misses in Folge</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <extracomment>The name of the figure that shows the frame&apos;s number and running time.</extracomment>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>At the table</source>
+        <translation>Am Tisch</translation>
+    </message>
+    <message>
+        <source>Highest break %1</source>
+        <translation>Höchstes Break %1</translation>
+    </message>
+    <message>
+        <source>Best of %1</source>
+        <translation>Best of %1</translation>
+    </message>
+    <message>
+        <source>Break %1</source>
+        <translation>Break %1</translation>
+    </message>
+    <message>
+        <source>%1 remaining</source>
+        <translation>Noch %1 Punkte</translation>
+    </message>
+    <message>
+        <source>Snookers required: %1</source>
+        <translation>Benötigte Snooker: %1</translation>
+    </message>
+    <message>
+        <source>%1: 2 misses — a third loses the frame</source>
+        <translation>%1: 2 Misses – ein drittes kostet den Frame</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n misses</source>
+        <translation>
+            <numerusform>%1: %n Miss</numerusform>
+            <numerusform>%1: %n Misses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Frame level at %1: the black is re-spotted</source>
+        <translation>Frame unentschieden bei %1: Schwarz wird neu aufgesetzt</translation>
+    </message>
+    <message>
+        <source>%1 wins the frame %2</source>
+        <translation>%1 gewinnt den Frame %2</translation>
+    </message>
+    <message>
+        <source>%1 wins %2</source>
+        <translation>%1 gewinnt %2</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Spiel beendet</translation>
+    </message>
+    <message>
+        <source>Frame %1 · %2</source>
+        <translation>Frame %1 · %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm3</name>
     <message>
         <source>Foul</source>
@@ -109,6 +901,156 @@
     <message>
         <source>%1 has fouled. How many points is this foul worth?</source>
         <translation>%1 hat ein Foul begangen. Wie viele Punkte ist dieses Foul wert?</translation>
+    </message>
+</context>
+<context>
+    <name>TLeagueScreen</name>
+    <message>
+        <source>unfinished</source>
+        <extracomment>A game in the league&apos;s results.</extracomment>
+        <translation>nicht beendet</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>unentschieden</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <extracomment>The column of the places in the standings.</extracomment>
+        <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Frames for</source>
+        <translation>Frames für</translation>
+    </message>
+    <message>
+        <source>Frames against</source>
+        <translation>Frames gegen</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Highest break</source>
+        <translation>Höchstes Break</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Frames</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Break</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Breaks of 50 and over</source>
+        <translation>Breaks ab 50</translation>
+    </message>
+    <message>
+        <source>&amp;Competition</source>
+        <translation>&amp;Wettbewerb</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Wettbewerb</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Bis</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Points for a win</source>
+        <translation>Punkte für einen Sieg</translation>
+    </message>
+    <message>
+        <source>Points for a draw</source>
+        <translation>Punkte für ein Unentschieden</translation>
+    </message>
+    <message>
+        <source>Points for a loss</source>
+        <translation>Punkte für eine Niederlage</translation>
+    </message>
+    <message>
+        <source>a draw</source>
+        <extracomment>Follows &quot;Points for a win&quot; and its box: the points for a draw.</extracomment>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>a loss</source>
+        <extracomment>Follows &quot;a draw&quot; and its box: the points for a loss.</extracomment>
+        <translation>Niederlage</translation>
+    </message>
+    <message>
+        <source>The games on record cannot be read: %1</source>
+        <translation>Die gespeicherten Spiele können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The points cannot be kept: %1</source>
+        <translation>Die Punkte können nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The table cannot be read: %1</source>
+        <translation>Die Tabelle kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>No game on record is in a competition: give one at the setup, or in Past Games</source>
+        <translation>Kein gespeichertes Spiel gehört zu einem Wettbewerb: Geben Sie einen bei der Einrichtung oder in „Frühere Spiele“ an</translation>
+    </message>
+    <message>
+        <source>1 game</source>
+        <translation>1 Spiel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n Spiel</numerusform>
+            <numerusform>%n Spiele</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -212,6 +1154,385 @@
     <message>
         <source>Resi&amp;zable Window</source>
         <translation>&amp;Größe veränderbar</translation>
+    </message>
+</context>
+<context>
+    <name>TPastGamesScreen</name>
+    <message>
+        <source>&amp;Report...</source>
+        <translation>&amp;Bericht...</translation>
+    </message>
+    <message>
+        <source>Re&amp;sume</source>
+        <extracomment>Takes up the game chosen, to play it on.</extracomment>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Löschen...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpetition...</source>
+        <translation>&amp;Wettbewerb...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Games are not being saved: %1</source>
+        <translation>Die Spiele werden nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The games on record cannot be read: %1</source>
+        <translation>Die gespeicherten Spiele können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>1 game on record</source>
+        <translation>1 Spiel gespeichert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games on record</source>
+        <translation>
+            <numerusform>%n Spiel gespeichert</numerusform>
+            <numerusform>%n Spiele gespeichert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game&apos;s report cannot be shown: %1</source>
+        <translation>Der Bericht des Spiels kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>The scoreboard is waiting for an answer in another window: answer it, then take up the game</source>
+        <translation>Die Anzeigetafel wartet in einem anderen Fenster auf eine Antwort: Beantworten Sie sie und setzen Sie dann das Spiel fort</translation>
+    </message>
+    <message>
+        <source>Take up another game</source>
+        <translation>Ein anderes Spiel fortsetzen</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken up: %1</source>
+        <translation>Das Spiel kann nicht fortgesetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>Delete the game %1, last played %2 (%3)? It cannot be brought back.</source>
+        <translation>Das Spiel %1, zuletzt gespielt %2 (%3), löschen? Es kann nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>The game cannot be deleted: %1</source>
+        <translation>Das Spiel kann nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Wettbewerb</translation>
+    </message>
+    <message>
+        <source>The competition the game %1 counts for (none when empty):</source>
+        <translation>Der Wettbewerb, für den das Spiel %1 zählt (leer: keiner):</translation>
+    </message>
+    <message>
+        <source>The competition cannot be set: %1</source>
+        <translation>Der Wettbewerb kann nicht gesetzt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerPage</name>
+    <message>
+        <source>%1, unfinished</source>
+        <translation>%1, nicht beendet</translation>
+    </message>
+    <message>
+        <source>Won %1</source>
+        <translation>Gewonnen %1</translation>
+    </message>
+    <message>
+        <source>Drawn %1</source>
+        <translation>Unentschieden %1</translation>
+    </message>
+    <message>
+        <source>Lost %1</source>
+        <translation>Verloren %1</translation>
+    </message>
+    <message>
+        <source>Played %1, won %2 · frames won %3, lost %4 · %5 points</source>
+        <translation>Gespielt %1, gewonnen %2 · Frames gewonnen %3, verloren %4 · %5 Punkte</translation>
+    </message>
+    <message>
+        <source>Highest break %1 · breaks of 50+: %2, of 100+: %3 · average break of 10+: %4</source>
+        <translation>Höchstes Break %1 · Breaks ab 50: %2, ab 100: %3 · durchschnittliches Break ab 10: %4</translation>
+    </message>
+    <message>
+        <source>Fouls per frame %1 · points given away per frame %2 · average frame %3</source>
+        <translation>Fouls je Frame %1 · abgegebene Punkte je Frame %2 · durchschnittlicher Frame %3</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Highest break</source>
+        <translation>Höchstes Break</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Wettbewerb</translation>
+    </message>
+    <message>
+        <source>the player is no longer on record</source>
+        <translation>der Spieler ist nicht mehr gespeichert</translation>
+    </message>
+    <message>
+        <source>The game&apos;s report cannot be shown: %1</source>
+        <translation>Der Bericht des Spiels kann nicht angezeigt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayersScreen</name>
+    <message>
+        <source>Find a player</source>
+        <translation>Spieler suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Merge…</source>
+        <extracomment>Counts several spellings of a name as one player.</extracomment>
+        <translation>&amp;Zusammenführen…</translation>
+    </message>
+    <message>
+        <source>&amp;Split…</source>
+        <extracomment>Counts a spelling merged into a player as a player of its own again.</extracomment>
+        <translation>&amp;Trennen…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>The games on record cannot be read: %1</source>
+        <translation>Die gespeicherten Spiele können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>1 player</source>
+        <translation>1 Spieler</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <translation>
+            <numerusform>%n Spieler</numerusform>
+            <numerusform>%n Spieler</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The player&apos;s page cannot be shown: %1</source>
+        <translation>Die Seite des Spielers kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Merge players</source>
+        <translation>Spieler zusammenführen</translation>
+    </message>
+    <message>
+        <source>Count %1 as one player, named:</source>
+        <translation>%1 als einen Spieler zählen, mit dem Namen:</translation>
+    </message>
+    <message>
+        <source>The players cannot be merged: %1</source>
+        <translation>Die Spieler können nicht zusammengeführt werden: %1</translation>
+    </message>
+    <message>
+        <source>Split a spelling off</source>
+        <translation>Schreibweise abtrennen</translation>
+    </message>
+    <message>
+        <source>Count as a player of its own the spelling of %1:</source>
+        <translation>Diese Schreibweise von %1 als eigenen Spieler zählen:</translation>
+    </message>
+    <message>
+        <source>The spelling cannot be split off: %1</source>
+        <translation>Die Schreibweise kann nicht abgetrennt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TReportScreen</name>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Break</translation>
+    </message>
+    <message>
+        <source>Made at</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>No game in play</source>
+        <translation>Kein Spiel im Gange</translation>
+    </message>
+    <message>
+        <source>%1 · best of %2</source>
+        <translation>%1 · Best of %2</translation>
+    </message>
+    <message>
+        <source>In play: %1 · best of %2</source>
+        <translation>Läuft: %1 · Best of %2</translation>
+    </message>
+    <message>
+        <source>Unfinished: %1 · best of %2</source>
+        <translation>Nicht beendet: %1 · Best of %2</translation>
+    </message>
+    <message>
+        <source>average frame %1</source>
+        <translation>Frame im Schnitt %1</translation>
+    </message>
+    <message>
+        <source>Starts %1</source>
+        <translation>Vorgabe %1</translation>
+    </message>
+    <message>
+        <source>Points %1</source>
+        <translation>Punkte %1</translation>
+    </message>
+    <message>
+        <source>highest breaks %1</source>
+        <translation>höchste Breaks %1</translation>
+    </message>
+    <message>
+        <source>fouls %1 (%2 points)</source>
+        <translation>Fouls %1 (%2 Punkte)</translation>
+    </message>
+    <message>
+        <source>misses %1</source>
+        <translation>Misses %1</translation>
+    </message>
+    <message>
+        <source>Play Again %1</source>
+        <extracomment>How often each player was asked to play again after a foul.</extracomment>
+        <translation>Nochmal spielen %1</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Sieger</translation>
+    </message>
+    <message>
+        <source>Highest breaks</source>
+        <translation>Höchste Breaks</translation>
+    </message>
+    <message>
+        <source>Fouls</source>
+        <translation>Fouls</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Misses</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <extracomment>A column: how often each player was asked to play again after a foul.</extracomment>
+        <translation>Nochmal spielen</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>on the black</source>
+        <extracomment>A frame&apos;s winner, while a level frame waits for its re-spotted black.</extracomment>
+        <translation>auf Schwarz</translation>
+    </message>
+    <message>
+        <source>in play</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>nicht beendet</translation>
+    </message>
+    <message>
+        <source>No breaks of %1 and over</source>
+        <translation>Keine Breaks ab %1</translation>
+    </message>
+    <message>
+        <source>Breaks of %1 and over</source>
+        <translation>Breaks ab %1</translation>
+    </message>
+    <message>
+        <source>Frame %1: won by %2 in %3</source>
+        <translation>Frame %1: gewonnen von %2 in %3</translation>
+    </message>
+    <message>
+        <source>Frame %1: won by %2 in %3, %4</source>
+        <translation>Frame %1: gewonnen von %2 in %3, %4</translation>
+    </message>
+    <message>
+        <source>Frame %1: level, to be settled on the black</source>
+        <translation>Frame %1: unentschieden, Entscheidung auf Schwarz</translation>
+    </message>
+    <message>
+        <source>Frame %1: in play</source>
+        <translation>Frame %1: läuft</translation>
+    </message>
+    <message>
+        <source>Frame %1: unfinished</source>
+        <translation>Frame %1: nicht beendet</translation>
+    </message>
+</context>
+<context>
+    <name>Times</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 Min. %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>%1 (+1 day)</source>
+        <translation>%1 (+1 Tag)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (+%n days)</source>
+        <translation>
+            <numerusform>%1 (+%n Tag)</numerusform>
+            <numerusform>%1 (+%n Tage)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <extracomment>The form of a day on the printed pages, as Qt&apos;s dates read it: ddd the day&apos;s short name, d the day, MMM the month&apos;s short name, yyyy the year.</extracomment>
+        <translation>ddd, d. MMM yyyy</translation>
     </message>
 </context>
 </TS>

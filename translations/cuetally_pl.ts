@@ -2,6 +2,603 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>BreakChart</name>
+    <message>
+        <source>Highest break per game</source>
+        <translation>Najwyższy brejk w każdej grze</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>Brak gier</translation>
+    </message>
+</context>
+<context>
+    <name>FrameMarks</name>
+    <message>
+        <source>broke off</source>
+        <extracomment>A mark on a frame&apos;s score: this player broke off.</extracomment>
+        <translation>rozbijał</translation>
+    </message>
+    <message>
+        <source>conceded or awarded</source>
+        <extracomment>A mark on a frame&apos;s score: the frame was won by a concession or awarded.</extracomment>
+        <translation>poddany lub przyznany</translation>
+    </message>
+    <message>
+        <source>on the re-spotted black</source>
+        <extracomment>A mark on a frame&apos;s score: the frame was won on the re-spotted black.</extracomment>
+        <translation>na ponownie ustawionej czarnej</translation>
+    </message>
+</context>
+<context>
+    <name>GameTexts</name>
+    <message>
+        <source>%1, frame %2 at %3</source>
+        <extracomment>Where an unfinished game stands: the frames won, then the frame in play and its scores.</extracomment>
+        <translation>%1, frejm %2 przy stanie %3</translation>
+    </message>
+    <message>
+        <source>%1 won %2</source>
+        <translation>%1 zwycięża %2</translation>
+    </message>
+    <message>
+        <source>%1 v %2</source>
+        <extracomment>The players of a game: &quot;Ann Carter v Bea Lindqvist&quot;.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A day, then the times of day of a game on it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>No frame played</source>
+        <translation>Nie rozegrano frejma</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueExports</name>
+    <message>
+        <source>unfinished</source>
+        <extracomment>A player&apos;s game in their record: not finished.</extracomment>
+        <translation>nieukończona</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>wygrana</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>przegrana</translation>
+    </message>
+    <message>
+        <source>%1 (drawn)</source>
+        <extracomment>A result in the league: the players and their frames, level.</extracomment>
+        <translation>%1 (remis)</translation>
+    </message>
+    <message>
+        <source>%1 (unfinished)</source>
+        <translation>%1 (nieukończona)</translation>
+    </message>
+    <message>
+        <source>%1 points a win, %2 a draw, %3 a loss</source>
+        <translation>%1 pkt. za wygraną, %2 za remis, %3 za porażkę</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <extracomment>Nothing to list under a heading.</extracomment>
+        <translation>Brak.</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <extracomment>The standings&apos; columns, short: the place, the player, played, won, drawn, lost, frames for, frames against, the difference, the points, the highest break.</extracomment>
+        <translation>Poz.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Zawodnik</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>Short for &quot;played&quot;, a column of the standings.</extracomment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <extracomment>Short for &quot;won&quot;, a column of the standings.</extracomment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>Short for &quot;drawn&quot;, a column of the standings.</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <extracomment>Short for &quot;lost&quot;, a column of the standings.</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <extracomment>Short for &quot;frames for&quot;, a column of the standings.</extracomment>
+        <translation>F+</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <extracomment>Short for &quot;frames against&quot;, a column of the standings.</extracomment>
+        <translation>F−</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <extracomment>Short for &quot;frame difference&quot;, a column of the standings.</extracomment>
+        <translation>Różn.</translation>
+    </message>
+    <message>
+        <source>Pts</source>
+        <extracomment>Short for &quot;points&quot;, a column of the standings.</extracomment>
+        <translation>Pkt</translation>
+    </message>
+    <message>
+        <source>HB</source>
+        <extracomment>Short for &quot;highest break&quot;, a column.</extracomment>
+        <translation>NB</translation>
+    </message>
+    <message>
+        <source>No game counted yet.</source>
+        <translation>Nie zaliczono jeszcze żadnej gry.</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dzień</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>The column of the games&apos; numbers on record.</extracomment>
+        <translation>Gra</translation>
+    </message>
+    <message>
+        <source>Breaks of 50 or more</source>
+        <translation>Brejki 50+ punktów</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frejm</translation>
+    </message>
+    <message>
+        <source>League table</source>
+        <translation>Tabela ligi</translation>
+    </message>
+    <message>
+        <source>Player&apos;s record</source>
+        <translation>Zapis zawodnika</translation>
+    </message>
+    <message>
+        <source>Also written: %1</source>
+        <extracomment>The other spellings of a player&apos;s name merged into their record.</extracomment>
+        <translation>Inne zapisy: %1</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Games played (won)</source>
+        <translation>Rozegrane gry (wygrane)</translation>
+    </message>
+    <message>
+        <source>Frames won and lost</source>
+        <translation>Frejmy wygrane i przegrane</translation>
+    </message>
+    <message>
+        <source>Points scored</source>
+        <translation>Zdobyte punkty</translation>
+    </message>
+    <message>
+        <source>Highest break</source>
+        <translation>Najwyższy brejk</translation>
+    </message>
+    <message>
+        <source>Breaks of 50+ (100+)</source>
+        <translation>Brejki 50+ (100+)</translation>
+    </message>
+    <message>
+        <source>Average break of 10+</source>
+        <translation>Średni brejk 10+</translation>
+    </message>
+    <message>
+        <source>Fouls a frame</source>
+        <translation>Faule na frejm</translation>
+    </message>
+    <message>
+        <source>Points given away a frame</source>
+        <translation>Oddane punkty na frejm</translation>
+    </message>
+    <message>
+        <source>Average frame</source>
+        <translation>Średni czas frejma</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Ostatnio grane</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Gry</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Przeciwnik</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Frejmy</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Rozgrywki</translation>
+    </message>
+    <message>
+        <source>League table: %1</source>
+        <translation>Tabela ligi: %1</translation>
+    </message>
+    <message>
+        <source>Player&apos;s record: %1</source>
+        <translation>Zapis zawodnika: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Leagues</name>
+    <message>
+        <source>No player of that name is on record.</source>
+        <translation>Brak zapisanego zawodnika o tym nazwisku.</translation>
+    </message>
+    <message>
+        <source>A name to merge is needed.</source>
+        <translation>Potrzebne jest nazwisko do scalenia.</translation>
+    </message>
+    <message>
+        <source>The setup&apos;s names for players not named stand for no one, and are not merged.</source>
+        <translation>Domyślne nazwy z ustawień dla nienazwanych zawodników nie oznaczają nikogo i nie są scalane.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be merged into a player merged into it.</source>
+        <translation>„%1” nie może zostać scalony z zawodnikiem, który został już z nim scalony.</translation>
+    </message>
+    <message>
+        <source>A name for the player is needed</source>
+        <translation>Potrzebne jest nazwisko zawodnika</translation>
+    </message>
+    <message>
+        <source>The setup&apos;s names for players not named stand for no one, and are not merged</source>
+        <translation>Domyślne nazwy z ustawień dla nienazwanych zawodników nie oznaczają nikogo i nie są scalane</translation>
+    </message>
+    <message>
+        <source>“%1” is the name of another player, %2: choose them too to count them all as one</source>
+        <translation>„%1” to nazwisko innego zawodnika, %2: wybierz również jego, aby liczyć wszystkich jako jednego</translation>
+    </message>
+    <message>
+        <source>A competition needs a name.</source>
+        <translation>Rozgrywki muszą mieć nazwę.</translation>
+    </message>
+    <message>
+        <source>There is no competition “%1” on record.</source>
+        <translation>Brak zapisanych rozgrywek „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strona %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>PastGamesModel</name>
+    <message>
+        <source>In play</source>
+        <extracomment>A game&apos;s state: kept in play by another scoreboard sharing the record.</extracomment>
+        <translation>W grze</translation>
+    </message>
+    <message>
+        <source>In play elsewhere</source>
+        <translation>W grze gdzie indziej</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Zakończona</translation>
+    </message>
+    <message>
+        <source>Unfinished</source>
+        <translation>Nieukończona</translation>
+    </message>
+    <message>
+        <source>%1 (best of %2)</source>
+        <translation>%1 (best of %2)</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Ostatnio grane</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Zawodnicy</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Rozgrywki</translation>
+    </message>
+</context>
+<context>
+    <name>PdfRecord</name>
+    <message>
+        <source>%1 v %2</source>
+        <extracomment>The players of a game: &quot;Ann Carter v Bea Lindqvist&quot;.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>over, not yet closed</source>
+        <extracomment>A frame&apos;s winner in the table of frames.</extracomment>
+        <translation>zakończony, jeszcze niezamknięty</translation>
+    </message>
+    <message>
+        <source>in play</source>
+        <translation>w grze</translation>
+    </message>
+    <message>
+        <source>%1 won %2</source>
+        <translation>%1 zwycięża %2</translation>
+    </message>
+    <message>
+        <source>Unfinished at %1 in frames, frame %2 in play at %3</source>
+        <translation>Nieukończona przy stanie %1 we frejmach, frejm %2 w grze przy stanie %3</translation>
+    </message>
+    <message>
+        <source>Unfinished at %1 in frames</source>
+        <translation>Nieukończona przy stanie %1 we frejmach</translation>
+    </message>
+    <message>
+        <source>Game record</source>
+        <translation>Zapis gry</translation>
+    </message>
+    <message>
+        <source>First to %1 (best of %2)</source>
+        <translation>Do %1 wygranych (best of %2)</translation>
+    </message>
+    <message>
+        <source>1 frame</source>
+        <translation>1 frejm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n frejm</numerusform>
+            <numerusform>%n frejmy</numerusform>
+            <numerusform>%n frejmów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 on average</source>
+        <extracomment>The frames played, then the average length of a frame.</extracomment>
+        <translation>%1, średnio %2</translation>
+    </message>
+    <message>
+        <source>Frames won</source>
+        <translation>Wygrane frejmy</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Highest break</source>
+        <translation>Najwyższy brejk</translation>
+    </message>
+    <message>
+        <source>Fouls</source>
+        <translation>Faule</translation>
+    </message>
+    <message>
+        <source>%1 (%2 points given)</source>
+        <extracomment>A player&apos;s fouls, and the points they gave away by them.</extracomment>
+        <translation>%1 (%2 pkt. oddanych)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The points a handicapped player begins every frame from.</extracomment>
+        <translation>Handicap</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Missy</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <extracomment>How often each player was asked to play again after a foul.</extracomment>
+        <translation>Zagraj ponownie</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Frejmy</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frejm</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Początek</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Zwycięzca</translation>
+    </message>
+    <message>
+        <source>High breaks</source>
+        <translation>Najwyższe brejki</translation>
+    </message>
+    <message>
+        <source>Breaks of %1 or more</source>
+        <translation>Brejki %1+ punktów</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <extracomment>No break reached the size listed.</extracomment>
+        <translation>Brak.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Zawodnik</translation>
+    </message>
+    <message>
+        <source>At</source>
+        <extracomment>The column of the times of day a break was made at.</extracomment>
+        <translation>Godz.</translation>
+    </message>
+    <message>
+        <source>Breaks: none</source>
+        <translation>Brejki: brak</translation>
+    </message>
+    <message>
+        <source>Breaks: %1</source>
+        <translation>Brejki: %1</translation>
+    </message>
+    <message>
+        <source>Misses: %1</source>
+        <translation>Missy: %1</translation>
+    </message>
+    <message>
+        <source>Play Again: %1</source>
+        <extracomment>The players asked to play again after a foul in the frame, each with how often.</extracomment>
+        <translation>Zagraj ponownie: %1</translation>
+    </message>
+    <message>
+        <source>Frame %1: %2</source>
+        <translation>Frejm %1: %2</translation>
+    </message>
+    <message>
+        <source>Winner: %1</source>
+        <translation>Zwycięzca: %1</translation>
+    </message>
+    <message>
+        <source>Won by %1</source>
+        <translation>Wygrał: %1</translation>
+    </message>
+    <message>
+        <source>Won by %1, %2</source>
+        <translation>Wygrał: %1, %2</translation>
+    </message>
+    <message>
+        <source>broken off by %1</source>
+        <translation>rozbijał: %1</translation>
+    </message>
+    <message>
+        <source>from %1 %2</source>
+        <extracomment>An unfinished frame: the day and the time of day it began.</extracomment>
+        <translation>od %1 %2</translation>
+    </message>
+    <message>
+        <source>Game record: %1 v %2</source>
+        <translation>Zapis gry: %1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlayersModel</name>
+    <message>
+        <source>%1 (also %2)</source>
+        <extracomment>A player with the other spellings of their name merged into them.</extracomment>
+        <translation>%1 (także %2)</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Zawodnik</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <extracomment>A column: the games a player played.</extracomment>
+        <translation>Rozegrane</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>A column: the games a player won.</extracomment>
+        <translation>Wygrane</translation>
+    </message>
+    <message>
+        <source>Frames won</source>
+        <translation>Wygrane frejmy</translation>
+    </message>
+    <message>
+        <source>Frames lost</source>
+        <translation>Przegrane frejmy</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Highest break</source>
+        <translation>Najwyższy brejk</translation>
+    </message>
+    <message>
+        <source>50+</source>
+        <extracomment>A column: the breaks of 50 points or more.</extracomment>
+        <translation>50+</translation>
+    </message>
+    <message>
+        <source>100+</source>
+        <extracomment>A column: the breaks of 100 points or more.</extracomment>
+        <translation>100+</translation>
+    </message>
+    <message>
+        <source>Average break (10+)</source>
+        <translation>Średni brejk (10+)</translation>
+    </message>
+    <message>
+        <source>Fouls/frame</source>
+        <translation>Faule/frejm</translation>
+    </message>
+    <message>
+        <source>Given away/frame</source>
+        <extracomment>A column: the points a player gave away by fouls, per frame.</extracomment>
+        <translation>Oddane/frejm</translation>
+    </message>
+    <message>
+        <source>Average frame</source>
+        <translation>Średni czas frejma</translation>
+    </message>
+    <message>
+        <source>Last game</source>
+        <translation>Ostatnia gra</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -77,6 +674,203 @@
     </message>
 </context>
 <context>
+    <name>RecordWindows</name>
+    <message>
+        <source>League Table</source>
+        <translation>Tabela ligi</translation>
+    </message>
+    <message>
+        <source>Past Games</source>
+        <translation>Poprzednie gry</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Zawodnicy</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>A window&apos;s title: the program&apos;s name, then the window&apos;s.</extracomment>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Save &amp;PDF…</source>
+        <translation>Zapisz &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Save &amp;CSV…</source>
+        <translation>Zapisz &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Za&amp;mknij</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Zapisz jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Zapisz jako CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Raport</translation>
+    </message>
+</context>
+<context>
+    <name>TAudienceScreen</name>
+    <message>
+        <source>Red</source>
+        <translation>Czerwona</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Żółta</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielona</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Brązowa</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieska</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Różowa</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Czarna</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <extracomment>The ball on after a red: any colour may follow.</extracomment>
+        <translation>Kolorowa</translation>
+    </message>
+    <message>
+        <source>%1 - Audience</source>
+        <translation>%1 - Widzowie</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Nazwisko zawodnika %1</translation>
+    </message>
+    <message>
+        <source>Player %1 score</source>
+        <translation>Wynik zawodnika %1</translation>
+    </message>
+    <message>
+        <source>Player %1 highest break</source>
+        <translation>Najwyższy brejk zawodnika %1</translation>
+    </message>
+    <message>
+        <source>Frames won</source>
+        <translation>Wygrane frejmy</translation>
+    </message>
+    <message>
+        <source>Length of the game</source>
+        <translation>Długość meczu</translation>
+    </message>
+    <message>
+        <source>Current break</source>
+        <translation>Bieżący brejk</translation>
+    </message>
+    <message>
+        <source>Ball on</source>
+        <translation>Bila do wbicia</translation>
+    </message>
+    <message>
+        <source>Points remaining</source>
+        <translation>Pozostałe punkty</translation>
+    </message>
+    <message>
+        <source>Snookers required</source>
+        <translation>Potrzebne snookery</translation>
+    </message>
+    <message>
+        <source>Misses in a row</source>
+        <translation>Missy z rzędu</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <extracomment>The name of the figure that shows the frame&apos;s number and running time.</extracomment>
+        <translation>Frejm</translation>
+    </message>
+    <message>
+        <source>At the table</source>
+        <translation>Przy stole</translation>
+    </message>
+    <message>
+        <source>Highest break %1</source>
+        <translation>Najwyższy brejk %1</translation>
+    </message>
+    <message>
+        <source>Best of %1</source>
+        <translation>Best of %1</translation>
+    </message>
+    <message>
+        <source>Break %1</source>
+        <translation>Brejk %1</translation>
+    </message>
+    <message>
+        <source>%1 remaining</source>
+        <translation>Pozostało %1</translation>
+    </message>
+    <message>
+        <source>Snookers required: %1</source>
+        <translation>Potrzebne snookery: %1</translation>
+    </message>
+    <message>
+        <source>%1: 2 misses — a third loses the frame</source>
+        <translation>%1: 2 missy — trzeci oznacza utratę frejma</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n misses</source>
+        <translation>
+            <numerusform>%1: %n miss</numerusform>
+            <numerusform>%1: %n missy</numerusform>
+            <numerusform>%1: %n missów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Frame level at %1: the black is re-spotted</source>
+        <translation>Remis we frejmie przy %1: czarna zostaje ponownie ustawiona</translation>
+    </message>
+    <message>
+        <source>%1 wins the frame %2</source>
+        <translation>%1 wygrywa frejma %2</translation>
+    </message>
+    <message>
+        <source>%1 wins %2</source>
+        <translation>%1 wygrywa %2</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Koniec gry</translation>
+    </message>
+    <message>
+        <source>Frame %1 · %2</source>
+        <translation>Frejm %1 · %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm3</name>
     <message>
         <source>Foul</source>
@@ -109,6 +903,157 @@
     <message>
         <source>%1 has fouled. How many points is this foul worth?</source>
         <translation>Faul: %1. Ile punktów jest wart ten faul?</translation>
+    </message>
+</context>
+<context>
+    <name>TLeagueScreen</name>
+    <message>
+        <source>unfinished</source>
+        <extracomment>A game in the league&apos;s results.</extracomment>
+        <translation>nieukończona</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>remis</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <extracomment>The column of the places in the standings.</extracomment>
+        <translation>Poz.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Zawodnik</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Rozegrane</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Wygrane</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Remisy</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Przegrane</translation>
+    </message>
+    <message>
+        <source>Frames for</source>
+        <translation>Frejmy wygrane</translation>
+    </message>
+    <message>
+        <source>Frames against</source>
+        <translation>Frejmy przegrane</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Różnica</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Highest break</source>
+        <translation>Najwyższy brejk</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Frejmy</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Brejk</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frejm</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>Breaks of 50 and over</source>
+        <translation>Brejki 50+ punktów</translation>
+    </message>
+    <message>
+        <source>&amp;Competition</source>
+        <translation>&amp;Rozgrywki</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Rozgrywki</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Od</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Do</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Points for a win</source>
+        <translation>Punkty za wygraną</translation>
+    </message>
+    <message>
+        <source>Points for a draw</source>
+        <translation>Punkty za remis</translation>
+    </message>
+    <message>
+        <source>Points for a loss</source>
+        <translation>Punkty za porażkę</translation>
+    </message>
+    <message>
+        <source>a draw</source>
+        <extracomment>Follows &quot;Points for a win&quot; and its box: the points for a draw.</extracomment>
+        <translation>remis</translation>
+    </message>
+    <message>
+        <source>a loss</source>
+        <extracomment>Follows &quot;a draw&quot; and its box: the points for a loss.</extracomment>
+        <translation>porażka</translation>
+    </message>
+    <message>
+        <source>The games on record cannot be read: %1</source>
+        <translation>Nie można odczytać zapisanych gier: %1</translation>
+    </message>
+    <message>
+        <source>The points cannot be kept: %1</source>
+        <translation>Nie można zapisać punktacji: %1</translation>
+    </message>
+    <message>
+        <source>The table cannot be read: %1</source>
+        <translation>Nie można odczytać tabeli: %1</translation>
+    </message>
+    <message>
+        <source>No game on record is in a competition: give one at the setup, or in Past Games</source>
+        <translation>Żadna zapisana gra nie należy do rozgrywek: podaj je przy ustawieniach gry lub w oknie Poprzednie gry</translation>
+    </message>
+    <message>
+        <source>1 game</source>
+        <translation>1 gra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n gra</numerusform>
+            <numerusform>%n gry</numerusform>
+            <numerusform>%n gier</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -212,6 +1157,388 @@
     <message>
         <source>Resi&amp;zable Window</source>
         <translation>Okno o zmiennym &amp;rozmiarze</translation>
+    </message>
+</context>
+<context>
+    <name>TPastGamesScreen</name>
+    <message>
+        <source>&amp;Report...</source>
+        <translation>&amp;Raport...</translation>
+    </message>
+    <message>
+        <source>Re&amp;sume</source>
+        <extracomment>Takes up the game chosen, to play it on.</extracomment>
+        <translation>&amp;Wznów</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Usuń...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpetition...</source>
+        <translation>Roz&amp;grywki...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Games are not being saved: %1</source>
+        <translation>Gry nie są zapisywane: %1</translation>
+    </message>
+    <message>
+        <source>The games on record cannot be read: %1</source>
+        <translation>Nie można odczytać zapisanych gier: %1</translation>
+    </message>
+    <message>
+        <source>1 game on record</source>
+        <translation>1 zapisana gra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games on record</source>
+        <translation>
+            <numerusform>%n zapisana gra</numerusform>
+            <numerusform>%n zapisane gry</numerusform>
+            <numerusform>%n zapisanych gier</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game&apos;s report cannot be shown: %1</source>
+        <translation>Nie można pokazać raportu gry: %1</translation>
+    </message>
+    <message>
+        <source>The scoreboard is waiting for an answer in another window: answer it, then take up the game</source>
+        <translation>Tablica czeka na odpowiedź w innym oknie: odpowiedz, a potem wznów grę</translation>
+    </message>
+    <message>
+        <source>Take up another game</source>
+        <translation>Wznów inną grę</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken up: %1</source>
+        <translation>Nie można wznowić gry: %1</translation>
+    </message>
+    <message>
+        <source>Delete the game %1, last played %2 (%3)? It cannot be brought back.</source>
+        <translation>Usunąć grę %1, ostatnio graną %2 (%3)? Nie będzie można jej przywrócić.</translation>
+    </message>
+    <message>
+        <source>The game cannot be deleted: %1</source>
+        <translation>Nie można usunąć gry: %1</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Rozgrywki</translation>
+    </message>
+    <message>
+        <source>The competition the game %1 counts for (none when empty):</source>
+        <translation>Rozgrywki, do których liczy się gra %1 (puste: żadne):</translation>
+    </message>
+    <message>
+        <source>The competition cannot be set: %1</source>
+        <translation>Nie można ustawić rozgrywek: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerPage</name>
+    <message>
+        <source>%1, unfinished</source>
+        <translation>%1, nieukończona</translation>
+    </message>
+    <message>
+        <source>Won %1</source>
+        <translation>Wygrana %1</translation>
+    </message>
+    <message>
+        <source>Drawn %1</source>
+        <translation>Remis %1</translation>
+    </message>
+    <message>
+        <source>Lost %1</source>
+        <translation>Przegrana %1</translation>
+    </message>
+    <message>
+        <source>Played %1, won %2 · frames won %3, lost %4 · %5 points</source>
+        <translation>Rozegrane %1, wygrane %2 · frejmy wygrane %3, przegrane %4 · %5 pkt.</translation>
+    </message>
+    <message>
+        <source>Highest break %1 · breaks of 50+: %2, of 100+: %3 · average break of 10+: %4</source>
+        <translation>Najwyższy brejk %1 · brejki 50+: %2, 100+: %3 · średni brejk 10+: %4</translation>
+    </message>
+    <message>
+        <source>Fouls per frame %1 · points given away per frame %2 · average frame %3</source>
+        <translation>Faule na frejm %1 · oddane punkty na frejm %2 · średni frejm %3</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Rozegrane</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Przeciwnik</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Highest break</source>
+        <translation>Najwyższy brejk</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Rozgrywki</translation>
+    </message>
+    <message>
+        <source>the player is no longer on record</source>
+        <translation>zawodnika nie ma już w zapisie</translation>
+    </message>
+    <message>
+        <source>The game&apos;s report cannot be shown: %1</source>
+        <translation>Nie można pokazać raportu gry: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayersScreen</name>
+    <message>
+        <source>Find a player</source>
+        <translation>Znajdź zawodnika</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Otwórz…</translation>
+    </message>
+    <message>
+        <source>&amp;Merge…</source>
+        <extracomment>Counts several spellings of a name as one player.</extracomment>
+        <translation>&amp;Scal…</translation>
+    </message>
+    <message>
+        <source>&amp;Split…</source>
+        <extracomment>Counts a spelling merged into a player as a player of its own again.</extracomment>
+        <translation>&amp;Rozdziel…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>The games on record cannot be read: %1</source>
+        <translation>Nie można odczytać zapisanych gier: %1</translation>
+    </message>
+    <message>
+        <source>1 player</source>
+        <translation>1 zawodnik</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <translation>
+            <numerusform>%n zawodnik</numerusform>
+            <numerusform>%n zawodników</numerusform>
+            <numerusform>%n zawodników</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The player&apos;s page cannot be shown: %1</source>
+        <translation>Nie można pokazać strony zawodnika: %1</translation>
+    </message>
+    <message>
+        <source>Merge players</source>
+        <translation>Scal zawodników</translation>
+    </message>
+    <message>
+        <source>Count %1 as one player, named:</source>
+        <translation>Licz %1 jako jednego zawodnika o nazwisku:</translation>
+    </message>
+    <message>
+        <source>The players cannot be merged: %1</source>
+        <translation>Nie można scalić zawodników: %1</translation>
+    </message>
+    <message>
+        <source>Split a spelling off</source>
+        <translation>Oddziel zapis nazwiska</translation>
+    </message>
+    <message>
+        <source>Count as a player of its own the spelling of %1:</source>
+        <translation>Licz jako osobnego zawodnika zapis nazwiska %1:</translation>
+    </message>
+    <message>
+        <source>The spelling cannot be split off: %1</source>
+        <translation>Nie można oddzielić zapisu nazwiska: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TReportScreen</name>
+    <message>
+        <source>Frame</source>
+        <translation>Frejm</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Zawodnik</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Brejk</translation>
+    </message>
+    <message>
+        <source>Made at</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>No game in play</source>
+        <translation>Brak trwającej gry</translation>
+    </message>
+    <message>
+        <source>%1 · best of %2</source>
+        <translation>%1 · best of %2</translation>
+    </message>
+    <message>
+        <source>In play: %1 · best of %2</source>
+        <translation>W grze: %1 · best of %2</translation>
+    </message>
+    <message>
+        <source>Unfinished: %1 · best of %2</source>
+        <translation>Nieukończona: %1 · best of %2</translation>
+    </message>
+    <message>
+        <source>average frame %1</source>
+        <translation>średni frejm %1</translation>
+    </message>
+    <message>
+        <source>Starts %1</source>
+        <translation>Handicap %1</translation>
+    </message>
+    <message>
+        <source>Points %1</source>
+        <translation>Punkty %1</translation>
+    </message>
+    <message>
+        <source>highest breaks %1</source>
+        <translation>najwyższe brejki %1</translation>
+    </message>
+    <message>
+        <source>fouls %1 (%2 points)</source>
+        <translation>faule %1 (%2 pkt.)</translation>
+    </message>
+    <message>
+        <source>misses %1</source>
+        <translation>missy %1</translation>
+    </message>
+    <message>
+        <source>Play Again %1</source>
+        <extracomment>How often each player was asked to play again after a foul.</extracomment>
+        <translation>Zagraj ponownie %1</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Zwycięzca</translation>
+    </message>
+    <message>
+        <source>Highest breaks</source>
+        <translation>Najwyższe brejki</translation>
+    </message>
+    <message>
+        <source>Fouls</source>
+        <translation>Faule</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Missy</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <extracomment>A column: how often each player was asked to play again after a foul.</extracomment>
+        <translation>Zagraj ponownie</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Początek</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>on the black</source>
+        <extracomment>A frame&apos;s winner, while a level frame waits for its re-spotted black.</extracomment>
+        <translation>na czarnej</translation>
+    </message>
+    <message>
+        <source>in play</source>
+        <translation>w grze</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>nieukończony</translation>
+    </message>
+    <message>
+        <source>No breaks of %1 and over</source>
+        <translation>Brak brejków %1+ punktów</translation>
+    </message>
+    <message>
+        <source>Breaks of %1 and over</source>
+        <translation>Brejki %1+ punktów</translation>
+    </message>
+    <message>
+        <source>Frame %1: won by %2 in %3</source>
+        <translation>Frejm %1: wygrał %2 w %3</translation>
+    </message>
+    <message>
+        <source>Frame %1: won by %2 in %3, %4</source>
+        <translation>Frejm %1: wygrał %2 w %3, %4</translation>
+    </message>
+    <message>
+        <source>Frame %1: level, to be settled on the black</source>
+        <translation>Frejm %1: remis, rozstrzygnie czarna</translation>
+    </message>
+    <message>
+        <source>Frame %1: in play</source>
+        <translation>Frejm %1: w grze</translation>
+    </message>
+    <message>
+        <source>Frame %1: unfinished</source>
+        <translation>Frejm %1: nieukończony</translation>
+    </message>
+</context>
+<context>
+    <name>Times</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 godz.</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 godz. %2 min</translation>
+    </message>
+    <message>
+        <source>%1 (+1 day)</source>
+        <translation>%1 (+1 dzień)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (+%n days)</source>
+        <translation>
+            <numerusform>%1 (+%n dzień)</numerusform>
+            <numerusform>%1 (+%n dni)</numerusform>
+            <numerusform>%1 (+%n dni)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <extracomment>The form of a day on the printed pages, as Qt&apos;s dates read it: ddd the day&apos;s short name, d the day, MMM the month&apos;s short name, yyyy the year.</extracomment>
+        <translation>ddd, d MMM yyyy</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,601 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th">
 <context>
+    <name>BreakChart</name>
+    <message>
+        <source>Highest break per game</source>
+        <translation>เบรกสูงสุดในแต่ละเกม</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>ไม่มีเกม</translation>
+    </message>
+</context>
+<context>
+    <name>FrameMarks</name>
+    <message>
+        <source>broke off</source>
+        <extracomment>A mark on a frame&apos;s score: this player broke off.</extracomment>
+        <translation>เปิดไม้แรก</translation>
+    </message>
+    <message>
+        <source>conceded or awarded</source>
+        <extracomment>A mark on a frame&apos;s score: the frame was won by a concession or awarded.</extracomment>
+        <translation>ยอมแพ้หรือถูกตัดสินให้</translation>
+    </message>
+    <message>
+        <source>on the re-spotted black</source>
+        <extracomment>A mark on a frame&apos;s score: the frame was won on the re-spotted black.</extracomment>
+        <translation>ด้วยลูกดำที่วางใหม่</translation>
+    </message>
+</context>
+<context>
+    <name>GameTexts</name>
+    <message>
+        <source>%1, frame %2 at %3</source>
+        <extracomment>Where an unfinished game stands: the frames won, then the frame in play and its scores.</extracomment>
+        <translation>%1, เฟรมที่ %2 ที่ %3</translation>
+    </message>
+    <message>
+        <source>%1 won %2</source>
+        <translation>%1 ชนะ %2</translation>
+    </message>
+    <message>
+        <source>%1 v %2</source>
+        <extracomment>The players of a game: &quot;Ann Carter v Bea Lindqvist&quot;.</extracomment>
+        <translation>%1 พบ %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A day, then the times of day of a game on it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>No frame played</source>
+        <translation>ยังไม่ได้เล่นเฟรมใด</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueExports</name>
+    <message>
+        <source>unfinished</source>
+        <extracomment>A player&apos;s game in their record: not finished.</extracomment>
+        <translation>ยังไม่จบ</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>ชนะ</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>แพ้</translation>
+    </message>
+    <message>
+        <source>%1 (drawn)</source>
+        <extracomment>A result in the league: the players and their frames, level.</extracomment>
+        <translation>%1 (เสมอ)</translation>
+    </message>
+    <message>
+        <source>%1 (unfinished)</source>
+        <translation>%1 (ยังไม่จบ)</translation>
+    </message>
+    <message>
+        <source>%1 points a win, %2 a draw, %3 a loss</source>
+        <translation>ชนะได้ %1 แต้ม เสมอ %2 แพ้ %3</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <extracomment>Nothing to list under a heading.</extracomment>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>ตารางคะแนน</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <extracomment>The standings&apos; columns, short: the place, the player, played, won, drawn, lost, frames for, frames against, the difference, the points, the highest break.</extracomment>
+        <translation>อันดับ</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>ผู้เล่น</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>Short for &quot;played&quot;, a column of the standings.</extracomment>
+        <translation>แข่ง</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <extracomment>Short for &quot;won&quot;, a column of the standings.</extracomment>
+        <translation>ชนะ</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>Short for &quot;drawn&quot;, a column of the standings.</extracomment>
+        <translation>เสมอ</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <extracomment>Short for &quot;lost&quot;, a column of the standings.</extracomment>
+        <translation>แพ้</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <extracomment>Short for &quot;frames for&quot;, a column of the standings.</extracomment>
+        <translation>ได้</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <extracomment>Short for &quot;frames against&quot;, a column of the standings.</extracomment>
+        <translation>เสีย</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <extracomment>Short for &quot;frame difference&quot;, a column of the standings.</extracomment>
+        <translation>ต่าง</translation>
+    </message>
+    <message>
+        <source>Pts</source>
+        <extracomment>Short for &quot;points&quot;, a column of the standings.</extracomment>
+        <translation>แต้ม</translation>
+    </message>
+    <message>
+        <source>HB</source>
+        <extracomment>Short for &quot;highest break&quot;, a column.</extracomment>
+        <translation>เบรกสูงสุด</translation>
+    </message>
+    <message>
+        <source>No game counted yet.</source>
+        <translation>ยังไม่มีเกมที่นับคะแนน</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>ผลการแข่งขัน</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>วันที่</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>ผลการแข่งขัน</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>The column of the games&apos; numbers on record.</extracomment>
+        <translation>เกม</translation>
+    </message>
+    <message>
+        <source>Breaks of 50 or more</source>
+        <translation>เบรก 50 แต้มขึ้นไป</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>แต้ม</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>เฟรม</translation>
+    </message>
+    <message>
+        <source>League table</source>
+        <translation>ตารางลีก</translation>
+    </message>
+    <message>
+        <source>Player&apos;s record</source>
+        <translation>สถิติผู้เล่น</translation>
+    </message>
+    <message>
+        <source>Also written: %1</source>
+        <extracomment>The other spellings of a player&apos;s name merged into their record.</extracomment>
+        <translation>สะกดแบบอื่น: %1</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>สถิติ</translation>
+    </message>
+    <message>
+        <source>Games played (won)</source>
+        <translation>เกมที่เล่น (ชนะ)</translation>
+    </message>
+    <message>
+        <source>Frames won and lost</source>
+        <translation>เฟรมที่ชนะและแพ้</translation>
+    </message>
+    <message>
+        <source>Points scored</source>
+        <translation>แต้มที่ทำได้</translation>
+    </message>
+    <message>
+        <source>Highest break</source>
+        <translation>เบรกสูงสุด</translation>
+    </message>
+    <message>
+        <source>Breaks of 50+ (100+)</source>
+        <translation>เบรก 50+ (100+)</translation>
+    </message>
+    <message>
+        <source>Average break of 10+</source>
+        <translation>เบรกเฉลี่ย 10+</translation>
+    </message>
+    <message>
+        <source>Fouls a frame</source>
+        <translation>ฟาวล์ต่อเฟรม</translation>
+    </message>
+    <message>
+        <source>Points given away a frame</source>
+        <translation>แต้มที่เสียให้ต่อเฟรม</translation>
+    </message>
+    <message>
+        <source>Average frame</source>
+        <translation>เวลาเฉลี่ยต่อเฟรม</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>เล่นล่าสุด</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>เกม</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>คู่แข่ง</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>เฟรม</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>รายการแข่งขัน</translation>
+    </message>
+    <message>
+        <source>League table: %1</source>
+        <translation>ตารางลีก: %1</translation>
+    </message>
+    <message>
+        <source>Player&apos;s record: %1</source>
+        <translation>สถิติผู้เล่น: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Leagues</name>
+    <message>
+        <source>No player of that name is on record.</source>
+        <translation>ไม่มีผู้เล่นชื่อนี้ในบันทึก</translation>
+    </message>
+    <message>
+        <source>A name to merge is needed.</source>
+        <translation>ต้องระบุชื่อที่จะรวม</translation>
+    </message>
+    <message>
+        <source>The setup&apos;s names for players not named stand for no one, and are not merged.</source>
+        <translation>ชื่อที่ระบบตั้งให้ผู้เล่นที่ไม่ได้ระบุชื่อไม่ได้หมายถึงใคร จึงไม่นำมารวม</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be merged into a player merged into it.</source>
+        <translation>ไม่สามารถรวม “%1” เข้ากับผู้เล่นที่ถูกรวมเข้ากับ “%1” แล้ว</translation>
+    </message>
+    <message>
+        <source>A name for the player is needed</source>
+        <translation>ต้องระบุชื่อของผู้เล่น</translation>
+    </message>
+    <message>
+        <source>The setup&apos;s names for players not named stand for no one, and are not merged</source>
+        <translation>ชื่อที่ระบบตั้งให้ผู้เล่นที่ไม่ได้ระบุชื่อไม่ได้หมายถึงใคร จึงไม่นำมารวม</translation>
+    </message>
+    <message>
+        <source>“%1” is the name of another player, %2: choose them too to count them all as one</source>
+        <translation>“%1” เป็นชื่อของผู้เล่นอีกคน คือ %2: เลือกผู้เล่นนั้นด้วยเพื่อนับรวมเป็นคนเดียวกัน</translation>
+    </message>
+    <message>
+        <source>A competition needs a name.</source>
+        <translation>รายการแข่งขันต้องมีชื่อ</translation>
+    </message>
+    <message>
+        <source>There is no competition “%1” on record.</source>
+        <translation>ไม่มีรายการแข่งขัน “%1” ในบันทึก</translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>หน้า %1 จาก %2</translation>
+    </message>
+</context>
+<context>
+    <name>PastGamesModel</name>
+    <message>
+        <source>In play</source>
+        <extracomment>A game&apos;s state: kept in play by another scoreboard sharing the record.</extracomment>
+        <translation>กำลังเล่น</translation>
+    </message>
+    <message>
+        <source>In play elsewhere</source>
+        <translation>กำลังเล่นที่อื่น</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>จบแล้ว</translation>
+    </message>
+    <message>
+        <source>Unfinished</source>
+        <translation>ยังไม่จบ</translation>
+    </message>
+    <message>
+        <source>%1 (best of %2)</source>
+        <translation>%1 (แข่ง %2 เฟรม)</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>เล่นล่าสุด</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>ผู้เล่น</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>ผลการแข่งขัน</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>สถานะ</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>รายการแข่งขัน</translation>
+    </message>
+</context>
+<context>
+    <name>PdfRecord</name>
+    <message>
+        <source>%1 v %2</source>
+        <extracomment>The players of a game: &quot;Ann Carter v Bea Lindqvist&quot;.</extracomment>
+        <translation>%1 พบ %2</translation>
+    </message>
+    <message>
+        <source>over, not yet closed</source>
+        <extracomment>A frame&apos;s winner in the table of frames.</extracomment>
+        <translation>จบแล้ว ยังไม่ปิดเฟรม</translation>
+    </message>
+    <message>
+        <source>in play</source>
+        <translation>กำลังเล่น</translation>
+    </message>
+    <message>
+        <source>%1 won %2</source>
+        <translation>%1 ชนะ %2</translation>
+    </message>
+    <message>
+        <source>Unfinished at %1 in frames, frame %2 in play at %3</source>
+        <translation>ยังไม่จบ เฟรมที่ %1 เฟรมที่ %2 กำลังเล่นที่ %3</translation>
+    </message>
+    <message>
+        <source>Unfinished at %1 in frames</source>
+        <translation>ยังไม่จบ เฟรมที่ %1</translation>
+    </message>
+    <message>
+        <source>Game record</source>
+        <translation>บันทึกเกม</translation>
+    </message>
+    <message>
+        <source>First to %1 (best of %2)</source>
+        <translation>ใครชนะก่อน %1 เฟรม (แข่ง %2 เฟรม)</translation>
+    </message>
+    <message>
+        <source>1 frame</source>
+        <translation>1 เฟรม</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n เฟรม</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 on average</source>
+        <extracomment>The frames played, then the average length of a frame.</extracomment>
+        <translation>%1 เฉลี่ย %2</translation>
+    </message>
+    <message>
+        <source>Frames won</source>
+        <translation>เฟรมที่ชนะ</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>แต้ม</translation>
+    </message>
+    <message>
+        <source>Highest break</source>
+        <translation>เบรกสูงสุด</translation>
+    </message>
+    <message>
+        <source>Fouls</source>
+        <translation>ฟาวล์</translation>
+    </message>
+    <message>
+        <source>%1 (%2 points given)</source>
+        <extracomment>A player&apos;s fouls, and the points they gave away by them.</extracomment>
+        <translation>%1 (เสีย %2 แต้ม)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The points a handicapped player begins every frame from.</extracomment>
+        <translation>แต้มต่อ</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>มิส</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <extracomment>How often each player was asked to play again after a foul.</extracomment>
+        <translation>ให้แทงใหม่</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>เฟรม</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>เฟรม</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>เริ่ม</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>ระยะเวลา</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>ผู้ชนะ</translation>
+    </message>
+    <message>
+        <source>High breaks</source>
+        <translation>เบรกสูงสุด</translation>
+    </message>
+    <message>
+        <source>Breaks of %1 or more</source>
+        <translation>เบรก %1 แต้มขึ้นไป</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <extracomment>No break reached the size listed.</extracomment>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>ผู้เล่น</translation>
+    </message>
+    <message>
+        <source>At</source>
+        <extracomment>The column of the times of day a break was made at.</extracomment>
+        <translation>เวลา</translation>
+    </message>
+    <message>
+        <source>Breaks: none</source>
+        <translation>เบรก: ไม่มี</translation>
+    </message>
+    <message>
+        <source>Breaks: %1</source>
+        <translation>เบรก: %1</translation>
+    </message>
+    <message>
+        <source>Misses: %1</source>
+        <translation>มิส: %1</translation>
+    </message>
+    <message>
+        <source>Play Again: %1</source>
+        <extracomment>The players asked to play again after a foul in the frame, each with how often.</extracomment>
+        <translation>ให้แทงใหม่: %1</translation>
+    </message>
+    <message>
+        <source>Frame %1: %2</source>
+        <translation>เฟรม %1: %2</translation>
+    </message>
+    <message>
+        <source>Winner: %1</source>
+        <translation>ผู้ชนะ: %1</translation>
+    </message>
+    <message>
+        <source>Won by %1</source>
+        <translation>%1 ชนะ</translation>
+    </message>
+    <message>
+        <source>Won by %1, %2</source>
+        <translation>%1 ชนะ, %2</translation>
+    </message>
+    <message>
+        <source>broken off by %1</source>
+        <translation>%1 เปิดไม้แรก</translation>
+    </message>
+    <message>
+        <source>from %1 %2</source>
+        <extracomment>An unfinished frame: the day and the time of day it began.</extracomment>
+        <translation>ตั้งแต่ %1 %2</translation>
+    </message>
+    <message>
+        <source>Game record: %1 v %2</source>
+        <translation>บันทึกเกม: %1 พบ %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlayersModel</name>
+    <message>
+        <source>%1 (also %2)</source>
+        <extracomment>A player with the other spellings of their name merged into them.</extracomment>
+        <translation>%1 (หรือ %2)</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>ผู้เล่น</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <extracomment>A column: the games a player played.</extracomment>
+        <translation>เล่น</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>A column: the games a player won.</extracomment>
+        <translation>ชนะ</translation>
+    </message>
+    <message>
+        <source>Frames won</source>
+        <translation>เฟรมที่ชนะ</translation>
+    </message>
+    <message>
+        <source>Frames lost</source>
+        <translation>เฟรมที่แพ้</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>แต้ม</translation>
+    </message>
+    <message>
+        <source>Highest break</source>
+        <translation>เบรกสูงสุด</translation>
+    </message>
+    <message>
+        <source>50+</source>
+        <extracomment>A column: the breaks of 50 points or more.</extracomment>
+        <translation>50+</translation>
+    </message>
+    <message>
+        <source>100+</source>
+        <extracomment>A column: the breaks of 100 points or more.</extracomment>
+        <translation>100+</translation>
+    </message>
+    <message>
+        <source>Average break (10+)</source>
+        <translation>เบรกเฉลี่ย (10+)</translation>
+    </message>
+    <message>
+        <source>Fouls/frame</source>
+        <translation>ฟาวล์/เฟรม</translation>
+    </message>
+    <message>
+        <source>Given away/frame</source>
+        <extracomment>A column: the points a player gave away by fouls, per frame.</extracomment>
+        <translation>แต้มที่เสีย/เฟรม</translation>
+    </message>
+    <message>
+        <source>Average frame</source>
+        <translation>เวลาเฉลี่ยต่อเฟรม</translation>
+    </message>
+    <message>
+        <source>Last game</source>
+        <translation>เกมล่าสุด</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -77,6 +672,201 @@
     </message>
 </context>
 <context>
+    <name>RecordWindows</name>
+    <message>
+        <source>League Table</source>
+        <translation>ตารางลีก</translation>
+    </message>
+    <message>
+        <source>Past Games</source>
+        <translation>เกมที่ผ่านมา</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>ผู้เล่น</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>A window&apos;s title: the program&apos;s name, then the window&apos;s.</extracomment>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Save &amp;PDF…</source>
+        <translation>บันทึก PDF(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Save &amp;CSV…</source>
+        <translation>บันทึก CSV(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>ปิด(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>บันทึกเป็น PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>ไฟล์ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>บันทึกเป็น CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>ไฟล์ CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>รายงาน</translation>
+    </message>
+</context>
+<context>
+    <name>TAudienceScreen</name>
+    <message>
+        <source>Red</source>
+        <translation>ลูกแดง</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>ลูกเหลือง</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>ลูกเขียว</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>ลูกน้ำตาล</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>ลูกน้ำเงิน</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>ลูกชมพู</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>ลูกดำ</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <extracomment>The ball on after a red: any colour may follow.</extracomment>
+        <translation>ลูกสี</translation>
+    </message>
+    <message>
+        <source>%1 - Audience</source>
+        <translation>%1 - ผู้ชม</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>ชื่อผู้เล่น %1</translation>
+    </message>
+    <message>
+        <source>Player %1 score</source>
+        <translation>แต้มผู้เล่น %1</translation>
+    </message>
+    <message>
+        <source>Player %1 highest break</source>
+        <translation>เบรกสูงสุดผู้เล่น %1</translation>
+    </message>
+    <message>
+        <source>Frames won</source>
+        <translation>เฟรมที่ชนะ</translation>
+    </message>
+    <message>
+        <source>Length of the game</source>
+        <translation>ความยาวของเกม</translation>
+    </message>
+    <message>
+        <source>Current break</source>
+        <translation>เบรกปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>Ball on</source>
+        <translation>ลูกที่ต้องแทง</translation>
+    </message>
+    <message>
+        <source>Points remaining</source>
+        <translation>แต้มที่เหลือ</translation>
+    </message>
+    <message>
+        <source>Snookers required</source>
+        <translation>สนุ้กเกอร์ที่ต้องการ</translation>
+    </message>
+    <message>
+        <source>Misses in a row</source>
+        <translation>มิสติดต่อกัน</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>ผล</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <extracomment>The name of the figure that shows the frame&apos;s number and running time.</extracomment>
+        <translation>เฟรม</translation>
+    </message>
+    <message>
+        <source>At the table</source>
+        <translation>อยู่ที่โต๊ะ</translation>
+    </message>
+    <message>
+        <source>Highest break %1</source>
+        <translation>เบรกสูงสุด %1</translation>
+    </message>
+    <message>
+        <source>Best of %1</source>
+        <translation>แข่ง %1 เฟรม</translation>
+    </message>
+    <message>
+        <source>Break %1</source>
+        <translation>เบรก %1</translation>
+    </message>
+    <message>
+        <source>%1 remaining</source>
+        <translation>เหลือ %1 แต้ม</translation>
+    </message>
+    <message>
+        <source>Snookers required: %1</source>
+        <translation>ต้องการสนุ้กเกอร์: %1</translation>
+    </message>
+    <message>
+        <source>%1: 2 misses — a third loses the frame</source>
+        <translation>%1: มิส 2 ครั้ง — ครั้งที่สามแพ้เฟรม</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n misses</source>
+        <translation>
+            <numerusform>%1: มิส %n ครั้ง</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Frame level at %1: the black is re-spotted</source>
+        <translation>เฟรมเสมอ %1: วางลูกดำใหม่</translation>
+    </message>
+    <message>
+        <source>%1 wins the frame %2</source>
+        <translation>%1 ชนะเฟรม %2</translation>
+    </message>
+    <message>
+        <source>%1 wins %2</source>
+        <translation>%1 ชนะ %2</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>จบเกม</translation>
+    </message>
+    <message>
+        <source>Frame %1 · %2</source>
+        <translation>เฟรม %1 · %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm3</name>
     <message>
         <source>Foul</source>
@@ -109,6 +899,155 @@
     <message>
         <source>%1 has fouled. How many points is this foul worth?</source>
         <translation>%1 ทำฟาวล์ ฟาวล์นี้มีค่ากี่แต้ม?</translation>
+    </message>
+</context>
+<context>
+    <name>TLeagueScreen</name>
+    <message>
+        <source>unfinished</source>
+        <extracomment>A game in the league&apos;s results.</extracomment>
+        <translation>ยังไม่จบ</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>เสมอ</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <extracomment>The column of the places in the standings.</extracomment>
+        <translation>อันดับ</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>ผู้เล่น</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>เล่น</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>ชนะ</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>เสมอ</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>แพ้</translation>
+    </message>
+    <message>
+        <source>Frames for</source>
+        <translation>เฟรมได้</translation>
+    </message>
+    <message>
+        <source>Frames against</source>
+        <translation>เฟรมเสีย</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>ผลต่าง</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>แต้ม</translation>
+    </message>
+    <message>
+        <source>Highest break</source>
+        <translation>เบรกสูงสุด</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>เฟรม</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>เบรก</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>เฟรม</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>ผลการแข่งขัน</translation>
+    </message>
+    <message>
+        <source>Breaks of 50 and over</source>
+        <translation>เบรก 50 แต้มขึ้นไป</translation>
+    </message>
+    <message>
+        <source>&amp;Competition</source>
+        <translation>รายการแข่งขัน(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>รายการแข่งขัน</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>ตั้งแต่(&amp;F)</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>ตั้งแต่</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>ถึง(&amp;T)</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>ถึง</translation>
+    </message>
+    <message>
+        <source>Points for a win</source>
+        <translation>แต้มเมื่อชนะ</translation>
+    </message>
+    <message>
+        <source>Points for a draw</source>
+        <translation>แต้มเมื่อเสมอ</translation>
+    </message>
+    <message>
+        <source>Points for a loss</source>
+        <translation>แต้มเมื่อแพ้</translation>
+    </message>
+    <message>
+        <source>a draw</source>
+        <extracomment>Follows &quot;Points for a win&quot; and its box: the points for a draw.</extracomment>
+        <translation>เสมอ</translation>
+    </message>
+    <message>
+        <source>a loss</source>
+        <extracomment>Follows &quot;a draw&quot; and its box: the points for a loss.</extracomment>
+        <translation>แพ้</translation>
+    </message>
+    <message>
+        <source>The games on record cannot be read: %1</source>
+        <translation>อ่านเกมที่บันทึกไว้ไม่ได้: %1</translation>
+    </message>
+    <message>
+        <source>The points cannot be kept: %1</source>
+        <translation>บันทึกแต้มไม่ได้: %1</translation>
+    </message>
+    <message>
+        <source>The table cannot be read: %1</source>
+        <translation>อ่านตารางไม่ได้: %1</translation>
+    </message>
+    <message>
+        <source>No game on record is in a competition: give one at the setup, or in Past Games</source>
+        <translation>ไม่มีเกมที่บันทึกไว้อยู่ในรายการแข่งขันใด: ระบุได้ตอนตั้งค่าเกม หรือในเกมที่ผ่านมา</translation>
+    </message>
+    <message>
+        <source>1 game</source>
+        <translation>1 เกม</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n เกม</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -212,6 +1151,382 @@
     <message>
         <source>Resi&amp;zable Window</source>
         <translation>ปรับขนาดหน้าต่างได้(&amp;Z)</translation>
+    </message>
+</context>
+<context>
+    <name>TPastGamesScreen</name>
+    <message>
+        <source>&amp;Report...</source>
+        <translation>รายงาน(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Re&amp;sume</source>
+        <extracomment>Takes up the game chosen, to play it on.</extracomment>
+        <translation>เล่นต่อ(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>ลบ(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpetition...</source>
+        <translation>รายการแข่งขัน(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>ปิด(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Games are not being saved: %1</source>
+        <translation>ไม่ได้บันทึกเกม: %1</translation>
+    </message>
+    <message>
+        <source>The games on record cannot be read: %1</source>
+        <translation>อ่านเกมที่บันทึกไว้ไม่ได้: %1</translation>
+    </message>
+    <message>
+        <source>1 game on record</source>
+        <translation>มี 1 เกมในบันทึก</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games on record</source>
+        <translation>
+            <numerusform>มี %n เกมในบันทึก</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game&apos;s report cannot be shown: %1</source>
+        <translation>แสดงรายงานของเกมไม่ได้: %1</translation>
+    </message>
+    <message>
+        <source>The scoreboard is waiting for an answer in another window: answer it, then take up the game</source>
+        <translation>กระดานคะแนนกำลังรอคำตอบในหน้าต่างอื่น: ตอบก่อน แล้วจึงเล่นเกมต่อ</translation>
+    </message>
+    <message>
+        <source>Take up another game</source>
+        <translation>เล่นเกมอื่นต่อ</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken up: %1</source>
+        <translation>เล่นเกมนี้ต่อไม่ได้: %1</translation>
+    </message>
+    <message>
+        <source>Delete the game %1, last played %2 (%3)? It cannot be brought back.</source>
+        <translation>ลบเกม %1 ที่เล่นล่าสุดเมื่อ %2 (%3) หรือไม่? จะกู้คืนไม่ได้</translation>
+    </message>
+    <message>
+        <source>The game cannot be deleted: %1</source>
+        <translation>ลบเกมไม่ได้: %1</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>รายการแข่งขัน</translation>
+    </message>
+    <message>
+        <source>The competition the game %1 counts for (none when empty):</source>
+        <translation>รายการแข่งขันที่เกม %1 นับคะแนน (เว้นว่าง: ไม่มี):</translation>
+    </message>
+    <message>
+        <source>The competition cannot be set: %1</source>
+        <translation>ตั้งรายการแข่งขันไม่ได้: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerPage</name>
+    <message>
+        <source>%1, unfinished</source>
+        <translation>%1 ยังไม่จบ</translation>
+    </message>
+    <message>
+        <source>Won %1</source>
+        <translation>ชนะ %1</translation>
+    </message>
+    <message>
+        <source>Drawn %1</source>
+        <translation>เสมอ %1</translation>
+    </message>
+    <message>
+        <source>Lost %1</source>
+        <translation>แพ้ %1</translation>
+    </message>
+    <message>
+        <source>Played %1, won %2 · frames won %3, lost %4 · %5 points</source>
+        <translation>เล่น %1 ชนะ %2 · ชนะ %3 เฟรม แพ้ %4 เฟรม · %5 แต้ม</translation>
+    </message>
+    <message>
+        <source>Highest break %1 · breaks of 50+: %2, of 100+: %3 · average break of 10+: %4</source>
+        <translation>เบรกสูงสุด %1 · เบรก 50+: %2, 100+: %3 · เบรกเฉลี่ย 10+: %4</translation>
+    </message>
+    <message>
+        <source>Fouls per frame %1 · points given away per frame %2 · average frame %3</source>
+        <translation>ฟาวล์ต่อเฟรม %1 · แต้มที่เสียต่อเฟรม %2 · เฉลี่ยต่อเฟรม %3</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>เล่น</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>คู่แข่ง</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>ผลการแข่งขัน</translation>
+    </message>
+    <message>
+        <source>Highest break</source>
+        <translation>เบรกสูงสุด</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>รายการแข่งขัน</translation>
+    </message>
+    <message>
+        <source>the player is no longer on record</source>
+        <translation>ผู้เล่นนี้ไม่อยู่ในบันทึกแล้ว</translation>
+    </message>
+    <message>
+        <source>The game&apos;s report cannot be shown: %1</source>
+        <translation>แสดงรายงานของเกมไม่ได้: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayersScreen</name>
+    <message>
+        <source>Find a player</source>
+        <translation>ค้นหาผู้เล่น</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>เปิด(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>&amp;Merge…</source>
+        <extracomment>Counts several spellings of a name as one player.</extracomment>
+        <translation>รวม(&amp;M)…</translation>
+    </message>
+    <message>
+        <source>&amp;Split…</source>
+        <extracomment>Counts a spelling merged into a player as a player of its own again.</extracomment>
+        <translation>แยก(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>ปิด(&amp;C)</translation>
+    </message>
+    <message>
+        <source>The games on record cannot be read: %1</source>
+        <translation>อ่านเกมที่บันทึกไว้ไม่ได้: %1</translation>
+    </message>
+    <message>
+        <source>1 player</source>
+        <translation>ผู้เล่น 1 คน</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <translation>
+            <numerusform>ผู้เล่น %n คน</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The player&apos;s page cannot be shown: %1</source>
+        <translation>แสดงหน้าของผู้เล่นไม่ได้: %1</translation>
+    </message>
+    <message>
+        <source>Merge players</source>
+        <translation>รวมผู้เล่น</translation>
+    </message>
+    <message>
+        <source>Count %1 as one player, named:</source>
+        <translation>นับ %1 เป็นผู้เล่นคนเดียว โดยใช้ชื่อ:</translation>
+    </message>
+    <message>
+        <source>The players cannot be merged: %1</source>
+        <translation>รวมผู้เล่นไม่ได้: %1</translation>
+    </message>
+    <message>
+        <source>Split a spelling off</source>
+        <translation>แยกการสะกดชื่อออก</translation>
+    </message>
+    <message>
+        <source>Count as a player of its own the spelling of %1:</source>
+        <translation>นับการสะกดชื่อนี้ของ %1 เป็นผู้เล่นอีกคน:</translation>
+    </message>
+    <message>
+        <source>The spelling cannot be split off: %1</source>
+        <translation>แยกการสะกดชื่อไม่ได้: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TReportScreen</name>
+    <message>
+        <source>Frame</source>
+        <translation>เฟรม</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>ผู้เล่น</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>เบรก</translation>
+    </message>
+    <message>
+        <source>Made at</source>
+        <translation>เวลา</translation>
+    </message>
+    <message>
+        <source>No game in play</source>
+        <translation>ไม่มีเกมที่กำลังเล่น</translation>
+    </message>
+    <message>
+        <source>%1 · best of %2</source>
+        <translation>%1 · แข่ง %2 เฟรม</translation>
+    </message>
+    <message>
+        <source>In play: %1 · best of %2</source>
+        <translation>กำลังเล่น: %1 · แข่ง %2 เฟรม</translation>
+    </message>
+    <message>
+        <source>Unfinished: %1 · best of %2</source>
+        <translation>ยังไม่จบ: %1 · แข่ง %2 เฟรม</translation>
+    </message>
+    <message>
+        <source>average frame %1</source>
+        <translation>เฉลี่ยต่อเฟรม %1</translation>
+    </message>
+    <message>
+        <source>Starts %1</source>
+        <translation>แต้มต่อ %1</translation>
+    </message>
+    <message>
+        <source>Points %1</source>
+        <translation>แต้ม %1</translation>
+    </message>
+    <message>
+        <source>highest breaks %1</source>
+        <translation>เบรกสูงสุด %1</translation>
+    </message>
+    <message>
+        <source>fouls %1 (%2 points)</source>
+        <translation>ฟาวล์ %1 (%2 แต้ม)</translation>
+    </message>
+    <message>
+        <source>misses %1</source>
+        <translation>มิส %1</translation>
+    </message>
+    <message>
+        <source>Play Again %1</source>
+        <extracomment>How often each player was asked to play again after a foul.</extracomment>
+        <translation>ให้แทงใหม่ %1</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>ผู้ชนะ</translation>
+    </message>
+    <message>
+        <source>Highest breaks</source>
+        <translation>เบรกสูงสุด</translation>
+    </message>
+    <message>
+        <source>Fouls</source>
+        <translation>ฟาวล์</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>มิส</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <extracomment>A column: how often each player was asked to play again after a foul.</extracomment>
+        <translation>ให้แทงใหม่</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>เริ่ม</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>ระยะเวลา</translation>
+    </message>
+    <message>
+        <source>on the black</source>
+        <extracomment>A frame&apos;s winner, while a level frame waits for its re-spotted black.</extracomment>
+        <translation>ตัดสินที่ลูกดำ</translation>
+    </message>
+    <message>
+        <source>in play</source>
+        <translation>กำลังเล่น</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>ยังไม่จบ</translation>
+    </message>
+    <message>
+        <source>No breaks of %1 and over</source>
+        <translation>ไม่มีเบรก %1 แต้มขึ้นไป</translation>
+    </message>
+    <message>
+        <source>Breaks of %1 and over</source>
+        <translation>เบรก %1 แต้มขึ้นไป</translation>
+    </message>
+    <message>
+        <source>Frame %1: won by %2 in %3</source>
+        <translation>เฟรม %1: %2 ชนะในเวลา %3</translation>
+    </message>
+    <message>
+        <source>Frame %1: won by %2 in %3, %4</source>
+        <translation>เฟรม %1: %2 ชนะในเวลา %3, %4</translation>
+    </message>
+    <message>
+        <source>Frame %1: level, to be settled on the black</source>
+        <translation>เฟรม %1: เสมอ ตัดสินด้วยลูกดำ</translation>
+    </message>
+    <message>
+        <source>Frame %1: in play</source>
+        <translation>เฟรม %1: กำลังเล่น</translation>
+    </message>
+    <message>
+        <source>Frame %1: unfinished</source>
+        <translation>เฟรม %1: ยังไม่จบ</translation>
+    </message>
+</context>
+<context>
+    <name>Times</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 วิ</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 นาที</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 นาที %2 วิ</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 ชม.</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 ชม. %2 นาที</translation>
+    </message>
+    <message>
+        <source>%1 (+1 day)</source>
+        <translation>%1 (+1 วัน)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (+%n days)</source>
+        <translation>
+            <numerusform>%1 (+%n วัน)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <extracomment>The form of a day on the printed pages, as Qt&apos;s dates read it: ddd the day&apos;s short name, d the day, MMM the month&apos;s short name, yyyy the year.</extracomment>
+        <translation>ddd d MMM yyyy</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,601 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BreakChart</name>
+    <message>
+        <source>Highest break per game</source>
+        <translation>每场比赛的最高单杆</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>没有比赛</translation>
+    </message>
+</context>
+<context>
+    <name>FrameMarks</name>
+    <message>
+        <source>broke off</source>
+        <extracomment>A mark on a frame&apos;s score: this player broke off.</extracomment>
+        <translation>开球</translation>
+    </message>
+    <message>
+        <source>conceded or awarded</source>
+        <extracomment>A mark on a frame&apos;s score: the frame was won by a concession or awarded.</extracomment>
+        <translation>认输或判给</translation>
+    </message>
+    <message>
+        <source>on the re-spotted black</source>
+        <extracomment>A mark on a frame&apos;s score: the frame was won on the re-spotted black.</extracomment>
+        <translation>凭重置黑球</translation>
+    </message>
+</context>
+<context>
+    <name>GameTexts</name>
+    <message>
+        <source>%1, frame %2 at %3</source>
+        <extracomment>Where an unfinished game stands: the frames won, then the frame in play and its scores.</extracomment>
+        <translation>%1，第 %2 局 %3</translation>
+    </message>
+    <message>
+        <source>%1 won %2</source>
+        <translation>%1 以 %2 获胜</translation>
+    </message>
+    <message>
+        <source>%1 v %2</source>
+        <extracomment>The players of a game: &quot;Ann Carter v Bea Lindqvist&quot;.</extracomment>
+        <translation>%1 对 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A day, then the times of day of a game on it.</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>No frame played</source>
+        <translation>尚未打完一局</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueExports</name>
+    <message>
+        <source>unfinished</source>
+        <extracomment>A player&apos;s game in their record: not finished.</extracomment>
+        <translation>未完成</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>胜</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>负</translation>
+    </message>
+    <message>
+        <source>%1 (drawn)</source>
+        <extracomment>A result in the league: the players and their frames, level.</extracomment>
+        <translation>%1（平局）</translation>
+    </message>
+    <message>
+        <source>%1 (unfinished)</source>
+        <translation>%1（未完成）</translation>
+    </message>
+    <message>
+        <source>%1 points a win, %2 a draw, %3 a loss</source>
+        <translation>胜得 %1 分，平得 %2 分，负得 %3 分</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <extracomment>Nothing to list under a heading.</extracomment>
+        <translation>无。</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>积分榜</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <extracomment>The standings&apos; columns, short: the place, the player, played, won, drawn, lost, frames for, frames against, the difference, the points, the highest break.</extracomment>
+        <translation>名次</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>球员</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>Short for &quot;played&quot;, a column of the standings.</extracomment>
+        <translation>赛</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <extracomment>Short for &quot;won&quot;, a column of the standings.</extracomment>
+        <translation>胜</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>Short for &quot;drawn&quot;, a column of the standings.</extracomment>
+        <translation>平</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <extracomment>Short for &quot;lost&quot;, a column of the standings.</extracomment>
+        <translation>负</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <extracomment>Short for &quot;frames for&quot;, a column of the standings.</extracomment>
+        <translation>得局</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <extracomment>Short for &quot;frames against&quot;, a column of the standings.</extracomment>
+        <translation>失局</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <extracomment>Short for &quot;frame difference&quot;, a column of the standings.</extracomment>
+        <translation>净胜</translation>
+    </message>
+    <message>
+        <source>Pts</source>
+        <extracomment>Short for &quot;points&quot;, a column of the standings.</extracomment>
+        <translation>积分</translation>
+    </message>
+    <message>
+        <source>HB</source>
+        <extracomment>Short for &quot;highest break&quot;, a column.</extracomment>
+        <translation>最高杆</translation>
+    </message>
+    <message>
+        <source>No game counted yet.</source>
+        <translation>尚无计入的比赛。</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>赛果</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>The column of the games&apos; numbers on record.</extracomment>
+        <translation>比赛</translation>
+    </message>
+    <message>
+        <source>Breaks of 50 or more</source>
+        <translation>50 分及以上的单杆</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>局</translation>
+    </message>
+    <message>
+        <source>League table</source>
+        <translation>联赛积分榜</translation>
+    </message>
+    <message>
+        <source>Player&apos;s record</source>
+        <translation>球员记录</translation>
+    </message>
+    <message>
+        <source>Also written: %1</source>
+        <extracomment>The other spellings of a player&apos;s name merged into their record.</extracomment>
+        <translation>其他写法：%1</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <source>Games played (won)</source>
+        <translation>比赛场次（胜场）</translation>
+    </message>
+    <message>
+        <source>Frames won and lost</source>
+        <translation>赢局与输局</translation>
+    </message>
+    <message>
+        <source>Points scored</source>
+        <translation>总得分</translation>
+    </message>
+    <message>
+        <source>Highest break</source>
+        <translation>最高单杆</translation>
+    </message>
+    <message>
+        <source>Breaks of 50+ (100+)</source>
+        <translation>50+ 单杆（100+）</translation>
+    </message>
+    <message>
+        <source>Average break of 10+</source>
+        <translation>平均单杆（10+）</translation>
+    </message>
+    <message>
+        <source>Fouls a frame</source>
+        <translation>每局犯规</translation>
+    </message>
+    <message>
+        <source>Points given away a frame</source>
+        <translation>每局被罚分</translation>
+    </message>
+    <message>
+        <source>Average frame</source>
+        <translation>平均每局用时</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>最近比赛</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>比赛</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>对手</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>局数</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>赛事</translation>
+    </message>
+    <message>
+        <source>League table: %1</source>
+        <translation>联赛积分榜：%1</translation>
+    </message>
+    <message>
+        <source>Player&apos;s record: %1</source>
+        <translation>球员记录：%1</translation>
+    </message>
+</context>
+<context>
+    <name>Leagues</name>
+    <message>
+        <source>No player of that name is on record.</source>
+        <translation>记录中没有这个名字的球员。</translation>
+    </message>
+    <message>
+        <source>A name to merge is needed.</source>
+        <translation>需要一个要合并的名字。</translation>
+    </message>
+    <message>
+        <source>The setup&apos;s names for players not named stand for no one, and are not merged.</source>
+        <translation>设置中为未命名球员预设的名字不代表任何人，不会合并。</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be merged into a player merged into it.</source>
+        <translation>不能将“%1”合并到已并入它的球员中。</translation>
+    </message>
+    <message>
+        <source>A name for the player is needed</source>
+        <translation>需要为该球员提供一个名字</translation>
+    </message>
+    <message>
+        <source>The setup&apos;s names for players not named stand for no one, and are not merged</source>
+        <translation>设置中为未命名球员预设的名字不代表任何人，不会合并</translation>
+    </message>
+    <message>
+        <source>“%1” is the name of another player, %2: choose them too to count them all as one</source>
+        <translation>“%1”是另一位球员 %2 的名字：请同时选中该球员，才能将他们全部算作一人</translation>
+    </message>
+    <message>
+        <source>A competition needs a name.</source>
+        <translation>赛事需要一个名称。</translation>
+    </message>
+    <message>
+        <source>There is no competition “%1” on record.</source>
+        <translation>记录中没有赛事“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+</context>
+<context>
+    <name>PastGamesModel</name>
+    <message>
+        <source>In play</source>
+        <extracomment>A game&apos;s state: kept in play by another scoreboard sharing the record.</extracomment>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <source>In play elsewhere</source>
+        <translation>在别处进行中</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已结束</translation>
+    </message>
+    <message>
+        <source>Unfinished</source>
+        <translation>未完成</translation>
+    </message>
+    <message>
+        <source>%1 (best of %2)</source>
+        <translation>%1（%2 局制）</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>最近比赛</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>球员</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>赛事</translation>
+    </message>
+</context>
+<context>
+    <name>PdfRecord</name>
+    <message>
+        <source>%1 v %2</source>
+        <extracomment>The players of a game: &quot;Ann Carter v Bea Lindqvist&quot;.</extracomment>
+        <translation>%1 对 %2</translation>
+    </message>
+    <message>
+        <source>over, not yet closed</source>
+        <extracomment>A frame&apos;s winner in the table of frames.</extracomment>
+        <translation>已结束，尚未确认</translation>
+    </message>
+    <message>
+        <source>in play</source>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <source>%1 won %2</source>
+        <translation>%1 以 %2 获胜</translation>
+    </message>
+    <message>
+        <source>Unfinished at %1 in frames, frame %2 in play at %3</source>
+        <translation>未完成，局数 %1，第 %2 局进行中，比分 %3</translation>
+    </message>
+    <message>
+        <source>Unfinished at %1 in frames</source>
+        <translation>未完成，局数 %1</translation>
+    </message>
+    <message>
+        <source>Game record</source>
+        <translation>比赛记录</translation>
+    </message>
+    <message>
+        <source>First to %1 (best of %2)</source>
+        <translation>先胜 %1 局（%2 局制）</translation>
+    </message>
+    <message>
+        <source>1 frame</source>
+        <translation>1 局</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n 局</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 on average</source>
+        <extracomment>The frames played, then the average length of a frame.</extracomment>
+        <translation>%1，平均每局 %2</translation>
+    </message>
+    <message>
+        <source>Frames won</source>
+        <translation>赢局数</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>Highest break</source>
+        <translation>最高单杆</translation>
+    </message>
+    <message>
+        <source>Fouls</source>
+        <translation>犯规</translation>
+    </message>
+    <message>
+        <source>%1 (%2 points given)</source>
+        <extracomment>A player&apos;s fouls, and the points they gave away by them.</extracomment>
+        <translation>%1（被罚 %2 分）</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The points a handicapped player begins every frame from.</extracomment>
+        <translation>让分</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <extracomment>How often each player was asked to play again after a foul.</extracomment>
+        <translation>令其再打</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>局数</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>局</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>用时</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>胜者</translation>
+    </message>
+    <message>
+        <source>High breaks</source>
+        <translation>最高单杆</translation>
+    </message>
+    <message>
+        <source>Breaks of %1 or more</source>
+        <translation>%1 分及以上的单杆</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <extracomment>No break reached the size listed.</extracomment>
+        <translation>无。</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>球员</translation>
+    </message>
+    <message>
+        <source>At</source>
+        <extracomment>The column of the times of day a break was made at.</extracomment>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Breaks: none</source>
+        <translation>单杆：无</translation>
+    </message>
+    <message>
+        <source>Breaks: %1</source>
+        <translation>单杆：%1</translation>
+    </message>
+    <message>
+        <source>Misses: %1</source>
+        <translation>复位：%1</translation>
+    </message>
+    <message>
+        <source>Play Again: %1</source>
+        <extracomment>The players asked to play again after a foul in the frame, each with how often.</extracomment>
+        <translation>令其再打：%1</translation>
+    </message>
+    <message>
+        <source>Frame %1: %2</source>
+        <translation>第 %1 局：%2</translation>
+    </message>
+    <message>
+        <source>Winner: %1</source>
+        <translation>胜者：%1</translation>
+    </message>
+    <message>
+        <source>Won by %1</source>
+        <translation>%1 胜</translation>
+    </message>
+    <message>
+        <source>Won by %1, %2</source>
+        <translation>%1 胜，%2</translation>
+    </message>
+    <message>
+        <source>broken off by %1</source>
+        <translation>%1 开球</translation>
+    </message>
+    <message>
+        <source>from %1 %2</source>
+        <extracomment>An unfinished frame: the day and the time of day it began.</extracomment>
+        <translation>自 %1 %2 起</translation>
+    </message>
+    <message>
+        <source>Game record: %1 v %2</source>
+        <translation>比赛记录：%1 对 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlayersModel</name>
+    <message>
+        <source>%1 (also %2)</source>
+        <extracomment>A player with the other spellings of their name merged into them.</extracomment>
+        <translation>%1（又名 %2）</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>球员</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <extracomment>A column: the games a player played.</extracomment>
+        <translation>场次</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>A column: the games a player won.</extracomment>
+        <translation>胜场</translation>
+    </message>
+    <message>
+        <source>Frames won</source>
+        <translation>赢局数</translation>
+    </message>
+    <message>
+        <source>Frames lost</source>
+        <translation>输局数</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>Highest break</source>
+        <translation>最高单杆</translation>
+    </message>
+    <message>
+        <source>50+</source>
+        <extracomment>A column: the breaks of 50 points or more.</extracomment>
+        <translation>50+</translation>
+    </message>
+    <message>
+        <source>100+</source>
+        <extracomment>A column: the breaks of 100 points or more.</extracomment>
+        <translation>100+</translation>
+    </message>
+    <message>
+        <source>Average break (10+)</source>
+        <translation>平均单杆（10+）</translation>
+    </message>
+    <message>
+        <source>Fouls/frame</source>
+        <translation>犯规/局</translation>
+    </message>
+    <message>
+        <source>Given away/frame</source>
+        <extracomment>A column: the points a player gave away by fouls, per frame.</extracomment>
+        <translation>被罚分/局</translation>
+    </message>
+    <message>
+        <source>Average frame</source>
+        <translation>平均每局用时</translation>
+    </message>
+    <message>
+        <source>Last game</source>
+        <translation>最近一场</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -77,6 +672,201 @@
     </message>
 </context>
 <context>
+    <name>RecordWindows</name>
+    <message>
+        <source>League Table</source>
+        <translation>联赛积分榜</translation>
+    </message>
+    <message>
+        <source>Past Games</source>
+        <translation>以往比赛</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>球员</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>A window&apos;s title: the program&apos;s name, then the window&apos;s.</extracomment>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Save &amp;PDF…</source>
+        <translation>保存 PDF(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Save &amp;CSV…</source>
+        <translation>保存 CSV(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>另存为 PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>另存为 CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>报告</translation>
+    </message>
+</context>
+<context>
+    <name>TAudienceScreen</name>
+    <message>
+        <source>Red</source>
+        <translation>红球</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄球</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿球</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>咖啡球</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝球</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉球</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑球</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <extracomment>The ball on after a red: any colour may follow.</extracomment>
+        <translation>彩球</translation>
+    </message>
+    <message>
+        <source>%1 - Audience</source>
+        <translation>%1 - 观众</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>球员 %1 姓名</translation>
+    </message>
+    <message>
+        <source>Player %1 score</source>
+        <translation>球员 %1 得分</translation>
+    </message>
+    <message>
+        <source>Player %1 highest break</source>
+        <translation>球员 %1 最高单杆</translation>
+    </message>
+    <message>
+        <source>Frames won</source>
+        <translation>赢局数</translation>
+    </message>
+    <message>
+        <source>Length of the game</source>
+        <translation>比赛赛制</translation>
+    </message>
+    <message>
+        <source>Current break</source>
+        <translation>当前单杆</translation>
+    </message>
+    <message>
+        <source>Ball on</source>
+        <translation>目标球</translation>
+    </message>
+    <message>
+        <source>Points remaining</source>
+        <translation>台面剩余分</translation>
+    </message>
+    <message>
+        <source>Snookers required</source>
+        <translation>需要做斯诺克</translation>
+    </message>
+    <message>
+        <source>Misses in a row</source>
+        <translation>连续复位</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <extracomment>The name of the figure that shows the frame&apos;s number and running time.</extracomment>
+        <translation>局</translation>
+    </message>
+    <message>
+        <source>At the table</source>
+        <translation>正在击球</translation>
+    </message>
+    <message>
+        <source>Highest break %1</source>
+        <translation>最高单杆 %1</translation>
+    </message>
+    <message>
+        <source>Best of %1</source>
+        <translation>%1 局制</translation>
+    </message>
+    <message>
+        <source>Break %1</source>
+        <translation>单杆 %1</translation>
+    </message>
+    <message>
+        <source>%1 remaining</source>
+        <translation>剩余 %1 分</translation>
+    </message>
+    <message>
+        <source>Snookers required: %1</source>
+        <translation>需要斯诺克：%1</translation>
+    </message>
+    <message>
+        <source>%1: 2 misses — a third loses the frame</source>
+        <translation>%1：2 次复位——第三次判负本局</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n misses</source>
+        <translation>
+            <numerusform>%1：%n 次复位</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Frame level at %1: the black is re-spotted</source>
+        <translation>本局 %1 打平：重置黑球</translation>
+    </message>
+    <message>
+        <source>%1 wins the frame %2</source>
+        <translation>%1 以 %2 赢下本局</translation>
+    </message>
+    <message>
+        <source>%1 wins %2</source>
+        <translation>%1 以 %2 获胜</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>比赛结束</translation>
+    </message>
+    <message>
+        <source>Frame %1 · %2</source>
+        <translation>第 %1 局 · %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm3</name>
     <message>
         <source>Foul</source>
@@ -109,6 +899,155 @@
     <message>
         <source>%1 has fouled. How many points is this foul worth?</source>
         <translation>%1 犯规。此次犯规罚几分？</translation>
+    </message>
+</context>
+<context>
+    <name>TLeagueScreen</name>
+    <message>
+        <source>unfinished</source>
+        <extracomment>A game in the league&apos;s results.</extracomment>
+        <translation>未完成</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>平局</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <extracomment>The column of the places in the standings.</extracomment>
+        <translation>名次</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>球员</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>场次</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>胜场</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>平局</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>负场</translation>
+    </message>
+    <message>
+        <source>Frames for</source>
+        <translation>得局</translation>
+    </message>
+    <message>
+        <source>Frames against</source>
+        <translation>失局</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>净胜局</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>Highest break</source>
+        <translation>最高单杆</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>局数</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>单杆</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>局</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>赛果</translation>
+    </message>
+    <message>
+        <source>Breaks of 50 and over</source>
+        <translation>50 分及以上的单杆</translation>
+    </message>
+    <message>
+        <source>&amp;Competition</source>
+        <translation>赛事(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>赛事</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>从(&amp;F)</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>到(&amp;T)</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>Points for a win</source>
+        <translation>胜一场得分</translation>
+    </message>
+    <message>
+        <source>Points for a draw</source>
+        <translation>平一场得分</translation>
+    </message>
+    <message>
+        <source>Points for a loss</source>
+        <translation>负一场得分</translation>
+    </message>
+    <message>
+        <source>a draw</source>
+        <extracomment>Follows &quot;Points for a win&quot; and its box: the points for a draw.</extracomment>
+        <translation>平局</translation>
+    </message>
+    <message>
+        <source>a loss</source>
+        <extracomment>Follows &quot;a draw&quot; and its box: the points for a loss.</extracomment>
+        <translation>负</translation>
+    </message>
+    <message>
+        <source>The games on record cannot be read: %1</source>
+        <translation>无法读取已记录的比赛：%1</translation>
+    </message>
+    <message>
+        <source>The points cannot be kept: %1</source>
+        <translation>无法保存积分规则：%1</translation>
+    </message>
+    <message>
+        <source>The table cannot be read: %1</source>
+        <translation>无法读取积分榜：%1</translation>
+    </message>
+    <message>
+        <source>No game on record is in a competition: give one at the setup, or in Past Games</source>
+        <translation>没有已记录的比赛属于任何赛事：可在设置时或在“以往比赛”中指定</translation>
+    </message>
+    <message>
+        <source>1 game</source>
+        <translation>1 场比赛</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n 场比赛</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -212,6 +1151,382 @@
     <message>
         <source>Resi&amp;zable Window</source>
         <translation>可调整窗口大小(&amp;Z)</translation>
+    </message>
+</context>
+<context>
+    <name>TPastGamesScreen</name>
+    <message>
+        <source>&amp;Report...</source>
+        <translation>报告(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Re&amp;sume</source>
+        <extracomment>Takes up the game chosen, to play it on.</extracomment>
+        <translation>继续(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>删除(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpetition...</source>
+        <translation>赛事(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Games are not being saved: %1</source>
+        <translation>比赛未被保存：%1</translation>
+    </message>
+    <message>
+        <source>The games on record cannot be read: %1</source>
+        <translation>无法读取已记录的比赛：%1</translation>
+    </message>
+    <message>
+        <source>1 game on record</source>
+        <translation>已记录 1 场比赛</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games on record</source>
+        <translation>
+            <numerusform>已记录 %n 场比赛</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game&apos;s report cannot be shown: %1</source>
+        <translation>无法显示该比赛的报告：%1</translation>
+    </message>
+    <message>
+        <source>The scoreboard is waiting for an answer in another window: answer it, then take up the game</source>
+        <translation>记分板正在另一个窗口中等待回答：请先回答，再继续这场比赛</translation>
+    </message>
+    <message>
+        <source>Take up another game</source>
+        <translation>继续另一场比赛</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken up: %1</source>
+        <translation>无法继续这场比赛：%1</translation>
+    </message>
+    <message>
+        <source>Delete the game %1, last played %2 (%3)? It cannot be brought back.</source>
+        <translation>删除比赛 %1（最近一次于 %2，%3）？删除后无法恢复。</translation>
+    </message>
+    <message>
+        <source>The game cannot be deleted: %1</source>
+        <translation>无法删除这场比赛：%1</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>赛事</translation>
+    </message>
+    <message>
+        <source>The competition the game %1 counts for (none when empty):</source>
+        <translation>比赛 %1 计入的赛事（留空表示无）：</translation>
+    </message>
+    <message>
+        <source>The competition cannot be set: %1</source>
+        <translation>无法设置赛事：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerPage</name>
+    <message>
+        <source>%1, unfinished</source>
+        <translation>%1，未完成</translation>
+    </message>
+    <message>
+        <source>Won %1</source>
+        <translation>胜 %1</translation>
+    </message>
+    <message>
+        <source>Drawn %1</source>
+        <translation>平 %1</translation>
+    </message>
+    <message>
+        <source>Lost %1</source>
+        <translation>负 %1</translation>
+    </message>
+    <message>
+        <source>Played %1, won %2 · frames won %3, lost %4 · %5 points</source>
+        <translation>比赛 %1 场，胜 %2 场 · 赢 %3 局，输 %4 局 · 共 %5 分</translation>
+    </message>
+    <message>
+        <source>Highest break %1 · breaks of 50+: %2, of 100+: %3 · average break of 10+: %4</source>
+        <translation>最高单杆 %1 · 50+ 单杆：%2，100+：%3 · 平均单杆（10+）：%4</translation>
+    </message>
+    <message>
+        <source>Fouls per frame %1 · points given away per frame %2 · average frame %3</source>
+        <translation>每局犯规 %1 · 每局被罚分 %2 · 平均每局 %3</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>场次</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>对手</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Highest break</source>
+        <translation>最高单杆</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>赛事</translation>
+    </message>
+    <message>
+        <source>the player is no longer on record</source>
+        <translation>该球员已不在记录中</translation>
+    </message>
+    <message>
+        <source>The game&apos;s report cannot be shown: %1</source>
+        <translation>无法显示该比赛的报告：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayersScreen</name>
+    <message>
+        <source>Find a player</source>
+        <translation>查找球员</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>打开(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>&amp;Merge…</source>
+        <extracomment>Counts several spellings of a name as one player.</extracomment>
+        <translation>合并(&amp;M)…</translation>
+    </message>
+    <message>
+        <source>&amp;Split…</source>
+        <extracomment>Counts a spelling merged into a player as a player of its own again.</extracomment>
+        <translation>拆分(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>The games on record cannot be read: %1</source>
+        <translation>无法读取已记录的比赛：%1</translation>
+    </message>
+    <message>
+        <source>1 player</source>
+        <translation>1 名球员</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <translation>
+            <numerusform>%n 名球员</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The player&apos;s page cannot be shown: %1</source>
+        <translation>无法显示该球员的页面：%1</translation>
+    </message>
+    <message>
+        <source>Merge players</source>
+        <translation>合并球员</translation>
+    </message>
+    <message>
+        <source>Count %1 as one player, named:</source>
+        <translation>将 %1 算作同一名球员，名字为：</translation>
+    </message>
+    <message>
+        <source>The players cannot be merged: %1</source>
+        <translation>无法合并球员：%1</translation>
+    </message>
+    <message>
+        <source>Split a spelling off</source>
+        <translation>拆分出一种写法</translation>
+    </message>
+    <message>
+        <source>Count as a player of its own the spelling of %1:</source>
+        <translation>将 %1 的这种写法算作单独的球员：</translation>
+    </message>
+    <message>
+        <source>The spelling cannot be split off: %1</source>
+        <translation>无法拆分这种写法：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TReportScreen</name>
+    <message>
+        <source>Frame</source>
+        <translation>局</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>球员</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>单杆</translation>
+    </message>
+    <message>
+        <source>Made at</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>No game in play</source>
+        <translation>没有进行中的比赛</translation>
+    </message>
+    <message>
+        <source>%1 · best of %2</source>
+        <translation>%1 · %2 局制</translation>
+    </message>
+    <message>
+        <source>In play: %1 · best of %2</source>
+        <translation>进行中：%1 · %2 局制</translation>
+    </message>
+    <message>
+        <source>Unfinished: %1 · best of %2</source>
+        <translation>未完成：%1 · %2 局制</translation>
+    </message>
+    <message>
+        <source>average frame %1</source>
+        <translation>平均每局 %1</translation>
+    </message>
+    <message>
+        <source>Starts %1</source>
+        <translation>让分 %1</translation>
+    </message>
+    <message>
+        <source>Points %1</source>
+        <translation>得分 %1</translation>
+    </message>
+    <message>
+        <source>highest breaks %1</source>
+        <translation>最高单杆 %1</translation>
+    </message>
+    <message>
+        <source>fouls %1 (%2 points)</source>
+        <translation>犯规 %1（%2 分）</translation>
+    </message>
+    <message>
+        <source>misses %1</source>
+        <translation>复位 %1</translation>
+    </message>
+    <message>
+        <source>Play Again %1</source>
+        <extracomment>How often each player was asked to play again after a foul.</extracomment>
+        <translation>令其再打 %1</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>胜者</translation>
+    </message>
+    <message>
+        <source>Highest breaks</source>
+        <translation>最高单杆</translation>
+    </message>
+    <message>
+        <source>Fouls</source>
+        <translation>犯规</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <extracomment>A column: how often each player was asked to play again after a foul.</extracomment>
+        <translation>令其再打</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>用时</translation>
+    </message>
+    <message>
+        <source>on the black</source>
+        <extracomment>A frame&apos;s winner, while a level frame waits for its re-spotted black.</extracomment>
+        <translation>黑球决胜</translation>
+    </message>
+    <message>
+        <source>in play</source>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>未完成</translation>
+    </message>
+    <message>
+        <source>No breaks of %1 and over</source>
+        <translation>没有 %1 分及以上的单杆</translation>
+    </message>
+    <message>
+        <source>Breaks of %1 and over</source>
+        <translation>%1 分及以上的单杆</translation>
+    </message>
+    <message>
+        <source>Frame %1: won by %2 in %3</source>
+        <translation>第 %1 局：%2 胜，用时 %3</translation>
+    </message>
+    <message>
+        <source>Frame %1: won by %2 in %3, %4</source>
+        <translation>第 %1 局：%2 胜，用时 %3，%4</translation>
+    </message>
+    <message>
+        <source>Frame %1: level, to be settled on the black</source>
+        <translation>第 %1 局：打平，将以黑球决胜</translation>
+    </message>
+    <message>
+        <source>Frame %1: in play</source>
+        <translation>第 %1 局：进行中</translation>
+    </message>
+    <message>
+        <source>Frame %1: unfinished</source>
+        <translation>第 %1 局：未完成</translation>
+    </message>
+</context>
+<context>
+    <name>Times</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 小时 %2 分</translation>
+    </message>
+    <message>
+        <source>%1 (+1 day)</source>
+        <translation>%1（+1 天）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (+%n days)</source>
+        <translation>
+            <numerusform>%1（+%n 天）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <extracomment>The form of a day on the printed pages, as Qt&apos;s dates read it: ddd the day&apos;s short name, d the day, MMM the month&apos;s short name, yyyy the year.</extracomment>
+        <translation>yyyy年M月d日 ddd</translation>
     </message>
 </context>
 </TS>

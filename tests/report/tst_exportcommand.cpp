@@ -230,6 +230,8 @@ private slots:
     void theRefereesCallsInThePdfAndTheCsv();
     void theJsonPutsTheSameGameOnRecord();
     void theStartsInThePdfAndTheCsv();
+    void thePdfInTheLanguageGiven_data();
+    void thePdfInTheLanguageGiven();
     void makesTheFoldersItNeeds_data();
     void makesTheFoldersItNeeds();
     void refusedOptions_data();
@@ -519,6 +521,33 @@ void TestExportCommand::theStartsInThePdfAndTheCsv()
     const QString cells =
         pdfText(folder.filePath("game.pdf")).remove(u' ').replace(QRegularExpression(QStringLiteral("\n+")), "\n");
     QVERIFY2(cells.contains(QStringLiteral("Start\n0\n21\nFrameswon\n2\n1\nPoints\n72\n78\n")), qPrintable(cells));
+}
+
+void TestExportCommand::thePdfInTheLanguageGiven_data()
+{
+    QTest::addColumn<QStringList>("language");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("English with none given") << QStringList{} << "Game record";
+    QTest::newRow("German") << QStringList{"--language", "de"} << "Spielbericht";
+    QTest::newRow("Chinese") << QStringList{"--language=zh_CN"} << QStringLiteral("\u6bd4\u8d5b\u8bb0\u5f55");
+}
+
+// A script's PDF is in English unless it asks for a language, whatever
+// the windows speak; the CSV stays as machines read it.
+void TestExportCommand::thePdfInTheLanguageGiven()
+{
+    QFETCH(QStringList, language);
+    QFETCH(QString, heading);
+    QTemporaryDir folder;
+    const Run exported =
+        run(m_program,
+            withData(QStringList{"--export", "1", "--pdf", folder.filePath("game.pdf"), "--csv", folder.filePath("csv")}
+                     + language));
+    QCOMPARE(exported.exitCode, 0);
+    QCOMPARE(exported.err, QByteArray());
+    const QString text = pdfText(folder.filePath("game.pdf"));
+    QVERIFY2(text.startsWith(heading), qPrintable(text));
+    QCOMPARE(csvRows(folder.filePath("csv"), "frames"), csvRows(out("csv"), "frames"));
 }
 
 void TestExportCommand::makesTheFoldersItNeeds_data()
