@@ -16,11 +16,14 @@ namespace {
 // Where the entries stand, and the room kept between a name and its entry.
 constexpr int entryLeft = 120;
 constexpr int nameGap = 4;
+constexpr int formWidth = 175;
 
 } // namespace
 
 TForm2::TForm2(Game &game)
-    : Form(QStringLiteral("Form2"), QString(), {175, 162}, fonts::system(13), QColor()), m_game(game), m_read(game)
+    : Form(QStringLiteral("Form2"), QString(), {formWidth, 162}, fonts::system(13), QColor()),
+      m_game(game),
+      m_read(game)
 {
     const ColourLabel::Look look{
         fonts::system(13), palette().color(QPalette::WindowText), QColor(), Qt::AlignLeft, false, true};
@@ -28,10 +31,13 @@ TForm2::TForm2(Game &game)
     // The names and the entries are the game's, written as the window opens.
     m_player1 = new ColourLabel(this, QStringLiteral("Label2"), {18, 44, 44, 16}, look, QString());
     m_player2 = new ColourLabel(this, QStringLiteral("Label3"), {18, 71, 44, 16}, look, QString());
-    // A name reaches up to its entry and no further, and gives way there.
-    for (ColourLabel *name : {m_player1, m_player2})
-        name->setWidthLimit(entryLeft - nameGap - name->x());
     m_redsCaption = new ColourLabel(this, QStringLiteral("Label4"), {19, 98, 94, 16}, look, QString());
+    // A name reaches up to its entry and no further, and gives way there.
+    for (ColourLabel *name : {m_player1, m_player2, m_redsCaption})
+        name->setWidthLimit(entryLeft - nameGap - name->x());
+    // The heading, across the window; a longer language's is cut short
+    // with "…" and whole in its tooltip.
+    caption->setWidthLimit(formWidth - 2 * caption->x());
     m_p1score = new EditBox(this, QStringLiteral("Edit1"), {entryLeft, 41, 44, 24}, QString());
     m_p2score = new EditBox(this, QStringLiteral("Edit2"), {entryLeft, 67, 44, 24}, QString());
     m_reds = new EditBox(this, QStringLiteral("Edit3"), {entryLeft, 93, 45, 24}, QString());
@@ -41,8 +47,11 @@ TForm2::TForm2(Game &game)
     auto *ok = new Button(this, QStringLiteral("Button1"), {77, 120, 89, 33}, QString());
     keepTranslated([this, caption, ok] {
         setWindowTitle(tr("Change Scores"));
-        caption->setText(tr("Enter new scores"));
-        m_redsCaption->setText(tr("Reds on Table"));
+        const QString enter = tr("Enter new scores");
+        caption->setText(enter, {0, enter.size()});
+        // Up to its entry, cut short with "…" beyond.
+        const QString reds = tr("Reds on Table");
+        m_redsCaption->setText(reds, {0, reds.size()});
         m_p1score->setAccessibleName(tr("Player 1 score"));
         m_p2score->setAccessibleName(tr("Player 2 score"));
         m_reds->setAccessibleName(tr("Reds on table"));

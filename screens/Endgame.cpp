@@ -17,6 +17,7 @@ TForm4::TForm4(Game &game, OnCall<TReportScreen> &reportWindow)
 {
     auto *caption = new ColourLabel(this, QStringLiteral("Label1"), {119, 5, 154, 33},
                                     {fonts::tahoma(27), colours::black, QColor(), Qt::AlignLeft, false, true}, {});
+    caption->setWidthLimit(284 - 6 - caption->x());
     auto *exit = new Button(this, QStringLiteral("Button1"), {380, 5, 89, 33}, QString());
     connect(exit, &QPushButton::clicked, this, &TForm4::Button1Click);
     // In the room between the caption and "Exit", moving neither.
@@ -30,7 +31,10 @@ TForm4::TForm4(Game &game, OnCall<TReportScreen> &reportWindow)
     setDefaultButton(exit);
     exit->setFocus();
     keepTranslated([this, caption, exit, report] {
-        caption->setText(tr("End of Game"));
+        // Between the buttons; a longer language's is cut short with "…"
+        // and whole in its tooltip.
+        const QString end = tr("End of Game");
+        caption->setText(end, {0, end.size()});
         exit->setText(tr("Exit"));
         report->setText(tr("Report..."));
         m_newGame->setText(tr("New Game..."));

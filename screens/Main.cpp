@@ -171,11 +171,26 @@ QString ballName(const char *ball, bool on)
     return on ? TMainScreen::tr("%1, on").arg(tr(ball)) : tr(ball);
 }
 
+// In a text made from words with figures in place of %1, %2: the words
+// before the first figure, or, when the words begin with a figure, those
+// after the last.
+ColourLabel::Span wordsOf(const QString &words, const QString &made)
+{
+    const qsizetype first = words.indexOf(u'%');
+    if (first > 0)
+        return {0, first};
+    const qsizetype last = words.lastIndexOf(u'%');
+    const qsizetype after = words.size() - last - 2;
+    return last < 0 ? ColourLabel::Span{} : ColourLabel::Span{made.size() - after, after};
+}
+
 // A figure that shows a number among its words, in place of %1: the number
-// is its value too.
+// is its value too. Where the words are too long for the figure's box, as a
+// longer language's may be, they give way, and the figures stay whole.
 void showNumber(ColourLabel *figure, const QString &words, std::int16_t value)
 {
-    figure->setText(words.arg(value));
+    const QString made = words.arg(value);
+    figure->setText(made, wordsOf(words, made));
     accessibility::setNumber(figure, value);
 }
 
@@ -287,6 +302,11 @@ void TMainScreen::buildPlayerColumns()
                             statLook(colours::lime), tr("Highest Break:"));
         column.gamefouls = new ColourLabel(gameBox, QString::fromLatin1(at.gamefouls), {at.gamefoulsAt, foulsSize},
                                            statLook(colours::lime), tr("Fouls:"));
+
+        // A longer language's words give way within the box.
+        for (ColourLabel *figure :
+             {column.framehighestbreak, column.framefouls, column.gamehighestbreak, column.gamefouls})
+            figure->setWidthLimit(frameBox->width() - 8);
 
         const int player = side + 1;
         keepTranslated([=] {
@@ -546,18 +566,20 @@ void TMainScreen::Timer2Timer()
     m_two.name->setText(two.text, two.name);
     showNumber(m_redsLabel, QStringLiteral("%1"), board.redsontable);
 
-    const auto fouls = [](std::int16_t count, std::int16_t points) {
+    const auto showFouls = [](ColourLabel *figure, std::int16_t count, std::int16_t points) {
         //: The fouls a player has made, and in brackets the points they gave away
-        return tr("Fouls: %1 (%2)").arg(count).arg(points);
+        const QString words = tr("Fouls: %1 (%2)");
+        const QString made = words.arg(count).arg(points);
+        figure->setText(made, wordsOf(words, made));
     };
     for (int player : {1, 2}) {
         const PlayerColumn &column = columnOf(player);
         const scoring::PlayerBoard &shown = board.players[std::size_t(player - 1)];
         accessibility::setNumber(column.name, shown.score);
         showNumber(column.framehighestbreak, tr("Highest Break: %1"), shown.framehighestbreak);
-        column.framefouls->setText(fouls(shown.framefouls, shown.framefoulpoints));
+        showFouls(column.framefouls, shown.framefouls, shown.framefoulpoints);
         showNumber(column.gamehighestbreak, tr("Highest Break: %1"), shown.gamehighestbreak);
-        column.gamefouls->setText(fouls(shown.gamefouls, shown.gamefoulpoints));
+        showFouls(column.gamefouls, shown.gamefouls, shown.gamefoulpoints);
     }
     if (board.atthetable != 0)
         showPlayerAtTheTable(board.atthetable);

@@ -31,6 +31,8 @@ constexpr int expandedHeight = 277;
 constexpr int formWidth = 510;
 // The offer of a game on record stands in a strip under the groups.
 constexpr int resumeStripHeight = 34;
+// The room kept between a caption and the entry after it.
+constexpr int captionGap = 3;
 
 // "Ann v Bea, frames 1-0, 23-40 in the frame, last played 12/12/26 2:03:00 pm"
 // The date and time in the desktop's forms, as the clock shows them.
@@ -71,7 +73,12 @@ TSetupForm::TSetupForm()
     // Each caption and spoken name kept in the language in use.
     const auto label = [&](QWidget *box, const char *name, QRect place, const char *caption) {
         auto *made = new ColourLabel(box, QString::fromLatin1(name), place, labelLook, QString());
-        keepTranslated([made, caption] { made->setText(tr(caption)); });
+        // A caption longer than the room before its entry, as a longer
+        // language's may be, is cut short with "…" and whole in its tooltip.
+        keepTranslated([made, caption] {
+            const QString text = tr(caption);
+            made->setText(text, {0, text.size()});
+        });
         return made;
     };
     const auto edit = [this](QWidget *label, const char *name, QRect place, const char *initial, const char *spoken) {
@@ -79,6 +86,9 @@ TSetupForm::TSetupForm()
             new EditBox(label->parentWidget(), QString::fromLatin1(name), place, QString::fromLatin1(initial));
         keepTranslated([entry, spoken] { entry->setAccessibleName(tr(spoken)); });
         entry->setLabel(label);
+        // The caption before the entry reaches up to it and no further.
+        if (auto *caption = qobject_cast<ColourLabel *>(label); caption && caption->x() < place.x())
+            caption->setWidthLimit(place.x() - captionGap - caption->x());
         entry->setTextMargins(0, -2, 0, -2);
         return entry;
     };
@@ -87,7 +97,8 @@ TSetupForm::TSetupForm()
     auto *p1name = label(setup, "Label1", {12, 24, 96, 18}, QT_TR_NOOP("Player 1 Name"));
     auto *p2name = label(setup, "Label2", {12, 52, 96, 18}, QT_TR_NOOP("Player 2 Name"));
     auto *firstto = label(setup, "Label3", {12, 80, 45, 18}, QT_TR_NOOP("First to"));
-    label(setup, "Label4", {100, 80, 78, 18}, QT_TR_NOOP("frames wins"));
+    // Up to the Records button at the end of the row.
+    label(setup, "Label4", {100, 80, 78, 18}, QT_TR_NOOP("frames wins"))->setWidthLimit(300 - captionGap - 100);
     m_p1nameeditbox = edit(p1name, "p1nameeditbox", {111, 24, 261, 18}, "Player 1", QT_TR_NOOP("Player 1 name"));
     m_p2nameeditbox = edit(p2name, "p2nameeditbox", {112, 52, 261, 18}, "Player 2", QT_TR_NOOP("Player 2 name"));
     m_firsttoeditbox = edit(firstto, "firsttoeditbox", {60, 80, 37, 18}, "3", QT_TR_NOOP("Frames to win"));
@@ -136,6 +147,7 @@ TSetupForm::TSetupForm()
     // group's free right-hand half: the window's size and every other box
     // stay where they are. The last one given is offered again.
     auto *competition = label(m_moreSettings, "competitionlabel", {208, 24, 190, 18}, QT_TR_NOOP("Competition"));
+    competition->setWidthLimit(190);
     m_competitioneditbox = edit(competition, "competitioneditbox", {208, 52, 190, 18}, "", QT_TR_NOOP("Competition"));
     m_competitioneditbox->blankControlCharacters();
     m_competitioneditbox->setText(kept::competition());
@@ -144,7 +156,7 @@ TSetupForm::TSetupForm()
     // starts in.
     auto *p1start = label(m_moreSettings, "p1startlabel", {208, 80, 93, 18}, QT_TR_NOOP("Player 1 Start"));
     auto *p2start = label(m_moreSettings, "p2startlabel", {208, 108, 93, 18}, QT_TR_NOOP("Player 2 Start"));
-    label(m_moreSettings, "brokeofflabel", {208, 136, 93, 18}, QT_TR_NOOP("Broke Off"));
+    auto *brokeOff = label(m_moreSettings, "brokeofflabel", {208, 136, 93, 18}, QT_TR_NOOP("Broke Off"));
     m_p1starteditbox = edit(p1start, "p1starteditbox", {304, 80, 37, 18}, "0", QT_TR_NOOP("Player 1 start"));
     m_p2starteditbox = edit(p2start, "p2starteditbox", {304, 108, 37, 18}, "0", QT_TR_NOOP("Player 2 start"));
     connect(m_p1starteditbox, &QLineEdit::textChanged, this, [this](const QString &text) { carryStart(1, text); });
@@ -154,6 +166,7 @@ TSetupForm::TSetupForm()
     m_brokeoffbox->addItems({QString(), QString()});
     m_brokeoffbox->setFont(fonts::tahoma(12));
     m_brokeoffbox->setGeometry(304, 134, 94, 22);
+    brokeOff->setWidthLimit(304 - captionGap - 208);
 
     auto *ok = new Button(this, QStringLiteral("BitBtn1"), {416, 8, 81, 37}, QString());
     ok->setIcon(tick());
