@@ -184,13 +184,28 @@ ColourLabel::Span wordsOf(const QString &words, const QString &made)
     return last < 0 ? ColourLabel::Span{} : ColourLabel::Span{made.size() - after, after};
 }
 
+// Shows a text made from words and figures. A text too wide for the box
+// the figure stands in, as a longer language's may be, keeps within it: its
+// words give way and its figures stay whole. One that fits is laid out
+// whole, as it always was.
+void showWords(ColourLabel *figure, const QString &words, const QString &made)
+{
+    // The room inside the box's frame, at the size the board is shown at.
+    const int room = figure->parentWidget()->width() - 2 * (figure->parentWidget()->width() / 30 + 2);
+    if (figure->fontMetrics().horizontalAdvance(made) <= room) {
+        figure->setWidthLimit(QWIDGETSIZE_MAX);
+        figure->setText(made);
+        return;
+    }
+    figure->setWidthLimit(room);
+    figure->setText(made, wordsOf(words, made));
+}
+
 // A figure that shows a number among its words, in place of %1: the number
-// is its value too. Where the words are too long for the figure's box, as a
-// longer language's may be, they give way, and the figures stay whole.
+// is its value too.
 void showNumber(ColourLabel *figure, const QString &words, std::int16_t value)
 {
-    const QString made = words.arg(value);
-    figure->setText(made, wordsOf(words, made));
+    showWords(figure, words, words.arg(value));
     accessibility::setNumber(figure, value);
 }
 
@@ -302,11 +317,6 @@ void TMainScreen::buildPlayerColumns()
                             statLook(colours::lime), tr("Highest Break:"));
         column.gamefouls = new ColourLabel(gameBox, QString::fromLatin1(at.gamefouls), {at.gamefoulsAt, foulsSize},
                                            statLook(colours::lime), tr("Fouls:"));
-
-        // A longer language's words give way within the box.
-        for (ColourLabel *figure :
-             {column.framehighestbreak, column.framefouls, column.gamehighestbreak, column.gamefouls})
-            figure->setWidthLimit(frameBox->width() - 8);
 
         const int player = side + 1;
         keepTranslated([=] {
@@ -569,8 +579,7 @@ void TMainScreen::Timer2Timer()
     const auto showFouls = [](ColourLabel *figure, std::int16_t count, std::int16_t points) {
         //: The fouls a player has made, and in brackets the points they gave away
         const QString words = tr("Fouls: %1 (%2)");
-        const QString made = words.arg(count).arg(points);
-        figure->setText(made, wordsOf(words, made));
+        showWords(figure, words, words.arg(count).arg(points));
     };
     for (int player : {1, 2}) {
         const PlayerColumn &column = columnOf(player);

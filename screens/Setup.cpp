@@ -31,8 +31,6 @@ constexpr int expandedHeight = 277;
 constexpr int formWidth = 510;
 // The offer of a game on record stands in a strip under the groups.
 constexpr int resumeStripHeight = 34;
-// The room kept between a caption and the entry after it.
-constexpr int captionGap = 3;
 
 // "Ann v Bea, frames 1-0, 23-40 in the frame, last played 12/12/26 2:03:00 pm"
 // The date and time in the desktop's forms, as the clock shows them.
@@ -88,7 +86,7 @@ TSetupForm::TSetupForm()
         entry->setLabel(label);
         // The caption before the entry reaches up to it and no further.
         if (auto *caption = qobject_cast<ColourLabel *>(label); caption && caption->x() < place.x())
-            caption->setWidthLimit(place.x() - captionGap - caption->x());
+            caption->setWidthLimit(place.x() - caption->x());
         entry->setTextMargins(0, -2, 0, -2);
         return entry;
     };
@@ -98,7 +96,7 @@ TSetupForm::TSetupForm()
     auto *p2name = label(setup, "Label2", {12, 52, 96, 18}, QT_TR_NOOP("Player 2 Name"));
     auto *firstto = label(setup, "Label3", {12, 80, 45, 18}, QT_TR_NOOP("First to"));
     // Up to the Records button at the end of the row.
-    label(setup, "Label4", {100, 80, 78, 18}, QT_TR_NOOP("frames wins"))->setWidthLimit(300 - captionGap - 100);
+    label(setup, "Label4", {100, 80, 78, 18}, QT_TR_NOOP("frames wins"))->setWidthLimit(300 - 100);
     m_p1nameeditbox = edit(p1name, "p1nameeditbox", {111, 24, 261, 18}, "Player 1", QT_TR_NOOP("Player 1 name"));
     m_p2nameeditbox = edit(p2name, "p2nameeditbox", {112, 52, 261, 18}, "Player 2", QT_TR_NOOP("Player 2 name"));
     m_firsttoeditbox = edit(firstto, "firsttoeditbox", {60, 80, 37, 18}, "3", QT_TR_NOOP("Frames to win"));
@@ -166,7 +164,7 @@ TSetupForm::TSetupForm()
     m_brokeoffbox->addItems({QString(), QString()});
     m_brokeoffbox->setFont(fonts::tahoma(12));
     m_brokeoffbox->setGeometry(304, 134, 94, 22);
-    brokeOff->setWidthLimit(304 - captionGap - 208);
+    brokeOff->setWidthLimit(304 - 208);
 
     auto *ok = new Button(this, QStringLiteral("BitBtn1"), {416, 8, 81, 37}, QString());
     ok->setIcon(tick());

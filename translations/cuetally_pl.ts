@@ -240,7 +240,7 @@
     <message>
         <source>%1: %2 misses</source>
         <extracomment>%1 is the player; %2 the misses in a row</extracomment>
-        <translation>%1: missy: %2</translation>
+        <translation>%1: missów z rzędu: %2</translation>
     </message>
     <message>
         <source>Frame level at %1: the black is re-spotted</source>

@@ -115,6 +115,27 @@ QStringList faultsOfLayout(QWidget *window, const QString &view)
     return faults;
 }
 
+// The captions, titles and figures of a window not shown whole, names aside.
+QStringList cutShort(QWidget *window)
+{
+    Painted painted(window); // painted, so that each has fitted what it shows
+    QStringList cut;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (!control->isVisibleTo(window))
+            continue;
+        QString text, shown;
+        if (auto *label = qobject_cast<ColourLabel *>(control))
+            text = label->text(), shown = label->shownText();
+        else if (auto *button = qobject_cast<Button *>(control))
+            text = seen::withoutShortcut(button->text()), shown = button->shownCaption();
+        else if (auto *box = qobject_cast<GroupBox *>(control))
+            text = box->title(), shown = box->shownTitle();
+        if (shown != text && !names.contains(text))
+            cut << control->objectName() + QStringLiteral(": ") + shown;
+    }
+    return cut;
+}
+
 // Each text that holds English, with where it is.
 QStringList english(const QMap<QString, QString> &texts)
 {
@@ -266,6 +287,11 @@ void TestPlayWindows::theGamesWordsChangeWithTheLanguage()
 
 void TestPlayWindows::englishStaysAsItWas()
 {
+    // The captions that give way for a longer language show whole in
+    // English, as they always have.
+    Scoreboard::click(setup, QStringLiteral("Button1"));
+    QCOMPARE(cutShort(Scoreboard::window(setup)).join(u'|'), QString());
+
     // What the game's words were before they were made in the windows:
     // scoring's English, word for word.
     m_board->startGame(oneFrameGame);
@@ -279,6 +305,10 @@ void TestPlayWindows::englishStaysAsItWas()
     mainAction("actionUndo")->trigger();
     QTRY_COMPARE(mainAction("actionRedo")->text(), QStringLiteral("&") + Scoreboard::game().redoText());
     QCOMPARE(mainAction("actionUndo")->text(), QStringLiteral("&") + Scoreboard::game().undoText());
+    QCOMPARE(cutShort(Scoreboard::window(mainScreen)), QStringList());
+    Scoreboard::click(mainScreen, QStringLiteral("changescoresbutton"));
+    QTRY_VERIFY(shown(changeScores));
+    QCOMPARE(cutShort(Scoreboard::window(changeScores)), QStringList());
 }
 
 QTEST_MAIN(TestPlayWindows)
