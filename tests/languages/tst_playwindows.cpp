@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "Application.h"
@@ -30,7 +31,7 @@ using namespace play;
 
 namespace {
 
-const QStringList names{QStringLiteral("Max"), QStringLiteral("Ann")};
+const QStringList players{QStringLiteral("Max"), QStringLiteral("Ann")};
 // The game is won in one frame, so that End of Game follows End of Frame.
 const QList<QPair<QString, QString>> oneFrameGame{
     {"p1nameeditbox", "Max"}, {"p2nameeditbox", "Ann"}, {"firsttoeditbox", "1"}};
@@ -130,7 +131,7 @@ QStringList cutShort(QWidget *window)
             text = seen::withoutShortcut(button->text()), shown = button->shownCaption();
         else if (auto *box = qobject_cast<GroupBox *>(control))
             text = box->title(), shown = box->shownTitle();
-        if (shown != text && !names.contains(text))
+        if (shown != text && !players.contains(text))
             cut << control->objectName() + QStringLiteral(": ") + shown;
     }
     return cut;
@@ -141,7 +142,7 @@ QStringList english(const QMap<QString, QString> &texts)
 {
     QStringList found;
     for (auto text = texts.cbegin(); text != texts.cend(); ++text)
-        if (PseudoLanguage::holdsEnglish(text.value(), names))
+        if (PseudoLanguage::holdsEnglish(text.value(), players))
             found << text.key() + QStringLiteral(": ") + text.value();
     return found;
 }
@@ -174,6 +175,7 @@ private slots:
     void noEnglishLeftInAGame_data();
     void noEnglishLeftInAGame();
     void theGamesWordsChangeWithTheLanguage();
+    void theHelpAndThePadWindowInTheMadeUpLanguage();
     void englishStaysAsItWas();
 
 private:
@@ -283,6 +285,36 @@ void TestPlayWindows::theGamesWordsChangeWithTheLanguage()
     actions({"red"});
     QTRY_COMPARE(Scoreboard::mainText(QStringLiteral("Panel2")), QStringLiteral("Farbe"));
     QCOMPARE(mainAction("actionUndo")->text(), QStringLiteral("&Rückgängig: Rote gelocht"));
+}
+
+void TestPlayWindows::theHelpAndThePadWindowInTheMadeUpLanguage()
+{
+    m_board->startGame(oneFrameGame);
+    PseudoLanguage pseudo;
+    QCoreApplication::installTranslator(&pseudo);
+    // The keys are named as keyboards name them; About's heading is the
+    // program's name.
+    const QStringList keysAndNames = players + QStringList{"Ctrl", "Shift", "NumLock"};
+    QStringList found;
+    for (const char *item : {"actionKeys", "actionAbout"}) {
+        mainAction(item)->trigger();
+        const QString name = QString::fromLatin1(item) == QLatin1String("actionKeys") ? QStringLiteral("KeysWindow")
+                                                                                      : QStringLiteral("AboutWindow");
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY((box = Scoreboard::window(mainScreen)->findChild<QMessageBox *>(name)));
+        for (const QString &text : {box->text(), seen::asRead(box->informativeText())})
+            if (text != application::title && PseudoLanguage::holdsEnglish(text, keysAndNames))
+                found << name + QStringLiteral(": ") + text;
+        box->close();
+    }
+
+    mainAction("actionScoringPad")->trigger();
+    QWidget *pad = nullptr;
+    QTRY_VERIFY((pad = Scoreboard::findWindow(QStringLiteral("ScoringPadScreen"))) && pad->isVisible());
+    found << english(textsOf(pad));
+    QCoreApplication::removeTranslator(&pseudo);
+    pad->close();
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 void TestPlayWindows::englishStaysAsItWas()
