@@ -23,6 +23,7 @@
 #include "Painted.h"
 #include "Panel.h"
 #include "Play.h"
+#include "PlayTexts.h"
 #include "PseudoLanguage.h"
 #include "Scoreboard.h"
 #include "Seen.h"
@@ -341,6 +342,17 @@ void TestPlayWindows::englishStaysAsItWas()
     Scoreboard::click(mainScreen, QStringLiteral("changescoresbutton"));
     QTRY_VERIFY(shown(changeScores));
     QCOMPARE(cutShort(Scoreboard::window(changeScores)), QStringList());
+    Scoreboard::key(changeScores, Qt::Key_Return);
+    QTRY_VERIFY(!shown(changeScores));
+
+    // The frame's result, and the game's, as the audience display shows them.
+    Scoreboard::click(mainScreen, QStringLiteral("endframebutton"));
+    QTRY_VERIFY(shown(endOfFrame));
+    QCOMPARE(PlayTexts::result(board).text, QString::fromStdString(board.result));
+    Scoreboard::key(endOfFrame, Qt::Key_Return);
+    QTRY_VERIFY(shown(endOfGame));
+    QCOMPARE(PlayTexts::result(board).text, QString::fromStdString(board.result));
+    QVERIFY(board.result.find(" wins ") != std::string::npos);
 }
 
 QTEST_MAIN(TestPlayWindows)
