@@ -15,9 +15,10 @@ TForm4::TForm4(Game &game, OnCall<TReportScreen> &reportWindow)
       m_game(game),
       m_report(reportWindow)
 {
-    auto *caption = new ColourLabel(this, QStringLiteral("Label1"), {119, 5, 154, 33},
-                                    {fonts::tahoma(27), colours::black, QColor(), Qt::AlignLeft, false, true}, {});
-    caption->setWidthLimit(284 - 6 - caption->x());
+    // Made with its words, it keeps the box it is drawn in while they fit.
+    auto *caption =
+        new ColourLabel(this, QStringLiteral("Label1"), {119, 5, 154, 33},
+                        {fonts::tahoma(27), colours::black, QColor(), Qt::AlignLeft, false, true}, tr("End of Game"));
     auto *exit = new Button(this, QStringLiteral("Button1"), {380, 5, 89, 33}, QString());
     connect(exit, &QPushButton::clicked, this, &TForm4::Button1Click);
     // In the room between the caption and "Exit", moving neither.
@@ -33,8 +34,10 @@ TForm4::TForm4(Game &game, OnCall<TReportScreen> &reportWindow)
     keepTranslated([this, caption, exit, report] {
         // Between the buttons; a longer language's is cut short with "…"
         // and whole in its tooltip.
-        const QString end = tr("End of Game");
-        caption->setText(end, {0, end.size()});
+        if (const QString end = tr("End of Game"); caption->text() != end) {
+            caption->setWidthLimit(284 - 6 - caption->x());
+            caption->setText(end, {0, end.size()});
+        }
         exit->setText(tr("Exit"));
         report->setText(tr("Report..."));
         m_newGame->setText(tr("New Game..."));
