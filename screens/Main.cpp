@@ -561,7 +561,7 @@ void TMainScreen::Timer2Timer()
     // The clock's words are made only as its second turns over, not on
     // every change of the game within it.
     if (newSecond)
-        m_bottomPanel->setText(wallclock::timeAndDate(wallclock::now(), wallclock::systemFormats()));
+        m_bottomPanel->setText(wallclock::timeAndDate(wallclock::now(), wallclock::languageFormats()));
     m_shown = Shown{board, thisSecond};
     calcremaining();
     showBallsOnTable();

@@ -33,10 +33,11 @@ constexpr int formWidth = 510;
 constexpr int resumeStripHeight = 34;
 
 // "Ann v Bea, frames 1-0, 23-40 in the frame, last played 12/12/26 2:03:00 pm"
-// The date and time in the desktop's forms, as the clock shows them.
+// The date and time in the forms of the language in use, as the clock
+// shows them.
 QString describe(const journal::GameSummary &game)
 {
-    const wallclock::Formats &formats = wallclock::systemFormats();
+    const wallclock::Formats &formats = wallclock::languageFormats();
     const QDateTime played = QDateTime::fromMSecsSinceEpoch(game.lastPlayed);
     //: A game on record: %1 v %2 the players, %3-%4 the frames won, %5-%6 the
     //: scores in the frame in play, %7 %8 the date and the time it was last played

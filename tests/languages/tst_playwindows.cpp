@@ -38,7 +38,8 @@ const QList<QPair<QString, QString>> oneFrameGame{
     {"p1nameeditbox", "Max"}, {"p2nameeditbox", "Ann"}, {"firsttoeditbox", "1"}};
 
 // Controls whose text is not the program's words: the web address at the
-// foot of the main screen, and the clock, in the desktop's own forms.
+// foot of the main screen, and the clock, figures in the forms of the
+// language in use (the made-up one has none of its own).
 const QStringList notWords{QStringLiteral("Label2"), QStringLiteral("bottompanel")};
 
 // Every text a person reads or hears in a window, each with where it is:
