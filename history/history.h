@@ -58,6 +58,10 @@ public:
     // What undo or redo would do: "Undo Pink potted", "Redo End of Break".
     std::optional<std::string> undoText() const;
     std::optional<std::string> redoText() const;
+    // The steps themselves, for a view that names them in its own words:
+    // none when there is nothing to do.
+    const Step *undoStep() const { return canUndo() ? &m_done.back().step : nullptr; }
+    const Step *redoStep() const { return m_undone.empty() ? nullptr : &m_undone.back(); }
 
     // The actions that stand, oldest first, and those that could be put
     // back, the next one to put back last.

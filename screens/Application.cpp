@@ -41,7 +41,8 @@ void keysBackTo(QWidget *window)
 
 void reportFailure(QWidget *over, const QString &message)
 {
-    const QString text = message + QLatin1Char('.');
+    //: A message with its full stop, as the language ends a sentence
+    const QString text = QCoreApplication::translate("Application", "%1.").arg(message);
     if (failureHook) {
         failureHook(text);
         return;
@@ -57,7 +58,8 @@ void reportFailure(QWidget *over, const QString &message)
 
 void notify(QWidget *over, const QString &message, Notice kind)
 {
-    const QString text = message + QLatin1Char('.');
+    //: A message with its full stop, as the language ends a sentence
+    const QString text = QCoreApplication::translate("Application", "%1.").arg(message);
     if (noticeHook) {
         noticeHook(text);
         return;

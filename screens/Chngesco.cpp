@@ -5,6 +5,7 @@
 #include "ColourLabel.h"
 #include "EditBox.h"
 #include "Game.h"
+#include "PlayTexts.h"
 #include "fonts.h"
 #include "numbers.h"
 
@@ -15,36 +16,48 @@ namespace {
 // Where the entries stand, and the room kept between a name and its entry.
 constexpr int entryLeft = 120;
 constexpr int nameGap = 4;
+constexpr int formWidth = 175;
 
 } // namespace
 
 TForm2::TForm2(Game &game)
-    : Form(QStringLiteral("Form2"), QStringLiteral("Change Scores"), {175, 162}, fonts::system(13), QColor()),
+    : Form(QStringLiteral("Form2"), QString(), {formWidth, 162}, fonts::system(13), QColor()),
       m_game(game),
       m_read(game)
 {
     const ColourLabel::Look look{
         fonts::system(13), palette().color(QPalette::WindowText), QColor(), Qt::AlignLeft, false, true};
-    new ColourLabel(this, QStringLiteral("Label1"), {18, 17, 112, 16}, look, QStringLiteral("Enter new scores"));
+    auto *caption = new ColourLabel(this, QStringLiteral("Label1"), {18, 17, 112, 16}, look, QString());
     // The names and the entries are the game's, written as the window opens.
     m_player1 = new ColourLabel(this, QStringLiteral("Label2"), {18, 44, 44, 16}, look, QString());
     m_player2 = new ColourLabel(this, QStringLiteral("Label3"), {18, 71, 44, 16}, look, QString());
+    m_redsCaption = new ColourLabel(this, QStringLiteral("Label4"), {19, 98, 94, 16}, look, QString());
     // A name reaches up to its entry and no further, and gives way there.
-    for (ColourLabel *name : {m_player1, m_player2})
+    for (ColourLabel *name : {m_player1, m_player2, m_redsCaption})
         name->setWidthLimit(entryLeft - nameGap - name->x());
-    m_redsCaption =
-        new ColourLabel(this, QStringLiteral("Label4"), {19, 98, 94, 16}, look, QStringLiteral("Reds on Table"));
+    // The heading, across the window; a longer language's is cut short
+    // with "…" and whole in its tooltip.
+    caption->setWidthLimit(formWidth - 2 * caption->x());
     m_p1score = new EditBox(this, QStringLiteral("Edit1"), {entryLeft, 41, 44, 24}, QString());
     m_p2score = new EditBox(this, QStringLiteral("Edit2"), {entryLeft, 67, 44, 24}, QString());
     m_reds = new EditBox(this, QStringLiteral("Edit3"), {entryLeft, 93, 45, 24}, QString());
-    m_p1score->setAccessibleName(QStringLiteral("Player 1 score"));
-    m_p2score->setAccessibleName(QStringLiteral("Player 2 score"));
-    m_reds->setAccessibleName(QStringLiteral("Reds on table"));
     m_p1score->setLabel(m_player1);
     m_p2score->setLabel(m_player2);
     m_reds->setLabel(m_redsCaption);
-    setAccessibleDescription(QStringLiteral("Enter new scores"));
-    auto *ok = new Button(this, QStringLiteral("Button1"), {77, 120, 89, 33}, QStringLiteral("OK"));
+    auto *ok = new Button(this, QStringLiteral("Button1"), {77, 120, 89, 33}, QString());
+    keepTranslated([this, caption, ok] {
+        setWindowTitle(tr("Change Scores"));
+        const QString enter = tr("Enter new scores");
+        caption->setText(enter, {0, enter.size()});
+        // Up to its entry, cut short with "…" beyond.
+        const QString reds = tr("Reds on Table");
+        m_redsCaption->setText(reds, {0, reds.size()});
+        m_p1score->setAccessibleName(tr("Player 1 score"));
+        m_p2score->setAccessibleName(tr("Player 2 score"));
+        m_reds->setAccessibleName(tr("Reds on table"));
+        setAccessibleDescription(tr("Enter new scores"));
+        ok->setText(tr("OK"));
+    });
     connect(ok, &QPushButton::clicked, this, &Form::closeForm);
     setDefaultButton(ok);
     m_p1score->setFocus();
@@ -96,7 +109,7 @@ bool TForm2::FormClose()
         const scoring::Reading<std::int16_t> reading = scoring::readnumber(entry.box->typed());
         if (!reading.ok()) {
             // Nothing is written: the dialog stays with the entries as typed.
-            application::reportFailure(this, QString::fromStdString(reading.error));
+            application::reportFailure(this, PlayTexts::refused(entry.box->typed()));
             entry.box->setFocus(Qt::OtherFocusReason);
             return false;
         }

@@ -1,5 +1,7 @@
 #include "Clock.h"
 
+#include "Languages.h"
+
 namespace wallclock {
 
 namespace {
@@ -33,6 +35,18 @@ Formats formatsOf(const QLocale &locale)
 const Formats &systemFormats()
 {
     static const Formats formats = formatsOf(QLocale::system());
+    return formats;
+}
+
+const Formats &languageFormats()
+{
+    // Worked out again only when another language is chosen.
+    static QString code;
+    static Formats formats;
+    if (code != languages::inUse() || formats.date.isEmpty()) {
+        code = languages::inUse();
+        formats = code == languages::english() ? systemFormats() : formatsOf(languages::locale());
+    }
     return formats;
 }
 

@@ -24,6 +24,10 @@ Formats formatsOf(const QLocale &locale);
 // The formats of the system, taken on first use and kept for the run.
 const Formats &systemFormats();
 
+// The formats of the language in use: the system's while it is English, as
+// they always were, and the language's own otherwise (languages::locale()).
+const Formats &languageFormats();
+
 // The time, three spaces, then the date.
 QString timeAndDate(const QDateTime &moment, const Formats &formats);
 

@@ -19,8 +19,12 @@ public:
 protected:
     void FormShow() override;
     void hideEvent(QHideEvent *event) override;
+    void retranslate() override;
 
 private:
+    // The message, and the names to choose from on a level frame; opening,
+    // the keys go where the answer is given.
+    void showTheOutcome(bool opening);
     void Button1Click();
     void Button2Click();
     void Button3Click();

@@ -9,6 +9,7 @@
 #include "EditBox.h"
 #include "Game.h"
 #include "Named.h"
+#include "PlayTexts.h"
 #include "fonts.h"
 #include "numbers.h"
 
@@ -92,7 +93,7 @@ bool TForm3::FormClose()
     const scoring::Reading<std::int16_t> points = scoring::readnumber(m_points->typed());
     if (!points.ok()) {
         // Nothing is charged: the dialog stays with the entry as typed.
-        application::reportFailure(this, QString::fromStdString(points.error));
+        application::reportFailure(this, PlayTexts::refused(m_points->typed()));
         m_points->setFocus(Qt::OtherFocusReason);
         return false;
     }

@@ -19,6 +19,7 @@
 #include "Leaving.h"
 #include "Named.h"
 #include "Panel.h"
+#include "PlayTexts.h"
 #include "Scaler.h"
 #include "Setup.h"
 #include "Shape.h"
@@ -33,16 +34,6 @@ TMainScreen *MainScreen = nullptr;
 using scoring::Colour;
 
 namespace {
-
-QString text(const std::string &joined)
-{
-    return QString::fromStdString(scoring::cut255(joined));
-}
-
-std::string number(long long value)
-{
-    return scoring::inttostr(value);
-}
 
 // Room kept between a name and the frames won in the middle of the top bar.
 constexpr int nameGap = 8;
@@ -72,12 +63,16 @@ struct BallSpot
 
 // The colours on their spots, in the order they are laid on the table.
 const BallSpot colourSpots[] = {
-    {Colour::yellow, "yellowball", {262, 103, 17, 17}, colours::yellow, "Yellow ball"},
-    {Colour::green, "greenball", {342, 104, 17, 17}, colours::lime, "Green ball"},
-    {Colour::brown, "brownball", {302, 104, 17, 17}, colours::maroon, "Brown ball"},
-    {Colour::blue, "blueball", {301, 172, 17, 17}, colours::blue, "Blue ball"},
-    {Colour::pink, "pinkball", {302, 227, 17, 17}, colours::fuchsia, "Pink ball"},
-    {Colour::black, "blackball", {302, 290, 17, 17}, colours::black, "Black ball"},
+    {Colour::yellow,
+     "yellowball",
+     {262, 103, 17, 17},
+     colours::yellow,
+     QT_TRANSLATE_NOOP("TMainScreen", "Yellow ball")},
+    {Colour::green, "greenball", {342, 104, 17, 17}, colours::lime, QT_TRANSLATE_NOOP("TMainScreen", "Green ball")},
+    {Colour::brown, "brownball", {302, 104, 17, 17}, colours::maroon, QT_TRANSLATE_NOOP("TMainScreen", "Brown ball")},
+    {Colour::blue, "blueball", {301, 172, 17, 17}, colours::blue, QT_TRANSLATE_NOOP("TMainScreen", "Blue ball")},
+    {Colour::pink, "pinkball", {302, 227, 17, 17}, colours::fuchsia, QT_TRANSLATE_NOOP("TMainScreen", "Pink ball")},
+    {Colour::black, "blackball", {302, 290, 17, 17}, colours::black, QT_TRANSLATE_NOOP("TMainScreen", "Black ball")},
 };
 
 // Six reds stand for the pack.
@@ -156,24 +151,61 @@ ColourLabel::Look centredLook(const QFont &font, const QColor &colour, bool word
     return {font, colour, colours::black, Qt::AlignHCenter, wordWrap, false};
 }
 
-// What a screen reader calls one player's figure.
+QString tr(const char *text)
+{
+    return TMainScreen::tr(text);
+}
+
+// What a screen reader calls one player's figure: the text has the
+// player's number in place of %1.
 QString spoken(int player, const char *figure)
 {
-    return QStringLiteral("Player %1 %2").arg(player).arg(QLatin1String(figure));
+    return tr(figure).arg(player);
 }
 
 // What a screen reader calls a ball: its name, and whether a press would
 // take it now.
 QString ballName(const char *ball, bool on)
 {
-    const QString name = QString::fromLatin1(ball);
-    return on ? name + QStringLiteral(", on") : name;
+    //: A ball the next press would take: "Pink ball, on"
+    return on ? TMainScreen::tr("%1, on").arg(tr(ball)) : tr(ball);
 }
 
-// A figure that shows a number among its words: the number is its value too.
-void showNumber(ColourLabel *figure, const std::string &before, std::int16_t value, const std::string &after = {})
+// In a text made from words with figures in place of %1, %2: the words
+// before the first figure, or, when the words begin with a figure, those
+// after the last.
+ColourLabel::Span wordsOf(const QString &words, const QString &made)
 {
-    figure->setText(text(before + number(value) + after));
+    const qsizetype first = words.indexOf(u'%');
+    if (first > 0)
+        return {0, first};
+    const qsizetype last = words.lastIndexOf(u'%');
+    const qsizetype after = words.size() - last - 2;
+    return last < 0 ? ColourLabel::Span{} : ColourLabel::Span{made.size() - after, after};
+}
+
+// Shows a text made from words and figures. A text too wide for the box
+// the figure stands in, as a longer language's may be, keeps within it: its
+// words give way and its figures stay whole. One that fits is laid out
+// whole, as it always was.
+void showWords(ColourLabel *figure, const QString &words, const QString &made)
+{
+    // The room inside the box's frame, at the size the board is shown at.
+    const int room = figure->parentWidget()->width() - 2 * (figure->parentWidget()->width() / 30 + 2);
+    if (figure->fontMetrics().horizontalAdvance(made) <= room) {
+        figure->setWidthLimit(QWIDGETSIZE_MAX);
+        figure->setText(made);
+        return;
+    }
+    figure->setWidthLimit(room);
+    figure->setText(made, wordsOf(words, made));
+}
+
+// A figure that shows a number among its words, in place of %1: the number
+// is its value too.
+void showNumber(ColourLabel *figure, const QString &words, std::int16_t value)
+{
+    showWords(figure, words, words.arg(value));
     accessibility::setNumber(figure, value);
 }
 
@@ -189,7 +221,7 @@ void TMainScreen::buildTable()
 {
     using Kind = Shape::Kind;
     auto *table = new Shape(m_client, QStringLiteral("Shape1"), {200, 52, 217, 277}, Kind::rectangle, colours::green);
-    table->setAccessibleName(QStringLiteral("Snooker table"));
+    keepTranslated([table] { table->setAccessibleName(tr("Snooker table")); });
     // The marks of the table, and the reds drawn for the pack below, are
     // the picture of the table; screen readers hear of the table once.
     const auto mark = [this](const char *name, QRect place, Kind kind, QColor fill, QColor outline = Qt::black) {
@@ -202,9 +234,12 @@ void TMainScreen::buildTable()
 
     for (const BallSpot &spot : colourSpots) {
         auto *ball = new Shape(m_client, QString::fromLatin1(spot.name), spot.place, Kind::circle, spot.fill);
-        ball->setAccessibleName(QString::fromLatin1(spot.spoken));
-        ball->setToolTip(
-            QStringLiteral("%1 (key %2)").arg(QLatin1String(spot.spoken)).arg(scoring::colourball(spot.colour).value));
+        // Its name says whether it is on too (showBallsOnTable).
+        ball->setAccessibleName(tr(spot.spoken));
+        keepTranslated([ball, spot] {
+            //: A ball's tooltip: %1 the ball, %2 the key that pots it
+            ball->setToolTip(tr("%1 (key %2)").arg(tr(spot.spoken)).arg(scoring::colourball(spot.colour).value));
+        });
         connect(ball, &Shape::mouseDown, this, [this, colour = spot.colour] { colourballMouseDown(colour); });
         m_colourBalls[static_cast<std::size_t>(spot.colour)] = ball;
     }
@@ -219,20 +254,22 @@ void TMainScreen::buildTable()
                                    arrowColumn(fonts::leftArrow, false));
     m_two.arrows = new ColourLabel(m_client, QStringLiteral("Label14"), {420, 52, 20, 277}, arrowLook,
                                    arrowColumn(fonts::rightArrow, true));
-    m_one.arrows->setAccessibleName(spoken(1, "at the table"));
-    m_two.arrows->setAccessibleName(spoken(2, "at the table"));
+    keepTranslated([this] {
+        m_one.arrows->setAccessibleName(spoken(1, QT_TR_NOOP("Player %1 at the table")));
+        m_two.arrows->setAccessibleName(spoken(2, QT_TR_NOOP("Player %1 at the table")));
+    });
     accessibility::readAsPicture(m_one.arrows);
     accessibility::readAsPicture(m_two.arrows);
 
     // An invisible area over the whole pack: a press anywhere on it is a red.
     m_redball = new Shape(m_client, QStringLiteral("redball"), {284, 248, 51, 42}, Kind::rectangle, QColor(), QColor());
-    m_redball->setAccessibleName(QStringLiteral("Red ball"));
-    m_redball->setToolTip(QStringLiteral("Red ball (key 1)"));
+    m_redball->setAccessibleName(tr("Red ball"));
+    keepTranslated([this] { m_redball->setToolTip(tr("%1 (key %2)").arg(tr("Red ball")).arg(1)); });
     connect(m_redball, &Shape::mouseDown, this, &TMainScreen::redballMouseDown);
     m_redsLabel = new ColourLabel(m_client, QStringLiteral("RedsLabel"), {334, 256, 16, 18},
                                   {fonts::tahoma(15), colours::black, colours::green, Qt::AlignLeft, false, true},
                                   QStringLiteral("15"));
-    m_redsLabel->setAccessibleName(QStringLiteral("Reds left"));
+    keepTranslated([this] { m_redsLabel->setAccessibleName(tr("Reds left")); });
     accessibility::setNumber(m_redsLabel, 15);
 }
 
@@ -244,15 +281,18 @@ void TMainScreen::buildPlayerColumns()
         QStringLiteral("0 (0) 0"));
     const ColourLabel::Look nameLook{fonts::tahoma(24, true), colours::purple, colours::yellow,
                                      Qt::AlignLeft,           false,           true};
+    // Until the first game: its names and scores are shown from then on.
     m_one.name = new ColourLabel(m_topPanel, QStringLiteral("p1name"), {1, 5, 136, 29}, nameLook,
-                                 QStringLiteral("0 - Player 1"));
+                                 QStringLiteral("0 - ") + tr("Player 1"));
     ColourLabel::Look rightLook = nameLook;
     rightLook.alignment = Qt::AlignRight;
     m_two.name = new ColourLabel(m_topPanel, QStringLiteral("p2name"), {477, 5, 136, 29}, rightLook,
-                                 QStringLiteral("Player 2 - 0"));
-    m_topPanel->setAccessibleName(QStringLiteral("Frames won"));
-    m_one.name->setAccessibleName(spoken(1, "score"));
-    m_two.name->setAccessibleName(spoken(2, "score"));
+                                 tr("Player 2") + QStringLiteral(" - 0"));
+    keepTranslated([this] {
+        m_topPanel->setAccessibleName(tr("Frames won"));
+        m_one.name->setAccessibleName(spoken(1, QT_TR_NOOP("Player %1 score")));
+        m_two.name->setAccessibleName(spoken(2, QT_TR_NOOP("Player %1 score")));
+    });
     accessibility::setNumber(m_one.name, 0);
     accessibility::setNumber(m_two.name, 0);
 
@@ -260,31 +300,37 @@ void TMainScreen::buildPlayerColumns()
     for (int side = 0; side < 2; ++side) {
         const StatsLayout &at = statsLayouts[side];
         PlayerColumn &column = *columns[side];
-        auto *breakBox = new GroupBox(m_client, QString::fromLatin1(at.breakBox), at.breakBoxPlace, boxLook(),
-                                      QStringLiteral("Current Break"));
+        // The figures' words are the game's, written with them
+        // (Timer2Timer); until the first game they have none.
+        auto *breakBox = new GroupBox(m_client, QString::fromLatin1(at.breakBox), at.breakBoxPlace, boxLook(), {});
         column.currentbreak = new ColourLabel(breakBox, QString::fromLatin1(at.currentbreak), at.currentbreakPlace,
                                               centredLook(fonts::tahoma(21), colours::red), QStringLiteral("-"));
-        auto *frameBox = new GroupBox(m_client, QString::fromLatin1(at.frameBox), at.frameBoxPlace, boxLook(),
-                                      QStringLiteral("Frame Stats"));
+        auto *frameBox = new GroupBox(m_client, QString::fromLatin1(at.frameBox), at.frameBoxPlace, boxLook(), {});
         column.framehighestbreak =
             new ColourLabel(frameBox, QString::fromLatin1(at.framehighestbreak), {at.framehighestbreakAt, statSize},
-                            statLook(colours::aqua), QStringLiteral("Highest Break:"));
+                            statLook(colours::aqua), tr("Highest Break:"));
         column.framefouls = new ColourLabel(frameBox, QString::fromLatin1(at.framefouls), {at.framefoulsAt, foulsSize},
-                                            statLook(colours::aqua), QStringLiteral("Fouls:"));
-        auto *gameBox = new GroupBox(m_client, QString::fromLatin1(at.gameBox), at.gameBoxPlace, boxLook(),
-                                     QStringLiteral("Game Stats"));
+                                            statLook(colours::aqua), tr("Fouls:"));
+        auto *gameBox = new GroupBox(m_client, QString::fromLatin1(at.gameBox), at.gameBoxPlace, boxLook(), {});
         column.gamehighestbreak =
             new ColourLabel(gameBox, QString::fromLatin1(at.gamehighestbreak), {at.gamehighestbreakAt, statSize},
-                            statLook(colours::lime), QStringLiteral("Highest Break:"));
+                            statLook(colours::lime), tr("Highest Break:"));
         column.gamefouls = new ColourLabel(gameBox, QString::fromLatin1(at.gamefouls), {at.gamefoulsAt, foulsSize},
-                                           statLook(colours::lime), QStringLiteral("Fouls:"));
+                                           statLook(colours::lime), tr("Fouls:"));
 
         const int player = side + 1;
-        column.currentbreak->setAccessibleName(spoken(player, "current break"));
-        column.framehighestbreak->setAccessibleName(spoken(player, "frame highest break"));
-        column.framefouls->setAccessibleName(spoken(player, "frame fouls"));
-        column.gamehighestbreak->setAccessibleName(spoken(player, "game highest break"));
-        column.gamefouls->setAccessibleName(spoken(player, "game fouls"));
+        keepTranslated([=] {
+            breakBox->setTitle(tr("Current Break"));
+            //: The statistics of the frame in play
+            frameBox->setTitle(tr("Frame Stats"));
+            //: The statistics of the whole game
+            gameBox->setTitle(tr("Game Stats"));
+            column.currentbreak->setAccessibleName(spoken(player, QT_TR_NOOP("Player %1 current break")));
+            column.framehighestbreak->setAccessibleName(spoken(player, QT_TR_NOOP("Player %1 frame highest break")));
+            column.framefouls->setAccessibleName(spoken(player, QT_TR_NOOP("Player %1 frame fouls")));
+            column.gamehighestbreak->setAccessibleName(spoken(player, QT_TR_NOOP("Player %1 game highest break")));
+            column.gamefouls->setAccessibleName(spoken(player, QT_TR_NOOP("Player %1 game fouls")));
+        });
         // Numbers from the first game on; until then they read 0.
         for (ColourLabel *figure : {column.currentbreak, column.framehighestbreak, column.gamehighestbreak})
             accessibility::setNumber(figure, 0);
@@ -293,32 +339,34 @@ void TMainScreen::buildPlayerColumns()
     m_bottomPanel = new Panel(
         m_client, QStringLiteral("bottompanel"), {1, 397, 623, 20},
         {colours::blue, fonts::tahoma(11), colours::white, Panel::Bevel::raised, Panel::Bevel::lowered, false},
-        QStringLiteral("Time / Date"));
-    m_bottomPanel->setAccessibleName(QStringLiteral("Time and date"));
+        tr("Time / Date"));
+    keepTranslated([this] { m_bottomPanel->setAccessibleName(tr("Time and date")); });
     const ColourLabel::Look creditLook{fonts::tahoma(11), colours::white, colours::blue, Qt::AlignLeft, false, true};
-    new ColourLabel(m_bottomPanel, QStringLiteral("Label1"), {3, 3, 151, 13}, creditLook,
-                    QStringLiteral("The Cuetally scoreboard v3.0"));
+    auto *credit = new ColourLabel(m_bottomPanel, QStringLiteral("Label1"), {3, 3, 151, 13}, creditLook, {});
+    keepTranslated([credit] { credit->setText(tr("The Cuetally scoreboard v3.0")); });
     new ColourLabel(m_bottomPanel, QStringLiteral("Label2"), {521, 3, 98, 13}, creditLook,
                     QStringLiteral("cuetally.example"));
 
     for (int side = 0; side < 2; ++side) {
         const InfoLayout &at = infoLayouts[side];
         PlayerColumn &column = *columns[side];
-        column.scoringInformation = new GroupBox(m_client, QString::fromLatin1(at.box), at.boxPlace, boxLook(),
-                                                 QStringLiteral("Scoring Information"));
-        column.lead =
-            new ColourLabel(column.scoringInformation, QString::fromLatin1(at.lead), at.leadPlace,
-                            centredLook(fonts::arial(13), colours::yellow, true), QStringLiteral("Scores Equal"));
+        column.scoringInformation =
+            new GroupBox(m_client, QString::fromLatin1(at.box), at.boxPlace, boxLook(), QString());
+        column.lead = new ColourLabel(column.scoringInformation, QString::fromLatin1(at.lead), at.leadPlace,
+                                      centredLook(fonts::arial(13), colours::yellow, true), tr("Scores Equal"));
         column.remaining =
             new ColourLabel(column.scoringInformation, QString::fromLatin1(at.remaining), at.remainingPlace,
-                            centredLook(fonts::arial(15), colours::yellow), QStringLiteral("? Remaining"));
+                            centredLook(fonts::arial(15), colours::yellow), tr("? Remaining"));
         column.possiblebreak =
             new ColourLabel(column.scoringInformation, QString::fromLatin1(at.possiblebreak), at.possiblebreakPlace,
-                            centredLook(fonts::arial(15), colours::yellow), QStringLiteral("Possible Break: ?"));
+                            centredLook(fonts::arial(15), colours::yellow), tr("Possible Break: ?"));
         const int player = side + 1;
-        column.lead->setAccessibleName(spoken(player, "lead"));
-        column.remaining->setAccessibleName(spoken(player, "points remaining"));
-        column.possiblebreak->setAccessibleName(spoken(player, "possible break"));
+        keepTranslated([=] {
+            column.scoringInformation->setTitle(tr("Scoring Information"));
+            column.lead->setAccessibleName(spoken(player, QT_TR_NOOP("Player %1 lead")));
+            column.remaining->setAccessibleName(spoken(player, QT_TR_NOOP("Player %1 points remaining")));
+            column.possiblebreak->setAccessibleName(spoken(player, QT_TR_NOOP("Player %1 possible break")));
+        });
         accessibility::setNumber(column.remaining, 0);
         accessibility::setNumber(column.possiblebreak, 0);
     }
@@ -336,22 +384,34 @@ void TMainScreen::buildPanelsAndButtons()
     };
     // In the order the Tab key visits them.
     const ButtonRow rows[] = {
-        {"endframebutton", {534, 373, 89, 22}, "End Frame", &TMainScreen::endframebuttonClick, nullptr},
-        {"exitbutton", {534, 350, 89, 22}, "Exit", &TMainScreen::exitbuttonClick, nullptr},
-        {"foulbutton", {92, 362, 89, 33}, "Foul", &TMainScreen::foulbuttonClick, "key /"},
-        {"freeballbutton", {443, 362, 89, 33}, "Freeball Potted", &TMainScreen::freeballbuttonClick, "key *"},
-        {"changescoresbutton", {0, 373, 89, 22}, "Change Scores", &TMainScreen::changescoresbuttonClick, nullptr},
+        {"endframebutton", {534, 373, 89, 22}, QT_TR_NOOP("End Frame"), &TMainScreen::endframebuttonClick, nullptr},
+        {"exitbutton", {534, 350, 89, 22}, QT_TR_NOOP("Exit"), &TMainScreen::exitbuttonClick, nullptr},
+        {"foulbutton", {92, 362, 89, 33}, QT_TR_NOOP("Foul"), &TMainScreen::foulbuttonClick, QT_TR_NOOP("key /")},
+        {"freeballbutton",
+         {443, 362, 89, 33},
+         QT_TR_NOOP("Freeball Potted"),
+         &TMainScreen::freeballbuttonClick,
+         QT_TR_NOOP("key *")},
+        {"changescoresbutton",
+         {0, 373, 89, 22},
+         QT_TR_NOOP("Change Scores"),
+         &TMainScreen::changescoresbuttonClick,
+         nullptr},
         {"endofbreakbutton",
          {183, 361, 258, 33},
-         "End of Break",
+         QT_TR_NOOP("End of Break"),
          &TMainScreen::endofbreakbuttonClick,
-         "key 0 or the keypad's Enter"},
+         QT_TR_NOOP("key 0 or the keypad's Enter")},
     };
     for (const ButtonRow &row : rows) {
-        auto *button = new Button(m_client, QString::fromLatin1(row.name), row.place, QString::fromLatin1(row.caption));
+        auto *button = new Button(m_client, QString::fromLatin1(row.name), row.place, QString());
         button->setFontColour(colours::black);
-        if (row.keys)
-            button->setToolTip(QStringLiteral("%1 (%2)").arg(QLatin1String(row.caption), QLatin1String(row.keys)));
+        keepTranslated([button, row] {
+            button->setText(tr(row.caption));
+            //: A button's tooltip: %1 the button, %2 its keys
+            if (row.keys)
+                button->setToolTip(tr("%1 (%2)").arg(tr(row.caption), tr(row.keys)));
+        });
         connect(button, &QPushButton::clicked, this, row.click);
         if (row.click == &TMainScreen::endofbreakbuttonClick)
             m_endofbreakbutton = button;
@@ -364,8 +424,8 @@ void TMainScreen::buildPanelsAndButtons()
     m_ballOnPanel = new Panel(
         m_client, QStringLiteral("Panel2"), {200, 330, 217, 26},
         {colours::red, fonts::tahoma(15, true), colours::black, Panel::Bevel::lowered, Panel::Bevel::raised, true},
-        QStringLiteral("Red"));
-    m_ballOnPanel->setAccessibleName(QStringLiteral("Ball on"));
+        PlayTexts::ballOn(scoring::ballon::red));
+    keepTranslated([this] { m_ballOnPanel->setAccessibleName(tr("Ball on")); });
 }
 
 void TMainScreen::showBallsOnTable()
@@ -382,6 +442,11 @@ void TMainScreen::showBallsOnTable()
     if (board.ballson == m_ballsOn)
         return;
     m_ballsOn = board.ballson;
+    nameBalls();
+}
+
+void TMainScreen::nameBalls()
+{
     accessibility::rename(m_redball, ballName("Red ball", m_ballsOn.reds));
     for (const BallSpot &spot : colourSpots)
         accessibility::rename(m_colourBalls[static_cast<std::size_t>(spot.colour)],
@@ -450,7 +515,7 @@ void TMainScreen::newGame()
     const bool gameOver = m_game.board().phase == scoring::Phase::gameover && Form4->isVisible();
     if (!(isEnabled() || gameOver) || m_game.desk().task() != Desk::Task::free)
         return;
-    if (!leaveTheGameInPlay(m_game, frontmost(), QStringLiteral("Start a new game")))
+    if (!leaveTheGameInPlay(m_game, frontmost(), tr("Start a new game")))
         return;
     SetupForm->offerNewGame(m_game.match(), m_game.onRecord().unfinished());
     SetupForm->showForm();
@@ -496,32 +561,34 @@ void TMainScreen::Timer2Timer()
     // The clock's words are made only as its second turns over, not on
     // every change of the game within it.
     if (newSecond)
-        m_bottomPanel->setText(wallclock::timeAndDate(wallclock::now(), wallclock::systemFormats()));
+        m_bottomPanel->setText(wallclock::timeAndDate(wallclock::now(), wallclock::languageFormats()));
     m_shown = Shown{board, thisSecond};
     calcremaining();
     showBallsOnTable();
 
     const scoring::PlayerBoard &first = board.players[0];
     const scoring::PlayerBoard &second = board.players[1];
-    m_topPanel->setText(text(number(first.frameswon) + " (" + number(board.bestof) + ") " + number(second.frameswon)));
+    m_topPanel->setText(QStringLiteral("%1 (%2) %3").arg(first.frameswon).arg(board.bestof).arg(second.frameswon));
     keepNamesOffTheFrames();
-    const Named one = named(number(first.score) + " - ", first.name, "");
-    const Named two = named("", second.name, " - " + number(second.score));
+    const Named one = named(scoring::inttostr(first.score) + " - ", first.name, "");
+    const Named two = named("", second.name, " - " + scoring::inttostr(second.score));
     m_one.name->setText(one.text, one.name);
     m_two.name->setText(two.text, two.name);
-    showNumber(m_redsLabel, "", board.redsontable);
+    showNumber(m_redsLabel, QStringLiteral("%1"), board.redsontable);
 
-    const auto fouls = [](std::int16_t count, std::int16_t points) {
-        return text("Fouls: " + number(count) + " (" + number(points) + ")");
+    const auto showFouls = [](ColourLabel *figure, std::int16_t count, std::int16_t points) {
+        //: The fouls a player has made, and in brackets the points they gave away
+        const QString words = tr("Fouls: %1 (%2)");
+        showWords(figure, words, words.arg(count).arg(points));
     };
     for (int player : {1, 2}) {
         const PlayerColumn &column = columnOf(player);
         const scoring::PlayerBoard &shown = board.players[std::size_t(player - 1)];
         accessibility::setNumber(column.name, shown.score);
-        showNumber(column.framehighestbreak, "Highest Break: ", shown.framehighestbreak);
-        column.framefouls->setText(fouls(shown.framefouls, shown.framefoulpoints));
-        showNumber(column.gamehighestbreak, "Highest Break: ", shown.gamehighestbreak);
-        column.gamefouls->setText(fouls(shown.gamefouls, shown.gamefoulpoints));
+        showNumber(column.framehighestbreak, tr("Highest Break: %1"), shown.framehighestbreak);
+        showFouls(column.framefouls, shown.framefouls, shown.framefoulpoints);
+        showNumber(column.gamehighestbreak, tr("Highest Break: %1"), shown.gamehighestbreak);
+        showFouls(column.gamefouls, shown.gamefouls, shown.gamefoulpoints);
     }
     if (board.atthetable != 0)
         showPlayerAtTheTable(board.atthetable);
@@ -540,17 +607,16 @@ void TMainScreen::showPlayerAtTheTable(int player)
     const scoring::PlayerBoard &playing = board.players[std::size_t(player - 1)];
     at.arrows->show();
     away.arrows->hide();
-    showNumber(at.currentbreak, "", playing.brk);
+    showNumber(at.currentbreak, QStringLiteral("%1"), playing.brk);
     away.currentbreak->setText(QStringLiteral("-"));
     accessibility::setNumber(away.currentbreak, 0);
     away.scoringInformation->hide();
     at.scoringInformation->show();
-    const QString lead = text(playing.lead);
-    const QString name = QString::fromStdString(playing.name);
-    at.lead->setText(lead, {0, lead.startsWith(name) ? name.size() : 0});
+    const Named lead = PlayTexts::lead(board, player);
+    at.lead->setText(lead.text, lead.name);
     for (const BallOnLook &look : ballOnLooks) {
         if (look.ballon == board.ballon) {
-            m_ballOnPanel->setText(QString::fromStdString(look.ballon));
+            m_ballOnPanel->setText(PlayTexts::ballOn(look.ballon));
             m_ballOnPanel->setColour(look.colour);
         }
     }
@@ -575,8 +641,10 @@ void TMainScreen::calcremaining()
         return;
     for (int player : {1, 2}) {
         const PlayerColumn &column = columnOf(player);
-        showNumber(column.remaining, "", board.remaining, " remaining");
-        showNumber(column.possiblebreak, "Possible Break: ", board.players[std::size_t(player - 1)].possiblebreak);
+        //: The points left on the table
+        showNumber(column.remaining, tr("%1 remaining"), board.remaining);
+        showNumber(column.possiblebreak, tr("Possible Break: %1"),
+                   board.players[std::size_t(player - 1)].possiblebreak);
     }
 }
 
@@ -612,4 +680,12 @@ void TMainScreen::blink(const PlayerColumn &at, const PlayerColumn &away, std::i
     };
     pulse(at.framehighestbreak, colours::aqua, framerecord, m_frameblinkphase);
     pulse(at.gamehighestbreak, colours::lime, gamerecord, m_gameblinkphase);
+}
+
+void TMainScreen::showTheGameAnew()
+{
+    // Everything made from the game, in the language now in use.
+    m_shown.reset();
+    Timer2Timer();
+    nameBalls();
 }

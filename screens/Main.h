@@ -141,6 +141,10 @@ private:
     void keepNamesOffTheFrames();
     void calcremaining();
     void showBallsOnTable();
+    // Names the balls for a screen reader, saying which are on.
+    void nameBalls();
+    // Shows everything made from the game again, in the language in use.
+    void showTheGameAnew();
     const PlayerColumn &columnOf(int player) const;
     void showPlayerAtTheTable(int player);
     void blink(const PlayerColumn &at, const PlayerColumn &away, std::int16_t brk, std::int16_t framerecord,
@@ -148,6 +152,7 @@ private:
     void showUndoAndRedo();
     void showFrameMenu();
     void showMisses();
+    void showNotSaved();
     void buildKeypad();
     QAction *keyOfPlay(const char *name, Qt::Key key, const std::function<void()> &press);
     void showAudience(bool open);
@@ -166,6 +171,15 @@ private:
     QMenuBar *m_menuBar = nullptr;
     QLabel *m_savingNote = nullptr;
     QLabel *m_brokerNote = nullptr;
+    // Why the games are not saved, as the saving note's tooltip says it:
+    // the words (untranslated, for tr()) and the system's reason.
+    struct NotSaved
+    {
+        const char *because = nullptr;
+        QString why;
+    };
+    NotSaved m_notSaved;
+    QString m_brokerRefusal;
     QAction *m_undo = nullptr;
     QAction *m_redo = nullptr;
     QAction *m_playAgain = nullptr;

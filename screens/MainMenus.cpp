@@ -31,6 +31,7 @@
 #include "OpenRecord.h"
 #include "PastGames.h"
 #include "PlainText.h"
+#include "PlayTexts.h"
 #include "Players.h"
 #include "Report.h"
 #include "board.h"
@@ -41,7 +42,7 @@ void TMainScreen::buildMenus()
 {
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
-    m_menuBar->setAccessibleName(QStringLiteral("Menus"));
+    keepTranslated([this] { m_menuBar->setAccessibleName(tr("Menus")); });
     m_menuBar->setNativeMenuBar(false);
     // The bar is the desktop's, in its colours and face, not the board's.
     const QFont desktopFont = QGuiApplication::font();
@@ -138,47 +139,63 @@ void TMainScreen::buildMenus()
     m_feedNote = notes->addNote(QStringLiteral("feednote"), QStringLiteral("padding: 0 6px;"));
     m_savingNote = notes->addNote(QStringLiteral("savingnote"), QStringLiteral("color: #b00000; padding: 0 6px;"));
     m_brokerNote = notes->addNote(QStringLiteral("brokernote"), QStringLiteral("color: #b00000; padding: 0 6px;"));
-    const auto noteNotSaved = [this](const QString &why) {
-        m_savingNote->setText(QStringLiteral("Not saved"));
-        plaintext::setToolTip(m_savingNote, why);
+    // The note's tooltip, the reason included, is written again in
+    // another language (retranslate): the reason, the system's, stays.
+    const auto noteNotSaved = [this](const char *because, const QString &why) {
+        m_notSaved = {because, why};
+        showNotSaved();
     };
     // The journal may still be opening while the windows are made.
     const auto showWhetherSaved = [this, noteNotSaved] {
         if (m_game.journalSettled() && !m_game.saved())
-            noteNotSaved(QStringLiteral("Games are not being saved: ") + m_game.notSavedBecause());
+            noteNotSaved(QT_TR_NOOP("Games are not being saved: %1"), m_game.notSavedBecause());
     };
     showWhetherSaved();
     connect(&m_game, &Game::journalKept, this, showWhetherSaved);
     connect(&m_game, &Game::notWritten, this, [this, noteNotSaved](const QString &why) {
-        noteNotSaved(QStringLiteral("The last steps are not on disk yet: ") + why);
-        application::notify(this, QStringLiteral("The game cannot be written to disk: %1. Scoring goes on; "
-                                                 "every step is kept and written as soon as the disk takes it")
+        noteNotSaved(QT_TR_NOOP("The last steps are not on disk yet: %1"), why);
+        application::notify(this, tr("The game cannot be written to disk: %1. Scoring goes on; "
+                                     "every step is kept and written as soon as the disk takes it")
                                       .arg(why));
     });
     connect(&m_game, &Game::writtenAgain, this, [this] {
-        m_savingNote->clear();
-        plaintext::setToolTip(m_savingNote, QString());
+        m_notSaved = {};
+        showNotSaved();
     });
     connect(&m_game, &Game::damaged, this, [this, noteNotSaved](const QString &why) {
-        noteNotSaved(QStringLiteral("Games are not being saved: ") + why);
-        application::notify(this, QStringLiteral("The game can no longer be saved: %1 (%2). Scoring goes on, but "
-                                                 "nothing more is written to disk")
+        noteNotSaved(QT_TR_NOOP("Games are not being saved: %1"), why);
+        application::notify(this, tr("The game can no longer be saved: %1 (%2). Scoring goes on, but "
+                                     "nothing more is written to disk")
                                       .arg(why, m_game.gamesFile()));
     });
     keepLookWhileDisabled(m_menuBar);
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("clientArea"));
-    m_client->setAccessibleName(QStringLiteral("Scoreboard"));
+    keepTranslated([this] { m_client->setAccessibleName(tr("Scoreboard")); });
     placeUnderTheBar(notes->barHeight());
     connect(notes, &MenuBarNotes::barHeightChanged, this, &TMainScreen::placeUnderTheBar);
     showUndoAndRedo();
 }
 
+void TMainScreen::showNotSaved()
+{
+    if (!m_notSaved.because) {
+        m_savingNote->clear();
+        plaintext::setToolTip(m_savingNote, QString());
+        return;
+    }
+    //: Short, in the menu bar: the tooltip says why
+    m_savingNote->setText(tr("Not saved"));
+    plaintext::setToolTip(m_savingNote, tr(m_notSaved.because).arg(m_notSaved.why));
+}
+
 void TMainScreen::noteBroker(const QString &refusal)
 {
     // Short, as "Not saved": the reason is long, and names the options to check.
-    m_brokerNote->setText(refusal.isEmpty() ? QString() : QStringLiteral("Not on the broker"));
+    m_brokerRefusal = refusal;
+    //: Short, in the menu bar: the venue's broker refused the table; the tooltip says why
+    m_brokerNote->setText(refusal.isEmpty() ? QString() : tr("Not on the broker"));
     QString tip = refusal;
     if (!tip.isEmpty())
         tip[0] = tip[0].toUpper();
@@ -288,32 +305,35 @@ void TMainScreen::showFrameMenu()
 void TMainScreen::showMisses()
 {
     const scoring::Board &board = m_game.board();
-    const QString warning = QString::fromStdString(board.misswarning);
-    // The warning begins with the name of the player warned, which gives
-    // way to the fixed words; the tooltip has it whole.
-    QString shown = warning;
-    for (const scoring::PlayerBoard &player : board.players) {
-        const QString name = QString::fromStdString(player.name);
-        if (player.missesinarow >= 2 && warning.startsWith(name)) {
-            constexpr int widestName = 160;
-            shown = names::isolated(m_missNote->fontMetrics().elidedText(name, Qt::ElideRight, widestName))
-                  + warning.mid(name.size());
-        }
+    const Named warning = PlayTexts::missWarning(board);
+    // The warning holds the name of the player warned, which gives way to
+    // the fixed words; the tooltip has it whole.
+    QString shown = warning.text;
+    if (warning.name.length > 0) {
+        constexpr int widestName = 160;
+        const QString name = warning.text.mid(warning.name.from, warning.name.length);
+        shown = warning.text.left(warning.name.from)
+              + names::isolated(m_missNote->fontMetrics().elidedText(name, Qt::ElideRight, widestName))
+              + warning.text.mid(warning.name.from + warning.name.length);
     }
     if (m_missNote->text() != shown) {
         m_missNote->setText(shown);
-        plaintext::setToolTip(m_missNote, warning);
+        plaintext::setToolTip(m_missNote, warning.text);
     }
 }
 
 void TMainScreen::showUndoAndRedo()
 {
-    const QString undo = m_game.undoText();
-    const QString redo = m_game.redoText();
-    m_undo->setEnabled(!undo.isEmpty());
-    m_undo->setText(undo.isEmpty() ? tr("&Undo") : QStringLiteral("&") + undo);
-    m_redo->setEnabled(!redo.isEmpty());
-    m_redo->setText(redo.isEmpty() ? tr("&Redo") : QStringLiteral("&") + redo);
+    // The steps by what they did, in the language in use: the game's own
+    // names for them are the record's English.
+    const history::Step *undo = m_game.history().undoStep();
+    const history::Step *redo = m_game.history().redoStep();
+    m_undo->setEnabled(undo);
+    //: %1 is the step taken back: "Undo Pink potted"
+    m_undo->setText(undo ? tr("&Undo %1").arg(PlayTexts::step(undo->action)) : tr("&Undo"));
+    m_redo->setEnabled(redo);
+    //: %1 is the step put back: "Redo Pink potted"
+    m_redo->setText(redo ? tr("&Redo %1").arg(PlayTexts::step(redo->action)) : tr("&Redo"));
 }
 
 void TMainScreen::buildLanguageMenu(QMenu *viewMenu)
@@ -340,6 +360,11 @@ void TMainScreen::buildLanguageMenu(QMenu *viewMenu)
 
 void TMainScreen::retranslate()
 {
+    showTheGameAnew();
+    showNotSaved();
+    noteBroker(m_brokerRefusal);
+    showMisses();
+    showFeed();
     showUndoAndRedo();
     m_awardedNames = {};
     showFrameMenu();

@@ -43,8 +43,8 @@ void TMainScreen::renewPadCode()
 void TMainScreen::keepPairing()
 {
     if (m_feed->padOn() && !kept::keepPadCode(m_feed->padCode()))
-        application::notify(this, QStringLiteral("The scoring pad's pairing cannot be kept for the next run: %1 "
-                                                 "cannot be made readable by this user alone")
+        application::notify(this, tr("The scoring pad's pairing cannot be kept for the next run: %1 "
+                                     "cannot be made readable by this user alone")
                                       .arg(kept::file()));
     else if (!m_feed->padOn())
         kept::forgetPadCode();
@@ -62,8 +62,7 @@ void TMainScreen::openFeedToTheNetwork()
     // Back where it was, so that this machine's pages go on.
     QString again;
     startFeedOn(was, port, false, again);
-    application::notify(
-        this, QStringLiteral("The live feed cannot listen on the network on port %1: %2").arg(port).arg(error));
+    application::notify(this, tr("The live feed cannot listen on the network on port %1: %2").arg(port).arg(error));
 }
 
 void TMainScreen::showScoringPad()
@@ -119,8 +118,8 @@ void TMainScreen::askAndStartFeed()
 {
     // The port is asked the first time; after that the feed comes back on it.
     if (m_feedPort == 0) {
-        const std::optional<int> port = application::askNumber(
-            this, QStringLiteral("Live Feed"), QStringLiteral("The port to serve the live feed on:"), 8080, 1, 65535);
+        const std::optional<int> port =
+            application::askNumber(this, tr("Live Feed"), tr("The port to serve the live feed on:"), 8080, 1, 65535);
         if (!port) {
             m_feedAction->setChecked(false);
             return;
@@ -131,8 +130,7 @@ void TMainScreen::askAndStartFeed()
     const QString address = m_feed && !m_feed->address().isEmpty() ? m_feed->address() : localHost;
     QString error;
     if (!startFeed(address, m_feedPort, error)) {
-        application::notify(this,
-                            QStringLiteral("The live feed cannot start on port %1: %2").arg(m_feedPort).arg(error));
+        application::notify(this, tr("The live feed cannot start on port %1: %2").arg(m_feedPort).arg(error));
         m_feedPort = 0;
     }
 }
@@ -160,11 +158,13 @@ void TMainScreen::showFeed()
     location.setPath(QStringLiteral("/"));
     const QString where = location.authority();
     if (m_feed->openBeyondThisMachine()) {
-        m_feedNote->setText(QStringLiteral("Live feed open to the network at %1").arg(where)
-                            + (m_feed->padOn() ? QStringLiteral(" · Scoring pad open to the network") : QString()));
+        // Two notes in one, each a sentence of its own.
+        m_feedNote->setText(
+            tr("Live feed open to the network at %1").arg(where)
+            + (m_feed->padOn() ? QStringLiteral(" · ") + tr("Scoring pad open to the network") : QString()));
         m_feedNote->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold; padding: 0 6px;"));
     } else {
-        m_feedNote->setText(QStringLiteral("Live feed at %1").arg(where));
+        m_feedNote->setText(tr("Live feed at %1").arg(where));
         m_feedNote->setStyleSheet(QStringLiteral("padding: 0 6px;"));
     }
     plaintext::setToolTip(m_feedNote, location.toString());

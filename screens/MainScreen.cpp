@@ -78,7 +78,7 @@ void TMainScreen::Timer1Timer()
     QString why;
     if (const std::int64_t resumed = SetupForm->resumeChosen(); resumed != 0) {
         if (!m_game.onRecord().takeUp(resumed, why))
-            application::reportFailure(this, QStringLiteral("The game cannot be taken up: ") + why);
+            application::reportFailure(this, tr("The game cannot be taken up: %1").arg(why));
     } else if (SetupForm->accepted()) {
         m_game.leagues().nameCompetitionOfNewGame(SetupForm->competition());
         m_game.start(*SetupForm->accepted());

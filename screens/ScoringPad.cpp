@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -30,22 +31,22 @@ QString minutesAndSeconds(int seconds)
 ScoringPadScreen::ScoringPadScreen(Actions actions, QWidget *parent)
     : QWidget(parent, Qt::Window),
       m_actions(std::move(actions)),
-      m_on(new QCheckBox(QStringLiteral("&Serve the pad"))),
+      m_on(new QCheckBox),
       m_qr(new QrCode),
       m_address(new QLabel),
       m_otherAddresses(new QLabel),
       m_thisMachineOnly(new QLabel),
-      m_openToTheNetwork(new QPushButton(QStringLiteral("&Listen on the network"))),
+      m_openToTheNetwork(new QPushButton),
       m_code(new QLabel),
       m_number(new QLabel),
       m_holder(new QLabel),
-      m_copy(new QPushButton(QStringLiteral("&Copy link"))),
-      m_newNumber(new QPushButton(QStringLiteral("Pairing &number"))),
-      m_renew(new QPushButton(QStringLiteral("&Renew code"))),
-      m_handOver(new QPushButton(QStringLiteral("&Hand over")))
+      m_copy(new QPushButton),
+      m_newNumber(new QPushButton),
+      m_renew(new QPushButton),
+      m_handOver(new QPushButton)
 {
     setObjectName(QStringLiteral("ScoringPadScreen"));
-    setWindowTitle(QStringLiteral("Scoring Pad"));
+    setFixedTexts();
     m_on->setObjectName(QStringLiteral("padOn"));
     m_qr->setObjectName(QStringLiteral("padQrCode"));
     m_address->setObjectName(QStringLiteral("padAddress"));
@@ -118,6 +119,26 @@ ScoringPadScreen::ScoringPadScreen(Actions actions, QWidget *parent)
     holder->start(1000);
 }
 
+void ScoringPadScreen::setFixedTexts()
+{
+    setWindowTitle(tr("Scoring Pad"));
+    m_on->setText(tr("&Serve the pad"));
+    m_openToTheNetwork->setText(tr("&Listen on the network"));
+    m_copy->setText(tr("&Copy link"));
+    m_newNumber->setText(tr("Pairing &number"));
+    m_renew->setText(tr("&Renew code"));
+    m_handOver->setText(tr("&Hand over"));
+}
+
+void ScoringPadScreen::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setFixedTexts();
+        showPad(m_feed);
+    }
+    QWidget::changeEvent(event);
+}
+
 void ScoringPadScreen::showPad(outlets::Feed *feed)
 {
     m_feed = feed;
@@ -135,24 +156,27 @@ void ScoringPadScreen::showPad(outlets::Feed *feed)
     if (m_qr->text() != paired)
         m_qr->setText(paired);
     m_qr->setVisible(on);
-    m_address->setText(!on               ? QStringLiteral("The pad is off")
-                       : thisMachineOnly ? QStringLiteral("Open %1 on this machine").arg(address)
-                                         : QStringLiteral("Open %1 on the phone or tablet").arg(address));
-    m_otherAddresses->setText(
-        addresses.size() > 1 ? QStringLiteral("or %1").arg(addresses.mid(1).join(QStringLiteral("\nor "))) : QString());
+    m_address->setText(!on               ? tr("The pad is off")
+                       : thisMachineOnly ? tr("Open %1 on this machine").arg(address)
+                                         : tr("Open %1 on the phone or tablet").arg(address));
+    // The machine's other addresses, a line each.
+    QStringList others;
+    for (const QString &other : addresses.mid(1))
+        //: Another address of this machine the pad can be opened at
+        others.append(tr("or %1").arg(other));
+    m_otherAddresses->setText(others.join(u'\n'));
     m_otherAddresses->setVisible(addresses.size() > 1);
-    m_thisMachineOnly->setText(QStringLiteral("The live feed listens on this machine only (%1): no phone or tablet "
-                                              "can reach the pad until it listens on the network.")
+    m_thisMachineOnly->setText(tr("The live feed listens on this machine only (%1): no phone or tablet "
+                                  "can reach the pad until it listens on the network.")
                                    .arg(on ? feed->address() : QString()));
     m_thisMachineOnly->setVisible(thisMachineOnly);
     m_openToTheNetwork->setVisible(thisMachineOnly);
-    m_code->setText(on ? QStringLiteral("Code: %1").arg(code) : QString());
+    m_code->setText(on ? tr("Code: %1").arg(code) : QString());
     const QString number = on ? feed->pairingNumber() : QString();
     m_number->setText(number.isEmpty() ? QString()
-                                       : QStringLiteral("Pairing number %1 (%2 left)")
+                                       //: %1 the number, %2 the minutes and seconds it stands
+                                       : tr("Pairing number %1 (%2 left)")
                                              .arg(spaced(number), minutesAndSeconds(feed->pairingNumberSecondsLeft())));
     m_number->setVisible(!number.isEmpty());
-    m_holder->setText(!on               ? QString()
-                      : feed->padHeld() ? QStringLiteral("A pad is scoring")
-                                        : QStringLiteral("No pad is scoring"));
+    m_holder->setText(!on ? QString() : feed->padHeld() ? tr("A pad is scoring") : tr("No pad is scoring"));
 }

@@ -48,7 +48,13 @@ public:
     // Shows the pad as it stands now.
     void showPad(outlets::Feed *feed);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The window's own words, in the language in use.
+    void setFixedTexts();
+
     const Actions m_actions;
     outlets::Feed *m_feed = nullptr;
     QCheckBox *m_on;

@@ -15,6 +15,7 @@
 #include "Isolated.h"
 #include "Kept.h"
 #include "PlainText.h"
+#include "PlayTexts.h"
 #include "colours.h"
 #include "fonts.h"
 #include "gamesetup.h"
@@ -32,11 +33,15 @@ constexpr int formWidth = 510;
 constexpr int resumeStripHeight = 34;
 
 // "Ann v Bea, frames 1-0, 23-40 in the frame, last played 12/12/26 2:03:00 pm"
+// The date and time in the forms of the language in use, as the clock
+// shows them.
 QString describe(const journal::GameSummary &game)
 {
-    const wallclock::Formats &formats = wallclock::systemFormats();
+    const wallclock::Formats &formats = wallclock::languageFormats();
     const QDateTime played = QDateTime::fromMSecsSinceEpoch(game.lastPlayed);
-    return QStringLiteral("%1 v %2, frames %3-%4, %5-%6 in the frame, last played %7 %8")
+    //: A game on record: %1 v %2 the players, %3-%4 the frames won, %5-%6 the
+    //: scores in the frame in play, %7 %8 the date and the time it was last played
+    return TSetupForm::tr("%1 v %2, frames %3-%4, %5-%6 in the frame, last played %7 %8")
         .arg(names::isolated(game.player1), names::isolated(game.player2))
         .arg(game.p1frames)
         .arg(game.p2frames)
@@ -64,34 +69,49 @@ TSetupForm::TSetupForm()
 {
     const GroupBox::Look groupLook{QColor(), fonts::tahoma(15), colours::blue};
     const ColourLabel::Look labelLook{fonts::tahoma(15), colours::black, QColor(), Qt::AlignLeft, false, true};
+    // Each caption and spoken name kept in the language in use.
     const auto label = [&](QWidget *box, const char *name, QRect place, const char *caption) {
-        return new ColourLabel(box, QString::fromLatin1(name), place, labelLook, QString::fromLatin1(caption));
+        auto *made = new ColourLabel(box, QString::fromLatin1(name), place, labelLook, QString());
+        // A caption longer than the room before its entry, as a longer
+        // language's may be, is cut short with "…" and whole in its tooltip.
+        keepTranslated([made, caption] {
+            const QString text = tr(caption);
+            made->setText(text, {0, text.size()});
+        });
+        return made;
     };
-    const auto edit = [](QWidget *label, const char *name, QRect place, const char *initial, const char *spoken) {
+    const auto edit = [this](QWidget *label, const char *name, QRect place, const char *initial, const char *spoken) {
         auto *entry =
             new EditBox(label->parentWidget(), QString::fromLatin1(name), place, QString::fromLatin1(initial));
-        entry->setAccessibleName(QString::fromLatin1(spoken));
+        keepTranslated([entry, spoken] { entry->setAccessibleName(tr(spoken)); });
         entry->setLabel(label);
+        // The caption before the entry reaches up to it and no further.
+        if (auto *caption = qobject_cast<ColourLabel *>(label); caption && caption->x() < place.x())
+            caption->setWidthLimit(place.x() - caption->x());
         entry->setTextMargins(0, -2, 0, -2);
         return entry;
     };
 
-    auto *setup = new GroupBox(this, QStringLiteral("GroupBox1"), {4, 0, 409, 105}, groupLook, QStringLiteral("Setup"));
-    auto *p1name = label(setup, "Label1", {12, 24, 96, 18}, "Player 1 Name");
-    auto *p2name = label(setup, "Label2", {12, 52, 96, 18}, "Player 2 Name");
-    auto *firstto = label(setup, "Label3", {12, 80, 45, 18}, "First to");
-    label(setup, "Label4", {100, 80, 78, 18}, "frames wins");
-    m_p1nameeditbox = edit(p1name, "p1nameeditbox", {111, 24, 261, 18}, "Player 1", "Player 1 name");
-    m_p2nameeditbox = edit(p2name, "p2nameeditbox", {112, 52, 261, 18}, "Player 2", "Player 2 name");
-    m_firsttoeditbox = edit(firstto, "firsttoeditbox", {60, 80, 37, 18}, "3", "Frames to win");
+    auto *setup = new GroupBox(this, QStringLiteral("GroupBox1"), {4, 0, 409, 105}, groupLook, QString());
+    auto *p1name = label(setup, "Label1", {12, 24, 96, 18}, QT_TR_NOOP("Player 1 Name"));
+    auto *p2name = label(setup, "Label2", {12, 52, 96, 18}, QT_TR_NOOP("Player 2 Name"));
+    auto *firstto = label(setup, "Label3", {12, 80, 45, 18}, QT_TR_NOOP("First to"));
+    // Up to the Records button at the end of the row.
+    label(setup, "Label4", {100, 80, 78, 18}, QT_TR_NOOP("frames wins"))->setWidthLimit(300 - 100);
+    m_p1nameeditbox = edit(p1name, "p1nameeditbox", {111, 24, 261, 18}, "Player 1", QT_TR_NOOP("Player 1 name"));
+    m_p2nameeditbox = edit(p2name, "p2nameeditbox", {112, 52, 261, 18}, "Player 2", QT_TR_NOOP("Player 2 name"));
+    m_firsttoeditbox = edit(firstto, "firsttoeditbox", {60, 80, 37, 18}, "3", QT_TR_NOOP("Frames to win"));
     m_p1nameeditbox->blankControlCharacters();
     m_p2nameeditbox->blankControlCharacters();
     // In the free end of the group's last row, right of the frames to win.
     m_records = new QToolButton(setup);
     m_records->setObjectName(QStringLiteral("recordsbutton"));
-    m_records->setText(QStringLiteral("Records"));
-    m_records->setToolTip(QStringLiteral("Past Games, Players, the League Table and Help (Alt+R)"));
-    m_records->setAccessibleName(QStringLiteral("Records"));
+    keepTranslated([this] {
+        //: The button that offers the windows over the record of games
+        m_records->setText(tr("Records"));
+        m_records->setToolTip(tr("Past Games, Players, the League Table and Help (Alt+R)"));
+        m_records->setAccessibleName(tr("Records"));
+    });
     m_records->setFont(fonts::tahoma(12));
     m_records->setPopupMode(QToolButton::InstantPopup);
     m_records->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -109,66 +129,89 @@ TSetupForm::TSetupForm()
     });
     addAction(openRecords);
 
-    m_moreSettings =
-        new GroupBox(this, QStringLiteral("GroupBox2"), {4, 108, 409, 165}, groupLook, QStringLiteral("More Settings"));
-    auto *p1score = label(m_moreSettings, "Label5", {8, 24, 93, 18}, "Player 1 Score");
-    auto *p2score = label(m_moreSettings, "Label6", {8, 52, 93, 18}, "Player 2 Score");
-    auto *p1frames = label(m_moreSettings, "Label7", {8, 80, 141, 18}, "Player 1 Frames Won");
-    auto *p2frames = label(m_moreSettings, "Label8", {8, 108, 141, 18}, "Player 2 Frames Won");
-    auto *reds = label(m_moreSettings, "Label9", {8, 136, 94, 18}, "Reds on Table");
-    m_p1scoreeditbox = edit(p1score, "p1scoreeditbox", {104, 24, 37, 18}, "0", "Player 1 score");
-    m_p2scoreeditbox = edit(p2score, "p2scoreeditbox", {104, 52, 37, 18}, "0", "Player 2 score");
-    m_p1frameswoneditbox = edit(p1frames, "p1frameswoneditbox", {152, 80, 37, 18}, "0", "Player 1 frames won");
-    m_p2frameswoneditbox = edit(p2frames, "p2frameswoneditbox", {152, 108, 37, 18}, "0", "Player 2 frames won");
-    m_redsontableeditbox = edit(reds, "redsontableeditbox", {104, 136, 37, 18}, "15", "Reds on table");
+    m_moreSettings = new GroupBox(this, QStringLiteral("GroupBox2"), {4, 108, 409, 165}, groupLook, QString());
+    auto *p1score = label(m_moreSettings, "Label5", {8, 24, 93, 18}, QT_TR_NOOP("Player 1 Score"));
+    auto *p2score = label(m_moreSettings, "Label6", {8, 52, 93, 18}, QT_TR_NOOP("Player 2 Score"));
+    auto *p1frames = label(m_moreSettings, "Label7", {8, 80, 141, 18}, QT_TR_NOOP("Player 1 Frames Won"));
+    auto *p2frames = label(m_moreSettings, "Label8", {8, 108, 141, 18}, QT_TR_NOOP("Player 2 Frames Won"));
+    auto *reds = label(m_moreSettings, "Label9", {8, 136, 94, 18}, QT_TR_NOOP("Reds on Table"));
+    m_p1scoreeditbox = edit(p1score, "p1scoreeditbox", {104, 24, 37, 18}, "0", QT_TR_NOOP("Player 1 score"));
+    m_p2scoreeditbox = edit(p2score, "p2scoreeditbox", {104, 52, 37, 18}, "0", QT_TR_NOOP("Player 2 score"));
+    m_p1frameswoneditbox =
+        edit(p1frames, "p1frameswoneditbox", {152, 80, 37, 18}, "0", QT_TR_NOOP("Player 1 frames won"));
+    m_p2frameswoneditbox =
+        edit(p2frames, "p2frameswoneditbox", {152, 108, 37, 18}, "0", QT_TR_NOOP("Player 2 frames won"));
+    m_redsontableeditbox = edit(reds, "redsontableeditbox", {104, 136, 37, 18}, "15", QT_TR_NOOP("Reds on table"));
     // The league or club competition the game counts for, if any, in the
     // group's free right-hand half: the window's size and every other box
     // stay where they are. The last one given is offered again.
-    auto *competition = label(m_moreSettings, "competitionlabel", {208, 24, 190, 18}, "Competition");
-    m_competitioneditbox = edit(competition, "competitioneditbox", {208, 52, 190, 18}, "", "Competition");
+    auto *competition = label(m_moreSettings, "competitionlabel", {208, 24, 190, 18}, QT_TR_NOOP("Competition"));
+    competition->setWidthLimit(190);
+    m_competitioneditbox = edit(competition, "competitioneditbox", {208, 52, 190, 18}, "", QT_TR_NOOP("Competition"));
     m_competitioneditbox->blankControlCharacters();
     m_competitioneditbox->setText(kept::competition());
     // A handicap, in the rows under the competition: the points each player
     // begins every later frame with, and who broke off the frame the game
     // starts in.
-    auto *p1start = label(m_moreSettings, "p1startlabel", {208, 80, 93, 18}, "Player 1 Start");
-    auto *p2start = label(m_moreSettings, "p2startlabel", {208, 108, 93, 18}, "Player 2 Start");
-    label(m_moreSettings, "brokeofflabel", {208, 136, 93, 18}, "Broke Off");
-    m_p1starteditbox = edit(p1start, "p1starteditbox", {304, 80, 37, 18}, "0", "Player 1 start");
-    m_p2starteditbox = edit(p2start, "p2starteditbox", {304, 108, 37, 18}, "0", "Player 2 start");
+    auto *p1start = label(m_moreSettings, "p1startlabel", {208, 80, 93, 18}, QT_TR_NOOP("Player 1 Start"));
+    auto *p2start = label(m_moreSettings, "p2startlabel", {208, 108, 93, 18}, QT_TR_NOOP("Player 2 Start"));
+    auto *brokeOff = label(m_moreSettings, "brokeofflabel", {208, 136, 93, 18}, QT_TR_NOOP("Broke Off"));
+    m_p1starteditbox = edit(p1start, "p1starteditbox", {304, 80, 37, 18}, "0", QT_TR_NOOP("Player 1 start"));
+    m_p2starteditbox = edit(p2start, "p2starteditbox", {304, 108, 37, 18}, "0", QT_TR_NOOP("Player 2 start"));
     connect(m_p1starteditbox, &QLineEdit::textChanged, this, [this](const QString &text) { carryStart(1, text); });
     connect(m_p2starteditbox, &QLineEdit::textChanged, this, [this](const QString &text) { carryStart(2, text); });
     m_brokeoffbox = new QComboBox(m_moreSettings);
     m_brokeoffbox->setObjectName(QStringLiteral("brokeoffbox"));
-    m_brokeoffbox->addItems({QStringLiteral("Player 1"), QStringLiteral("Player 2")});
-    m_brokeoffbox->setAccessibleName(QStringLiteral("Broke off"));
-    // Where a combo box is read by its choice, this says what is chosen.
-    m_brokeoffbox->setAccessibleDescription(QStringLiteral("Who broke off the frame the game starts in"));
+    m_brokeoffbox->addItems({QString(), QString()});
     m_brokeoffbox->setFont(fonts::tahoma(12));
     m_brokeoffbox->setGeometry(304, 134, 94, 22);
+    brokeOff->setWidthLimit(304 - 208);
 
-    auto *ok = new Button(this, QStringLiteral("BitBtn1"), {416, 8, 81, 37}, QStringLiteral("OK"));
+    auto *ok = new Button(this, QStringLiteral("BitBtn1"), {416, 8, 81, 37}, QString());
     ok->setIcon(tick());
     connect(ok, &QPushButton::clicked, this, &TSetupForm::BitBtn1Click);
     setDefaultButton(ok);
 
-    m_more = new Button(this, QStringLiteral("Button1"), {416, 80, 61, 25}, QStringLiteral("More..."));
+    m_more = new Button(this, QStringLiteral("Button1"), {416, 80, 61, 25}, QString());
     m_more->setFontColour(colours::olive);
     connect(m_more, &QPushButton::clicked, this, &TSetupForm::Button1Click);
 
     // Only for a new game asked for during play, between "OK" and "More...".
-    m_cancelButton = new Button(this, QStringLiteral("cancelbutton"), {416, 49, 81, 25}, QStringLiteral("Cancel"));
+    m_cancelButton = new Button(this, QStringLiteral("cancelbutton"), {416, 49, 81, 25}, QString());
     m_cancelButton->hide();
     connect(m_cancelButton, &QPushButton::clicked, this, &TSetupForm::cancelbuttonClick);
 
     m_resumeLine =
         new ColourLabel(this, QStringLiteral("resumelabel"), {8, 0, 400, 34},
                         {fonts::tahoma(12), colours::black, QColor(), Qt::AlignLeft, true, false}, QString());
-    m_resumeButton = new Button(this, QStringLiteral("resumebutton"), {416, 0, 81, 25}, QStringLiteral("Resume"));
+    m_resumeButton = new Button(this, QStringLiteral("resumebutton"), {416, 0, 81, 25}, QString());
     m_resumeLine->hide();
     m_resumeButton->hide();
     connect(m_resumeButton, &QPushButton::clicked, this, &TSetupForm::resumebuttonClick);
 
+    keepTranslated([this, setup, ok] {
+        setup->setTitle(tr("Setup"));
+        m_moreSettings->setTitle(tr("More Settings"));
+        m_brokeoffbox->setItemText(0, tr("Player 1"));
+        m_brokeoffbox->setItemText(1, tr("Player 2"));
+        m_brokeoffbox->setAccessibleName(tr("Broke off"));
+        // Where a combo box is read by its choice, this says what is chosen.
+        m_brokeoffbox->setAccessibleDescription(tr("Who broke off the frame the game starts in"));
+        ok->setText(tr("OK"));
+        m_more->setText(tr("More..."));
+        m_cancelButton->setText(tr("Cancel"));
+        //: Takes up the unfinished game offered
+        m_resumeButton->setText(tr("Resume"));
+        // The names offered until the operator types others: in the
+        // language in use.
+        for (auto [entry, name] :
+             {std::pair{m_p1nameeditbox, &m_offeredNames[0]}, {m_p2nameeditbox, &m_offeredNames[1]}}) {
+            const QString offered = entry == m_p1nameeditbox ? tr("Player 1") : tr("Player 2");
+            if (name->isNull() || entry->text() == *name)
+                entry->setText(offered);
+            *name = offered;
+        }
+    });
     m_p1nameeditbox->setFocus();
     // It opens collapsed, unless a competition is offered, which is then in
     // view rather than taken unseen; set before it is first placed, so that
@@ -214,13 +257,24 @@ void TSetupForm::carryStart(int player, const QString &start)
 void TSetupForm::offerResume(const std::vector<journal::GameSummary> &unfinished)
 {
     m_offered = unfinished.empty() ? 0 : unfinished.front().id;
-    if (m_offered != 0) {
-        const QString line = describe(unfinished.front());
+    m_offeredGame = unfinished.empty() ? std::optional<journal::GameSummary>() : unfinished.front();
+    showOffer();
+    layOut();
+}
+
+void TSetupForm::showOffer()
+{
+    if (m_offeredGame) {
+        const QString line = describe(*m_offeredGame);
         m_resumeLine->setText(line);
         plaintext::setToolTip(m_resumeLine, line);
         m_resumeButton->setAccessibleDescription(line);
     }
-    layOut();
+}
+
+void TSetupForm::retranslate()
+{
+    showOffer();
 }
 
 void TSetupForm::offerNewGame(const scoring::MatchState &inPlay, const std::vector<journal::GameSummary> &unfinished)
@@ -292,7 +346,8 @@ void TSetupForm::BitBtn1Click()
         const scoring::Reading<std::int16_t> reading =
             scoring::readsetupnumber(number.box->typed(), number.field, setup);
         if (!reading.ok()) {
-            application::reportFailure(this, QString::fromStdString(reading.error));
+            application::reportFailure(
+                this, PlayTexts::refused(number.box->typed(), scoring::setuprange(number.field, setup)));
             if (number.box->parentWidget() == m_moreSettings)
                 setExpanded(true);
             number.box->setFocus(Qt::OtherFocusReason);

@@ -48,7 +48,12 @@ public:
     // this window is up.
     void offerRecords(const QList<QAction *> &records);
 
+protected:
+    void retranslate() override;
+
 private:
+    // The line that offers the game on record, in the language in use.
+    void showOffer();
     void Button1Click();
     void BitBtn1Click();
     void resumebuttonClick();
@@ -81,6 +86,10 @@ private:
     QToolButton *m_records = nullptr;
     bool m_expanded = false;
     std::int64_t m_offered = 0;
+    std::optional<journal::GameSummary> m_offeredGame;
+    // The names the window offered in the language last in use: another
+    // language offers its own in their place, never over a name typed.
+    QString m_offeredNames[2];
     std::optional<scoring::GameSetup> m_accepted;
     QString m_competition;
     std::int64_t m_resume = 0;

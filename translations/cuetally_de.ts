@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Application</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>A message with its full stop, as the language ends a sentence</extracomment>
+        <translation>%1.</translation>
+    </message>
+</context>
+<context>
     <name>BreakChart</name>
     <message>
         <source>Highest break per game</source>
@@ -54,6 +62,121 @@
     <message>
         <source>No frame played</source>
         <translation>Kein Frame gespielt</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>presses the focused button, or the window&apos;s default button (End of Break on the main screen); it closes a message</source>
+        <translation>drückt die Schaltfläche mit dem Fokus oder die Standardschaltfläche des Fensters (Break beenden im Hauptfenster); schließt eine Meldung</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>presses the focused button</source>
+        <translation>drückt die Schaltfläche mit dem Fokus</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>moves between the buttons and entries</source>
+        <translation>wechselt zwischen Schaltflächen und Eingabefeldern</translation>
+    </message>
+    <message>
+        <source>takes back the last step, also with End of Frame or End of Game open</source>
+        <translation>nimmt den letzten Schritt zurück, auch bei offenem Frame-Ende oder Spielende</translation>
+    </message>
+    <message>
+        <source>puts back the step taken back</source>
+        <translation>stellt den zurückgenommenen Schritt wieder her</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>does nothing: windows close through their own buttons</source>
+        <translation>bewirkt nichts: Fenster schließen über ihre eigenen Schaltflächen</translation>
+    </message>
+    <message>
+        <source>opens the report of the game in play</source>
+        <translation>öffnet den Bericht des laufenden Spiels</translation>
+    </message>
+    <message>
+        <source>opens and closes the audience display; F11 or a double-click on it puts it full screen and back</source>
+        <translation>öffnet und schließt die Zuschaueranzeige; F11 oder ein Doppelklick darauf schaltet sie auf Vollbild und zurück</translation>
+    </message>
+    <message>
+        <source>puts the main screen full screen and back (Shift+F11 while the audience display is open)</source>
+        <translation>schaltet das Hauptfenster auf Vollbild und zurück (Umschalt+F11, solange die Zuschaueranzeige offen ist)</translation>
+    </message>
+    <message>
+        <source>a red</source>
+        <translation>eine Rote</translation>
+    </message>
+    <message>
+        <source>2 to 7</source>
+        <translation>2 bis 7</translation>
+    </message>
+    <message>
+        <source>the yellow, green, brown, blue, pink and black, each by its value</source>
+        <translation>Gelb, Grün, Braun, Blau, Pink und Schwarz, jede nach ihrem Wert</translation>
+    </message>
+    <message>
+        <source>End of Break</source>
+        <translation>Break beenden</translation>
+    </message>
+    <message>
+        <source>the keypad&apos;s Enter</source>
+        <translation>Enter des Ziffernblocks</translation>
+    </message>
+    <message>
+        <source>End of Break on the main screen, whatever button has the focus</source>
+        <translation>Break beenden im Hauptfenster, gleich welche Schaltfläche den Fokus hat</translation>
+    </message>
+    <message>
+        <source>Foul...</source>
+        <translation>Foul...</translation>
+    </message>
+    <message>
+        <source>Freeball Potted</source>
+        <translation>Freeball gelocht</translation>
+    </message>
+    <message>
+        <source>P, or the keypad&apos;s decimal key</source>
+        <translation>P oder die Komma-Taste des Ziffernblocks</translation>
+    </message>
+    <message>
+        <source>Play Again, after a foul</source>
+        <translation>Nochmal spielen, nach einem Foul</translation>
+    </message>
+    <message>
+        <source>takes back the last step</source>
+        <translation>nimmt den letzten Schritt zurück</translation>
+    </message>
+    <message>
+        <source>puts it back</source>
+        <translation>stellt ihn wieder her</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>On the main screen, whatever has the focus, and in the report and Past Games, from the numeric keypad (NumLock on or off) or the main keys:</source>
+        <translation>Im Hauptfenster, gleich was den Fokus hat, sowie im Bericht und in Frühere Spiele, auf dem Ziffernblock (NumLock an oder aus) oder den Haupttasten:</translation>
+    </message>
+    <message>
+        <source>A scoreboard for a game of snooker, kept by one operator who mirrors a real table on the screen. Every step of every game is kept on disk.</source>
+        <translation>Eine Anzeigetafel für eine Partie Snooker, geführt von einem Bediener, der einen echten Tisch auf dem Bildschirm nachbildet. Jeder Schritt jedes Spiels wird auf der Festplatte gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -302,6 +425,58 @@
     </message>
 </context>
 <context>
+    <name>Leaving</name>
+    <message>
+        <source>1 step is not saved: %1. %2 anyway?</source>
+        <extracomment>%1 why the step is not on disk; %2 what the operator is about to do: &quot;Exit&quot;</extracomment>
+        <translation>1 Schritt ist nicht gespeichert: %1. Trotzdem %2?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps are not saved: %1. %2 anyway?</source>
+        <translation>
+            <numerusform>%n Schritt ist nicht gespeichert: %1. Trotzdem %2?</numerusform>
+            <numerusform>%n Schritte sind nicht gespeichert: %1. Trotzdem %2?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>What the operator is about to do, in &quot;… Exit anyway?&quot;</extracomment>
+        <translation>beenden</translation>
+    </message>
+</context>
+<context>
+    <name>OpenRecord</name>
+    <message>
+        <source>Open Record</source>
+        <translation>Aufzeichnung öffnen</translation>
+    </message>
+    <message>
+        <source>Game records (*.json);;All files (*)</source>
+        <translation>Spielaufzeichnungen (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 is not a game&apos;s record: %2</source>
+        <translation>%1 ist keine Spielaufzeichnung: %2</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be put on record: games are not being saved (%2)</source>
+        <translation>Das Spiel in %1 kann nicht übernommen werden: Spiele werden nicht gespeichert (%2)</translation>
+    </message>
+    <message>
+        <source>The game in %1, %2, is on record already as game %3</source>
+        <extracomment>%1 the file, %2 the players, %3 the game&apos;s number on record</extracomment>
+        <translation>Das Spiel in %1, %2, ist bereits als Spiel %3 gespeichert</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be put on record: %2</source>
+        <translation>Das Spiel in %1 kann nicht übernommen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is on record as game %2</source>
+        <translation>%1 ist als Spiel %2 gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>Pages</name>
     <message>
         <source>Page %1 of %2</source>
@@ -529,6 +704,144 @@
     </message>
 </context>
 <context>
+    <name>PlayTexts</name>
+    <message>
+        <source>Red</source>
+        <extracomment>The ball on: a red</extracomment>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <extracomment>The ball on after a red is potted: any colour</extracomment>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>The ball</extracomment>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>The ball</extracomment>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <extracomment>The ball</extracomment>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <extracomment>The ball</extracomment>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <extracomment>The ball</extracomment>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <extracomment>The ball</extracomment>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Scores Equal</source>
+        <translation>Gleichstand</translation>
+    </message>
+    <message>
+        <source>%1 leading by %2</source>
+        <extracomment>%1 is the player, %2 the points between the scores</extracomment>
+        <translation>%1 führt mit %2</translation>
+    </message>
+    <message>
+        <source>%1 trailing by %2</source>
+        <translation>%1 liegt %2 zurück</translation>
+    </message>
+    <message>
+        <source>%1: 2 misses — a third loses the frame</source>
+        <extracomment>%1 is the player, who loses the frame on a third miss in a row</extracomment>
+        <translation>%1: 2 Misses – ein drittes verliert den Frame</translation>
+    </message>
+    <message>
+        <source>%1: %2 misses</source>
+        <extracomment>%1 is the player; %2 the misses in a row</extracomment>
+        <translation>%1: %2 Misses</translation>
+    </message>
+    <message>
+        <source>Frame level at %1: the black is re-spotted</source>
+        <translation>Frame unentschieden bei %1: die Schwarze wird neu aufgesetzt</translation>
+    </message>
+    <message>
+        <source>%1 wins the frame %2</source>
+        <extracomment>%1 is the winner, %2 the scores, the winner&apos;s first</extracomment>
+        <translation>%1 gewinnt den Frame %2</translation>
+    </message>
+    <message>
+        <source>%1 wins %2</source>
+        <extracomment>The game won: %1 is the winner, %2 the frames won, the winner&apos;s first</extracomment>
+        <translation>%1 gewinnt %2</translation>
+    </message>
+    <message>
+        <source>Game started</source>
+        <translation>Spiel begonnen</translation>
+    </message>
+    <message>
+        <source>Red potted</source>
+        <translation>Rote gelocht</translation>
+    </message>
+    <message>
+        <source>%1 potted</source>
+        <translation>%1 gelocht</translation>
+    </message>
+    <message>
+        <source>Free ball</source>
+        <translation>Freeball</translation>
+    </message>
+    <message>
+        <source>End of Break</source>
+        <translation>Break beenden</translation>
+    </message>
+    <message>
+        <source>Foul and a miss of %1</source>
+        <translation>Foul mit Miss, %1 Punkte</translation>
+    </message>
+    <message>
+        <source>Foul of %1</source>
+        <translation>Foul, %1 Punkte</translation>
+    </message>
+    <message>
+        <source>Change Scores</source>
+        <translation>Punkte ändern</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>Frame beenden</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Nochmal spielen</translation>
+    </message>
+    <message>
+        <source>Frame awarded to player %1</source>
+        <translation>Frame an Spieler %1 vergeben</translation>
+    </message>
+    <message>
+        <source>End of Frame</source>
+        <translation>Frame-Ende</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the text typed where a number was asked for</extracomment>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range (%2 to %3)</source>
+        <extracomment>%1 is the number typed, %2 and %3 the least and the most taken</extracomment>
+        <translation>„%1“ liegt außerhalb des Bereichs (%2 bis %3)</translation>
+    </message>
+</context>
+<context>
     <name>PlayersModel</name>
     <message>
         <source>%1 (also %2)</source>
@@ -725,6 +1038,74 @@
     </message>
 </context>
 <context>
+    <name>ScoringPadScreen</name>
+    <message>
+        <source>Scoring Pad</source>
+        <translation>Zähl-Pad</translation>
+    </message>
+    <message>
+        <source>&amp;Serve the pad</source>
+        <translation>Pad &amp;bereitstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Listen on the network</source>
+        <translation>Im &amp;Netzwerk erreichbar machen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy link</source>
+        <translation>Link &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Pairing &amp;number</source>
+        <translation>Kopplungs&amp;nummer</translation>
+    </message>
+    <message>
+        <source>&amp;Renew code</source>
+        <translation>Code &amp;erneuern</translation>
+    </message>
+    <message>
+        <source>&amp;Hand over</source>
+        <translation>&amp;Übergeben</translation>
+    </message>
+    <message>
+        <source>The pad is off</source>
+        <translation>Das Pad ist aus</translation>
+    </message>
+    <message>
+        <source>Open %1 on this machine</source>
+        <translation>Öffnen Sie %1 auf diesem Rechner</translation>
+    </message>
+    <message>
+        <source>Open %1 on the phone or tablet</source>
+        <translation>Öffnen Sie %1 auf dem Handy oder Tablet</translation>
+    </message>
+    <message>
+        <source>or %1</source>
+        <extracomment>Another address of this machine the pad can be opened at</extracomment>
+        <translation>oder %1</translation>
+    </message>
+    <message>
+        <source>The live feed listens on this machine only (%1): no phone or tablet can reach the pad until it listens on the network.</source>
+        <translation>Der Live-Feed ist nur auf diesem Rechner erreichbar (%1): Kein Handy oder Tablet erreicht das Pad, bis er im Netzwerk erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Code: %1</translation>
+    </message>
+    <message>
+        <source>Pairing number %1 (%2 left)</source>
+        <translation>Kopplungsnummer %1 (noch %2)</translation>
+    </message>
+    <message>
+        <source>A pad is scoring</source>
+        <translation>Ein Pad zählt</translation>
+    </message>
+    <message>
+        <source>No pad is scoring</source>
+        <translation>Kein Pad zählt</translation>
+    </message>
+</context>
+<context>
     <name>TAudienceScreen</name>
     <message>
         <source>Red</source>
@@ -869,6 +1250,64 @@
     </message>
 </context>
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>Player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Spieler 2</translation>
+    </message>
+    <message>
+        <source>End of Frame</source>
+        <translation>Frame-Ende</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 wins the frame.</source>
+        <translation>%1 gewinnt den Frame.</translation>
+    </message>
+    <message>
+        <source>Frame was drawn, which means sudden death on black. Please select the winner:</source>
+        <translation>Der Frame endete unentschieden, es folgt die Entscheidung auf Schwarz. Bitte den Sieger wählen:</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Change Scores</source>
+        <translation>Punkte ändern</translation>
+    </message>
+    <message>
+        <source>Enter new scores</source>
+        <translation>Neue Punkte eingeben</translation>
+    </message>
+    <message>
+        <source>Reds on Table</source>
+        <translation>Rote auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>Punkte Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>Punkte Spieler 2</translation>
+    </message>
+    <message>
+        <source>Reds on table</source>
+        <translation>Rote auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TForm3</name>
     <message>
         <source>Foul</source>
@@ -901,6 +1340,25 @@
     <message>
         <source>%1 has fouled. How many points is this foul worth?</source>
         <translation>%1 hat ein Foul begangen. Wie viele Punkte ist dieses Foul wert?</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>End of Game</source>
+        <translation>Spielende</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Report...</source>
+        <translation>Bericht...</translation>
+    </message>
+    <message>
+        <source>New Game...</source>
+        <translation>Neues Spiel...</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +1612,301 @@
     <message>
         <source>Resi&amp;zable Window</source>
         <translation>&amp;Größe veränderbar</translation>
+    </message>
+    <message>
+        <source>Yellow ball</source>
+        <translation>Gelbe Kugel</translation>
+    </message>
+    <message>
+        <source>Green ball</source>
+        <translation>Grüne Kugel</translation>
+    </message>
+    <message>
+        <source>Brown ball</source>
+        <translation>Braune Kugel</translation>
+    </message>
+    <message>
+        <source>Blue ball</source>
+        <translation>Blaue Kugel</translation>
+    </message>
+    <message>
+        <source>Pink ball</source>
+        <translation>Pinke Kugel</translation>
+    </message>
+    <message>
+        <source>Black ball</source>
+        <translation>Schwarze Kugel</translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <extracomment>A ball the next press would take: &quot;Pink ball, on&quot;</extracomment>
+        <translation>%1, an der Reihe</translation>
+    </message>
+    <message>
+        <source>Snooker table</source>
+        <translation>Snookertisch</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <extracomment>A ball&apos;s tooltip: %1 the ball, %2 the key that pots it</extracomment>
+        <translation>%1 (Taste %2)</translation>
+    </message>
+    <message>
+        <source>Player %1 at the table</source>
+        <translation>Spieler %1 am Tisch</translation>
+    </message>
+    <message>
+        <source>Red ball</source>
+        <translation>Rote Kugel</translation>
+    </message>
+    <message>
+        <source>Reds left</source>
+        <translation>Verbliebene Rote</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Spieler 2</translation>
+    </message>
+    <message>
+        <source>Frames won</source>
+        <translation>Gewonnene Frames</translation>
+    </message>
+    <message>
+        <source>Player %1 score</source>
+        <translation>Punkte Spieler %1</translation>
+    </message>
+    <message>
+        <source>Highest Break:</source>
+        <translation>Höchstes Break:</translation>
+    </message>
+    <message>
+        <source>Fouls:</source>
+        <translation>Fouls:</translation>
+    </message>
+    <message>
+        <source>Current Break</source>
+        <translation>Aktuelles Break</translation>
+    </message>
+    <message>
+        <source>Frame Stats</source>
+        <extracomment>The statistics of the frame in play</extracomment>
+        <translation>Frame-Statistik</translation>
+    </message>
+    <message>
+        <source>Game Stats</source>
+        <extracomment>The statistics of the whole game</extracomment>
+        <translation>Spielstatistik</translation>
+    </message>
+    <message>
+        <source>Player %1 current break</source>
+        <translation>Spieler %1 aktuelles Break</translation>
+    </message>
+    <message>
+        <source>Player %1 frame highest break</source>
+        <translation>Spieler %1 höchstes Break im Frame</translation>
+    </message>
+    <message>
+        <source>Player %1 frame fouls</source>
+        <translation>Spieler %1 Fouls im Frame</translation>
+    </message>
+    <message>
+        <source>Player %1 game highest break</source>
+        <translation>Spieler %1 höchstes Break im Spiel</translation>
+    </message>
+    <message>
+        <source>Player %1 game fouls</source>
+        <translation>Spieler %1 Fouls im Spiel</translation>
+    </message>
+    <message>
+        <source>Time / Date</source>
+        <translation>Uhrzeit / Datum</translation>
+    </message>
+    <message>
+        <source>Time and date</source>
+        <translation>Uhrzeit und Datum</translation>
+    </message>
+    <message>
+        <source>The Cuetally scoreboard v3.0</source>
+        <translation>Cuetally-Anzeigetafel v3.0</translation>
+    </message>
+    <message>
+        <source>Scores Equal</source>
+        <translation>Gleichstand</translation>
+    </message>
+    <message>
+        <source>? Remaining</source>
+        <translation>? übrig</translation>
+    </message>
+    <message>
+        <source>Possible Break: ?</source>
+        <translation>Mögliches Break: ?</translation>
+    </message>
+    <message>
+        <source>Scoring Information</source>
+        <translation>Punktestand</translation>
+    </message>
+    <message>
+        <source>Player %1 lead</source>
+        <translation>Spieler %1 Vorsprung</translation>
+    </message>
+    <message>
+        <source>Player %1 points remaining</source>
+        <translation>Spieler %1 verbleibende Punkte</translation>
+    </message>
+    <message>
+        <source>Player %1 possible break</source>
+        <translation>Spieler %1 mögliches Break</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>Frame beenden</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Foul</source>
+        <translation>Foul</translation>
+    </message>
+    <message>
+        <source>key /</source>
+        <translation>Taste /</translation>
+    </message>
+    <message>
+        <source>Freeball Potted</source>
+        <translation>Freeball gelocht</translation>
+    </message>
+    <message>
+        <source>key *</source>
+        <translation>Taste *</translation>
+    </message>
+    <message>
+        <source>Change Scores</source>
+        <translation>Punkte ändern</translation>
+    </message>
+    <message>
+        <source>End of Break</source>
+        <translation>Break beenden</translation>
+    </message>
+    <message>
+        <source>key 0 or the keypad&apos;s Enter</source>
+        <translation>Taste 0 oder Enter des Ziffernblocks</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tooltip: %1 the button, %2 its keys</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Ball on</source>
+        <translation>Kugel an der Reihe</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>ein neues Spiel beginnen</translation>
+    </message>
+    <message>
+        <source>Fouls: %1 (%2)</source>
+        <extracomment>The fouls a player has made, and in brackets the points they gave away</extracomment>
+        <translation>Fouls: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Highest Break: %1</source>
+        <translation>Höchstes Break: %1</translation>
+    </message>
+    <message>
+        <source>%1 remaining</source>
+        <extracomment>The points left on the table</extracomment>
+        <translation>%1 übrig</translation>
+    </message>
+    <message>
+        <source>Possible Break: %1</source>
+        <translation>Mögliches Break: %1</translation>
+    </message>
+    <message>
+        <source>Menus</source>
+        <translation>Menüs</translation>
+    </message>
+    <message>
+        <source>Games are not being saved: %1</source>
+        <translation>Spiele werden nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The last steps are not on disk yet: %1</source>
+        <translation>Die letzten Schritte sind noch nicht auf der Festplatte: %1</translation>
+    </message>
+    <message>
+        <source>The game cannot be written to disk: %1. Scoring goes on; every step is kept and written as soon as the disk takes it</source>
+        <translation>Das Spiel kann nicht auf die Festplatte geschrieben werden: %1. Die Zählung läuft weiter; jeder Schritt wird aufbewahrt und geschrieben, sobald die Festplatte ihn annimmt</translation>
+    </message>
+    <message>
+        <source>The game can no longer be saved: %1 (%2). Scoring goes on, but nothing more is written to disk</source>
+        <translation>Das Spiel kann nicht mehr gespeichert werden: %1 (%2). Die Zählung läuft weiter, aber nichts mehr wird auf die Festplatte geschrieben</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <translation>Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <extracomment>Short, in the menu bar: the tooltip says why</extracomment>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Not on the broker</source>
+        <extracomment>Short, in the menu bar: the venue&apos;s broker refused the table; the tooltip says why</extracomment>
+        <translation>Nicht am Broker</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>%1 is the step taken back: &quot;Undo Pink potted&quot;</extracomment>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>%1 is the step put back: &quot;Redo Pink potted&quot;</extracomment>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>The scoring pad&apos;s pairing cannot be kept for the next run: %1 cannot be made readable by this user alone</source>
+        <translation>Die Kopplung des Zähl-Pads kann nicht für den nächsten Start behalten werden: %1 kann nicht nur für diesen Benutzer lesbar gemacht werden</translation>
+    </message>
+    <message>
+        <source>The live feed cannot listen on the network on port %1: %2</source>
+        <translation>Der Live-Feed kann im Netzwerk nicht auf Port %1 lauschen: %2</translation>
+    </message>
+    <message>
+        <source>Live Feed</source>
+        <translation>Live-Feed</translation>
+    </message>
+    <message>
+        <source>The port to serve the live feed on:</source>
+        <translation>Port für den Live-Feed:</translation>
+    </message>
+    <message>
+        <source>The live feed cannot start on port %1: %2</source>
+        <translation>Der Live-Feed kann nicht auf Port %1 starten: %2</translation>
+    </message>
+    <message>
+        <source>Live feed open to the network at %1</source>
+        <translation>Live-Feed im Netzwerk offen unter %1</translation>
+    </message>
+    <message>
+        <source>Scoring pad open to the network</source>
+        <translation>Zähl-Pad im Netzwerk offen</translation>
+    </message>
+    <message>
+        <source>Live feed at %1</source>
+        <translation>Live-Feed unter %1</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken up: %1</source>
+        <translation>Das Spiel kann nicht fortgesetzt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +2247,156 @@
     <message>
         <source>Frame %1: unfinished</source>
         <translation>Frame %1: nicht beendet</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupForm</name>
+    <message>
+        <source>%1 v %2, frames %3-%4, %5-%6 in the frame, last played %7 %8</source>
+        <extracomment>A game on record: %1 v %2 the players, %3-%4 the frames won, %5-%6 the scores in the frame in play, %7 %8 the date and the time it was last played</extracomment>
+        <translation>%1 gegen %2, Frames %3-%4, %5-%6 im Frame, zuletzt gespielt %7 %8</translation>
+    </message>
+    <message>
+        <source>Player 1 Name</source>
+        <translation>Name Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2 Name</source>
+        <translation>Name Spieler 2</translation>
+    </message>
+    <message>
+        <source>First to</source>
+        <translation>Wer zuerst</translation>
+    </message>
+    <message>
+        <source>frames wins</source>
+        <translation>Frames gewinnt</translation>
+    </message>
+    <message>
+        <source>Player 1 name</source>
+        <translation>Name Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2 name</source>
+        <translation>Name Spieler 2</translation>
+    </message>
+    <message>
+        <source>Frames to win</source>
+        <translation>Frames zum Sieg</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <extracomment>The button that offers the windows over the record of games</extracomment>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>Past Games, Players, the League Table and Help (Alt+R)</source>
+        <translation>Frühere Spiele, Spieler, Ligatabelle und Hilfe (Alt+R)</translation>
+    </message>
+    <message>
+        <source>Player 1 Score</source>
+        <translation>Punkte Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2 Score</source>
+        <translation>Punkte Spieler 2</translation>
+    </message>
+    <message>
+        <source>Player 1 Frames Won</source>
+        <translation>Frames Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2 Frames Won</source>
+        <translation>Frames Spieler 2</translation>
+    </message>
+    <message>
+        <source>Reds on Table</source>
+        <translation>Rote auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>Punkte Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>Punkte Spieler 2</translation>
+    </message>
+    <message>
+        <source>Player 1 frames won</source>
+        <translation>Gewonnene Frames Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2 frames won</source>
+        <translation>Gewonnene Frames Spieler 2</translation>
+    </message>
+    <message>
+        <source>Reds on table</source>
+        <translation>Rote auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Wettbewerb</translation>
+    </message>
+    <message>
+        <source>Player 1 Start</source>
+        <translation>Vorgabe Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2 Start</source>
+        <translation>Vorgabe Spieler 2</translation>
+    </message>
+    <message>
+        <source>Broke Off</source>
+        <translation>Anstoß</translation>
+    </message>
+    <message>
+        <source>Player 1 start</source>
+        <translation>Vorgabe Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2 start</source>
+        <translation>Vorgabe Spieler 2</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>More Settings</source>
+        <translation>Weitere Einstellungen</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Spieler 2</translation>
+    </message>
+    <message>
+        <source>Broke off</source>
+        <translation>Anstoß</translation>
+    </message>
+    <message>
+        <source>Who broke off the frame the game starts in</source>
+        <translation>Wer den Frame angestoßen hat, mit dem das Spiel beginnt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Mehr...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <extracomment>Takes up the unfinished game offered</extracomment>
+        <translation>Fortsetzen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th">
 <context>
+    <name>Application</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>A message with its full stop, as the language ends a sentence</extracomment>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
     <name>BreakChart</name>
     <message>
         <source>Highest break per game</source>
@@ -54,6 +62,121 @@
     <message>
         <source>No frame played</source>
         <translation>ยังไม่ได้เล่นเฟรมใด</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>presses the focused button, or the window&apos;s default button (End of Break on the main screen); it closes a message</source>
+        <translation>กดปุ่มที่เลือกอยู่ หรือปุ่มหลักของหน้าต่าง (จบเบรกในหน้าจอหลัก); ปิดข้อความ</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spacebar</translation>
+    </message>
+    <message>
+        <source>presses the focused button</source>
+        <translation>กดปุ่มที่เลือกอยู่</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>moves between the buttons and entries</source>
+        <translation>เลื่อนไปมาระหว่างปุ่มและช่องกรอก</translation>
+    </message>
+    <message>
+        <source>takes back the last step, also with End of Frame or End of Game open</source>
+        <translation>ย้อนขั้นตอนล่าสุด แม้หน้าต่างจบเฟรมหรือจบเกมเปิดอยู่</translation>
+    </message>
+    <message>
+        <source>puts back the step taken back</source>
+        <translation>ทำขั้นตอนที่ย้อนไปกลับมาอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>does nothing: windows close through their own buttons</source>
+        <translation>ไม่ทำอะไร: หน้าต่างปิดด้วยปุ่มของตัวเองเท่านั้น</translation>
+    </message>
+    <message>
+        <source>opens the report of the game in play</source>
+        <translation>เปิดรายงานของเกมที่กำลังเล่น</translation>
+    </message>
+    <message>
+        <source>opens and closes the audience display; F11 or a double-click on it puts it full screen and back</source>
+        <translation>เปิดและปิดจอสำหรับผู้ชม; F11 หรือดับเบิลคลิกที่จอสลับเต็มจอและกลับ</translation>
+    </message>
+    <message>
+        <source>puts the main screen full screen and back (Shift+F11 while the audience display is open)</source>
+        <translation>สลับหน้าจอหลักเต็มจอและกลับ (Shift+F11 ขณะเปิดจอสำหรับผู้ชม)</translation>
+    </message>
+    <message>
+        <source>a red</source>
+        <translation>ลูกแดง</translation>
+    </message>
+    <message>
+        <source>2 to 7</source>
+        <translation>2 ถึง 7</translation>
+    </message>
+    <message>
+        <source>the yellow, green, brown, blue, pink and black, each by its value</source>
+        <translation>เหลือง เขียว น้ำตาล น้ำเงิน ชมพู และดำ ตามแต้มของแต่ละลูก</translation>
+    </message>
+    <message>
+        <source>End of Break</source>
+        <translation>จบเบรก</translation>
+    </message>
+    <message>
+        <source>the keypad&apos;s Enter</source>
+        <translation>Enter ของแป้นตัวเลข</translation>
+    </message>
+    <message>
+        <source>End of Break on the main screen, whatever button has the focus</source>
+        <translation>จบเบรกในหน้าจอหลัก ไม่ว่าปุ่มใดจะถูกเลือกอยู่</translation>
+    </message>
+    <message>
+        <source>Foul...</source>
+        <translation>ฟาวล์...</translation>
+    </message>
+    <message>
+        <source>Freeball Potted</source>
+        <translation>ลงฟรีบอล</translation>
+    </message>
+    <message>
+        <source>P, or the keypad&apos;s decimal key</source>
+        <translation>P หรือปุ่มจุดทศนิยมของแป้นตัวเลข</translation>
+    </message>
+    <message>
+        <source>Play Again, after a foul</source>
+        <translation>ให้เล่นอีกครั้ง หลังฟาวล์</translation>
+    </message>
+    <message>
+        <source>takes back the last step</source>
+        <translation>ย้อนขั้นตอนล่าสุด</translation>
+    </message>
+    <message>
+        <source>puts it back</source>
+        <translation>ทำกลับมาอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>ปุ่มลัด</translation>
+    </message>
+    <message>
+        <source>On the main screen, whatever has the focus, and in the report and Past Games, from the numeric keypad (NumLock on or off) or the main keys:</source>
+        <translation>ในหน้าจอหลัก ไม่ว่าสิ่งใดจะถูกเลือกอยู่ และในรายงานกับเกมที่ผ่านมา ใช้แป้นตัวเลข (เปิดหรือปิด NumLock) หรือแป้นหลัก:</translation>
+    </message>
+    <message>
+        <source>A scoreboard for a game of snooker, kept by one operator who mirrors a real table on the screen. Every step of every game is kept on disk.</source>
+        <translation>กระดานคะแนนสำหรับเกมสนุกเกอร์ ควบคุมโดยผู้บันทึกหนึ่งคนที่จำลองโต๊ะจริงบนหน้าจอ ทุกขั้นตอนของทุกเกมถูกบันทึกลงดิสก์</translation>
     </message>
 </context>
 <context>
@@ -302,6 +425,57 @@
     </message>
 </context>
 <context>
+    <name>Leaving</name>
+    <message>
+        <source>1 step is not saved: %1. %2 anyway?</source>
+        <extracomment>%1 why the step is not on disk; %2 what the operator is about to do: &quot;Exit&quot;</extracomment>
+        <translation>1 ขั้นตอนยังไม่ได้บันทึก: %1 ยังต้องการ%2หรือไม่?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps are not saved: %1. %2 anyway?</source>
+        <translation>
+            <numerusform>%n ขั้นตอนยังไม่ได้บันทึก: %1 ยังต้องการ%2หรือไม่?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>What the operator is about to do, in &quot;… Exit anyway?&quot;</extracomment>
+        <translation>ออกจากโปรแกรม</translation>
+    </message>
+</context>
+<context>
+    <name>OpenRecord</name>
+    <message>
+        <source>Open Record</source>
+        <translation>เปิดบันทึก</translation>
+    </message>
+    <message>
+        <source>Game records (*.json);;All files (*)</source>
+        <translation>บันทึกเกม (*.json);;ทุกไฟล์ (*)</translation>
+    </message>
+    <message>
+        <source>%1 is not a game&apos;s record: %2</source>
+        <translation>%1 ไม่ใช่บันทึกของเกม: %2</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be put on record: games are not being saved (%2)</source>
+        <translation>ไม่สามารถเพิ่มเกมใน %1 ลงบันทึกได้: ไม่ได้บันทึกเกมอยู่ (%2)</translation>
+    </message>
+    <message>
+        <source>The game in %1, %2, is on record already as game %3</source>
+        <extracomment>%1 the file, %2 the players, %3 the game&apos;s number on record</extracomment>
+        <translation>เกมใน %1, %2 มีอยู่ในบันทึกแล้วเป็นเกมที่ %3</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be put on record: %2</source>
+        <translation>ไม่สามารถเพิ่มเกมใน %1 ลงบันทึกได้: %2</translation>
+    </message>
+    <message>
+        <source>%1 is on record as game %2</source>
+        <translation>%1 อยู่ในบันทึกเป็นเกมที่ %2</translation>
+    </message>
+</context>
+<context>
     <name>Pages</name>
     <message>
         <source>Page %1 of %2</source>
@@ -528,6 +702,144 @@
     </message>
 </context>
 <context>
+    <name>PlayTexts</name>
+    <message>
+        <source>Red</source>
+        <extracomment>The ball on: a red</extracomment>
+        <translation>แดง</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <extracomment>The ball on after a red is potted: any colour</extracomment>
+        <translation>สี</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>The ball</extracomment>
+        <translation>เหลือง</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>The ball</extracomment>
+        <translation>เขียว</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <extracomment>The ball</extracomment>
+        <translation>น้ำตาล</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <extracomment>The ball</extracomment>
+        <translation>น้ำเงิน</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <extracomment>The ball</extracomment>
+        <translation>ชมพู</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <extracomment>The ball</extracomment>
+        <translation>ดำ</translation>
+    </message>
+    <message>
+        <source>Scores Equal</source>
+        <translation>คะแนนเท่ากัน</translation>
+    </message>
+    <message>
+        <source>%1 leading by %2</source>
+        <extracomment>%1 is the player, %2 the points between the scores</extracomment>
+        <translation>%1 นำอยู่ %2</translation>
+    </message>
+    <message>
+        <source>%1 trailing by %2</source>
+        <translation>%1 ตามอยู่ %2</translation>
+    </message>
+    <message>
+        <source>%1: 2 misses — a third loses the frame</source>
+        <extracomment>%1 is the player, who loses the frame on a third miss in a row</extracomment>
+        <translation>%1: มิส 2 ครั้ง — ครั้งที่สามแพ้เฟรม</translation>
+    </message>
+    <message>
+        <source>%1: %2 misses</source>
+        <extracomment>%1 is the player; %2 the misses in a row</extracomment>
+        <translation>%1: มิส %2 ครั้ง</translation>
+    </message>
+    <message>
+        <source>Frame level at %1: the black is re-spotted</source>
+        <translation>เฟรมเสมอที่ %1: วางลูกดำใหม่</translation>
+    </message>
+    <message>
+        <source>%1 wins the frame %2</source>
+        <extracomment>%1 is the winner, %2 the scores, the winner&apos;s first</extracomment>
+        <translation>%1 ชนะเฟรม %2</translation>
+    </message>
+    <message>
+        <source>%1 wins %2</source>
+        <extracomment>The game won: %1 is the winner, %2 the frames won, the winner&apos;s first</extracomment>
+        <translation>%1 ชนะ %2</translation>
+    </message>
+    <message>
+        <source>Game started</source>
+        <translation>เริ่มเกม</translation>
+    </message>
+    <message>
+        <source>Red potted</source>
+        <translation>ลงลูกแดง</translation>
+    </message>
+    <message>
+        <source>%1 potted</source>
+        <translation>ลงลูก%1</translation>
+    </message>
+    <message>
+        <source>Free ball</source>
+        <translation>ฟรีบอล</translation>
+    </message>
+    <message>
+        <source>End of Break</source>
+        <translation>จบเบรก</translation>
+    </message>
+    <message>
+        <source>Foul and a miss of %1</source>
+        <translation>ฟาวล์และมิส %1 แต้ม</translation>
+    </message>
+    <message>
+        <source>Foul of %1</source>
+        <translation>ฟาวล์ %1 แต้ม</translation>
+    </message>
+    <message>
+        <source>Change Scores</source>
+        <translation>แก้ไขคะแนน</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>จบเฟรม</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>ให้เล่นอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Frame awarded to player %1</source>
+        <translation>ยกเฟรมให้ผู้เล่น %1</translation>
+    </message>
+    <message>
+        <source>End of Frame</source>
+        <translation>จบเฟรม</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the text typed where a number was asked for</extracomment>
+        <translation>&apos;%1&apos; ไม่ใช่จำนวนเต็มที่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range (%2 to %3)</source>
+        <extracomment>%1 is the number typed, %2 and %3 the least and the most taken</extracomment>
+        <translation>&apos;%1&apos; อยู่นอกช่วง (%2 ถึง %3)</translation>
+    </message>
+</context>
+<context>
     <name>PlayersModel</name>
     <message>
         <source>%1 (also %2)</source>
@@ -724,6 +1036,74 @@
     </message>
 </context>
 <context>
+    <name>ScoringPadScreen</name>
+    <message>
+        <source>Scoring Pad</source>
+        <translation>แผงบันทึกคะแนน</translation>
+    </message>
+    <message>
+        <source>&amp;Serve the pad</source>
+        <translation>เปิดให้ใช้แผง(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Listen on the network</source>
+        <translation>รับฟังบนเครือข่าย(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy link</source>
+        <translation>คัดลอกลิงก์(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Pairing &amp;number</source>
+        <translation>หมายเลขจับคู่(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Renew code</source>
+        <translation>สร้างรหัสใหม่(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Hand over</source>
+        <translation>ส่งต่อ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>The pad is off</source>
+        <translation>แผงปิดอยู่</translation>
+    </message>
+    <message>
+        <source>Open %1 on this machine</source>
+        <translation>เปิด %1 บนเครื่องนี้</translation>
+    </message>
+    <message>
+        <source>Open %1 on the phone or tablet</source>
+        <translation>เปิด %1 บนโทรศัพท์หรือแท็บเล็ต</translation>
+    </message>
+    <message>
+        <source>or %1</source>
+        <extracomment>Another address of this machine the pad can be opened at</extracomment>
+        <translation>หรือ %1</translation>
+    </message>
+    <message>
+        <source>The live feed listens on this machine only (%1): no phone or tablet can reach the pad until it listens on the network.</source>
+        <translation>ฟีดสดรับฟังบนเครื่องนี้เท่านั้น (%1): โทรศัพท์หรือแท็บเล็ตจะเข้าถึงแผงไม่ได้จนกว่าจะรับฟังบนเครือข่าย</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>รหัส: %1</translation>
+    </message>
+    <message>
+        <source>Pairing number %1 (%2 left)</source>
+        <translation>หมายเลขจับคู่ %1 (เหลือ %2)</translation>
+    </message>
+    <message>
+        <source>A pad is scoring</source>
+        <translation>มีแผงกำลังบันทึกคะแนน</translation>
+    </message>
+    <message>
+        <source>No pad is scoring</source>
+        <translation>ไม่มีแผงบันทึกคะแนน</translation>
+    </message>
+</context>
+<context>
     <name>TAudienceScreen</name>
     <message>
         <source>Red</source>
@@ -867,6 +1247,64 @@
     </message>
 </context>
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>Player 1</source>
+        <translation>ผู้เล่น 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>ผู้เล่น 2</translation>
+    </message>
+    <message>
+        <source>End of Frame</source>
+        <translation>จบเฟรม</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>%1 wins the frame.</source>
+        <translation>%1 ชนะเฟรมนี้</translation>
+    </message>
+    <message>
+        <source>Frame was drawn, which means sudden death on black. Please select the winner:</source>
+        <translation>เฟรมเสมอ ต้องตัดสินด้วยลูกดำ กรุณาเลือกผู้ชนะ:</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Change Scores</source>
+        <translation>แก้ไขคะแนน</translation>
+    </message>
+    <message>
+        <source>Enter new scores</source>
+        <translation>ใส่คะแนนใหม่</translation>
+    </message>
+    <message>
+        <source>Reds on Table</source>
+        <translation>ลูกแดงบนโต๊ะ</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>คะแนนผู้เล่น 1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>คะแนนผู้เล่น 2</translation>
+    </message>
+    <message>
+        <source>Reds on table</source>
+        <translation>ลูกแดงบนโต๊ะ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+</context>
+<context>
     <name>TForm3</name>
     <message>
         <source>Foul</source>
@@ -899,6 +1337,25 @@
     <message>
         <source>%1 has fouled. How many points is this foul worth?</source>
         <translation>%1 ทำฟาวล์ ฟาวล์นี้มีค่ากี่แต้ม?</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>End of Game</source>
+        <translation>จบเกม</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>ออก</translation>
+    </message>
+    <message>
+        <source>Report...</source>
+        <translation>รายงาน...</translation>
+    </message>
+    <message>
+        <source>New Game...</source>
+        <translation>เกมใหม่...</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1608,301 @@
     <message>
         <source>Resi&amp;zable Window</source>
         <translation>ปรับขนาดหน้าต่างได้(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>Yellow ball</source>
+        <translation>ลูกเหลือง</translation>
+    </message>
+    <message>
+        <source>Green ball</source>
+        <translation>ลูกเขียว</translation>
+    </message>
+    <message>
+        <source>Brown ball</source>
+        <translation>ลูกน้ำตาล</translation>
+    </message>
+    <message>
+        <source>Blue ball</source>
+        <translation>ลูกน้ำเงิน</translation>
+    </message>
+    <message>
+        <source>Pink ball</source>
+        <translation>ลูกชมพู</translation>
+    </message>
+    <message>
+        <source>Black ball</source>
+        <translation>ลูกดำ</translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <extracomment>A ball the next press would take: &quot;Pink ball, on&quot;</extracomment>
+        <translation>%1 ถึงตาลง</translation>
+    </message>
+    <message>
+        <source>Snooker table</source>
+        <translation>โต๊ะสนุกเกอร์</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <extracomment>A ball&apos;s tooltip: %1 the ball, %2 the key that pots it</extracomment>
+        <translation>%1 (ปุ่ม %2)</translation>
+    </message>
+    <message>
+        <source>Player %1 at the table</source>
+        <translation>ผู้เล่น %1 อยู่ที่โต๊ะ</translation>
+    </message>
+    <message>
+        <source>Red ball</source>
+        <translation>ลูกแดง</translation>
+    </message>
+    <message>
+        <source>Reds left</source>
+        <translation>ลูกแดงที่เหลือ</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>ผู้เล่น 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>ผู้เล่น 2</translation>
+    </message>
+    <message>
+        <source>Frames won</source>
+        <translation>เฟรมที่ชนะ</translation>
+    </message>
+    <message>
+        <source>Player %1 score</source>
+        <translation>คะแนนผู้เล่น %1</translation>
+    </message>
+    <message>
+        <source>Highest Break:</source>
+        <translation>เบรกสูงสุด:</translation>
+    </message>
+    <message>
+        <source>Fouls:</source>
+        <translation>ฟาวล์:</translation>
+    </message>
+    <message>
+        <source>Current Break</source>
+        <translation>เบรกปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>Frame Stats</source>
+        <extracomment>The statistics of the frame in play</extracomment>
+        <translation>สถิติเฟรม</translation>
+    </message>
+    <message>
+        <source>Game Stats</source>
+        <extracomment>The statistics of the whole game</extracomment>
+        <translation>สถิติเกม</translation>
+    </message>
+    <message>
+        <source>Player %1 current break</source>
+        <translation>ผู้เล่น %1 เบรกปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>Player %1 frame highest break</source>
+        <translation>ผู้เล่น %1 เบรกสูงสุดในเฟรม</translation>
+    </message>
+    <message>
+        <source>Player %1 frame fouls</source>
+        <translation>ผู้เล่น %1 ฟาวล์ในเฟรม</translation>
+    </message>
+    <message>
+        <source>Player %1 game highest break</source>
+        <translation>ผู้เล่น %1 เบรกสูงสุดในเกม</translation>
+    </message>
+    <message>
+        <source>Player %1 game fouls</source>
+        <translation>ผู้เล่น %1 ฟาวล์ในเกม</translation>
+    </message>
+    <message>
+        <source>Time / Date</source>
+        <translation>เวลา / วันที่</translation>
+    </message>
+    <message>
+        <source>Time and date</source>
+        <translation>เวลาและวันที่</translation>
+    </message>
+    <message>
+        <source>The Cuetally scoreboard v3.0</source>
+        <translation>กระดานคะแนน Cuetally v3.0</translation>
+    </message>
+    <message>
+        <source>Scores Equal</source>
+        <translation>คะแนนเท่ากัน</translation>
+    </message>
+    <message>
+        <source>? Remaining</source>
+        <translation>เหลือ ?</translation>
+    </message>
+    <message>
+        <source>Possible Break: ?</source>
+        <translation>เบรกที่เป็นไปได้: ?</translation>
+    </message>
+    <message>
+        <source>Scoring Information</source>
+        <translation>ข้อมูลคะแนน</translation>
+    </message>
+    <message>
+        <source>Player %1 lead</source>
+        <translation>ผู้เล่น %1 แต้มนำ</translation>
+    </message>
+    <message>
+        <source>Player %1 points remaining</source>
+        <translation>ผู้เล่น %1 แต้มที่เหลือ</translation>
+    </message>
+    <message>
+        <source>Player %1 possible break</source>
+        <translation>ผู้เล่น %1 เบรกที่เป็นไปได้</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>จบเฟรม</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>ออก</translation>
+    </message>
+    <message>
+        <source>Foul</source>
+        <translation>ฟาวล์</translation>
+    </message>
+    <message>
+        <source>key /</source>
+        <translation>ปุ่ม /</translation>
+    </message>
+    <message>
+        <source>Freeball Potted</source>
+        <translation>ลงฟรีบอล</translation>
+    </message>
+    <message>
+        <source>key *</source>
+        <translation>ปุ่ม *</translation>
+    </message>
+    <message>
+        <source>Change Scores</source>
+        <translation>แก้ไขคะแนน</translation>
+    </message>
+    <message>
+        <source>End of Break</source>
+        <translation>จบเบรก</translation>
+    </message>
+    <message>
+        <source>key 0 or the keypad&apos;s Enter</source>
+        <translation>ปุ่ม 0 หรือ Enter ของแป้นตัวเลข</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tooltip: %1 the button, %2 its keys</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Ball on</source>
+        <translation>ลูกที่ต้องลง</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>เริ่มเกมใหม่</translation>
+    </message>
+    <message>
+        <source>Fouls: %1 (%2)</source>
+        <extracomment>The fouls a player has made, and in brackets the points they gave away</extracomment>
+        <translation>ฟาวล์: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Highest Break: %1</source>
+        <translation>เบรกสูงสุด: %1</translation>
+    </message>
+    <message>
+        <source>%1 remaining</source>
+        <extracomment>The points left on the table</extracomment>
+        <translation>เหลือ %1</translation>
+    </message>
+    <message>
+        <source>Possible Break: %1</source>
+        <translation>เบรกที่เป็นไปได้: %1</translation>
+    </message>
+    <message>
+        <source>Menus</source>
+        <translation>เมนู</translation>
+    </message>
+    <message>
+        <source>Games are not being saved: %1</source>
+        <translation>ไม่ได้บันทึกเกมอยู่: %1</translation>
+    </message>
+    <message>
+        <source>The last steps are not on disk yet: %1</source>
+        <translation>ขั้นตอนล่าสุดยังไม่ได้บันทึกลงดิสก์: %1</translation>
+    </message>
+    <message>
+        <source>The game cannot be written to disk: %1. Scoring goes on; every step is kept and written as soon as the disk takes it</source>
+        <translation>ไม่สามารถเขียนเกมลงดิสก์ได้: %1 การนับคะแนนยังดำเนินต่อ ทุกขั้นตอนถูกเก็บไว้และจะเขียนทันทีที่ดิสก์รับได้</translation>
+    </message>
+    <message>
+        <source>The game can no longer be saved: %1 (%2). Scoring goes on, but nothing more is written to disk</source>
+        <translation>ไม่สามารถบันทึกเกมได้อีก: %1 (%2) การนับคะแนนยังดำเนินต่อ แต่จะไม่มีการเขียนลงดิสก์อีก</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <translation>กระดานคะแนน</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <extracomment>Short, in the menu bar: the tooltip says why</extracomment>
+        <translation>ยังไม่บันทึก</translation>
+    </message>
+    <message>
+        <source>Not on the broker</source>
+        <extracomment>Short, in the menu bar: the venue&apos;s broker refused the table; the tooltip says why</extracomment>
+        <translation>ไม่ได้เชื่อมต่อโบรกเกอร์</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>%1 is the step taken back: &quot;Undo Pink potted&quot;</extracomment>
+        <translation>ย้อน: %1(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>%1 is the step put back: &quot;Redo Pink potted&quot;</extracomment>
+        <translation>ทำซ้ำ: %1(&amp;R)</translation>
+    </message>
+    <message>
+        <source>The scoring pad&apos;s pairing cannot be kept for the next run: %1 cannot be made readable by this user alone</source>
+        <translation>ไม่สามารถเก็บการจับคู่แผงบันทึกคะแนนไว้สำหรับการเปิดครั้งถัดไป: ไม่สามารถตั้งให้ %1 อ่านได้เฉพาะผู้ใช้นี้</translation>
+    </message>
+    <message>
+        <source>The live feed cannot listen on the network on port %1: %2</source>
+        <translation>ฟีดสดไม่สามารถรับฟังบนเครือข่ายที่พอร์ต %1: %2</translation>
+    </message>
+    <message>
+        <source>Live Feed</source>
+        <translation>ฟีดสด</translation>
+    </message>
+    <message>
+        <source>The port to serve the live feed on:</source>
+        <translation>พอร์ตสำหรับให้บริการฟีดสด:</translation>
+    </message>
+    <message>
+        <source>The live feed cannot start on port %1: %2</source>
+        <translation>ฟีดสดไม่สามารถเริ่มที่พอร์ต %1: %2</translation>
+    </message>
+    <message>
+        <source>Live feed open to the network at %1</source>
+        <translation>ฟีดสดเปิดสู่เครือข่ายที่ %1</translation>
+    </message>
+    <message>
+        <source>Scoring pad open to the network</source>
+        <translation>แผงบันทึกคะแนนเปิดสู่เครือข่าย</translation>
+    </message>
+    <message>
+        <source>Live feed at %1</source>
+        <translation>ฟีดสดที่ %1</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken up: %1</source>
+        <translation>ไม่สามารถเล่นเกมต่อได้: %1</translation>
     </message>
 </context>
 <context>
@@ -1489,6 +2241,156 @@
     <message>
         <source>Frame %1: unfinished</source>
         <translation>เฟรม %1: ยังไม่จบ</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupForm</name>
+    <message>
+        <source>%1 v %2, frames %3-%4, %5-%6 in the frame, last played %7 %8</source>
+        <extracomment>A game on record: %1 v %2 the players, %3-%4 the frames won, %5-%6 the scores in the frame in play, %7 %8 the date and the time it was last played</extracomment>
+        <translation>%1 พบ %2, เฟรม %3-%4, %5-%6 ในเฟรม, เล่นล่าสุด %7 %8</translation>
+    </message>
+    <message>
+        <source>Player 1 Name</source>
+        <translation>ชื่อผู้เล่น 1</translation>
+    </message>
+    <message>
+        <source>Player 2 Name</source>
+        <translation>ชื่อผู้เล่น 2</translation>
+    </message>
+    <message>
+        <source>First to</source>
+        <translation>ใครได้</translation>
+    </message>
+    <message>
+        <source>frames wins</source>
+        <translation>เฟรมก่อนชนะ</translation>
+    </message>
+    <message>
+        <source>Player 1 name</source>
+        <translation>ชื่อผู้เล่น 1</translation>
+    </message>
+    <message>
+        <source>Player 2 name</source>
+        <translation>ชื่อผู้เล่น 2</translation>
+    </message>
+    <message>
+        <source>Frames to win</source>
+        <translation>จำนวนเฟรมที่ต้องชนะ</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <extracomment>The button that offers the windows over the record of games</extracomment>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Past Games, Players, the League Table and Help (Alt+R)</source>
+        <translation>เกมที่ผ่านมา ผู้เล่น ตารางลีก และวิธีใช้ (Alt+R)</translation>
+    </message>
+    <message>
+        <source>Player 1 Score</source>
+        <translation>คะแนนผู้เล่น 1</translation>
+    </message>
+    <message>
+        <source>Player 2 Score</source>
+        <translation>คะแนนผู้เล่น 2</translation>
+    </message>
+    <message>
+        <source>Player 1 Frames Won</source>
+        <translation>เฟรมที่ผู้เล่น 1 ชนะ</translation>
+    </message>
+    <message>
+        <source>Player 2 Frames Won</source>
+        <translation>เฟรมที่ผู้เล่น 2 ชนะ</translation>
+    </message>
+    <message>
+        <source>Reds on Table</source>
+        <translation>ลูกแดงบนโต๊ะ</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>คะแนนผู้เล่น 1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>คะแนนผู้เล่น 2</translation>
+    </message>
+    <message>
+        <source>Player 1 frames won</source>
+        <translation>เฟรมที่ผู้เล่น 1 ชนะ</translation>
+    </message>
+    <message>
+        <source>Player 2 frames won</source>
+        <translation>เฟรมที่ผู้เล่น 2 ชนะ</translation>
+    </message>
+    <message>
+        <source>Reds on table</source>
+        <translation>ลูกแดงบนโต๊ะ</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>รายการแข่งขัน</translation>
+    </message>
+    <message>
+        <source>Player 1 Start</source>
+        <translation>แต้มต่อผู้เล่น 1</translation>
+    </message>
+    <message>
+        <source>Player 2 Start</source>
+        <translation>แต้มต่อผู้เล่น 2</translation>
+    </message>
+    <message>
+        <source>Broke Off</source>
+        <translation>ผู้เปิดไม้แรก</translation>
+    </message>
+    <message>
+        <source>Player 1 start</source>
+        <translation>แต้มต่อผู้เล่น 1</translation>
+    </message>
+    <message>
+        <source>Player 2 start</source>
+        <translation>แต้มต่อผู้เล่น 2</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>ตั้งค่า</translation>
+    </message>
+    <message>
+        <source>More Settings</source>
+        <translation>ตั้งค่าเพิ่มเติม</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>ผู้เล่น 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>ผู้เล่น 2</translation>
+    </message>
+    <message>
+        <source>Broke off</source>
+        <translation>ผู้เปิดไม้แรก</translation>
+    </message>
+    <message>
+        <source>Who broke off the frame the game starts in</source>
+        <translation>ผู้ที่เปิดไม้แรกในเฟรมที่เกมเริ่ม</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>เพิ่มเติม...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <extracomment>Takes up the unfinished game offered</extracomment>
+        <translation>เล่นต่อ</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Application</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>A message with its full stop, as the language ends a sentence</extracomment>
+        <translation>%1。</translation>
+    </message>
+</context>
+<context>
     <name>BreakChart</name>
     <message>
         <source>Highest break per game</source>
@@ -54,6 +62,121 @@
     <message>
         <source>No frame played</source>
         <translation>尚未打完一局</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Enter</source>
+        <translation>回车键</translation>
+    </message>
+    <message>
+        <source>presses the focused button, or the window&apos;s default button (End of Break on the main screen); it closes a message</source>
+        <translation>按下有焦点的按钮，或窗口的默认按钮（主屏幕上为“结束一杆”）；关闭提示消息</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格键</translation>
+    </message>
+    <message>
+        <source>presses the focused button</source>
+        <translation>按下有焦点的按钮</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab 键</translation>
+    </message>
+    <message>
+        <source>moves between the buttons and entries</source>
+        <translation>在按钮和输入框之间切换</translation>
+    </message>
+    <message>
+        <source>takes back the last step, also with End of Frame or End of Game open</source>
+        <translation>撤销上一步，“本局结束”或“比赛结束”打开时也可以</translation>
+    </message>
+    <message>
+        <source>puts back the step taken back</source>
+        <translation>恢复被撤销的一步</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc 键</translation>
+    </message>
+    <message>
+        <source>does nothing: windows close through their own buttons</source>
+        <translation>不起作用：窗口只能用其自身的按钮关闭</translation>
+    </message>
+    <message>
+        <source>opens the report of the game in play</source>
+        <translation>打开进行中比赛的报告</translation>
+    </message>
+    <message>
+        <source>opens and closes the audience display; F11 or a double-click on it puts it full screen and back</source>
+        <translation>打开或关闭观众显示屏；按 F11 或双击它可切换全屏</translation>
+    </message>
+    <message>
+        <source>puts the main screen full screen and back (Shift+F11 while the audience display is open)</source>
+        <translation>切换主屏幕全屏（观众显示屏打开时按 Shift+F11）</translation>
+    </message>
+    <message>
+        <source>a red</source>
+        <translation>一颗红球</translation>
+    </message>
+    <message>
+        <source>2 to 7</source>
+        <translation>2 至 7</translation>
+    </message>
+    <message>
+        <source>the yellow, green, brown, blue, pink and black, each by its value</source>
+        <translation>黄、绿、棕、蓝、粉、黑球，各按其分值</translation>
+    </message>
+    <message>
+        <source>End of Break</source>
+        <translation>结束一杆</translation>
+    </message>
+    <message>
+        <source>the keypad&apos;s Enter</source>
+        <translation>小键盘回车键</translation>
+    </message>
+    <message>
+        <source>End of Break on the main screen, whatever button has the focus</source>
+        <translation>在主屏幕上结束一杆，无论焦点在哪个按钮</translation>
+    </message>
+    <message>
+        <source>Foul...</source>
+        <translation>犯规...</translation>
+    </message>
+    <message>
+        <source>Freeball Potted</source>
+        <translation>自由球进袋</translation>
+    </message>
+    <message>
+        <source>P, or the keypad&apos;s decimal key</source>
+        <translation>P 或小键盘小数点键</translation>
+    </message>
+    <message>
+        <source>Play Again, after a foul</source>
+        <translation>犯规后要求对方再打</translation>
+    </message>
+    <message>
+        <source>takes back the last step</source>
+        <translation>撤销上一步</translation>
+    </message>
+    <message>
+        <source>puts it back</source>
+        <translation>恢复这一步</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>On the main screen, whatever has the focus, and in the report and Past Games, from the numeric keypad (NumLock on or off) or the main keys:</source>
+        <translation>在主屏幕上（无论焦点在哪里）以及报告和往场比赛中，可用数字小键盘（NumLock 开或关）或主键盘：</translation>
+    </message>
+    <message>
+        <source>A scoreboard for a game of snooker, kept by one operator who mirrors a real table on the screen. Every step of every game is kept on disk.</source>
+        <translation>一款斯诺克记分牌，由一名记分员操作，在屏幕上同步真实球台。每场比赛的每一步都保存在磁盘上。</translation>
     </message>
 </context>
 <context>
@@ -302,6 +425,57 @@
     </message>
 </context>
 <context>
+    <name>Leaving</name>
+    <message>
+        <source>1 step is not saved: %1. %2 anyway?</source>
+        <extracomment>%1 why the step is not on disk; %2 what the operator is about to do: &quot;Exit&quot;</extracomment>
+        <translation>有 1 步未保存：%1。仍要%2吗？</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps are not saved: %1. %2 anyway?</source>
+        <translation>
+            <numerusform>有 %n 步未保存：%1。仍要%2吗？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>What the operator is about to do, in &quot;… Exit anyway?&quot;</extracomment>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>OpenRecord</name>
+    <message>
+        <source>Open Record</source>
+        <translation>打开记录</translation>
+    </message>
+    <message>
+        <source>Game records (*.json);;All files (*)</source>
+        <translation>比赛记录 (*.json);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>%1 is not a game&apos;s record: %2</source>
+        <translation>%1 不是比赛记录：%2</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be put on record: games are not being saved (%2)</source>
+        <translation>无法将 %1 中的比赛加入记录：比赛未被保存（%2）</translation>
+    </message>
+    <message>
+        <source>The game in %1, %2, is on record already as game %3</source>
+        <extracomment>%1 the file, %2 the players, %3 the game&apos;s number on record</extracomment>
+        <translation>%1 中的比赛（%2）已作为第 %3 场比赛记录在案</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be put on record: %2</source>
+        <translation>无法将 %1 中的比赛加入记录：%2</translation>
+    </message>
+    <message>
+        <source>%1 is on record as game %2</source>
+        <translation>%1 已记录为第 %2 场比赛</translation>
+    </message>
+</context>
+<context>
     <name>Pages</name>
     <message>
         <source>Page %1 of %2</source>
@@ -528,6 +702,144 @@
     </message>
 </context>
 <context>
+    <name>PlayTexts</name>
+    <message>
+        <source>Red</source>
+        <extracomment>The ball on: a red</extracomment>
+        <translation>红球</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <extracomment>The ball on after a red is potted: any colour</extracomment>
+        <translation>彩球</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>The ball</extracomment>
+        <translation>黄球</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>The ball</extracomment>
+        <translation>绿球</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <extracomment>The ball</extracomment>
+        <translation>棕球</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <extracomment>The ball</extracomment>
+        <translation>蓝球</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <extracomment>The ball</extracomment>
+        <translation>粉球</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <extracomment>The ball</extracomment>
+        <translation>黑球</translation>
+    </message>
+    <message>
+        <source>Scores Equal</source>
+        <translation>比分持平</translation>
+    </message>
+    <message>
+        <source>%1 leading by %2</source>
+        <extracomment>%1 is the player, %2 the points between the scores</extracomment>
+        <translation>%1 领先 %2 分</translation>
+    </message>
+    <message>
+        <source>%1 trailing by %2</source>
+        <translation>%1 落后 %2 分</translation>
+    </message>
+    <message>
+        <source>%1: 2 misses — a third loses the frame</source>
+        <extracomment>%1 is the player, who loses the frame on a third miss in a row</extracomment>
+        <translation>%1：已 2 次复位 — 第三次将输掉本局</translation>
+    </message>
+    <message>
+        <source>%1: %2 misses</source>
+        <extracomment>%1 is the player; %2 the misses in a row</extracomment>
+        <translation>%1：%2 次复位</translation>
+    </message>
+    <message>
+        <source>Frame level at %1: the black is re-spotted</source>
+        <translation>本局 %1 打平：重新摆放黑球</translation>
+    </message>
+    <message>
+        <source>%1 wins the frame %2</source>
+        <extracomment>%1 is the winner, %2 the scores, the winner&apos;s first</extracomment>
+        <translation>%1 以 %2 赢得本局</translation>
+    </message>
+    <message>
+        <source>%1 wins %2</source>
+        <extracomment>The game won: %1 is the winner, %2 the frames won, the winner&apos;s first</extracomment>
+        <translation>%1 以 %2 获胜</translation>
+    </message>
+    <message>
+        <source>Game started</source>
+        <translation>比赛开始</translation>
+    </message>
+    <message>
+        <source>Red potted</source>
+        <translation>红球进袋</translation>
+    </message>
+    <message>
+        <source>%1 potted</source>
+        <translation>%1进袋</translation>
+    </message>
+    <message>
+        <source>Free ball</source>
+        <translation>自由球</translation>
+    </message>
+    <message>
+        <source>End of Break</source>
+        <translation>结束一杆</translation>
+    </message>
+    <message>
+        <source>Foul and a miss of %1</source>
+        <translation>犯规并复位，罚 %1 分</translation>
+    </message>
+    <message>
+        <source>Foul of %1</source>
+        <translation>犯规，罚 %1 分</translation>
+    </message>
+    <message>
+        <source>Change Scores</source>
+        <translation>修改比分</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>结束本局</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>要求再打</translation>
+    </message>
+    <message>
+        <source>Frame awarded to player %1</source>
+        <translation>本局判给选手 %1</translation>
+    </message>
+    <message>
+        <source>End of Frame</source>
+        <translation>本局结束</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the text typed where a number was asked for</extracomment>
+        <translation>“%1”不是有效的整数</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range (%2 to %3)</source>
+        <extracomment>%1 is the number typed, %2 and %3 the least and the most taken</extracomment>
+        <translation>“%1”超出范围（%2 至 %3）</translation>
+    </message>
+</context>
+<context>
     <name>PlayersModel</name>
     <message>
         <source>%1 (also %2)</source>
@@ -724,6 +1036,74 @@
     </message>
 </context>
 <context>
+    <name>ScoringPadScreen</name>
+    <message>
+        <source>Scoring Pad</source>
+        <translation>记分板</translation>
+    </message>
+    <message>
+        <source>&amp;Serve the pad</source>
+        <translation>提供记分板(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Listen on the network</source>
+        <translation>在网络上监听(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy link</source>
+        <translation>复制链接(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Pairing &amp;number</source>
+        <translation>配对号码(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Renew code</source>
+        <translation>更新代码(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Hand over</source>
+        <translation>移交(&amp;H)</translation>
+    </message>
+    <message>
+        <source>The pad is off</source>
+        <translation>记分板已关闭</translation>
+    </message>
+    <message>
+        <source>Open %1 on this machine</source>
+        <translation>在本机上打开 %1</translation>
+    </message>
+    <message>
+        <source>Open %1 on the phone or tablet</source>
+        <translation>在手机或平板上打开 %1</translation>
+    </message>
+    <message>
+        <source>or %1</source>
+        <extracomment>Another address of this machine the pad can be opened at</extracomment>
+        <translation>或 %1</translation>
+    </message>
+    <message>
+        <source>The live feed listens on this machine only (%1): no phone or tablet can reach the pad until it listens on the network.</source>
+        <translation>实时直播仅在本机监听（%1）：在网络上监听之前，手机或平板无法连接记分板。</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>代码：%1</translation>
+    </message>
+    <message>
+        <source>Pairing number %1 (%2 left)</source>
+        <translation>配对号码 %1（剩余 %2）</translation>
+    </message>
+    <message>
+        <source>A pad is scoring</source>
+        <translation>有记分板正在记分</translation>
+    </message>
+    <message>
+        <source>No pad is scoring</source>
+        <translation>没有记分板在记分</translation>
+    </message>
+</context>
+<context>
     <name>TAudienceScreen</name>
     <message>
         <source>Red</source>
@@ -867,6 +1247,64 @@
     </message>
 </context>
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>Player 1</source>
+        <translation>选手 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>选手 2</translation>
+    </message>
+    <message>
+        <source>End of Frame</source>
+        <translation>本局结束</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>%1 wins the frame.</source>
+        <translation>%1 赢得本局。</translation>
+    </message>
+    <message>
+        <source>Frame was drawn, which means sudden death on black. Please select the winner:</source>
+        <translation>本局打平，须重新摆放黑球决胜。请选择胜者：</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Change Scores</source>
+        <translation>修改比分</translation>
+    </message>
+    <message>
+        <source>Enter new scores</source>
+        <translation>输入新比分</translation>
+    </message>
+    <message>
+        <source>Reds on Table</source>
+        <translation>台面红球</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>选手 1 得分</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>选手 2 得分</translation>
+    </message>
+    <message>
+        <source>Reds on table</source>
+        <translation>台面红球</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>TForm3</name>
     <message>
         <source>Foul</source>
@@ -899,6 +1337,25 @@
     <message>
         <source>%1 has fouled. How many points is this foul worth?</source>
         <translation>%1 犯规。此次犯规罚几分？</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>End of Game</source>
+        <translation>比赛结束</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Report...</source>
+        <translation>报告...</translation>
+    </message>
+    <message>
+        <source>New Game...</source>
+        <translation>新比赛...</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1608,301 @@
     <message>
         <source>Resi&amp;zable Window</source>
         <translation>可调整窗口大小(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>Yellow ball</source>
+        <translation>黄球</translation>
+    </message>
+    <message>
+        <source>Green ball</source>
+        <translation>绿球</translation>
+    </message>
+    <message>
+        <source>Brown ball</source>
+        <translation>棕球</translation>
+    </message>
+    <message>
+        <source>Blue ball</source>
+        <translation>蓝球</translation>
+    </message>
+    <message>
+        <source>Pink ball</source>
+        <translation>粉球</translation>
+    </message>
+    <message>
+        <source>Black ball</source>
+        <translation>黑球</translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <extracomment>A ball the next press would take: &quot;Pink ball, on&quot;</extracomment>
+        <translation>%1，可打</translation>
+    </message>
+    <message>
+        <source>Snooker table</source>
+        <translation>斯诺克球台</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <extracomment>A ball&apos;s tooltip: %1 the ball, %2 the key that pots it</extracomment>
+        <translation>%1（按键 %2）</translation>
+    </message>
+    <message>
+        <source>Player %1 at the table</source>
+        <translation>选手 %1 在台上</translation>
+    </message>
+    <message>
+        <source>Red ball</source>
+        <translation>红球</translation>
+    </message>
+    <message>
+        <source>Reds left</source>
+        <translation>剩余红球</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>选手 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>选手 2</translation>
+    </message>
+    <message>
+        <source>Frames won</source>
+        <translation>已胜局数</translation>
+    </message>
+    <message>
+        <source>Player %1 score</source>
+        <translation>选手 %1 得分</translation>
+    </message>
+    <message>
+        <source>Highest Break:</source>
+        <translation>最高单杆：</translation>
+    </message>
+    <message>
+        <source>Fouls:</source>
+        <translation>犯规：</translation>
+    </message>
+    <message>
+        <source>Current Break</source>
+        <translation>本杆得分</translation>
+    </message>
+    <message>
+        <source>Frame Stats</source>
+        <extracomment>The statistics of the frame in play</extracomment>
+        <translation>本局统计</translation>
+    </message>
+    <message>
+        <source>Game Stats</source>
+        <extracomment>The statistics of the whole game</extracomment>
+        <translation>全场统计</translation>
+    </message>
+    <message>
+        <source>Player %1 current break</source>
+        <translation>选手 %1 本杆得分</translation>
+    </message>
+    <message>
+        <source>Player %1 frame highest break</source>
+        <translation>选手 %1 本局最高单杆</translation>
+    </message>
+    <message>
+        <source>Player %1 frame fouls</source>
+        <translation>选手 %1 本局犯规</translation>
+    </message>
+    <message>
+        <source>Player %1 game highest break</source>
+        <translation>选手 %1 全场最高单杆</translation>
+    </message>
+    <message>
+        <source>Player %1 game fouls</source>
+        <translation>选手 %1 全场犯规</translation>
+    </message>
+    <message>
+        <source>Time / Date</source>
+        <translation>时间 / 日期</translation>
+    </message>
+    <message>
+        <source>Time and date</source>
+        <translation>时间和日期</translation>
+    </message>
+    <message>
+        <source>The Cuetally scoreboard v3.0</source>
+        <translation>Cuetally 记分牌 v3.0</translation>
+    </message>
+    <message>
+        <source>Scores Equal</source>
+        <translation>比分持平</translation>
+    </message>
+    <message>
+        <source>? Remaining</source>
+        <translation>剩余 ?</translation>
+    </message>
+    <message>
+        <source>Possible Break: ?</source>
+        <translation>可能单杆：?</translation>
+    </message>
+    <message>
+        <source>Scoring Information</source>
+        <translation>记分信息</translation>
+    </message>
+    <message>
+        <source>Player %1 lead</source>
+        <translation>选手 %1 领先分</translation>
+    </message>
+    <message>
+        <source>Player %1 points remaining</source>
+        <translation>选手 %1 台面剩余分</translation>
+    </message>
+    <message>
+        <source>Player %1 possible break</source>
+        <translation>选手 %1 可能单杆</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>结束本局</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Foul</source>
+        <translation>犯规</translation>
+    </message>
+    <message>
+        <source>key /</source>
+        <translation>按键 /</translation>
+    </message>
+    <message>
+        <source>Freeball Potted</source>
+        <translation>自由球进袋</translation>
+    </message>
+    <message>
+        <source>key *</source>
+        <translation>按键 *</translation>
+    </message>
+    <message>
+        <source>Change Scores</source>
+        <translation>修改比分</translation>
+    </message>
+    <message>
+        <source>End of Break</source>
+        <translation>结束一杆</translation>
+    </message>
+    <message>
+        <source>key 0 or the keypad&apos;s Enter</source>
+        <translation>按键 0 或小键盘回车键</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tooltip: %1 the button, %2 its keys</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Ball on</source>
+        <translation>目标球</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>开始新比赛</translation>
+    </message>
+    <message>
+        <source>Fouls: %1 (%2)</source>
+        <extracomment>The fouls a player has made, and in brackets the points they gave away</extracomment>
+        <translation>犯规：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Highest Break: %1</source>
+        <translation>最高单杆：%1</translation>
+    </message>
+    <message>
+        <source>%1 remaining</source>
+        <extracomment>The points left on the table</extracomment>
+        <translation>剩余 %1</translation>
+    </message>
+    <message>
+        <source>Possible Break: %1</source>
+        <translation>可能单杆：%1</translation>
+    </message>
+    <message>
+        <source>Menus</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Games are not being saved: %1</source>
+        <translation>比赛未被保存：%1</translation>
+    </message>
+    <message>
+        <source>The last steps are not on disk yet: %1</source>
+        <translation>最近几步尚未写入磁盘：%1</translation>
+    </message>
+    <message>
+        <source>The game cannot be written to disk: %1. Scoring goes on; every step is kept and written as soon as the disk takes it</source>
+        <translation>无法将比赛写入磁盘：%1。记分继续进行；每一步都会保留，并在磁盘可用时立即写入</translation>
+    </message>
+    <message>
+        <source>The game can no longer be saved: %1 (%2). Scoring goes on, but nothing more is written to disk</source>
+        <translation>比赛无法再保存：%1（%2）。记分继续进行，但不会再写入磁盘</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <translation>记分牌</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <extracomment>Short, in the menu bar: the tooltip says why</extracomment>
+        <translation>未保存</translation>
+    </message>
+    <message>
+        <source>Not on the broker</source>
+        <extracomment>Short, in the menu bar: the venue&apos;s broker refused the table; the tooltip says why</extracomment>
+        <translation>未连接代理服务器</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>%1 is the step taken back: &quot;Undo Pink potted&quot;</extracomment>
+        <translation>撤销：%1(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>%1 is the step put back: &quot;Redo Pink potted&quot;</extracomment>
+        <translation>恢复：%1(&amp;R)</translation>
+    </message>
+    <message>
+        <source>The scoring pad&apos;s pairing cannot be kept for the next run: %1 cannot be made readable by this user alone</source>
+        <translation>无法为下次运行保留记分板配对：无法将 %1 设为仅当前用户可读</translation>
+    </message>
+    <message>
+        <source>The live feed cannot listen on the network on port %1: %2</source>
+        <translation>实时直播无法在网络端口 %1 上监听：%2</translation>
+    </message>
+    <message>
+        <source>Live Feed</source>
+        <translation>实时直播</translation>
+    </message>
+    <message>
+        <source>The port to serve the live feed on:</source>
+        <translation>实时直播使用的端口：</translation>
+    </message>
+    <message>
+        <source>The live feed cannot start on port %1: %2</source>
+        <translation>实时直播无法在端口 %1 上启动：%2</translation>
+    </message>
+    <message>
+        <source>Live feed open to the network at %1</source>
+        <translation>实时直播已在网络上开放：%1</translation>
+    </message>
+    <message>
+        <source>Scoring pad open to the network</source>
+        <translation>记分板已在网络上开放</translation>
+    </message>
+    <message>
+        <source>Live feed at %1</source>
+        <translation>实时直播：%1</translation>
+    </message>
+    <message>
+        <source>The game cannot be taken up: %1</source>
+        <translation>无法继续这场比赛：%1</translation>
     </message>
 </context>
 <context>
@@ -1489,6 +2241,156 @@
     <message>
         <source>Frame %1: unfinished</source>
         <translation>第 %1 局：未完成</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupForm</name>
+    <message>
+        <source>%1 v %2, frames %3-%4, %5-%6 in the frame, last played %7 %8</source>
+        <extracomment>A game on record: %1 v %2 the players, %3-%4 the frames won, %5-%6 the scores in the frame in play, %7 %8 the date and the time it was last played</extracomment>
+        <translation>%1 对 %2，局分 %3-%4，本局 %5-%6，最后进行于 %7 %8</translation>
+    </message>
+    <message>
+        <source>Player 1 Name</source>
+        <translation>选手 1 姓名</translation>
+    </message>
+    <message>
+        <source>Player 2 Name</source>
+        <translation>选手 2 姓名</translation>
+    </message>
+    <message>
+        <source>First to</source>
+        <translation>先胜</translation>
+    </message>
+    <message>
+        <source>frames wins</source>
+        <translation>局者胜</translation>
+    </message>
+    <message>
+        <source>Player 1 name</source>
+        <translation>选手 1 姓名</translation>
+    </message>
+    <message>
+        <source>Player 2 name</source>
+        <translation>选手 2 姓名</translation>
+    </message>
+    <message>
+        <source>Frames to win</source>
+        <translation>获胜所需局数</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <extracomment>The button that offers the windows over the record of games</extracomment>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>Past Games, Players, the League Table and Help (Alt+R)</source>
+        <translation>往场比赛、选手、联赛积分榜和帮助 (Alt+R)</translation>
+    </message>
+    <message>
+        <source>Player 1 Score</source>
+        <translation>选手 1 得分</translation>
+    </message>
+    <message>
+        <source>Player 2 Score</source>
+        <translation>选手 2 得分</translation>
+    </message>
+    <message>
+        <source>Player 1 Frames Won</source>
+        <translation>选手 1 已胜局数</translation>
+    </message>
+    <message>
+        <source>Player 2 Frames Won</source>
+        <translation>选手 2 已胜局数</translation>
+    </message>
+    <message>
+        <source>Reds on Table</source>
+        <translation>台面红球</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>选手 1 得分</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>选手 2 得分</translation>
+    </message>
+    <message>
+        <source>Player 1 frames won</source>
+        <translation>选手 1 已胜局数</translation>
+    </message>
+    <message>
+        <source>Player 2 frames won</source>
+        <translation>选手 2 已胜局数</translation>
+    </message>
+    <message>
+        <source>Reds on table</source>
+        <translation>台面红球</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>赛事</translation>
+    </message>
+    <message>
+        <source>Player 1 Start</source>
+        <translation>选手 1 让分</translation>
+    </message>
+    <message>
+        <source>Player 2 Start</source>
+        <translation>选手 2 让分</translation>
+    </message>
+    <message>
+        <source>Broke Off</source>
+        <translation>开球</translation>
+    </message>
+    <message>
+        <source>Player 1 start</source>
+        <translation>选手 1 让分</translation>
+    </message>
+    <message>
+        <source>Player 2 start</source>
+        <translation>选手 2 让分</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>More Settings</source>
+        <translation>更多设置</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>选手 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>选手 2</translation>
+    </message>
+    <message>
+        <source>Broke off</source>
+        <translation>开球方</translation>
+    </message>
+    <message>
+        <source>Who broke off the frame the game starts in</source>
+        <translation>比赛开始时那一局的开球方</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>更多...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <extracomment>Takes up the unfinished game offered</extracomment>
+        <translation>继续</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,16 @@ public:
     // The name as painted, whole or cut short.
     QString shownName() const;
 
+    // The font the caption is painted in: the button's own, or a smaller
+    // one down to a limit for a caption too long for the button, as a
+    // longer language's may be. A caption too long even in the smallest is
+    // cut short with "…" and shown whole in the tooltip.
+    QFont captionFont() const;
+    // The caption as painted, without its shortcut mark.
+    QString shownCaption() const;
+    // The width the caption may take.
+    int captionRoom() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 GroupBox::GroupBox(QWidget *parent, const QString &name, const QRect &geometry, const Look &look, const QString &title)
     : QGroupBox(title, parent), m_look(look)
@@ -37,11 +38,15 @@ void GroupBox::paintEvent(QPaintEvent *event)
     // the box that changes paints the box behind it, not its caption.
     if (title().isEmpty())
         return;
-    if (title() != m_captionTitle) {
-        m_captionTitle = title();
-        m_captionWidth = metrics.horizontalAdvance(m_captionTitle);
-    }
     const int captionLeft = 8;
+    if (title() != m_captionTitle) {
+        // A title longer than the box, as a longer language's may be, is
+        // cut short with "…", the tooltip holding it whole.
+        m_captionTitle = title();
+        m_shownTitle = metrics.elidedText(m_captionTitle, Qt::ElideRight, width() - 2 * captionLeft - 4);
+        m_captionWidth = metrics.horizontalAdvance(m_shownTitle);
+        setToolTip(m_shownTitle == m_captionTitle ? QString() : m_captionTitle);
+    }
     const QRect caption(captionLeft, captionTop, m_captionWidth + 4, metrics.height());
     if (!event->region().intersects(caption))
         return;
@@ -49,7 +54,14 @@ void GroupBox::paintEvent(QPaintEvent *event)
     painter.fillRect(caption, behindCaption);
     painter.setFont(m_look.font);
     painter.setPen(m_look.fontColour);
-    painter.drawText(caption, Qt::AlignCenter, title());
+    painter.drawText(caption, Qt::AlignCenter, m_shownTitle);
+}
+
+void GroupBox::resizeEvent(QResizeEvent *event)
+{
+    QGroupBox::resizeEvent(event);
+    // Wider or narrower, more or less of a long title fits.
+    m_captionTitle.clear();
 }
 
 void GroupBox::changeEvent(QEvent *event)

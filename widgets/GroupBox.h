@@ -8,6 +8,9 @@ class GroupBox : public QGroupBox
 {
     Q_OBJECT
 public:
+    // The title as painted: whole, or cut short with "…" to fit the box.
+    QString shownTitle() const { return m_shownTitle; }
+
     struct Look
     {
         QColor colour; // invalid: the window's face shows through
@@ -20,10 +23,12 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     Look m_look;
     // The caption's width, measured again only when the caption changes.
     QString m_captionTitle;
+    QString m_shownTitle; // whole, or cut short to fit the box
     int m_captionWidth = 0;
 };
