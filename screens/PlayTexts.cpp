@@ -5,6 +5,7 @@
 
 #include "gamesetup.h"
 #include "numbers.h"
+#include "saturating.h"
 #include "table.h"
 
 namespace {
@@ -76,7 +77,9 @@ Named PlayTexts::lead(const scoring::Board &board, int player)
     const scoring::PlayerBoard &other = playerOf(board, 3 - player);
     if (own.score == other.score)
         return named(tr("Scores Equal"), std::string());
-    const int margin = std::abs(int(own.score) - int(other.score));
+    // As the board counts it: the gap between two scores far apart is
+    // held at the largest figure the scoreboard shows.
+    const std::int16_t margin = scoring::clamp16(std::abs(int(own.score) - int(other.score)));
     //: %1 is the player, %2 the points between the scores
     const QString text = own.score > other.score ? tr("%1 leading by %2") : tr("%1 trailing by %2");
     return withName(text, {QString::number(margin)}, own.name);

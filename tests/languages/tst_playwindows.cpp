@@ -27,6 +27,7 @@
 #include "PseudoLanguage.h"
 #include "Scoreboard.h"
 #include "Seen.h"
+#include "figures.h"
 
 using namespace play;
 
@@ -345,6 +346,14 @@ void TestPlayWindows::englishStaysAsItWas()
     QCOMPARE(cutShort(Scoreboard::window(changeScores)), QStringList());
     Scoreboard::key(changeScores, Qt::Key_Return);
     QTRY_VERIFY(!shown(changeScores));
+
+    // Scores as far apart as they go: the gap is held at the largest figure,
+    // as the board holds it.
+    scoring::Board apart = board;
+    apart.players[0].score = 32767;
+    apart.players[1].score = -32768;
+    QCOMPARE(PlayTexts::lead(apart, 2).text,
+             QString::fromStdString(scoring::leadtext(apart.players[1].name, -32768, 32767)));
 
     // The frame's result, and the game's, as the audience display shows them.
     Scoreboard::click(mainScreen, QStringLiteral("endframebutton"));

@@ -301,6 +301,8 @@ QJsonObject expectedDocument(const ExpectedBoard &board)
         {"result", textOrNone(board.result)},
         {"resultWinner", playerOrNone(board.resultWinner)},
         {"lastFrame", lastFrameDocument(board.lastFrame)},
+        // The stress plays in English, the language the program starts in.
+        {"language", QStringLiteral("en")},
     };
 }
 
