@@ -124,10 +124,12 @@ publish "$table_markup" -m "$(made "match['result'] = '''$markup'''; match['stat
 publish newer -m "$(made "match['version'] = 2")"
 publish wrong -m "$(made "match['players'][0]['score'] = '<script>window.ran = 1</script>'")"
 publish text -m 'not a document'
-# A document padded to 1 MiB: too large to be read at all.
+# A document padded to 1 MiB: too large to be read at all. The broker, whose
+# packets are capped, drops the client that sends it, which may or may not
+# have finished sending by then: either way nothing of it reaches a page.
 made pass | tr -d '\n' > "$work/one"
 { head -c 1048576 /dev/zero | tr '\0' ' '; cat "$work/one"; } > "$work/huge"
-publish huge -f "$work/huge"
+publish huge -f "$work/huge" 2> /dev/null || true
 "$python" -c "import json; match = json.load(open('$document'))
 for score in range(2000):
     match['players'][0]['score'] = score
