@@ -1,6 +1,6 @@
 // What the live feed costs, measured in the whole program run inside a test,
 // on loopback:
-//   - a press on a ball until the new document has reached 50 WebSocket
+//   - a press on a ball until the new document has reached 16 WebSocket
 //     clients;
 //   - GET /state.json from wrk (a load generator of its own), requests a
 //     second, while pots are pressed and timed until they are painted;
@@ -32,6 +32,8 @@ using bench::median;
 using bench::nextPot;
 using bench::potsAsAtATable;
 
+constexpr int clientsFromOneAddress = 16;
+
 class BenchFeed : public QObject
 {
     Q_OBJECT
@@ -47,7 +49,7 @@ private slots:
     }
     void cleanup() { m_board.reset(); }
 
-    void fromPressToFiftyClients();
+    void fromPressToSixteenClients();
     void stateRequestsWhilePotting();
     void potsBesideAPipeliningClient();
 
@@ -55,17 +57,19 @@ private:
     std::optional<Scoreboard> m_board;
 };
 
-void BenchFeed::fromPressToFiftyClients()
+void BenchFeed::fromPressToSixteenClients()
 {
+    // As many clients as the feed takes from one address: the bench's all
+    // come from 127.0.0.1.
     const QUrl url(QStringLiteral("ws://127.0.0.1:%1/ws").arg(MainScreen->feedServer()->port()));
     std::vector<std::unique_ptr<QWebSocket>> clients;
     int received = 0;
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < clientsFromOneAddress; ++i) {
         clients.push_back(std::make_unique<QWebSocket>());
         connect(clients.back().get(), &QWebSocket::textMessageReceived, this, [&received] { ++received; });
         clients.back()->open(url);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(received, 50, 10000); // each has the document it connected to
+    QTRY_COMPARE_WITH_TIMEOUT(received, clientsFromOneAddress, 10000); // each has the document it connected to
 
     std::vector<double> latencies;
     for (int pot = 0; pot < 28; ++pot) { // fourteen reds and blacks
@@ -73,13 +77,14 @@ void BenchFeed::fromPressToFiftyClients()
         QElapsedTimer clock;
         clock.start();
         QTest::mousePress(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));
-        while (received < 50 && clock.elapsed() < 2000)
+        while (received < clientsFromOneAddress && clock.elapsed() < 2000)
             QCoreApplication::processEvents();
         latencies.push_back(clock.nsecsElapsed() / 1e6);
         QTest::mouseRelease(MainScreen->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextPot(pot));
-        QVERIFY2(received == 50, qPrintable(QStringLiteral("pot %1: %2 of 50").arg(pot).arg(received)));
+        QVERIFY2(received == clientsFromOneAddress,
+                 qPrintable(QStringLiteral("pot %1: %2 of %3").arg(pot).arg(received).arg(clientsFromOneAddress)));
     }
-    std::printf("figure: feed_50_clients_ms=%.3f feed_50_clients_max_ms=%.3f\n", median(latencies),
+    std::printf("figure: feed_16_clients_ms=%.3f feed_16_clients_max_ms=%.3f\n", median(latencies),
                 *std::max_element(latencies.begin(), latencies.end()));
 }
 

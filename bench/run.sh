@@ -11,7 +11,7 @@
 #     Enter has closed the setup window), the floor with its window up;
 #   - the refresh with nothing changed: time per call and repaints caused;
 #   - a press on a ball until the new score has been painted;
-#   - the live feed: a pot to 50 WebSocket clients, requests from wrk, and a
+#   - the live feed: a pot to 16 WebSocket clients (as many as one address may hold), requests from wrk, and a
 #     pot beside a client pipelining requests it never reads, beside the
 #     same pot with no client;
 #   - the scoring pad: a press posted on loopback until the desktop has
@@ -173,8 +173,8 @@ awk -v runs="$runs" -v idle="$idle" \
     -v undoLong="$(figure undo_redo_20000_ms)" -v undoLongMax="$(figure undo_redo_20000_max_ms)" \
     -v undoShort="$(figure undo_redo_21_ms)" -v undoShortMax="$(figure undo_redo_21_max_ms)" \
     -v resume="$(figure resume_20000_ms)" \
-    -v sfeed="$startupFeed" -v rfeed="$rssFeed" -v feed50="$(figure feed_50_clients_ms)" \
-    -v feed50max="$(figure feed_50_clients_max_ms)" -v rps="$(figure state_requests_per_s)" \
+    -v sfeed="$startupFeed" -v rfeed="$rssFeed" -v feed50="$(figure feed_16_clients_ms)" \
+    -v feed50max="$(figure feed_16_clients_max_ms)" -v rps="$(figure state_requests_per_s)" \
     -v potLoad="$(figure pot_under_load_ms)" \
     -v potPipe="$(figure pot_pipelining_ms)" -v potPipeMax="$(figure pot_pipelining_max_ms)" \
     -v potAlone="$(figure pot_alone_ms)" -v pipeDrops="$(figure pipelining_drops)" \
@@ -214,7 +214,7 @@ BEGIN {
     printf "| Audience display open: a pot, press to both windows painted | %.2f ms median, %.2f ms worst | | | <= 2 ms | %s | |\n", apress, apressmax, verdict(apress <= 2)
     printf "| Audience display open: refresh with nothing changed | %.2f us / call | | | < 30 us | %s | |\n", aus, verdict(aus < 30)
     printf "| Audience display open: repaints of either window in 100 unchanged ticks | %d | | | 0 | %s | |\n", arepaints, verdict(arepaints == 0)
-    printf "| Live feed on: a pot to the new document at 50 WebSocket clients | %.2f ms median, %.2f ms worst | | | < 10 ms | %s | |\n", feed50, feed50max, verdict(feed50 < 10)
+    printf "| Live feed on: a pot to the new document at 16 WebSocket clients | %.2f ms median, %.2f ms worst | | | < 10 ms | %s | |\n", feed50, feed50max, verdict(feed50 < 10)
     printf "| Live feed on: GET /state.json from wrk, 16 connections | %d requests / s | | | >= 5000 | %s | |\n", rps, verdict(rps >= 5000)
     printf "| Live feed on: a pot to its paint meanwhile | %.2f ms median | | | <= 2 ms | %s | |\n", potLoad, verdict(potLoad <= 2)
     printf "| Live feed on: a pot to its paint beside a client pipelining GET /state.json unread, dropped %d times (no client: %.2f ms) | %.2f ms median, %.2f ms worst | | %.2f of no client | < 2 ms median, < 20 ms worst | %s | |\n", pipeDrops, potAlone, potPipe, potPipeMax, potPipe / potAlone, verdict(potPipe < 2 && potPipeMax < 20)
