@@ -35,15 +35,6 @@ unmount_and_finish() {
 }
 trap unmount_and_finish EXIT
 
-# The one shown window of the program besides the main screen.
-box_window() {
-    local id
-    for id in $(visible); do
-        [ "$id" = "$main" ] || { echo "$id"; return 0; }
-    done
-    fail "no window is shown besides the main screen"
-}
-
 exit_button() { click_on_board $((534 + 44)) $((350 + 11)); }
 
 start_display
@@ -59,8 +50,8 @@ dd if=/dev/zero of="$games/filler" bs=4k 2> /dev/null || true
 # does not end the break behind it.
 setup_has_keys
 xdotool key Return
+notice=$(other_window "$main" "$setup")
 expect_windows 2 "the notice of the full disk"
-notice=$(box_window)
 wait_until has_focus "$notice" || fail "the notice of the full disk does not have the keys"
 xdotool key Return
 expect_windows 1 "the notice closed by Enter"
@@ -74,7 +65,7 @@ expect_game "$port" "7 0 1 14 playing" "the pots on a full disk"
 # Exit asks first; Enter is "No".
 exit_button
 expect_windows 2 "the question before Exit"
-question=$(box_window)
+question=$(other_window "$main")
 wait_until has_focus "$question" || fail "the question before Exit does not have the keys"
 xdotool key Return
 expect_windows 1 "the question answered by Enter"

@@ -16,18 +16,6 @@ program=$1
 tools="openbox xprop xwininfo python3"
 source "$(dirname "$0")/x_session.sh"
 
-# The window of the program that is neither of the given ones.
-other_window() {
-    local id
-    for id in $(visible); do
-        if [[ " $* " != *" $id "* ]]; then
-            echo "$id"
-            return 0
-        fi
-    done
-    fail "no other window is shown besides $*"
-}
-
 # Whether the first window stands above the second, by the window manager's
 # stacking order (bottom to top).
 stands_above() {

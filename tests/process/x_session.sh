@@ -163,6 +163,25 @@ expect_windows() {
     wait_until shown_count || fail "$why: $want windows expected, $(visible | wc -l) shown"
 }
 
+# A shown window of the program that is none of the given ones, once there
+# is one: a window that closes and the one that follows it may both be
+# counted for a moment, or neither.
+other_window() {
+    local found=
+    other_shown() {
+        local id
+        for id in $(visible); do
+            if [[ " $* " != *" $id "* ]]; then
+                found=$id
+                return 0
+            fi
+        done
+        return 1
+    }
+    wait_until other_shown "$@" || fail "no other window is shown besides $*"
+    echo "$found"
+}
+
 # The shown window of the given title, once there is one.
 window_titled() {
     # Asked afresh on every try: the window may not be shown yet.
