@@ -1,5 +1,5 @@
 // The windows of play in another language: the main screen through a game,
-// Setup, Change Scores, End of Frame and End of Game. A made-up language
+// Setup, Foul, Change Scores, End of Frame and End of Game. A made-up language
 // finds any text left in English, the game's own words (the lead, the ball
 // on, the misses, the steps undo names) among them, and any text its longer
 // words push over another or out of its window; German, the longest of the
@@ -221,6 +221,15 @@ void TestPlayWindows::walkTheWindows(const std::function<void(QWidget *, const Q
     mainAction("actionRedo")->trigger();
     QTRY_VERIFY(!Scoreboard::window(mainScreen)->findChild<QLabel *>(QStringLiteral("missnote"))->text().isEmpty());
     check(Scoreboard::window(mainScreen), QStringLiteral("the main screen with a warning of misses"));
+
+    // The Foul window with Miss ticked, left by 0 and Enter.
+    Scoreboard::click(mainScreen, QStringLiteral("foulbutton"));
+    QTRY_VERIFY(shown(foul));
+    Scoreboard::click(foul, QStringLiteral("missbox"));
+    check(Scoreboard::window(foul), QStringLiteral("Foul"));
+    Scoreboard::type(foul, QStringLiteral("Edit1"), QStringLiteral("0"));
+    Scoreboard::key(foul, Qt::Key_Return);
+    QTRY_VERIFY(!shown(foul));
 
     Scoreboard::click(mainScreen, QStringLiteral("changescoresbutton"));
     QTRY_VERIFY(shown(changeScores));

@@ -99,7 +99,10 @@ QStringList Painted::seenWhole(const QString &name, const QString &view) const
                 ++offScreen;
                 continue;
             }
-            const QPoint there(int(inWindow.x() * ratio), int(inWindow.y() * ratio));
+            // The same device pixel in the window's picture: at more than
+            // one pixel to a point, the pixel's place within its point too.
+            const QPoint there(int(inWindow.x() * ratio) + x - int(at.x() * ratio),
+                               int(inWindow.y() * ratio) + y - int(at.y() * ratio));
             if (contrast > solidContrast && m_picture.rect().contains(there)
                 && difference(m_picture.pixel(there), pixel) > inkContrast)
                 ++covered;
