@@ -25,6 +25,9 @@ TForm3::TForm3(Game &game)
                                  {fonts::system(13), ink, QColor(), Qt::AlignHCenter, true, false}, QString());
     auto *cancelling = new ColourLabel(this, QStringLiteral("Label2"), {61, 89, 144, 16},
                                        {fonts::system(11), ink, QColor(), Qt::AlignLeft, false, true}, QString());
+    // Across the window at most; a longer language's is cut short with "…"
+    // and whole in its tooltip.
+    cancelling->setWidthLimit(width() - 2 * m_question->x());
     // The question and the points are written as the window opens.
     m_points = new EditBox(this, QStringLiteral("Edit1"), {55, 61, 60, 24}, QString());
     m_points->setLabel(m_question);
@@ -37,7 +40,8 @@ TForm3::TForm3(Game &game)
     m_miss->setGeometry(3, 63, 50, 20);
     keepTranslated([this, cancelling, ok] {
         setWindowTitle(tr("Foul"));
-        cancelling->setText(tr("(Enter 0 to cancel foul)"));
+        const QString cancel = tr("(Enter 0 to cancel foul)");
+        cancelling->setText(cancel, {0, cancel.size()});
         m_points->setAccessibleName(tr("Foul points"));
         m_points->setAccessibleDescription(tr("Enter 0 to cancel foul"));
         ok->setText(tr("OK"));

@@ -6,13 +6,8 @@
 // languages shipped, shows every text whole, or cut with "…" and whole in
 // its tooltip.
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 
 #include "Application.h"
 #include "Button.h"
@@ -21,12 +16,12 @@
 #include "GroupBox.h"
 #include "Languages.h"
 #include "Painted.h"
-#include "Panel.h"
 #include "Play.h"
 #include "PlayTexts.h"
 #include "PseudoLanguage.h"
 #include "Scoreboard.h"
 #include "Seen.h"
+#include "WindowTexts.h"
 #include "figures.h"
 
 using namespace play;
@@ -37,87 +32,6 @@ const QStringList players{QStringLiteral("Max"), QStringLiteral("Ann")};
 // The game is won in one frame, so that End of Game follows End of Frame.
 const QList<QPair<QString, QString>> oneFrameGame{
     {"p1nameeditbox", "Max"}, {"p2nameeditbox", "Ann"}, {"firsttoeditbox", "1"}};
-
-// Controls whose text is not the program's words: the web address at the
-// foot of the main screen, and the clock, figures in the forms of the
-// language in use (the made-up one has none of its own).
-const QStringList notWords{QStringLiteral("Label2"), QStringLiteral("bottompanel")};
-
-// Every text a person reads or hears in a window, each with where it is:
-// the title, and of each control in view its text, its tooltip and what a
-// screen reader says of it.
-QMap<QString, QString> textsOf(QWidget *window)
-{
-    QMap<QString, QString> texts;
-    // The program's name is its own in every language.
-    if (window->windowTitle() != application::title)
-        texts.insert(QStringLiteral("title"), window->windowTitle());
-    const auto add = [&](const QWidget *control, const QString &what, const QString &text) {
-        if (!text.isEmpty())
-            texts.insert(control->objectName() + QLatin1Char(' ') + what, text);
-    };
-    for (QWidget *control : window->findChildren<QWidget *>()) {
-        if (!control->isVisibleTo(window) || notWords.contains(control->objectName()))
-            continue;
-        if (auto *label = qobject_cast<ColourLabel *>(control))
-            add(control, QStringLiteral("text"), label->text());
-        else if (auto *panel = qobject_cast<Panel *>(control))
-            add(control, QStringLiteral("text"), panel->text());
-        else if (auto *button = qobject_cast<QAbstractButton *>(control))
-            add(control, QStringLiteral("text"), button->text());
-        else if (auto *box = qobject_cast<QGroupBox *>(control))
-            add(control, QStringLiteral("title"), box->title());
-        else if (auto *label = qobject_cast<QLabel *>(control))
-            add(control, QStringLiteral("text"), label->text());
-        if (auto *choice = qobject_cast<QComboBox *>(control))
-            for (int i = 0; i < choice->count(); ++i)
-                add(control, QStringLiteral("choice %1").arg(i), choice->itemText(i));
-        add(control, QStringLiteral("tooltip"), control->toolTip());
-        add(control, QStringLiteral("spoken"), control->accessibleName());
-        add(control, QStringLiteral("description"), control->accessibleDescription());
-    }
-    return texts;
-}
-
-// What is wrong with how a window shows its texts: a text cut short with
-// no "…", a text pushed over another control or out of its window.
-QStringList faultsOfLayout(QWidget *window, const QString &view)
-{
-    QStringList faults;
-    const Painted painted(window);
-    for (QWidget *control : window->findChildren<QWidget *>()) {
-        const QString name = control->objectName();
-        if (!control->isVisibleTo(window) || name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-            continue;
-        QString text;
-        if (auto *label = qobject_cast<ColourLabel *>(control)) {
-            text = label->text();
-            const QString shown = label->shownText();
-            if (shown != text && !(shown.contains(QChar(0x2026)) && label->toolTip() == text))
-                faults << view + QStringLiteral("'s %1 is cut with no \"…\" or tooltip: %2").arg(name, shown);
-        } else if (auto *button = qobject_cast<Button *>(control)) {
-            // Painted in the font it fits, or cut with "…" and whole in its
-            // tooltip.
-            text = seen::withoutShortcut(button->text());
-            const QString shown = button->shownCaption();
-            if (QFontMetrics(button->captionFont()).horizontalAdvance(shown) > button->captionRoom())
-                faults << view + QStringLiteral("'s %1 is too narrow for \"%2\"").arg(name, shown);
-            if (shown != text && !(shown.endsWith(QChar(0x2026)) && button->toolTip().contains(text)))
-                faults << view + QStringLiteral("'s %1 cuts \"%2\" with no \"…\" or tooltip").arg(name, text);
-        } else if (auto *box = qobject_cast<GroupBox *>(control)) {
-            if (box->shownTitle() != box->title() && box->toolTip() != box->title())
-                faults << view + QStringLiteral("'s %1 cuts its title \"%2\" with no tooltip").arg(name, box->title());
-            continue;
-        } else if (qobject_cast<Panel *>(control)) {
-            text = control->property("text").toString();
-        } else {
-            continue;
-        }
-        if (!text.trimmed().isEmpty() && !notWords.contains(name))
-            faults << painted.seenWhole(name, view);
-    }
-    return faults;
-}
 
 // The captions, titles and figures of a window not shown whole, names aside.
 QStringList cutShort(QWidget *window)
@@ -143,11 +57,7 @@ QStringList cutShort(QWidget *window)
 // Each text that holds English, with where it is.
 QStringList english(const QMap<QString, QString> &texts)
 {
-    QStringList found;
-    for (auto text = texts.cbegin(); text != texts.cend(); ++text)
-        if (PseudoLanguage::holdsEnglish(text.value(), players))
-            found << text.key() + QStringLiteral(": ") + text.value();
-    return found;
+    return windowtexts::english(texts, players);
 }
 
 QAction *mainAction(const char *name)
@@ -159,7 +69,7 @@ QAction *mainAction(const char *name)
 // in its menu bar.
 QMap<QString, QString> mainScreenTexts()
 {
-    QMap<QString, QString> texts = textsOf(Scoreboard::window(mainScreen));
+    QMap<QString, QString> texts = windowtexts::textsOf(Scoreboard::window(mainScreen));
     texts.insert(QStringLiteral("undo"), mainAction("actionUndo")->text());
     texts.insert(QStringLiteral("redo"), mainAction("actionRedo")->text());
     return texts;
@@ -262,13 +172,14 @@ void TestPlayWindows::noEnglishLeftInAGame()
         QVERIFY(languages::use(language));
     QStringList faults;
     walkTheWindows([&](QWidget *window, const QString &view) {
-        QMap<QString, QString> texts = window == Scoreboard::window(mainScreen) ? mainScreenTexts() : textsOf(window);
+        QMap<QString, QString> texts =
+            window == Scoreboard::window(mainScreen) ? mainScreenTexts() : windowtexts::textsOf(window);
         // German keeps a few words English has too ("Foul", "Frame"):
         // only the made-up language shows what never went through tr().
         if (language.isEmpty())
             for (const QString &found : english(texts))
                 faults << view + QStringLiteral(": ") + found;
-        faults << faultsOfLayout(window, view);
+        faults << windowtexts::faultsOfLayout(window, view);
     });
     QCoreApplication::removeTranslator(&pseudo);
     for (const QString &fault : faults)
@@ -323,7 +234,7 @@ void TestPlayWindows::theHelpAndThePadWindowInTheMadeUpLanguage()
     mainAction("actionScoringPad")->trigger();
     QWidget *pad = nullptr;
     QTRY_VERIFY((pad = Scoreboard::findWindow(QStringLiteral("ScoringPadScreen"))) && pad->isVisible());
-    found << english(textsOf(pad));
+    found << english(windowtexts::textsOf(pad));
     QCoreApplication::removeTranslator(&pseudo);
     pad->close();
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));

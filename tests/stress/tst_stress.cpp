@@ -8,7 +8,9 @@
 // WebSocket gets it, the broker's payload as a subscriber gets it), against a
 // small model of the game kept here, apart from the scoring library: its
 // rules are tables of cases, written from the rules as the operator knows
-// them, not code shaped like the library's.
+// them, not code shaped like the library's. Now and then every window open
+// is shown in a made-up language for a moment, and must show no English word
+// and no text cut unseen, over another or out of its window.
 //
 // The run is seeded; the seed is printed first. To replay a run:
 //     CUETALLY_STRESS_SEED=<seed> tests/stress/tst_stress
@@ -20,6 +22,8 @@
 #include <random>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeySequence>
@@ -40,9 +44,11 @@
 #include "Main.h"
 #include "PadPresses.h"
 #include "Play.h"
+#include "PseudoLanguage.h"
 #include "Scoreboard.h"
 #include "StateText.h"
 #include "Views.h"
+#include "WindowTexts.h"
 
 namespace {
 
@@ -68,8 +74,10 @@ const QRect packArea{284, 248, 51, 42};
 const QRect redsCount{334, 250, 30, 30};
 const QRect redPlaces[] = {{304, 250, 13, 13}, {312, 262, 13, 13}, {296, 262, 13, 13},
                            {304, 274, 13, 13}, {319, 273, 13, 13}, {288, 273, 13, 13}};
-// What the windows paint is looked at after one check of the views in so many.
+// What the windows paint is looked at after one check of the views in so many;
+// and every window open, in a made-up language, after one in so many more.
 constexpr int paintedEvery = 4;
+constexpr int madeUpEvery = 4 * paintedEvery;
 
 // The clock moves on by as much before most actions.
 constexpr qint64 secondsAnAction = 7;
@@ -765,6 +773,10 @@ private:
     QStringList problems();
     // Every view of the game open, against the board the model expects.
     QStringList viewsShow();
+    // Every window open in a made-up language, for a moment: no English
+    // left (the players' names aside), no text cut unseen, over another or
+    // out of its window.
+    QStringList inAnotherLanguage();
     QStringList takenBackAndPutBack(const scoring::GameState &before, std::size_t stepsBefore);
     QStringList journalReplayed();
     void fail(const QString &when, const QStringList &found);
@@ -782,6 +794,7 @@ private:
     std::unique_ptr<QObject> m_publisher;
     std::unique_ptr<FeedReader> m_feedReader;
     std::optional<PadPresses> m_pad;
+    PseudoLanguage m_madeUp;
     QStringList m_padFound; // what the pad was told that the model did not expect
     bool m_audienceOpen = false;
     int m_checksOfViews = 0;
@@ -2030,14 +2043,40 @@ QStringList Stress::viewsShow()
     }
     // What is painted, after a share of the actions (a window's picture is
     // the dearest of the checks): every figure seen whole.
-    if (m_checksOfViews++ % paintedEvery == 0)
+    if (m_checksOfViews % paintedEvery == 0)
         found += figuresSeen(board, audienceShown ? audience : nullptr);
+    if (m_checksOfViews++ % madeUpEvery == 0)
+        found += inAnotherLanguage();
     // Sent to their readers in the same turn of the event loop, they come
     // over the network: waited for, but only as long as they are not there.
     const QJsonObject document = expectedDocument(board);
     constexpr int within = 10000; // ms, under the sanitizers on a loaded machine too
     found += m_feedReader->settlesOn(QStringLiteral("the live feed's document"), document, within);
     found += m_brokerReader->settlesOn(QStringLiteral("the broker's payload"), document, within);
+    return found;
+}
+
+QStringList Stress::inAnotherLanguage()
+{
+    const scoring::Board &board = Scoreboard::game().board();
+    const QStringList names{QString::fromStdString(board.players[0].name),
+                            QString::fromStdString(board.players[1].name)};
+    QWidget *main = Scoreboard::window(mainScreen);
+    windowtexts::install(&m_madeUp);
+    QStringList found;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->objectName().isEmpty() || qobject_cast<QMenu *>(window))
+            continue;
+        const QString view = window->objectName() + QStringLiteral(" in a made-up language");
+        QMap<QString, QString> texts = windowtexts::textsOf(window);
+        if (window == main)
+            for (const char *step : {"actionUndo", "actionRedo"})
+                texts.insert(QLatin1String(step), main->findChild<QAction *>(QLatin1String(step))->text());
+        for (const QString &english : windowtexts::english(texts, names))
+            found << view + QStringLiteral(": ") + english;
+        found += windowtexts::faultsOfLayout(window, view);
+    }
+    windowtexts::remove(&m_madeUp);
     return found;
 }
 

@@ -55,6 +55,11 @@ bool PseudoLanguage::holdsEnglish(const QString &text, const QStringList &names)
     for (const QString &name : names)
         if (!name.isEmpty())
             rest.replace(name, QStringLiteral(" "));
+    return rest.contains(englishWords());
+}
+
+const QRegularExpression &PseudoLanguage::englishWords()
+{
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
-    return rest.contains(word);
+    return word;
 }

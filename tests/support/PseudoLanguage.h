@@ -6,6 +6,7 @@
 // translations; one whose texts overlap or run out in it will in a long
 // language too.
 
+#include <QRegularExpression>
 #include <QTranslator>
 
 class PseudoLanguage : public QTranslator
@@ -21,4 +22,6 @@ public:
     // outside the names given (the players', say) and outside the words
     // kept in every language (units, the program's name).
     static bool holdsEnglish(const QString &text, const QStringList &names = {});
+    // What a word of English is taken to be: two Latin letters or more.
+    static const QRegularExpression &englishWords();
 };
