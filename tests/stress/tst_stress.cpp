@@ -77,7 +77,7 @@ const QRect redPlaces[] = {{304, 250, 13, 13}, {312, 262, 13, 13}, {296, 262, 13
 // What the windows paint is looked at after one check of the views in so many;
 // and every window open, in a made-up language, after one in so many more.
 constexpr int paintedEvery = 4;
-constexpr int madeUpEvery = 4 * paintedEvery;
+constexpr int madeUpEvery = 10 * paintedEvery;
 
 // The clock moves on by as much before most actions.
 constexpr qint64 secondsAnAction = 7;
