@@ -10,6 +10,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev
+    zlib1g-dev # the tests read the pages of the PDFs the program writes
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     qt6-websockets-dev libmosquitto-dev libssl-dev mosquitto mosquitto-clients openssl libqrencode-dev
     fonts-wine fonts-liberation fonts-dejavu-core fonts-wqy-microhei fonts-tlwg-garuda-ttf

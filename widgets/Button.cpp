@@ -1,5 +1,6 @@
 #include "Button.h"
 
+#include <QFontMetricsF>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -94,7 +95,10 @@ QFont Button::captionFont() const
             shrunk.setPointSizeF(size * scale);
         else
             shrunk.setPixelSize(qRound(size * scale));
-        if (QFontMetrics(shrunk).horizontalAdvance(caption) <= room)
+        // Measured to the fraction of a pixel, as the caption is cut: rounded,
+        // a caption a part of a pixel too wide would pass for whole here yet
+        // be cut short when shown, with no tooltip to hold it.
+        if (QFontMetricsF(shrunk).horizontalAdvance(caption) <= room)
             return shrunk;
     }
     return shrunk;

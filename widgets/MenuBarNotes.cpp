@@ -58,9 +58,37 @@ bool MenuBarNotes::event(QEvent *event)
 
 bool MenuBarNotes::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_bar && event->type() == QEvent::Resize)
+    if (watched != m_bar)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::ActionAdded:
+    case QEvent::ActionChanged:
+    case QEvent::ActionRemoved:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        // Menus retitled in another language may need a taller line (Thai's
+        // marks above and below, Chinese): a bar kept at the old height
+        // would hide every menu behind its "»". Measured as the bar measures
+        // them, once it has taken the change in.
+        if (!m_measureDue) {
+            m_measureDue = true;
+            QMetaObject::invokeMethod(this, &MenuBarNotes::measureMenus, Qt::QueuedConnection);
+        }
+        break;
+    case QEvent::Resize:
         fit();
+        break;
+    default:
+        break;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void MenuBarNotes::measureMenus()
+{
+    m_measureDue = false;
+    m_menusHeight = m_bar->sizeHint().height();
+    fit();
 }
 
 void MenuBarNotes::fit()

@@ -4,6 +4,8 @@
 // beside the menus they stand on the menus' line; when they do not, one
 // under another below it, and the bar needs more height: its owner hears of
 // it and moves what lies under the bar. A note with no text takes no room.
+// Menus retitled (in another language, say) are measured again: the bar
+// takes the height their letters need, and gives it back.
 
 #include <QList>
 #include <QWidget>
@@ -33,6 +35,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void measureMenus();
     void fit();
     int menusWidth() const;
 
@@ -41,4 +44,5 @@ private:
     QList<QLabel *> m_notes;
     int m_menusHeight = 0;
     int m_barHeight = 0;
+    bool m_measureDue = false; // the menus changed: measured once the bar has them
 };

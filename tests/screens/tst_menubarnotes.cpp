@@ -2,7 +2,8 @@
 // screen's with its menus: short notes stand on one line beside the menus;
 // notes too long for that stand one under another, the bar growing by them;
 // either way every note shows whole, clear of the menus, and the bar comes
-// back to its height once they are gone.
+// back to its height once they are gone. Menus retitled in letters that
+// need a taller line stay in view.
 
 #include <QLabel>
 #include <QMenuBar>
@@ -40,6 +41,7 @@ private slots:
 
     void everyNoteShowsWhole_data();
     void everyNoteShowsWhole();
+    void menusRetitledInTallerLettersStayInView();
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -109,6 +111,30 @@ void TestMenuBarNotes::everyNoteShowsWhole()
     for (QLabel *label : m_labels)
         label->clear();
     QTRY_COMPARE(m_bar->height(), menusHeight);
+}
+
+void TestMenuBarNotes::menusRetitledInTallerLettersStayInView()
+{
+    const int englishHeight = m_notes->barHeight();
+    const QStringList english{"&Game", "&Edit", "&Frame", "&View", "&Help"};
+    // Each menu within the bar, none put behind its "»".
+    const auto hidden = [this] {
+        QStringList found;
+        for (QAction *menu : m_bar->actions())
+            if (!m_bar->rect().contains(m_bar->actionGeometry(menu)))
+                found << menu->text();
+        return found;
+    };
+    m_labels[2]->setText(QStringLiteral("Not saved"));
+    for (const QStringList &titles : {QStringList{"เกม(&G)", "แก้ไข(&E)", "เฟรม(&F)", "มุมมอง(&V)", "วิธีใช้(&H)"},
+                                      QStringList{"比赛(&G)", "编辑(&E)", "局(&F)", "视图(&V)", "帮助(&H)"}, english}) {
+        for (qsizetype at = 0; at < titles.size(); ++at)
+            m_bar->actions().at(at)->setText(titles[at]);
+        QTRY_COMPARE(hidden(), QStringList());
+        QTRY_COMPARE(cut(m_bar, m_labels[2]), QString());
+    }
+    // Back in English, the bar gives the height back.
+    QTRY_COMPARE(m_notes->barHeight(), englishHeight);
 }
 
 QTEST_MAIN(TestMenuBarNotes)

@@ -6,12 +6,11 @@
 // boxes and vanish from the PDFs.
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <QTextLayout>
 #include <QtTest>
 
+#include "Glyphs.h"
 #include "Isolated.h"
 #include "Pages.h"
 #include "PdfLines.h"
@@ -24,25 +23,8 @@ QString isolatedAlways(const QString &name)
     return names::firstStrongIsolate + name + names::popDirectionalIsolate;
 }
 
-// The glyphs of the text as laid out in the face, on the device: each with
-// the face that draws it, glyph 0 being a face's box for a letter it lacks.
-QList<QGlyphRun> laidOut(const QString &text, const QFont &face, QPaintDevice *device = nullptr)
-{
-    QTextLayout layout(text, face, device);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    return layout.glyphRuns();
-}
-
-QString missingIn(const QList<QGlyphRun> &runs)
-{
-    QStringList missing;
-    for (const QGlyphRun &run : runs)
-        if (run.glyphIndexes().contains(0))
-            missing << run.rawFont().familyName();
-    return missing.join(QStringLiteral(", "));
-}
+using glyphs::laidOut;
+using glyphs::missingIn;
 
 struct Face
 {

@@ -30,8 +30,8 @@ public:
 
     void drawTextItem(const QPointF &at, const QTextItem &item) override
     {
-        m_runs.append(
-            {item.text(), m_transform.map(at), item.width(), item.renderFlags().testFlag(QTextItem::RightToLeft)});
+        m_runs.append({item.text(), m_transform.map(at), item.width(),
+                       item.renderFlags().testFlag(QTextItem::RightToLeft), item.font()});
     }
 
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include <QFont>
 #include <QList>
 #include <QPointF>
 #include <QSize>
@@ -23,6 +24,7 @@ struct PaintedRun
     QPointF start;   // the left end of its baseline, in the painted area
     qreal width = 0; // how far it reaches to the right
     bool rightToLeft = false;
+    QFont font; // the painter's, whose stand-ins draw letters it lacks
 };
 
 class PaintedText
