@@ -151,7 +151,7 @@ ColourLabel::Look centredLook(const QFont &font, const QColor &colour, bool word
     return {font, colour, colours::black, Qt::AlignHCenter, wordWrap, false};
 }
 
-QString tr(const char *text)
+QString inLanguage(const char *text)
 {
     return TMainScreen::tr(text);
 }
@@ -160,7 +160,7 @@ QString tr(const char *text)
 // player's number in place of %1.
 QString spoken(int player, const char *figure)
 {
-    return tr(figure).arg(player);
+    return inLanguage(figure).arg(player);
 }
 
 // What a screen reader calls a ball: its name, and whether a press would
@@ -168,7 +168,7 @@ QString spoken(int player, const char *figure)
 QString ballName(const char *ball, bool on)
 {
     //: A ball the next press would take: "Pink ball, on"
-    return on ? TMainScreen::tr("%1, on").arg(tr(ball)) : tr(ball);
+    return on ? TMainScreen::tr("%1, on").arg(inLanguage(ball)) : inLanguage(ball);
 }
 
 // In a text made from words with figures in place of %1, %2: the words
