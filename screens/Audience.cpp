@@ -13,6 +13,7 @@
 #include "Game.h"
 #include "IdleSync.h"
 #include "Named.h"
+#include "PlayTexts.h"
 #include "Placement.h"
 #include "Times.h"
 #include "board.h"
@@ -31,40 +32,20 @@ struct BallOnColour
 {
     const std::string &ballon;
     QColor colour;
-    const char *words; // as the room reads it, translated where it is shown
 };
 
 // The ball on in its own colour; the black with a light rim, and a colour
 // after a red as white, for any colour may follow.
 const BallOnColour ballOnColours[] = {
-    {scoring::ballon::red, colours::red, QT_TRANSLATE_NOOP("TAudienceScreen", "Red")},
-    {scoring::ballon::yellow, colours::yellow, QT_TRANSLATE_NOOP("TAudienceScreen", "Yellow")},
-    {scoring::ballon::green, QColor(0, 170, 60), QT_TRANSLATE_NOOP("TAudienceScreen", "Green")},
-    {scoring::ballon::brown, QColor(150, 80, 20), QT_TRANSLATE_NOOP("TAudienceScreen", "Brown")},
-    {scoring::ballon::blue, QColor(40, 90, 255), QT_TRANSLATE_NOOP("TAudienceScreen", "Blue")},
-    {scoring::ballon::pink, QColor(255, 110, 190), QT_TRANSLATE_NOOP("TAudienceScreen", "Pink")},
-    {scoring::ballon::black, colours::black, QT_TRANSLATE_NOOP("TAudienceScreen", "Black")},
-    //: The ball on after a red: any colour may follow.
-    {scoring::ballon::colour, colours::white, QT_TRANSLATE_NOOP("TAudienceScreen", "Colour")},
+    {scoring::ballon::red, colours::red},
+    {scoring::ballon::yellow, colours::yellow},
+    {scoring::ballon::green, QColor(0, 170, 60)},
+    {scoring::ballon::brown, QColor(150, 80, 20)},
+    {scoring::ballon::blue, QColor(40, 90, 255)},
+    {scoring::ballon::pink, QColor(255, 110, 190)},
+    {scoring::ballon::black, colours::black},
+    {scoring::ballon::colour, colours::white},
 };
-
-// The name in place of "%1" in a text of the language in use, where the
-// name lies in it marked to give way; whole, however long, as the board's
-// own lines are.
-Named withName(const QString &text, const std::string &name)
-{
-    const QString whole = QString::fromStdString(name);
-    const qsizetype at = text.indexOf(QStringLiteral("%1"));
-    if (at < 0)
-        return {text, {}};
-    return {text.left(at) + whole + text.mid(at + 2), {at, whole.size()}};
-}
-
-// "74–67": the first figure first, as the board's own result lines write it.
-QString scoreline(long long first, long long second)
-{
-    return QStringLiteral("%1\u2013%2").arg(first).arg(second);
-}
 
 // The ball on, drawn as a ball.
 class BallDisc : public QWidget
@@ -361,7 +342,7 @@ void TAudienceScreen::refresh()
     for (const BallOnColour &each : ballOnColours)
         if (inPlay && each.ballon == board.ballon) {
             ballColour = each.colour;
-            ballOn = tr(each.words);
+            ballOn = PlayTexts::ballOn(board.ballon);
         }
     m_ballOn->setText(ballOn);
     static_cast<BallDisc *>(m_ballOnDisc)->setColour(ballColour);
@@ -370,13 +351,13 @@ void TAudienceScreen::refresh()
     m_snookers->setText(board.snookersrequired > 0 ? tr("Snookers required: %1").arg(board.snookersrequired)
                                                    : QString());
     // The texts that hold a player's name: only the name gives way.
-    const Named misses = inPlay ? missWarning(board) : Named{};
+    const Named misses = inPlay ? PlayTexts::missWarning(board, PlayTexts::Length::whole) : Named{};
     m_misses->setText(misses.text, {misses.name});
     // A warning with nothing to say stands aside, so as not to paint its
     // background over the other where they share a row's place.
     m_snookers->setVisible(!m_snookers->text().isEmpty());
     m_misses->setVisible(!misses.text.isEmpty());
-    const Named result = resultOf(board);
+    const Named result = PlayTexts::result(board, PlayTexts::Length::whole);
     m_result->setText(result.text, {result.name});
     m_result->setVisible(!result.text.isEmpty());
 
@@ -391,44 +372,6 @@ void TAudienceScreen::refresh()
         m_warningsShareARow = shareARow;
         layOut();
     }
-}
-
-Named TAudienceScreen::missWarning(const scoring::Board &board)
-{
-    // The board warns of the last player with two misses or more, as the
-    // record's own warning does.
-    Named warning;
-    for (int player : {1, 2}) {
-        const scoring::PlayerBoard &missing = board.players[std::size_t(player - 1)];
-        if (missing.missesinarow == 2)
-            warning = withName(tr("%1: 2 misses \u2014 a third loses the frame"), missing.name);
-        else if (missing.missesinarow > 2)
-            warning = withName(tr("%1: %n misses", nullptr, missing.missesinarow), missing.name);
-    }
-    return warning;
-}
-
-Named TAudienceScreen::resultOf(const scoring::Board &board)
-{
-    const auto nameOf = [&board](int player) -> const std::string & {
-        return board.players[std::size_t(player - 1)].name;
-    };
-    if (board.phase == scoring::Phase::frameover && board.lastframe) {
-        const scoring::FrameResult &frame = *board.lastframe;
-        const auto &[one, two] = frame.scores;
-        if (frame.winner == 0)
-            return {tr("Frame level at %1: the black is re-spotted").arg(scoreline(one, two)), {}};
-        const QString score = frame.winner == 1 ? scoreline(one, two) : scoreline(two, one);
-        return withName(tr("%1 wins the frame %2").replace(QStringLiteral("%2"), score), nameOf(frame.winner));
-    }
-    if (board.phase == scoring::Phase::gameover) {
-        const int winner = board.resultwinner;
-        const std::int16_t first = board.players[0].frameswon;
-        const std::int16_t second = board.players[1].frameswon;
-        const QString score = winner == 1 ? scoreline(first, second) : scoreline(second, first);
-        return withName(tr("%1 wins %2").replace(QStringLiteral("%2"), score), nameOf(winner));
-    }
-    return {};
 }
 
 void TAudienceScreen::showFrameTime()

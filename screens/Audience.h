@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "Named.h"
 #include "board.h"
 
 class FitLabel;
@@ -54,11 +53,6 @@ private:
 
     // The window's title and what a screen reader calls each figure.
     void nameTheFigures();
-    // The words the board shows of the game, made in the language in use
-    // from its figures: the misses of the player warned, and the frame's or
-    // the game's result once it is over.
-    static Named missWarning(const scoring::Board &board);
-    static Named resultOf(const scoring::Board &board);
     void layOut();
     void showFrameTime();
     void setFullScreen(bool full);

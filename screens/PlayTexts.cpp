@@ -18,11 +18,17 @@ QString scoreline(long long first, long long second)
 
 // The name in place of "%1", after the figures are put in place of the
 // other placeholders: a name that holds "%2" is shown as typed.
-Named withName(QString text, const QStringList &figures, const std::string &name)
+Named withName(QString text, const QStringList &figures, const std::string &name, PlayTexts::Length length)
 {
     for (qsizetype i = 0; i < figures.size(); ++i)
         text.replace(QStringLiteral("%") + QString::number(i + 2), figures[i]);
-    return named(text, name);
+    if (length == PlayTexts::Length::held)
+        return named(text, name);
+    const QString whole = QString::fromStdString(name);
+    const qsizetype at = text.indexOf(QStringLiteral("%1"));
+    if (at < 0)
+        return {text, {}};
+    return {text.left(at) + whole + text.mid(at + 2), {at, whole.size()}};
 }
 
 const scoring::PlayerBoard &playerOf(const scoring::Board &board, int player)
@@ -82,10 +88,10 @@ Named PlayTexts::lead(const scoring::Board &board, int player)
     const std::int16_t margin = scoring::clamp16(std::abs(int(own.score) - int(other.score)));
     //: %1 is the player, %2 the points between the scores
     const QString text = own.score > other.score ? tr("%1 leading by %2") : tr("%1 trailing by %2");
-    return withName(text, {QString::number(margin)}, own.name);
+    return withName(text, {QString::number(margin)}, own.name, Length::held);
 }
 
-Named PlayTexts::missWarning(const scoring::Board &board)
+Named PlayTexts::missWarning(const scoring::Board &board, Length length)
 {
     // As scoring warns: the last player with two misses or more.
     Named warning;
@@ -93,31 +99,32 @@ Named PlayTexts::missWarning(const scoring::Board &board)
         const scoring::PlayerBoard &warned = playerOf(board, player);
         if (warned.missesinarow == 2)
             //: %1 is the player, who loses the frame on a third miss in a row
-            warning = named(tr("%1: 2 misses \u2014 a third loses the frame"), warned.name);
+            warning = withName(tr("%1: 2 misses \u2014 a third loses the frame"), {}, warned.name, length);
         else if (warned.missesinarow > 2)
-            //: %1 is the player; %2 the misses in a row
-            warning = withName(tr("%1: %2 misses"), {QString::number(warned.missesinarow)}, warned.name);
+            //: %1 is the player; %n the misses in a row
+            warning = withName(tr("%1: %n misses", nullptr, warned.missesinarow), {}, warned.name, length);
     }
     return warning;
 }
 
-Named PlayTexts::result(const scoring::Board &board)
+Named PlayTexts::result(const scoring::Board &board, Length length)
 {
     if (board.phase == scoring::Phase::frameover && board.lastframe) {
         const scoring::FrameResult &frame = *board.lastframe;
         const long long one = frame.scores[0];
         const long long two = frame.scores[1];
         if (frame.winner == 0)
-            return named(tr("Frame level at %1: the black is re-spotted").arg(scoreline(one, two)), std::string());
+            return withName(tr("Frame level at %1: the black is re-spotted").arg(scoreline(one, two)), {},
+                            std::string(), length);
         //: %1 is the winner, %2 the scores, the winner's first
         return withName(tr("%1 wins the frame %2"), {frame.winner == 1 ? scoreline(one, two) : scoreline(two, one)},
-                        playerOf(board, frame.winner).name);
+                        playerOf(board, frame.winner).name, length);
     }
     if (board.phase == scoring::Phase::gameover && board.resultwinner != 0) {
         const scoring::PlayerBoard &winner = playerOf(board, board.resultwinner);
         const scoring::PlayerBoard &loser = playerOf(board, 3 - board.resultwinner);
         //: The game won: %1 is the winner, %2 the frames won, the winner's first
-        return withName(tr("%1 wins %2"), {scoreline(winner.frameswon, loser.frameswon)}, winner.name);
+        return withName(tr("%1 wins %2"), {scoreline(winner.frameswon, loser.frameswon)}, winner.name, length);
     }
     return {};
 }

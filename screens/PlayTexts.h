@@ -31,13 +31,19 @@ public:
     // as they stand against the other.
     static Named lead(const scoring::Board &board, int player);
 
+    // How long a text with a name may be: held to the 255 characters of
+    // every text of the scoreboard, or whole, however long the name, as the
+    // audience display shows the board's own lines (its name gives way as it
+    // is painted).
+    enum class Length { held, whole };
+
     // "Ann: 2 misses — a third loses the frame" for the player two misses or
     // more in a row from losing the frame; empty otherwise.
-    static Named missWarning(const scoring::Board &board);
+    static Named missWarning(const scoring::Board &board, Length length = Length::held);
 
     // The frame's result while End of Frame is open, the game's once it is
     // won; empty while a frame is in play.
-    static Named result(const scoring::Board &board);
+    static Named result(const scoring::Board &board, Length length = Length::held);
 
     // What a step did, as the operator names it: "Pink potted".
     static QString step(const scoring::Action &action);

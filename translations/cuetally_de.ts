@@ -764,11 +764,6 @@
         <translation>%1: 2 Misses – ein drittes verliert den Frame</translation>
     </message>
     <message>
-        <source>%1: %2 misses</source>
-        <extracomment>%1 is the player; %2 the misses in a row</extracomment>
-        <translation>%1: %2 Misses</translation>
-    </message>
-    <message>
         <source>Frame level at %1: the black is re-spotted</source>
         <translation>Frame unentschieden bei %1: die Schwarze wird neu aufgesetzt</translation>
     </message>
@@ -839,6 +834,14 @@
         <source>&apos;%1&apos; is out of range (%2 to %3)</source>
         <extracomment>%1 is the number typed, %2 and %3 the least and the most taken</extracomment>
         <translation>„%1“ liegt außerhalb des Bereichs (%2 bis %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n misses</source>
+        <extracomment>%1 is the player; %n the misses in a row</extracomment>
+        <translation>
+            <numerusform>%1: %n Miss</numerusform>
+            <numerusform>%1: %n Misses</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1108,39 +1111,6 @@
 <context>
     <name>TAudienceScreen</name>
     <message>
-        <source>Red</source>
-        <translation>Rot</translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation>Gelb</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Grün</translation>
-    </message>
-    <message>
-        <source>Brown</source>
-        <translation>Braun</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blau</translation>
-    </message>
-    <message>
-        <source>Pink</source>
-        <translation>Pink</translation>
-    </message>
-    <message>
-        <source>Black</source>
-        <translation>Schwarz</translation>
-    </message>
-    <message>
-        <source>Colour</source>
-        <extracomment>The ball on after a red: any colour may follow.</extracomment>
-        <translation>Farbe</translation>
-    </message>
-    <message>
         <source>%1 - Audience</source>
         <translation>%1 - Zuschauer</translation>
     </message>
@@ -1216,29 +1186,6 @@
     <message>
         <source>Snookers required: %1</source>
         <translation>Benötigte Snooker: %1</translation>
-    </message>
-    <message>
-        <source>%1: 2 misses — a third loses the frame</source>
-        <translation>%1: 2 Misses – ein drittes kostet den Frame</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n misses</source>
-        <translation>
-            <numerusform>%1: %n Miss</numerusform>
-            <numerusform>%1: %n Misses</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Frame level at %1: the black is re-spotted</source>
-        <translation>Frame unentschieden bei %1: Schwarz wird neu aufgesetzt</translation>
-    </message>
-    <message>
-        <source>%1 wins the frame %2</source>
-        <translation>%1 gewinnt den Frame %2</translation>
-    </message>
-    <message>
-        <source>%1 wins %2</source>
-        <translation>%1 gewinnt %2</translation>
     </message>
     <message>
         <source>Game over</source>

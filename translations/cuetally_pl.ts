@@ -766,11 +766,6 @@
         <translation>%1: 2 missy — trzeci oznacza przegranie frejma</translation>
     </message>
     <message>
-        <source>%1: %2 misses</source>
-        <extracomment>%1 is the player; %2 the misses in a row</extracomment>
-        <translation>%1: missów z rzędu: %2</translation>
-    </message>
-    <message>
         <source>Frame level at %1: the black is re-spotted</source>
         <translation>Remis we frejmie %1: czarna wraca na punkt</translation>
     </message>
@@ -841,6 +836,15 @@
         <source>&apos;%1&apos; is out of range (%2 to %3)</source>
         <extracomment>%1 is the number typed, %2 and %3 the least and the most taken</extracomment>
         <translation>„%1” jest poza zakresem (%2 do %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n misses</source>
+        <extracomment>%1 is the player; %n the misses in a row</extracomment>
+        <translation>
+            <numerusform>%1: %n miss</numerusform>
+            <numerusform>%1: %n missy</numerusform>
+            <numerusform>%1: %n missów</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1110,39 +1114,6 @@
 <context>
     <name>TAudienceScreen</name>
     <message>
-        <source>Red</source>
-        <translation>Czerwona</translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation>Żółta</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Zielona</translation>
-    </message>
-    <message>
-        <source>Brown</source>
-        <translation>Brązowa</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Niebieska</translation>
-    </message>
-    <message>
-        <source>Pink</source>
-        <translation>Różowa</translation>
-    </message>
-    <message>
-        <source>Black</source>
-        <translation>Czarna</translation>
-    </message>
-    <message>
-        <source>Colour</source>
-        <extracomment>The ball on after a red: any colour may follow.</extracomment>
-        <translation>Kolorowa</translation>
-    </message>
-    <message>
         <source>%1 - Audience</source>
         <translation>%1 - Widzowie</translation>
     </message>
@@ -1218,30 +1189,6 @@
     <message>
         <source>Snookers required: %1</source>
         <translation>Potrzebne snookery: %1</translation>
-    </message>
-    <message>
-        <source>%1: 2 misses — a third loses the frame</source>
-        <translation>%1: 2 missy — trzeci oznacza utratę frejma</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n misses</source>
-        <translation>
-            <numerusform>%1: %n miss</numerusform>
-            <numerusform>%1: %n missy</numerusform>
-            <numerusform>%1: %n missów</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Frame level at %1: the black is re-spotted</source>
-        <translation>Remis we frejmie przy %1: czarna zostaje ponownie ustawiona</translation>
-    </message>
-    <message>
-        <source>%1 wins the frame %2</source>
-        <translation>%1 wygrywa frejma %2</translation>
-    </message>
-    <message>
-        <source>%1 wins %2</source>
-        <translation>%1 wygrywa %2</translation>
     </message>
     <message>
         <source>Game over</source>

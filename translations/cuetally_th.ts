@@ -762,11 +762,6 @@
         <translation>%1: มิส 2 ครั้ง — ครั้งที่สามแพ้เฟรม</translation>
     </message>
     <message>
-        <source>%1: %2 misses</source>
-        <extracomment>%1 is the player; %2 the misses in a row</extracomment>
-        <translation>%1: มิส %2 ครั้ง</translation>
-    </message>
-    <message>
         <source>Frame level at %1: the black is re-spotted</source>
         <translation>เฟรมเสมอที่ %1: วางลูกดำใหม่</translation>
     </message>
@@ -837,6 +832,13 @@
         <source>&apos;%1&apos; is out of range (%2 to %3)</source>
         <extracomment>%1 is the number typed, %2 and %3 the least and the most taken</extracomment>
         <translation>&apos;%1&apos; อยู่นอกช่วง (%2 ถึง %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n misses</source>
+        <extracomment>%1 is the player; %n the misses in a row</extracomment>
+        <translation>
+            <numerusform>%1: มิส %n ครั้ง</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1106,39 +1108,6 @@
 <context>
     <name>TAudienceScreen</name>
     <message>
-        <source>Red</source>
-        <translation>ลูกแดง</translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation>ลูกเหลือง</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>ลูกเขียว</translation>
-    </message>
-    <message>
-        <source>Brown</source>
-        <translation>ลูกน้ำตาล</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>ลูกน้ำเงิน</translation>
-    </message>
-    <message>
-        <source>Pink</source>
-        <translation>ลูกชมพู</translation>
-    </message>
-    <message>
-        <source>Black</source>
-        <translation>ลูกดำ</translation>
-    </message>
-    <message>
-        <source>Colour</source>
-        <extracomment>The ball on after a red: any colour may follow.</extracomment>
-        <translation>ลูกสี</translation>
-    </message>
-    <message>
         <source>%1 - Audience</source>
         <translation>%1 - ผู้ชม</translation>
     </message>
@@ -1214,28 +1183,6 @@
     <message>
         <source>Snookers required: %1</source>
         <translation>ต้องการสนุ้กเกอร์: %1</translation>
-    </message>
-    <message>
-        <source>%1: 2 misses — a third loses the frame</source>
-        <translation>%1: มิส 2 ครั้ง — ครั้งที่สามแพ้เฟรม</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n misses</source>
-        <translation>
-            <numerusform>%1: มิส %n ครั้ง</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Frame level at %1: the black is re-spotted</source>
-        <translation>เฟรมเสมอ %1: วางลูกดำใหม่</translation>
-    </message>
-    <message>
-        <source>%1 wins the frame %2</source>
-        <translation>%1 ชนะเฟรม %2</translation>
-    </message>
-    <message>
-        <source>%1 wins %2</source>
-        <translation>%1 ชนะ %2</translation>
     </message>
     <message>
         <source>Game over</source>

@@ -762,11 +762,6 @@
         <translation>%1：已 2 次复位 — 第三次将输掉本局</translation>
     </message>
     <message>
-        <source>%1: %2 misses</source>
-        <extracomment>%1 is the player; %2 the misses in a row</extracomment>
-        <translation>%1：%2 次复位</translation>
-    </message>
-    <message>
         <source>Frame level at %1: the black is re-spotted</source>
         <translation>本局 %1 打平：重新摆放黑球</translation>
     </message>
@@ -837,6 +832,13 @@
         <source>&apos;%1&apos; is out of range (%2 to %3)</source>
         <extracomment>%1 is the number typed, %2 and %3 the least and the most taken</extracomment>
         <translation>“%1”超出范围（%2 至 %3）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n misses</source>
+        <extracomment>%1 is the player; %n the misses in a row</extracomment>
+        <translation>
+            <numerusform>%1：%n 次复位</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1106,39 +1108,6 @@
 <context>
     <name>TAudienceScreen</name>
     <message>
-        <source>Red</source>
-        <translation>红球</translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation>黄球</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>绿球</translation>
-    </message>
-    <message>
-        <source>Brown</source>
-        <translation>咖啡球</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>蓝球</translation>
-    </message>
-    <message>
-        <source>Pink</source>
-        <translation>粉球</translation>
-    </message>
-    <message>
-        <source>Black</source>
-        <translation>黑球</translation>
-    </message>
-    <message>
-        <source>Colour</source>
-        <extracomment>The ball on after a red: any colour may follow.</extracomment>
-        <translation>彩球</translation>
-    </message>
-    <message>
         <source>%1 - Audience</source>
         <translation>%1 - 观众</translation>
     </message>
@@ -1214,28 +1183,6 @@
     <message>
         <source>Snookers required: %1</source>
         <translation>需要斯诺克：%1</translation>
-    </message>
-    <message>
-        <source>%1: 2 misses — a third loses the frame</source>
-        <translation>%1：2 次复位——第三次判负本局</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n misses</source>
-        <translation>
-            <numerusform>%1：%n 次复位</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Frame level at %1: the black is re-spotted</source>
-        <translation>本局 %1 打平：重置黑球</translation>
-    </message>
-    <message>
-        <source>%1 wins the frame %2</source>
-        <translation>%1 以 %2 赢下本局</translation>
-    </message>
-    <message>
-        <source>%1 wins %2</source>
-        <translation>%1 以 %2 获胜</translation>
     </message>
     <message>
         <source>Game over</source>

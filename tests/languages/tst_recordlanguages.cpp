@@ -307,7 +307,7 @@ void TestRecordLanguages::theAudienceDisplayChangesAtOnce()
     QCOMPARE(shows("audienceresult"), QStringLiteral("Ann gewinnt den Frame 8\u20130"));
 
     QVERIFY(languages::use(QStringLiteral("zh_CN")));
-    QTRY_COMPARE(shows("audienceresult"), QStringLiteral("Ann \u4ee5 8\u20130 \u8d62\u4e0b\u672c\u5c40"));
+    QTRY_COMPARE(shows("audienceresult"), QStringLiteral("Ann \u4ee5 8\u20130 \u8d62\u5f97\u672c\u5c40"));
 
     QVERIFY(languages::use(languages::english()));
     QTRY_COMPARE(shows("audienceresult"), QStringLiteral("Ann wins the frame 8\u20130"));
