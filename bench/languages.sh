@@ -13,23 +13,28 @@
 # machine's drift touches all alike; each figure is the median of the runs.
 # Then the change of language with the windows open (bench_languages).
 #
-#     bench/languages.sh [--quick] [--reference REFERENCE_BUILD] [BUILD_DIR]
+#     bench/languages.sh [--quick] [--reference REFERENCE_BUILD] [--runs N] [BUILD_DIR]
 #
 # BUILD_DIR (build by default) needs cuetally, bench/bench_probe and
-# bench/bench_languages; REFERENCE_BUILD only its cuetally.
+# bench/bench_languages; REFERENCE_BUILD only its cuetally. N: 20 runs by
+# default, 3 with --quick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=15 settle=500 switchRounds=10
+runs=20 settle=500 switchRounds=10
 if [ "${1:-}" = "--quick" ]; then
     runs=3 switchRounds=2
     shift
 fi
 reference=
-if [ "${1:-}" = "--reference" ]; then
-    reference=$2
+while [ $# -gt 1 ]; do
+    case $1 in
+        --reference) reference=$2 ;;
+        --runs) runs=$2 ;;
+        *) break ;;
+    esac
     shift 2
-fi
+done
 build=${1:-build}
 probe=$build/bench/bench_probe
 switchBench=$build/bench/bench_languages
@@ -88,23 +93,29 @@ median() {
     sed -n "s/.*\b$2=\([0-9.]*\).*/\1/p" "$work/$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 row() {
-    # what, reference's start-up, its RSS, this one's start-up, its RSS, goal
-    awk -v what="$1" -v sa="$2" -v ra="$3" -v sb="$4" -v rb="$5" -v goal="$6" 'BEGIN {
-        printf "| Start-up until the setup window is up and idle, %s | %.1f ms | %.1f ms | %.3f | %s | %s | |\n", what, sa, sb, sb / sa, goal == "" ? "" : "<= " goal "x", goal == "" ? "" : (sb / sa <= goal ? "met" : "**over**")
-        printf "| Peak RSS, %s | %.1f MiB | %.1f MiB | %.3f | %s | %s | |\n", what, ra / 1024, rb / 1024, rb / ra, goal == "" ? "" : "<= " goal "x", goal == "" ? "" : (rb / ra <= goal ? "met" : "**over**")
+    # what, then the start-up, its CPU time and the peak RSS of the one beside and of this one, and the goal
+    awk -v what="$1" -v sa="$2" -v ca="$3" -v ra="$4" -v sb="$5" -v cb="$6" -v rb="$7" -v goal="$8" '
+    function line(measure, a, b, unit, scale) {
+        printf "| %s, %s | %.1f %s | %.1f %s | %.3f | %s | %s | |\n", measure, what, a / scale, unit, b / scale, unit, b / a, goal == "" ? "" : "<= " goal "x", goal == "" ? "" : (b / a <= goal ? "met" : "**over**")
+    }
+    BEGIN {
+        line("Start-up until the setup window is up and idle", sa, sb, "ms", 1)
+        line("CPU time of that start-up", ca, cb, "ms", 1)
+        line("Peak RSS", ra, rb, "MiB", 1024)
     }'
 }
+figures() { echo "$(median "$1" startup_ms) $(median "$1" startup_cpu_ms) $(median "$1" rss_kb)"; }
 echo "Median of $runs runs each, taken in turn."
 echo
 echo "| Measure | Beside | Now | Ratio | Goal | | |"
 echo "|---|---:|---:|---:|---|---|---|"
 if [ -n "$reference" ]; then
-    row "English: the reference build beside this one" "$(median reference startup_ms)" "$(median reference rss_kb)" \
-        "$(median en startup_ms)" "$(median en rss_kb)" 1.05
+    # shellcheck disable=SC2046 # three figures each
+    row "English: the reference build beside this one" $(figures reference) $(figures en) 1.05
 fi
 for language in de th zh_CN; do
-    row "--language $language beside English" "$(median en startup_ms)" "$(median en rss_kb)" \
-        "$(median "$language" startup_ms)" "$(median "$language" rss_kb)" ""
+    # shellcheck disable=SC2046
+    row "--language $language beside English" $(figures en) $(figures "$language") ""
 done
 
 QT_QPA_PLATFORM=xcb BENCH_LANGUAGE_ROUNDS=$switchRounds "$switchBench" > "$work/switches" 2>&1 \
