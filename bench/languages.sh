@@ -80,42 +80,49 @@ probeOne() {
 
 # One run of each first, uncounted: font caches and the like warm up.
 for kind in "${kinds[@]}"; do probeOne "$kind" > /dev/null; done
+# In turn: odd runs in the order above, even runs backwards but for the last,
+# which comes last again (reference en de th zh_CN, then th de en reference
+# zh_CN): the two Englishes, and English and German, side by side in every
+# run, each first in half of them, and no program twice in a row.
+backwards=()
+for ((at = ${#kinds[@]} - 2; at >= 0; at--)); do backwards+=("${kinds[$at]}"); done
+backwards+=("${kinds[-1]}")
 for run in $(seq "$runs"); do
     order=("${kinds[@]}")
-    if [ $((run % 2)) -eq 0 ]; then
-        order=()
-        for ((at = ${#kinds[@]} - 1; at >= 0; at--)); do order+=("${kinds[$at]}"); done
-    fi
+    [ $((run % 2)) -eq 1 ] || order=("${backwards[@]}")
     for kind in "${order[@]}"; do probeOne "$kind" >> "$work/$kind"; done
 done
 
 median() {
     sed -n "s/.*\b$2=\([0-9.]*\).*/\1/p" "$work/$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
-row() {
-    # what, then the start-up, its CPU time and the peak RSS of the one beside and of this one, and the goal
-    awk -v what="$1" -v sa="$2" -v ca="$3" -v ra="$4" -v sb="$5" -v cb="$6" -v rb="$7" -v goal="$8" '
-    function line(measure, a, b, unit, scale) {
-        printf "| %s, %s | %.1f %s | %.1f %s | %.3f | %s | %s | |\n", measure, what, a / scale, unit, b / scale, unit, b / a, goal == "" ? "" : "<= " goal "x", goal == "" ? "" : (b / a <= goal ? "met" : "**over**")
-    }
-    BEGIN {
-        line("Start-up until the setup window is up and idle", sa, sb, "ms", 1)
-        line("CPU time of that start-up", ca, cb, "ms", 1)
-        line("Peak RSS", ra, rb, "MiB", 1024)
-    }'
+# The median of the ratios of one figure, run by run: the second program's
+# over the first's.
+pairedRatio() {
+    paste -d ' ' <(sed -n "s/.*\b$3=\([0-9.]*\).*/\1/p" "$work/$1") <(sed -n "s/.*\b$3=\([0-9.]*\).*/\1/p" "$work/$2") \
+        | awk '{ print $2 / $1 }' | sort -g | awk '{ v[NR] = $1 } END { printf "%.3f", v[int((NR + 1) / 2)] }'
 }
-figures() { echo "$(median "$1" startup_ms) $(median "$1" startup_cpu_ms) $(median "$1" rss_kb)"; }
-echo "Median of $runs runs each, taken in turn."
+# The rows of two programs: what, the one beside, this one, the goal (none
+# when empty).
+row() {
+    local what=$1 a=$2 b=$3 goal=$4 figure name unit scale
+    for figure in "startup_ms Start-up until the setup window is up and idle:ms:1" \
+        "startup_cpu_ms CPU time of that start-up:ms:1" "rss_kb Peak RSS:MiB:1024"; do
+        IFS=: read -r name unit scale <<< "${figure#* }"
+        figure=${figure%% *}
+        awk -v measure="$name" -v what="$what" -v a="$(median "$a" "$figure")" -v b="$(median "$b" "$figure")" \
+            -v paired="$(pairedRatio "$a" "$b" "$figure")" -v unit="$unit" -v scale="$scale" -v goal="$goal" 'BEGIN {
+            printf "| %s, %s | %.1f %s | %.1f %s | %.3f | %.3f | %s | %s |\n", measure, what, a / scale, unit, b / scale, unit, b / a, paired, goal == "" ? "" : "<= " goal "x", goal == "" ? "" : (b / a <= goal ? "met" : "**over**")
+        }'
+    done
+}
+echo "Median of $runs runs each, taken in turn; the ratio of the medians, and the median of the runs' own ratios."
 echo
-echo "| Measure | Beside | Now | Ratio | Goal | | |"
-echo "|---|---:|---:|---:|---|---|---|"
-if [ -n "$reference" ]; then
-    # shellcheck disable=SC2046 # three figures each
-    row "English: the reference build beside this one" $(figures reference) $(figures en) 1.05
-fi
+echo "| Measure | Beside | Now | Ratio | Runs' ratio | Goal | |"
+echo "|---|---:|---:|---:|---:|---|---|"
+[ -z "$reference" ] || row "English: the reference build beside this one" reference en 1.05
 for language in de th zh_CN; do
-    # shellcheck disable=SC2046
-    row "--language $language beside English" $(figures en) $(figures "$language") ""
+    row "--language $language beside English" en "$language" ""
 done
 
 QT_QPA_PLATFORM=xcb BENCH_LANGUAGE_ROUNDS=$switchRounds "$switchBench" > "$work/switches" 2>&1 \
