@@ -106,7 +106,7 @@ double switchTo(const QString &code, Relayout &watch)
         const double now = double(clock.nsecsElapsed()) / 1e6;
         if (watch.takeBusy())
             lastPaint = quietSince = now;
-        if ((watch.everyWindowPainted() && now - quietSince > 200) || now > 5000)
+        if ((watch.everyWindowPainted() && now - quietSince > 100) || now > 5000)
             break;
     }
     if (!watch.everyWindowPainted() || languages::inUse() != code)
