@@ -4,8 +4,8 @@
 // again and painted, and nothing is left to paint. Two sets of windows:
 //   - the main screen mid-game (a game of 7 frames taken up from the
 //     record) with the audience display open;
-//   - the same with the record's windows open beside them: Past Games and
-//     the report of the game in play.
+//   - the same with the record's windows open beside them: Past Games, with
+//     a club's 1,000 games on record, and the report of the game in play.
 // The languages are chosen in turn, en, de, th, zh_CN, pl and back to en, over
 // and over. The first round is reported apart: it is the first time each
 // language's translations and fonts are loaded, which happens once a run.
@@ -30,6 +30,7 @@
 #include "BenchSupport.h"
 #include "Clock.h"
 #include "Languages.h"
+#include "LeagueRecord.h"
 #include "LongGame.h"
 #include "Main.h"
 #include "Scoreboard.h"
@@ -160,9 +161,12 @@ private slots:
     {
         wallclock::setNowForTesting([] { return Scoreboard::fixedMoment; });
         std::string error;
-        // A finished game on record for Past Games to list, and a game of
-        // seven frames in play to take up.
-        QVERIFY2(longgame::writeFrames(m_record.path().toStdString(), 5, 1500, true, error), error.c_str());
+        // A club's 1,000 games on record for Past Games to list, an hour
+        // apart, and a game of seven frames in play to take up.
+        QVERIFY2(leaguerecord::write(m_record.path().toStdString(),
+                                     leaguerecord::clubGames(1000, 40, 10, "Club League", 1'700'000'000'000, 3'600'000),
+                                     error),
+                 error.c_str());
         QVERIFY2(longgame::writeFrames(m_record.path().toStdString(), 7, 2000, false, error), error.c_str());
     }
     void init()
