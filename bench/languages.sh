@@ -13,24 +13,32 @@
 # machine's drift touches all alike; each figure is the median of the runs.
 # Then the change of language with the windows open (bench_languages).
 #
-#     bench/languages.sh [--quick] [--reference REFERENCE_BUILD] [--runs N] [BUILD_DIR]
+#     bench/languages.sh [--quick] [--reference REFERENCE_BUILD] [--runs N] [--languages "de th zh_CN"]
+#                        [--realtime] [BUILD_DIR]
 #
 # BUILD_DIR (build by default) needs cuetally, bench/bench_probe and
 # bench/bench_languages; REFERENCE_BUILD only its cuetally. N: 20 runs by
-# default, 3 with --quick.
+# default, 3 with --quick. --languages "": English alone, beside the
+# reference, the most runs of the two in the same time. --realtime: the X
+# server, the probe and the programs it starts are run ahead of every other
+# process (SCHED_FIFO, by chrt; root only), so that the start-up's time is
+# the program's own and not the other builds' on a shared machine; the
+# change of language is run as usual.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=20 settle=500 switchRounds=10
+runs=20 settle=500 switchRounds=10 others=(de th zh_CN) realtime=()
 if [ "${1:-}" = "--quick" ]; then
     runs=3 switchRounds=2
     shift
 fi
 reference=
-while [ $# -gt 1 ]; do
+while [ $# -gt 0 ] && [ "${1#--}" != "$1" ]; do
     case $1 in
         --reference) reference=$2 ;;
         --runs) runs=$2 ;;
+        --languages) read -r -a others <<< "$2" ;;
+        --realtime) realtime=(chrt -f 50) && shift && continue ;;
         *) break ;;
     esac
     shift 2
@@ -52,7 +60,7 @@ finish() {
     rm -rf "$work"
 }
 trap finish EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+"${realtime[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -65,15 +73,16 @@ export LC_ALL=C TZ=UTC
 export XDG_CONFIG_HOME="$work/config"
 
 # Each program by a name: "reference", or the language of this build.
-kinds=(en de th zh_CN)
+kinds=(en "${others[@]}")
 [ -z "$reference" ] || kinds=(reference "${kinds[@]}")
 probeOne() {
     local kind=$1 games
     games=$(mktemp -d -p "$work")
     if [ "$kind" = reference ]; then
-        "$probe" --windows 2 --enter --settle "$settle" -- "$reference/cuetally" --data-dir "$games"
+        "${realtime[@]}" "$probe" --windows 2 --enter --settle "$settle" -- "$reference/cuetally" --data-dir "$games"
     else
-        "$probe" --windows 2 --enter --settle "$settle" -- "$build/cuetally" --data-dir "$games" --language "$kind"
+        "${realtime[@]}" "$probe" --windows 2 --enter --settle "$settle" -- "$build/cuetally" --data-dir "$games" \
+            --language "$kind"
     fi
     rm -rf "$games"
 }
@@ -84,9 +93,10 @@ for kind in "${kinds[@]}"; do probeOne "$kind" > /dev/null; done
 # which comes last again (reference en de th zh_CN, then th de en reference
 # zh_CN): the two Englishes, and English and German, side by side in every
 # run, each first in half of them, and no program twice in a row.
+# Two programs only take turns at being first.
 backwards=()
 for ((at = ${#kinds[@]} - 2; at >= 0; at--)); do backwards+=("${kinds[$at]}"); done
-backwards+=("${kinds[-1]}")
+if [ ${#kinds[@]} -gt 2 ]; then backwards+=("${kinds[-1]}"); else backwards=("${kinds[-1]}" "${backwards[@]}"); fi
 for run in $(seq "$runs"); do
     order=("${kinds[@]}")
     [ $((run % 2)) -eq 1 ] || order=("${backwards[@]}")
@@ -116,12 +126,13 @@ row() {
         }'
     done
 }
-echo "Median of $runs runs each, taken in turn; the ratio of the medians, and the median of the runs' own ratios."
+echo "Median of $runs runs each, taken in turn${realtime:+, ahead of every other process}; the ratio of the medians," \
+    "and the median of the runs' own ratios."
 echo
 echo "| Measure | Beside | Now | Ratio | Runs' ratio | Goal | |"
 echo "|---|---:|---:|---:|---:|---|---|"
 [ -z "$reference" ] || row "English: the reference build beside this one" reference en 1.05
-for language in de th zh_CN; do
+for language in "${others[@]}"; do
     row "--language $language beside English" en "$language" ""
 done
 
