@@ -23,7 +23,7 @@
 # server, the probe and the programs it starts are run ahead of every other
 # process (SCHED_FIFO, by chrt; root only), so that the start-up's time is
 # the program's own and not the other builds' on a shared machine; the
-# change of language is run as usual.
+# change of language is run at the usual priority, its X server still ahead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
