@@ -6,11 +6,14 @@
 //   - optionally Enter pressed (through xdotool) and the wait until that
 //     window is unmapped;
 //   - idle CPU: the CPU time of all its threads over a quiet window of time;
+//   - the CPU time the start-up took: that of its threads still running
+//     when the ping is answered, steadier than the start-up's time on a
+//     busy machine, where the program waits its turn for a processor;
 //   - peak RSS: the operating system's own figure once it has ended.
 //
 //     bench_probe [--windows N] [--enter] [--settle MS] [--idle SECONDS] -- PROGRAM [ARGUMENT...]
 //
-// Prints one line: startup_ms=... rss_kb=... idle_cpu_ms=...
+// Prints one line: startup_ms=... startup_cpu_ms=... rss_kb=... idle_cpu_ms=...
 
 #include <chrono>
 #include <cstdio>
@@ -250,6 +253,7 @@ int main(int argc, char **argv)
         std::free(event);
     }
     const double startup = seconds() - started;
+    const double startupCpu = cpuNanoseconds(pid);
 
     if (options.enter) {
         pressEnter();
@@ -279,6 +283,7 @@ int main(int argc, char **argv)
     kill(pid, SIGTERM);
     wait4(pid, &status, 0, &usage);
 
-    std::printf("startup_ms=%.1f rss_kb=%ld idle_cpu_ms=%.2f\n", startup * 1000, usage.ru_maxrss, idleCpu / 1e6);
+    std::printf("startup_ms=%.1f startup_cpu_ms=%.1f rss_kb=%ld idle_cpu_ms=%.2f\n", startup * 1000, startupCpu / 1e6,
+                usage.ru_maxrss, idleCpu / 1e6);
     return 0;
 }

@@ -30,7 +30,11 @@
 #     Table…, Enter on a player), to what they show painted, with the figures
 #     kept and just after a change to the record; and what such a record
 #     weighs on every table: the start-up and a pot beside an empty record,
-#     in turn.
+#     in turn;
+#   - the languages: the start-up and peak RSS in German, Thai and Chinese
+#     beside English, in turn, and a change of language in View > Language
+#     with the windows open until they have all been painted again
+#     (bench/languages.sh sets English beside a build of before).
 # The goals are printed beside the figures; a figure over its goal is marked
 # but never fails the run. Only a bench that cannot run fails.
 #
@@ -38,9 +42,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=7 idle=10 settle=1000 padPresses=30
+runs=7 idle=10 settle=1000 padPresses=30 languageRounds=10
 if [ "${1:-}" = "--quick" ]; then
-    runs=3 idle=2 settle=500 padPresses=10
+    runs=3 idle=2 settle=500 padPresses=10 languageRounds=1
     shift
 fi
 build=${1:-build}
@@ -57,8 +61,10 @@ makegame=$build/bench/bench_makegame
 leagueBench=$build/bench/bench_league
 makeleague=$build/bench/bench_makeleague
 recordBench=$build/bench/bench_recordwindows
+languagesBench=$build/bench/bench_languages
 for needed in "$program" "$floor" "$probe" "$refresh" "$journalBench" "$makegame" "$feedBench" "$exportBench" \
-    "$reportBench" "$padBench" "$leagueBench" "$makeleague" "$recordBench"; do
+    "$reportBench" "$padBench" "$leagueBench" "$makeleague" "$recordBench" \
+    "$languagesBench"; do
     [ -x "$needed" ] || { echo "bench: $needed is missing; build first (scripts/build.sh $build)" >&2; exit 1; }
 done
 for tool in Xvfb xdotool; do
@@ -263,3 +269,30 @@ awk -v club="$(median startclub startup_ms)" -v empty="$(median startempty start
 QT_QPA_PLATFORM=xcb BENCH_RECORD_ROUNDS=$runs "$recordBench" > "$work/recordwindows" 2>&1 \
     || { cat "$work/recordwindows" >&2; echo "bench: bench_recordwindows failed" >&2; exit 1; }
 grep '^| ' "$work/recordwindows"
+
+# What the languages weigh on the start-up, each beside English and in turn,
+# and a change of language with the windows open. Rows of the same table.
+probeLanguage() {
+    local games
+    games=$(mktemp -d -p "$work")
+    "$probe" --windows 2 --enter --settle "$settle" -- "$program" --data-dir "$games" --language "$1"
+    rm -rf "$games"
+}
+for language in en de th zh_CN; do probeLanguage "$language" > /dev/null; done
+for run in $(seq "$runs"); do
+    if [ $((run % 2)) -eq 1 ]; then
+        for language in en de th zh_CN; do probeLanguage "$language" >> "$work/language_$language"; done
+    else
+        for language in th de en zh_CN; do probeLanguage "$language" >> "$work/language_$language"; done
+    fi
+done
+for language in de th zh_CN; do
+    awk -v language="$language" -v se="$(median language_en startup_ms)" -v re="$(median language_en rss_kb)" \
+        -v sl="$(median "language_$language" startup_ms)" -v rl="$(median "language_$language" rss_kb)" 'BEGIN {
+        printf "| Start-up in %s (--language %s) until the setup window is up and idle | %.1f ms | %.1f ms (English) | %.2f | | | |\n", language, language, sl, se, sl / se
+        printf "| Peak RSS in %s | %.1f MiB | %.1f MiB (English) | %.2f | | | |\n", language, rl / 1024, re / 1024, rl / re
+    }'
+done
+QT_QPA_PLATFORM=xcb BENCH_LANGUAGE_ROUNDS=$languageRounds "$languagesBench" > "$work/languages" 2>&1 \
+    || { cat "$work/languages" >&2; echo "bench: bench_languages failed" >&2; exit 1; }
+grep '^| ' "$work/languages"

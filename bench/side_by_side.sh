@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Two builds measured side by side in one run, on one virtual display: the
 # pot to the painted screen (bench_refresh) and the scoring pad's tap to the
-# paint (bench_pad), the builds taking turns, so that the machine's drift
-# from one minute to the next touches both alike. Each figure is the median
-# of the runs' own figures.
+# paint (bench_pad), and where both builds have it, a change of language
+# with the windows open (bench_languages), the builds taking turns, so that
+# the machine's drift from one minute to the next touches both alike. Each
+# figure is the median of the runs' own figures.
 #
 #     bench/side_by_side.sh REFERENCE_BUILD BUILD [RUNS]     (RUNS: 8 by default)
 set -euo pipefail
@@ -29,11 +30,14 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
 chmod 700 "$work"
+languages=
+[ -x "$reference/bench/bench_languages" ] && [ -x "$build/bench/bench_languages" ] && languages=yes
 
 measure() {
     local dir=$1 out=$2
     "$dir/bench/bench_refresh" 2> /dev/null | grep '^figure:' >> "$out"
     BENCH_PAD_PRESSES=10 "$dir/bench/bench_pad" 2> /dev/null | grep '^figure:' >> "$out"
+    [ -z "$languages" ] || BENCH_LANGUAGE_ROUNDS=4 "$dir/bench/bench_languages" 2> /dev/null | grep '^figure:' >> "$out"
 }
 for run in $(seq "$runs"); do
     if [ $((run % 2)) -eq 1 ]; then
@@ -49,8 +53,10 @@ median() {
     sed -n "s/.*\b$2=\([0-9.]*\).*/\1/p" "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 printf '%-28s %12s %12s %8s\n' figure reference build ratio
-for figure in press_to_paint_ms_median press_to_paint_ms_max audience_press_ms_median refresh_us \
-    audience_refresh_us pad_to_paint_ms pad_click_to_paint_ms; do
+figures=(press_to_paint_ms_median press_to_paint_ms_max audience_press_ms_median refresh_us audience_refresh_us
+    pad_to_paint_ms pad_click_to_paint_ms)
+[ -z "$languages" ] || figures+=(play_switch_ms play_switch_max_ms record_switch_ms record_switch_max_ms)
+for figure in "${figures[@]}"; do
     a=$(median "$work/reference" "$figure") b=$(median "$work/build" "$figure")
     ratio=$(awk -v a="$a" -v b="$b" 'BEGIN { if (a > 0) printf "%.2f", b / a; else print "-" }')
     printf '%-28s %12s %12s %8s\n' "$figure" "$a" "$b" "$ratio"

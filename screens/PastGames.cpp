@@ -137,24 +137,29 @@ void TPastGamesScreen::reload()
     const int chosenAt = chosenRow();
     const GamesOnRecord &onRecord = m_play.onRecord();
     std::vector<journal::Journal::Listed> games;
-    QString note;
-    if (!onRecord.kept()) {
-        note = tr("Games are not being saved: %1").arg(onRecord.notKeptBecause());
-    } else {
-        QString error;
-        games = onRecord.all(error);
-        if (!error.isEmpty())
-            note = tr("The games on record cannot be read: %1").arg(error);
-    }
-    if (note.isEmpty())
-        note = games.size() == 1 ? tr("1 game on record") : tr("%n games on record", nullptr, int(games.size()));
-    m_note->setText(note);
+    m_notKept = !onRecord.kept();
+    m_notReadBecause.clear();
+    if (!m_notKept)
+        games = onRecord.all(m_notReadBecause);
     m_model->setGames(std::move(games), onRecord.gameInPlay());
+    showNote();
     fitColumns();
     // The same game stays chosen, a deleted one giving way to the next; at
     // first, the newest.
     const int again = m_model->rowOf(chosenId);
     choose(again >= 0 ? again : std::min(std::max(chosenAt, 0), m_model->rowCount() - 1));
+}
+
+void TPastGamesScreen::showNote()
+{
+    const GamesOnRecord &onRecord = m_play.onRecord();
+    const int games = m_model->rowCount();
+    if (m_notKept)
+        m_note->setText(tr("Games are not being saved: %1").arg(onRecord.notKeptBecause()));
+    else if (!m_notReadBecause.isEmpty())
+        m_note->setText(tr("The games on record cannot be read: %1").arg(m_notReadBecause));
+    else
+        m_note->setText(games == 1 ? tr("1 game on record") : tr("%n games on record", nullptr, games));
 }
 
 void TPastGamesScreen::fitColumns()
@@ -327,11 +332,14 @@ void TPastGamesScreen::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     // The list and its note are made again in the language chosen, and the
-    // columns fitted to the words.
+    // columns fitted to the words. The games are those listed already: a
+    // club's record takes longer to read than the rest of the change.
     if (event->type() == QEvent::LanguageChange && m_model) {
         m_model->languageChanged();
-        if (isVisible())
-            reload();
+        if (isVisible()) {
+            showNote();
+            fitColumns();
+        }
     }
 }
 

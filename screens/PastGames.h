@@ -38,6 +38,8 @@ protected:
 
 private:
     void reload();
+    // The note under the list, from what the last reading found.
+    void showNote();
     void fitColumns();
     void followTheGameInPlay();
     void showChoice();
@@ -55,6 +57,8 @@ private:
     QTableView *m_list = nullptr;
     NamesDelegate *m_names = nullptr;
     QLabel *m_note = nullptr;
+    bool m_notKept = false;   // the games are not being saved
+    QString m_notReadBecause; // why the games on record could not be read
     QPushButton *m_report = nullptr;
     QPushButton *m_resume = nullptr;
     QPushButton *m_delete = nullptr;

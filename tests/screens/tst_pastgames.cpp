@@ -2,10 +2,12 @@
 // done to each; an unfinished game taken up, the one in play staying on
 // record; a game deleted only once the confirmation naming it is answered
 // yes; the row of the game in play following it; games another program
-// keeps left alone; and no record at all.
+// keeps left alone; and no record at all, in English and in another language.
 
 #include <QAbstractItemView>
+#include <QScopeGuard>
 
+#include "Languages.h"
 #include "PastGamesModel.h"
 #include "Play.h"
 #include "SeededGames.h"
@@ -109,6 +111,17 @@ void TestPastGames::everyGameNewestFirst()
     QCOMPARE(offered(), QStringLiteral("RRD"));
     choose(2);
     QCOMPARE(offered(), QStringLiteral("R-D"));
+    // In another language the same games are listed, the same one chosen.
+    {
+        const auto backToEnglish = qScopeGuard([] { languages::use(languages::english()); });
+        QVERIFY(languages::use(QStringLiteral("de")));
+        QTRY_COMPARE(Scoreboard::text(pastGames, "pastgamesnote"), QStringLiteral("3 Spiele gespeichert"));
+        QCOMPARE(list()->model()->rowCount(), 3);
+        QCOMPARE(list()->currentIndex().row(), 2);
+        QCOMPARE(offered(), QStringLiteral("R-D"));
+    }
+    QTRY_COMPARE(Scoreboard::text(pastGames, "pastgamesnote"), QStringLiteral("3 games on record"));
+    QCOMPARE(listed(), (QStringList{inPlayRow, unfinishedRow, finishedRow}));
     // A double-click on a game opens its report.
     QTest::mouseDClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier,
                        list()->visualRect(list()->model()->index(2, 0)).center());
@@ -242,6 +255,13 @@ void TestPastGames::withNoRecord()
              QStringLiteral("Games are not being saved: the journal is switched off"));
     QVERIFY(listed().isEmpty());
     QCOMPARE(offered(), QStringLiteral("---"));
+
+    // Another language words the same reason.
+    const auto backToEnglish = qScopeGuard([] { languages::use(languages::english()); });
+    QVERIFY(languages::use(QStringLiteral("de")));
+    QTRY_COMPARE(Scoreboard::text(pastGames, "pastgamesnote"),
+                 QStringLiteral("Die Spiele werden nicht gespeichert: the journal is switched off"));
+    QVERIFY(listed().isEmpty());
 }
 
 QTEST_MAIN(TestPastGames)
