@@ -13,8 +13,8 @@
 #include "Game.h"
 #include "IdleSync.h"
 #include "Named.h"
-#include "PlayTexts.h"
 #include "Placement.h"
+#include "PlayTexts.h"
 #include "Times.h"
 #include "board.h"
 #include "colours.h"
@@ -37,14 +37,10 @@ struct BallOnColour
 // The ball on in its own colour; the black with a light rim, and a colour
 // after a red as white, for any colour may follow.
 const BallOnColour ballOnColours[] = {
-    {scoring::ballon::red, colours::red},
-    {scoring::ballon::yellow, colours::yellow},
-    {scoring::ballon::green, QColor(0, 170, 60)},
-    {scoring::ballon::brown, QColor(150, 80, 20)},
-    {scoring::ballon::blue, QColor(40, 90, 255)},
-    {scoring::ballon::pink, QColor(255, 110, 190)},
-    {scoring::ballon::black, colours::black},
-    {scoring::ballon::colour, colours::white},
+    {scoring::ballon::red, colours::red},         {scoring::ballon::yellow, colours::yellow},
+    {scoring::ballon::green, QColor(0, 170, 60)}, {scoring::ballon::brown, QColor(150, 80, 20)},
+    {scoring::ballon::blue, QColor(40, 90, 255)}, {scoring::ballon::pink, QColor(255, 110, 190)},
+    {scoring::ballon::black, colours::black},     {scoring::ballon::colour, colours::white},
 };
 
 // The ball on, drawn as a ball.
