@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "JsonRecord.h"
 #include "Kept.h"
 
 namespace {
@@ -137,6 +138,36 @@ void Game::start(const scoring::GameSetup &setup)
     const history::Event event{history::Event::Kind::action, {scoring::action::StartGame{named}, now()}};
     if (m_history.play(event))
         record(event);
+}
+
+std::vector<outlets::Filing> Game::filings() const
+{
+    std::vector<outlets::Filing> waiting;
+    if (!m_journal)
+        return waiting;
+    std::string unread;
+    for (const journal::Filing &each : m_journal->filings(unread))
+        waiting.push_back({each.game, each.version, each.identity});
+    return waiting;
+}
+
+std::string Game::recordOf(std::int64_t game) const
+{
+    std::vector<history::Event> events;
+    std::string unread;
+    if (!m_journal || !m_journal->readGame(game, events, unread))
+        return {};
+    QString notAGame;
+    return report::toJson(events, notAGame, m_journal->identityOf(game)).toStdString();
+}
+
+void Game::filed(const outlets::Filing &filing)
+{
+    // One the disk refuses now is filed again at the next start: the
+    // broker takes it twice, as it may any message sent at least once.
+    std::string refused;
+    if (m_journal)
+        m_journal->filed(filing.game, filing.version, refused);
 }
 
 QString Game::gamesFile() const

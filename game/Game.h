@@ -45,7 +45,10 @@ public:
                 .board = [this]() -> const scoring::Board & { return board(); },
                 .take = [this](const outlets::Step &step) { return takeStep(step); },
                 .language = [] { return languages::inUse(); },
-                .onLanguageChange = &languages::onChange};
+                .onLanguageChange = &languages::onChange,
+                .filings = [this] { return filings(); },
+                .record = [this](std::int64_t game) { return recordOf(game); },
+                .filed = [this](const outlets::Filing &filing) { filed(filing); }};
     }
     const scoring::MatchState &match() const { return m_history.state().match; }
     const history::History &history() const { return m_history; }
@@ -109,6 +112,12 @@ public:
     // Why steps are not saved: the disk's reason, or what is wrong with the
     // games file.
     QString whyNotSaved() const { return m_whyNotSaved; }
+
+    // The games waiting to be filed on the venue's broker, their records,
+    // and the word that the broker has one (journal::Journal::filings).
+    std::vector<outlets::Filing> filings() const;
+    std::string recordOf(std::int64_t game) const;
+    void filed(const outlets::Filing &filing);
 
 signals:
     void changed();

@@ -90,6 +90,23 @@ CREATE TABLE player_names (
 );
 )sql";
 
+// What layout 4 adds to layout 3: each game's identity across tables, made
+// as it starts (older games are given theirs as the file is brought to this
+// layout), and the games waiting to be filed on the venue's broker, each
+// with the version to file: a newer version of a game takes the place of
+// the one waiting, so that the acknowledgement of the older does not take
+// the newer away. Versions are never used twice, whatever has been filed
+// and taken away since: a version filed once is never mistaken for a newer.
+const char *const identitiesAndFilings = R"sql(
+ALTER TABLE games ADD COLUMN identity TEXT;
+UPDATE games SET identity = lower(hex(randomblob(16))) WHERE identity IS NULL;
+CREATE UNIQUE INDEX games_by_identity ON games(identity);
+CREATE TABLE filings (
+    version INTEGER PRIMARY KEY AUTOINCREMENT,
+    game INTEGER NOT NULL UNIQUE REFERENCES games(id) ON DELETE CASCADE
+);
+)sql";
+
 // Looks at a file that is already there without letting SQLite near it: a
 // journal this program could not read is never opened for writing.
 std::optional<std::string> whyNotAJournal(const fs::path &file)
@@ -155,6 +172,8 @@ std::optional<std::string> whyUnreadable(sqlite3 *db)
                                    "SELECT count(*) FROM game_figures"});
     if (layout >= 3)
         reads.push_back("SELECT count(*) FROM player_names");
+    if (layout >= 4)
+        reads.insert(reads.end(), {"SELECT count(identity) FROM games", "SELECT count(*) FROM filings"});
     for (const char *sql : reads) {
         Statement count(db, sql);
         if (!count.ok() || count.step() != SQLITE_ROW) {
@@ -193,7 +212,7 @@ bool createSchema(sqlite3 *db)
     // while the program runs has been cut short by someone else.
     if (!execute(db, "PRAGMA auto_vacuum = NONE") || !execute(db, "BEGIN IMMEDIATE"))
         return false;
-    const std::string setup = std::string(schema) + competitionsAndPlayers + playerNames
+    const std::string setup = std::string(schema) + competitionsAndPlayers + playerNames + identitiesAndFilings
                             + "PRAGMA application_id = " + std::to_string(applicationId)
                             + "; PRAGMA user_version = " + std::to_string(schemaVersion) + ";";
     if (!execute(db, setup.c_str()) || !execute(db, "COMMIT")) {
@@ -220,7 +239,9 @@ std::optional<std::string> migrated(sqlite3 *db)
     std::string migration;
     if (layout < 2)
         migration += std::string("ALTER TABLE games ADD COLUMN competition TEXT;") + competitionsAndPlayers;
-    migration += std::string(playerNames) + "PRAGMA user_version = " + std::to_string(schemaVersion) + ";";
+    if (layout < 3)
+        migration += playerNames;
+    migration += std::string(identitiesAndFilings) + "PRAGMA user_version = " + std::to_string(schemaVersion) + ";";
     if (!execute(db, "BEGIN IMMEDIATE"))
         return "it cannot be brought to this version's layout: " + lastError(db);
     if (!execute(db, migration.c_str()) || !execute(db, "COMMIT")) {
@@ -346,7 +367,8 @@ Journal::Journal(sqlite3 *db, std::string path, const std::string &vfs)
       m_insertEvent(std::make_unique<Statement>(db, "INSERT INTO events (game, seq, time, kind, a, b, c, p1_frames, "
                                                     "p2_frames, p1_score, p2_score) "
                                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")),
-      m_markFinished(std::make_unique<Statement>(db, "UPDATE games SET finished = ? WHERE id = ?"))
+      m_markFinished(std::make_unique<Statement>(db, "UPDATE games SET finished = ? WHERE id = ?")),
+      m_fileGame(std::make_unique<Statement>(db, "INSERT OR REPLACE INTO filings (game) VALUES (?)"))
 {
 }
 
@@ -357,6 +379,7 @@ Journal::~Journal()
     m_rollback.reset();
     m_insertEvent.reset();
     m_markFinished.reset();
+    m_fileGame.reset();
     m_syncer.reset();
     // A last look before the last sync: the files may have gone since.
     const bool damaged = m_watch->look(m_db).has_value();
@@ -589,7 +612,10 @@ std::optional<std::int64_t> Journal::addGame(const std::vector<history::Event> &
         replay.play(event);
         m_unwritten.push_back({event, replay.state().match, replay.state().phase == scoring::Phase::gameover});
     }
+    // A game read back from a file was not played at this table.
+    m_fileGames = false;
     const bool written = flush(error);
+    m_fileGames = true;
     const std::int64_t added = m_game;
     if (!written)
         m_unwritten.clear();
@@ -621,6 +647,7 @@ bool Journal::takeUp(std::int64_t game, std::vector<history::Event> &events, std
     }
     if (previousClaim >= 0)
         ::close(previousClaim);
+    fileLeftUnfinished();
     std::vector<history::Event> read;
     if (!readGame(game, read, error)) {
         releaseClaim();
@@ -681,6 +708,7 @@ void Journal::beginGame(const std::string &competition)
 {
     std::string ignored;
     flush(ignored);
+    fileLeftUnfinished();
     releaseClaim();
     m_competition = competition;
     m_game = 0;
@@ -733,7 +761,8 @@ bool Journal::flush(std::string &error)
             return false;
         }
         Statement insert(m_db, std::string("INSERT INTO games (") + setupColumns
-                                   + ", finished, competition) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)");
+                                   + ", finished, competition, identity) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, lower(hex(randomblob(16))))");
         bindSetup(insert, first);
         insert.bindTextOrNull(10, m_competition);
         if (!insert.run())
@@ -758,6 +787,10 @@ bool Journal::flush(std::string &error)
     const bool finished = m_unwritten.back().finished;
     if (finished != m_finishedOnDisk && !m_markFinished->bind(1, finished ? 1 : 0).bind(2, game).run())
         return fail();
+    // Won, or taken back from won: the venue is told of the game as it now
+    // stands, with the same step.
+    if (finished != m_finishedOnDisk && m_fileGames && !m_fileGame->bind(1, game).run())
+        return fail();
     if (!m_commit->run())
         return fail();
 
@@ -768,6 +801,44 @@ bool Journal::flush(std::string &error)
     m_unwritten.clear();
     m_syncer->written(m_committed);
     return true;
+}
+
+void Journal::fileLeftUnfinished()
+{
+    // Right after its last step: the venue hears that the game stopped
+    // where it stands, as it would of one won.
+    if (m_game == 0 || m_finishedOnDisk || !m_unwritten.empty())
+        return;
+    std::string ignored;
+    change(m_fileGame->bind(1, m_game), ignored);
+}
+
+std::vector<Filing> Journal::filings(std::string &error) const
+{
+    std::vector<Filing> waiting;
+    Statement query(m_db, "SELECT f.game, f.version, g.identity FROM filings AS f JOIN games AS g ON g.id = f.game "
+                          "ORDER BY f.version");
+    int result;
+    while ((result = query.step()) == SQLITE_ROW)
+        waiting.push_back({query.integer(0), query.integer(1), query.text(2)});
+    if (result != SQLITE_DONE)
+        error = lastError(m_db);
+    return waiting;
+}
+
+bool Journal::filed(std::int64_t game, std::int64_t version, std::string &error)
+{
+    // A newer version waiting stays until it is filed in its turn.
+    Statement remove(m_db, "DELETE FROM filings WHERE game = ? AND version = ?");
+    remove.bind(1, game).bind(2, version);
+    return change(remove, error);
+}
+
+std::string Journal::identityOf(std::int64_t game) const
+{
+    Statement query(m_db, "SELECT identity FROM games WHERE id = ?");
+    query.bind(1, game);
+    return query.step() == SQLITE_ROW ? query.text(0) : std::string();
 }
 
 } // namespace journal

@@ -22,7 +22,7 @@ struct sqlite3;
 namespace journal {
 
 // The layout of the database this program writes.
-inline constexpr int schemaVersion = 3;
+inline constexpr int schemaVersion = 4;
 // Marks the database as this program's ("CUET").
 inline constexpr std::int32_t applicationId = 0x43554554;
 inline constexpr const char *fileName = "games.db";
@@ -71,6 +71,15 @@ struct CompetitionPoints
     int win = 0;
     int draw = 0;
     int loss = 0;
+};
+
+// A game waiting to be filed on the venue's broker: the version to file
+// (each newer one counts up), and the game's identity across tables.
+struct Filing
+{
+    std::int64_t game = 0;
+    std::int64_t version = 0;
+    std::string identity;
 };
 
 class Statement;
@@ -200,6 +209,19 @@ public:
     // Syncs what has been written to the disk now, on the calling thread.
     void syncNow();
 
+    // A game is filed on the venue's broker as it is won, as it is taken
+    // back from won (with the step that does so), and as it is left
+    // unfinished for another game set up or taken up; it waits here until
+    // the broker has it, across restarts. The games waiting, first filed
+    // first.
+    std::vector<Filing> filings(std::string &error) const;
+    // The broker has the version of the game: it waits no longer, unless a
+    // newer version has come since.
+    bool filed(std::int64_t game, std::int64_t version, std::string &error);
+    // The game's identity across tables: 32 hexadecimal digits; empty when
+    // the game is not on record.
+    std::string identityOf(std::int64_t game) const;
+
 private:
     Journal(sqlite3 *db, std::string path, const std::string &vfs);
     bool flush(std::string &error);
@@ -212,6 +234,8 @@ private:
     std::vector<Listed> listed(bool unfinishedOnly, std::string &error);
     void releaseClaim();
     bool claim(std::int64_t game);
+    // Files the game in play when it is left unfinished.
+    void fileLeftUnfinished();
     // Runs a statement that changes what is on record beside the games'
     // steps; false, with the reason, when the disk refuses or the file is
     // damaged.
@@ -242,6 +266,8 @@ private:
     std::unique_ptr<Statement> m_rollback;
     std::unique_ptr<Statement> m_insertEvent;
     std::unique_ptr<Statement> m_markFinished;
+    std::unique_ptr<Statement> m_fileGame;
+    bool m_fileGames = true; // not for a game read back from a file
 };
 
 } // namespace journal

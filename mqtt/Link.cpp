@@ -255,6 +255,7 @@ void Link::stopListening()
 {
     std::lock_guard lock(m_mutex);
     m_listener = nullptr;
+    m_filed = nullptr;
 }
 
 void Link::wake()
@@ -275,6 +276,13 @@ void Link::setState(std::string document)
     m_latest = std::move(document);
     m_brokerBehind = true;
     publishStateIfDue();
+}
+
+void Link::file(std::uint64_t key, std::string topic, std::string record)
+{
+    std::lock_guard lock(m_mutex);
+    m_recordsToSend.push_back({key, std::move(topic), std::move(record)});
+    publishRecordsIfDue();
 }
 
 void Link::leave()
@@ -310,6 +318,23 @@ void Link::publishStateIfDue()
     wake();
 }
 
+void Link::publishRecordsIfDue()
+{
+    // Taken by the library, a record is its to send again on a connection
+    // that dropped before the acknowledgement.
+    if (!m_connected || m_leaving || m_recordsToSend.empty())
+        return;
+    for (const Record &record : m_recordsToSend) {
+        int id = 0;
+        const int result = mosquitto_publish(m_client, &id, record.topic.c_str(), int(record.body.size()),
+                                             record.body.data(), atLeastOnce, !retained);
+        if (result == MOSQ_ERR_SUCCESS || result == MOSQ_ERR_NO_CONN)
+            m_recordsOnTheirWay[id] = record.key;
+    }
+    m_recordsToSend.clear();
+    wake();
+}
+
 void Link::publishOnline(bool isOnline)
 {
     const std::string &word = isOnline ? online : offline;
@@ -337,6 +362,7 @@ void Link::connectedCallback(mosquitto *, void *self, int result)
     link->m_brokerBehind = true;
     link->publishOnline(true);
     link->publishStateIfDue();
+    link->publishRecordsIfDue();
 }
 
 void Link::disconnectedCallback(mosquitto *, void *self, int)
@@ -350,6 +376,12 @@ void Link::acknowledgedCallback(mosquitto *, void *self, int messageId)
 {
     auto *link = static_cast<Link *>(self);
     std::lock_guard lock(link->m_mutex);
+    if (const auto record = link->m_recordsOnTheirWay.find(messageId); record != link->m_recordsOnTheirWay.end()) {
+        if (link->m_filed)
+            link->m_filed(record->second);
+        link->m_recordsOnTheirWay.erase(record);
+        return;
+    }
     if (link->m_stateOnItsWay != messageId)
         return;
     link->m_stateOnItsWay.reset();

@@ -13,6 +13,11 @@
 // "false" on the online topic and a clean disconnection when it can, the
 // broker's last will for the program otherwise.
 //
+// Records of games are filed besides: each sent once handed over, at least
+// once and never retained, and sent again by the library on the next
+// connection until the broker acknowledges it; whoever handed it over then
+// hears so.
+//
 // A broker that refuses the program (its user or password, or a certificate
 // that cannot be verified) is tried again all the same, and said so once on
 // standard error and to whoever listens, until a connection is taken; then
@@ -20,11 +25,14 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "BrokerSettings.h"
 #include "Tls.h"
@@ -56,10 +64,18 @@ public:
     // asked to leave, then leaving.
     void run();
 
+    // Told on the network thread of each record the broker has, by the key
+    // it was handed over with; set before run().
+    using Filed = std::function<void(std::uint64_t key)>;
+    void onFiled(Filed filed) { m_filed = std::move(filed); }
+
     // From any thread.
     void setState(std::string document);
+    // A game's record to file on the topic.
+    void file(std::uint64_t key, std::string topic, std::string record);
     void leave();
-    // The listener is never called again once this returns.
+    // The listener, and whoever hears of records filed, are never called
+    // again once this returns.
     void stopListening();
     // Whether run() has ended within the time given.
     bool waitForEnd(std::chrono::milliseconds within);
@@ -91,6 +107,7 @@ private:
     // With m_mutex held.
     void publishStateIfDue();
     void publishOnline(bool online);
+    void publishRecordsIfDue();
 
     static void connectedCallback(mosquitto *client, void *self, int result);
     static void disconnectedCallback(mosquitto *client, void *self, int reason);
@@ -116,6 +133,15 @@ private:
     std::optional<int> m_stateOnItsWay; // the message's id, until the broker acknowledges it
     std::string m_reported;             // the refusal said last, until a connection is taken
     Listener m_listener;
+    struct Record
+    {
+        std::uint64_t key = 0;
+        std::string topic;
+        std::string body;
+    };
+    std::vector<Record> m_recordsToSend;              // until the library takes them
+    std::map<int, std::uint64_t> m_recordsOnTheirWay; // message ids to keys, until acknowledged
+    Filed m_filed;
 };
 
 } // namespace mqtt

@@ -6,12 +6,20 @@
 // network thread; the game's thread only hands it the latest document, and
 // hears from it of the broker's refusals.
 //
+// Each game is filed too, as its record (the one --export writes) on
+// cuetally/NAME/games/ID, as it ends, as an undo takes back its end, and as
+// it is left unfinished for another: the games file keeps it waiting until
+// the broker acknowledges it, so a record lost to a broker away, or to the
+// program's end, is sent again on the next connection or at the next start.
+//
 // A table started again with an unfinished game on record has no game until
 // the operator takes one up: it publishes that game's last board, marked as
 // waiting to be taken up, so that the venue keeps the table's score in
 // view, until a game is taken up or a new one set up.
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -49,6 +57,10 @@ private:
     // After every change of the game.
     void gameChanged();
     void heard(const QString &refusal);
+    // Hands the link the games waiting to be filed that it has not had yet,
+    // in the version waiting.
+    void fileWaitingGames();
+    void filed(std::uint64_t key);
     // The document to publish now: the game's, or the one waiting to be
     // taken up while the game has none.
     std::string document();
@@ -56,6 +68,10 @@ private:
     const outlets::Source m_game;
     const Refusals m_refusals;
     std::optional<scoring::Board> m_waiting; // none once a game is in play
+    const std::string m_table;
+    std::map<std::int64_t, std::int64_t> m_versionsHanded;        // by game
+    std::map<std::uint64_t, outlets::Filing> m_filingsOnTheirWay; // by key
+    std::uint64_t m_nextKey = 0;
     // Shared with the network thread, which may outlive the publisher.
     std::shared_ptr<Link> m_link;
     std::thread m_network;

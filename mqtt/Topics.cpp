@@ -12,4 +12,9 @@ std::string onlineTopic(std::string_view table)
     return "cuetally/" + std::string(table) + "/online";
 }
 
+std::string gamesTopic(std::string_view table, std::string_view game)
+{
+    return "cuetally/" + std::string(table) + "/games/" + std::string(game);
+}
+
 } // namespace mqtt

@@ -40,5 +40,5 @@ public:
 
 } // namespace outlets
 
-#define CuetallyOutlets_iid "org.cuetally.Outlets/2"
+#define CuetallyOutlets_iid "org.cuetally.Outlets/3"
 Q_DECLARE_INTERFACE(outlets::Outlets, CuetallyOutlets_iid)

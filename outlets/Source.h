@@ -6,9 +6,11 @@
 // it with a typed connection to its own signal, checked when the game is
 // built, so the module needs no signal by name.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include <QMetaObject>
 #include <QString>
@@ -38,6 +40,16 @@ struct Taken
     std::string deskBusyWith;
 };
 
+// A game to file on the venue's broker, as the games file keeps it until
+// the broker has it: which game, which version of it (a newer one counts
+// up), and its identity across tables.
+struct Filing
+{
+    std::int64_t game = 0;
+    std::int64_t version = 0;
+    std::string identity;
+};
+
 struct Source
 {
     // Calls `react` in `context`'s thread after every change of the game,
@@ -55,6 +67,14 @@ struct Source
     // changes. English where the game gives none.
     std::function<QString()> language;
     Subscribe onLanguageChange;
+
+    // The games waiting to be filed, first filed first; none when nothing
+    // is kept on disk.
+    std::function<std::vector<Filing>()> filings;
+    // The game's record as --export writes it; empty when it cannot be read.
+    std::function<std::string(std::int64_t game)> record;
+    // The broker has the version of the game: it waits no longer.
+    std::function<void(const Filing &)> filed;
 };
 
 // The code of the language the game gives.

@@ -140,12 +140,14 @@ int exportGame(const std::string &folder, std::int64_t game, const ExportFiles &
                       + shownPath(fileName(folder)));
     std::string error;
     std::vector<history::Event> events;
+    std::string gameId;
     {
         const std::unique_ptr<journal::Journal> journal = journal::Journal::open(folder, error);
         if (!journal)
             return failed(error);
         if (!journal->readGame(game, events, error))
             return failed(which + " cannot be read: " + error);
+        gameId = journal->identityOf(game);
     }
     history::History played;
     for (const history::Event &event : events)
@@ -153,7 +155,7 @@ int exportGame(const std::string &folder, std::int64_t game, const ExportFiles &
     const record::Game record = record::read(played.done());
 
     QString why;
-    if (!files.json.empty() && !writeJson(events, fileName(files.json), why))
+    if (!files.json.empty() && !writeJson(events, fileName(files.json), why, gameId))
         return failed(why);
     if (!files.csvFolder.empty() && !writeCsv(record, fileName(files.csvFolder), why))
         return failed(why);

@@ -378,6 +378,13 @@ std::optional<QString> fieldNamedTwice(const QByteArray &json)
     return std::nullopt;
 }
 
+bool isGameIdentity(const QString &identity)
+{
+    return identity.size() == 32 && std::all_of(identity.begin(), identity.end(), [](QChar c) {
+               return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+           });
+}
+
 std::vector<history::Event> readDocument(const QByteArray &bytes)
 {
     QJsonParseError parsing;
@@ -398,7 +405,14 @@ std::vector<history::Event> readDocument(const QByteArray &bytes)
                    .arg(oldestJsonVersion)
                    .arg(jsonVersion));
     const int layout = int(version);
-    fieldsOf(root, QStringLiteral("the record"), {"format", "version", "setup", "result", "frames", "events"});
+    // The game's identity across tables is there when it was on record.
+    Names fields{"format", "version", "setup", "result", "frames", "events"};
+    if (root.contains(QStringLiteral("gameId"))) {
+        fields << QStringLiteral("gameId");
+        if (!isGameIdentity(root["gameId"].toString()))
+            refuse(QStringLiteral("its game identity is not 32 hexadecimal digits"));
+    }
+    fieldsOf(root, QStringLiteral("the record"), fields);
     const scoring::GameSetup setup = readSetup(root["setup"], layout);
 
     const QJsonArray listed = root["events"].toArray();
@@ -429,7 +443,7 @@ std::vector<history::Event> readDocument(const QByteArray &bytes)
 
 } // namespace
 
-QByteArray toJson(const std::vector<history::Event> &events, QString &error)
+QByteArray toJson(const std::vector<history::Event> &events, QString &error, const std::string &gameId)
 {
     history::History played;
     if (events.empty() || !setupOf(events.front()) || firstNotTaking(events, played) != 0) {
@@ -441,6 +455,8 @@ QByteArray toJson(const std::vector<history::Event> &events, QString &error)
     QByteArray json = "{\n";
     json += "  \"format\": " + compact(formatName) + ",\n";
     json += "  \"version\": " + compact(jsonVersion) + ",\n";
+    if (!gameId.empty())
+        json += "  \"gameId\": " + compact(text(gameId)) + ",\n";
     json += "  \"setup\": " + compact(setupObject(*setupOf(events.front()))) + ",\n";
     json += "  \"result\": " + compact(outcome.result) + ",\n";
     const auto list = [&json](const char *name, const auto &items, const auto &each) {
@@ -459,9 +475,10 @@ QByteArray toJson(const std::vector<history::Event> &events, QString &error)
     return json;
 }
 
-bool writeJson(const std::vector<history::Event> &events, const QString &file, QString &error)
+bool writeJson(const std::vector<history::Event> &events, const QString &file, QString &error,
+               const std::string &gameId)
 {
-    const QByteArray json = toJson(events, error);
+    const QByteArray json = toJson(events, error, gameId);
     if (json.isEmpty())
         return false;
     return writeWholeFile(file, json, error);

@@ -500,11 +500,17 @@ void TestLeagues::aGameTakenUpCountsAsItEndedWhateverWasKept()
 void TestLeagues::aJournalOfAnEarlierLayoutIsBroughtToThisOne_data()
 {
     QTest::addColumn<QByteArray>("undone"); // what this layout adds, taken away
+    const QByteArray third =
+        "DROP TABLE filings; DROP INDEX games_by_identity; ALTER TABLE games DROP COLUMN identity; ";
     QTest::newRow("the first: no competitions, merges, figures or names beside the games")
-        << QByteArray("DROP TABLE game_figures; DROP TABLE competitions; DROP TABLE player_merges; "
-                      "DROP TABLE player_names; ALTER TABLE games DROP COLUMN competition; PRAGMA user_version = 1;");
+        << third
+               + QByteArray("DROP TABLE game_figures; DROP TABLE competitions; DROP TABLE player_merges; "
+                            "DROP TABLE player_names; ALTER TABLE games DROP COLUMN competition; "
+                            "PRAGMA user_version = 1;");
     QTest::newRow("the second: no names given at a merge")
-        << QByteArray("DROP TABLE player_names; PRAGMA user_version = 2;");
+        << third + QByteArray("DROP TABLE player_names; PRAGMA user_version = 2;");
+    QTest::newRow("the third: no identities across tables, no games waiting to be filed")
+        << third + QByteArray("PRAGMA user_version = 3;");
 }
 
 void TestLeagues::aJournalOfAnEarlierLayoutIsBroughtToThisOne()
@@ -529,6 +535,10 @@ void TestLeagues::aJournalOfAnEarlierLayoutIsBroughtToThisOne()
     QFile header(file());
     QVERIFY(header.open(QIODevice::ReadOnly));
     QCOMPARE(int(header.read(64).at(63)), journal::schemaVersion);
+    // The game on record before has an identity across tables of its own.
+    QCOMPARE(count(file(), "SELECT count(*) FROM games WHERE identity GLOB '[0-9a-f]*' AND length(identity) = 32 "
+                           "AND NOT identity GLOB '*[^0-9a-f]*'"),
+             1);
     Leagues &leagues = m_game->leagues();
     QVERIFY(leagues.setCompetition(1, QStringLiteral("Winter"), error));
     QCOMPARE(leagues.table(QStringLiteral("Winter"), {}, {}, error)->standings.size(), std::size_t(2));

@@ -111,6 +111,7 @@ private slots:
     void everyGameIsListedAndCanBeDeleted();
     void aWholeGameIsPutOnRecord();
     void aHandicapIsKeptWithTheStart();
+    void aGameIsFiledAsItEndsAndAsItIsLeft();
     void startRowsOfEveryVersionAreRead_data();
     void startRowsOfEveryVersionAreRead();
     void damagedFilesAreLeftAsTheyAre_data();
@@ -311,6 +312,64 @@ void TestJournal::aWholeGameIsPutOnRecord()
     QVERIFY(!journal->addGame(impossible, error));
     QCOMPARE(journal->allGames(error).size(), std::size_t(1));
     QVERIFY(!journal->addGame({actionEvent(PotRed{}, at)}, error));
+}
+
+void TestJournal::aGameIsFiledAsItEndsAndAsItIsLeft()
+{
+    auto journal = opened(folder());
+    QVERIFY(journal);
+    std::string error;
+    // The games waiting, and the version of the one waiting first.
+    const auto waiting = [&journal, &error] {
+        std::vector<std::int64_t> games;
+        for (const journal::Filing &filing : journal->filings(error))
+            games.push_back(filing.game);
+        return games;
+    };
+    const auto version = [&journal, &error] { return journal->filings(error).at(0).version; };
+    using Games = std::vector<std::int64_t>;
+
+    Kept won;
+    journal->beginGame();
+    QVERIFY(won.play(*journal, actionEvent(StartGame{annAndBea(1)}, at)));
+    QVERIFY(won.play(*journal, actionEvent(AwardFrame{1}, at + 1)));
+    QCOMPARE(waiting(), Games{});
+    QVERIFY(won.play(*journal, actionEvent(CloseFrame{}, at + 2)));
+    QCOMPARE(won.game.state().phase, Phase::gameover);
+    const std::int64_t first = journal->currentGame();
+    QCOMPARE(waiting(), Games{first});
+    const std::int64_t wonVersion = version();
+    const std::string identity = journal->identityOf(first);
+    QCOMPARE(identity.size(), std::size_t(32));
+    QCOMPARE(identity.find_first_not_of("0123456789abcdef"), std::string::npos);
+
+    // Taken back from won: a newer version waits in the older one's place,
+    // and the broker's word on the older one leaves it waiting.
+    QVERIFY(won.play(*journal, undoEvent(at + 3)));
+    QCOMPARE(waiting(), Games{first});
+    const std::int64_t takenBack = version();
+    QVERIFY(takenBack > wonVersion);
+    QVERIFY(journal->filed(first, wonVersion, error));
+    QCOMPARE(waiting(), Games{first});
+    QVERIFY(journal->filed(first, takenBack, error));
+    QCOMPARE(waiting(), Games{});
+
+    // Left unfinished for another game: filed as it stands, in a version
+    // never filed before, and still waiting at the next start under the
+    // same identity.
+    journal->beginGame();
+    Kept next;
+    QVERIFY(next.play(*journal, actionEvent(StartGame{annAndBea()}, at + 4)));
+    QCOMPARE(waiting(), Games{first});
+    QVERIFY(version() > takenBack);
+    const std::int64_t second = journal->currentGame();
+    journal.reset();
+    journal = opened(folder());
+    QVERIFY(journal);
+    QCOMPARE(waiting(), Games{first});
+    QCOMPARE(journal->identityOf(first), identity);
+    QVERIFY(journal->identityOf(second) != identity);
+    QVERIFY(error.empty());
 }
 
 void TestJournal::aHandicapIsKeptWithTheStart()

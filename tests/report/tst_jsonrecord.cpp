@@ -120,18 +120,24 @@ private slots:
 void TestJsonRecord::readBackIsTheSameGame_data()
 {
     QTest::addColumn<std::vector<Event>>("events");
-    QTest::newRow("one of each kind") << shortGame();
-    QTest::newRow("a handicap, Bea breaking off") << handicapGame();
+    QTest::addColumn<std::string>("gameId");
+    QTest::newRow("one of each kind") << shortGame() << std::string();
+    QTest::newRow("a handicap, Bea breaking off") << handicapGame() << std::string();
+    QTest::newRow("with its identity across tables") << shortGame() << std::string("0123456789abcdef0123456789abcdef");
     for (std::uint64_t seed : {1, 2, 3})
-        QTest::addRow("random game %llu", static_cast<unsigned long long>(seed)) << randomGame(seed, 800);
+        QTest::addRow("random game %llu", static_cast<unsigned long long>(seed))
+            << randomGame(seed, 800) << std::string();
 }
 
 void TestJsonRecord::readBackIsTheSameGame()
 {
     QFETCH(std::vector<Event>, events);
+    QFETCH(std::string, gameId);
     QString error;
-    const QByteArray document = report::toJson(events, error);
+    const QByteArray document = report::toJson(events, error, gameId);
     QVERIFY2(!document.isEmpty(), qPrintable(error));
+    QCOMPARE(QJsonDocument::fromJson(document).object().value(QStringLiteral("gameId")).toString(),
+             QString::fromStdString(gameId));
     const std::optional<std::vector<Event>> read = report::fromJson(document, error);
     QVERIFY2(read, qPrintable(error));
     QVERIFY(*read == events);
@@ -185,6 +191,9 @@ void TestJsonRecord::refused_data()
                                  << "it is of another version of the record (1.5;";
     QTest::newRow("version as text") << replaced(R"("version": 3)", R"("version": "3")")
                                      << "another version of the record (not a number;";
+    QTest::newRow("an identity not of 32 hexadecimal digits")
+        << replaced(R"("version": 3,)", R"("version": 3, "gameId": "Table 3/+",)")
+        << "its game identity is not 32 hexadecimal digits";
     QTest::newRow("a field more") << replaced(R"("version": 3,)", R"("version": 3, "comment": "",)")
                                   << "the record holds a field this program does not write (\"comment\")";
     QTest::newRow("no setup") << changed([](QJsonObject &root) { root.remove("setup"); })
