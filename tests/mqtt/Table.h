@@ -1,7 +1,8 @@
 #pragma once
 // The built program as one table of a venue: on Qt's offscreen platform,
-// its games and settings in a temporary folder of its own, publishing to a
-// broker as the arguments say, and killed when it goes.
+// its games and settings in a temporary folder of its own (its games in the
+// test's folder when one is given), publishing to a broker as the arguments
+// say, and killed when it goes.
 
 #include <QProcess>
 #include <QString>
@@ -11,7 +12,7 @@
 class Table
 {
 public:
-    explicit Table(const QStringList &arguments);
+    explicit Table(const QStringList &arguments, const QString &gamesFolder = {});
     ~Table();
     Table(const Table &) = delete;
     Table &operator=(const Table &) = delete;

@@ -3,13 +3,18 @@
 // holds its table under venues/VENUE/: the state retained for a subscriber
 // that comes later, and "false" on the online topic once the program is
 // killed, as the venue's broker says it for the program and passes it on.
+// And the games a table files reach the league's collector under the same
+// prefix, a game the table finished before it was killed among them.
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "Broker.h"
+#include "Collector.h"
 #include "Table.h"
+#include "WonGame.h"
 
 namespace {
 
@@ -40,6 +45,7 @@ class TestBridge : public QObject
 
 private slots:
     void aTableReachesTheLeagueThroughItsVenue();
+    void aGameFiledReachesTheLeagueThroughItsVenue();
 };
 
 void TestBridge::aTableReachesTheLeagueThroughItsVenue()
@@ -64,6 +70,29 @@ void TestBridge::aTableReachesTheLeagueThroughItsVenue()
 
     program.kill();
     QCOMPARE(once(league, leagueOnline, "false"), QByteArray("false"));
+}
+
+void TestBridge::aGameFiledReachesTheLeagueThroughItsVenue()
+{
+    Broker league;
+    QVERIFY(league.start());
+    Collector collector(league, QStringLiteral("venues/Hall/cuetally/+/games/#"));
+    QVERIFY(collector.subscribe());
+    Broker venue;
+    venue.configure(QString(), bridge.arg(league.port()));
+    QVERIFY(venue.start());
+    QTemporaryDir games;
+    const std::string gameId = aGameWonAndNotFiled(games.path());
+    QCOMPARE(gameId.size(), std::size_t(32));
+
+    Table program({"--mqtt", venue.address(), "--table", "Table 5"}, games.path());
+    const QList<Collector::Message> filed = collector.read(1, reachedWithin / 1000);
+    QCOMPARE(filed.size(), 1);
+    QCOMPARE(filed.front().topic,
+             QStringLiteral("venues/Hall/cuetally/Table 5/games/") + QString::fromStdString(gameId));
+    const QJsonObject record = QJsonDocument::fromJson(filed.front().body).object();
+    QCOMPARE(record.value(QStringLiteral("gameId")).toString(), QString::fromStdString(gameId));
+    QVERIFY(record.value(QStringLiteral("result")).toObject().value(QStringLiteral("finished")).toBool());
 }
 
 QTEST_MAIN(TestBridge)

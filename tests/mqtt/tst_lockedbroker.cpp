@@ -1,7 +1,8 @@
 // A venue's broker locked as the README has it: the tables log in, each
 // with a user that may write its own table's topics alone, over TCP or TLS;
 // anyone may read, and nobody else write. The built program with the right
-// user publishes; with another table's user, a reader's, a wrong password or
+// user publishes, the game it files among what it publishes; with another
+// table's user, a reader's, a wrong password or
 // none, nothing it sends arrives, and a refusal is said once while it goes
 // on scoring, over TCP and in TLS alike, on standard error and in the menu
 // bar's note until the broker takes it. In TLS it trusts the venue's own CA
@@ -12,15 +13,18 @@
 #include <QLabel>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "Broker.h"
 #include "Certificates.h"
+#include "Collector.h"
 #include "Game.h"
 #include "Main.h"
 #include "Publisher.h"
 #include "Scoreboard.h"
 #include "Table.h"
+#include "WonGame.h"
 
 namespace {
 
@@ -181,10 +185,21 @@ void TestLockedBroker::onlyATablesOwnUserWritesItsTopics()
     QFETCH(QByteArray, inTheLog);
     QFETCH(QString, said);
 
-    Table program(QStringList{"--mqtt", address(tables), "--table", table} + login(user, password));
+    // A game the table won and has still to file: it files it under its
+    // own topics too.
+    QTemporaryDir games;
+    const std::string gameId = aGameWonAndNotFiled(games.path());
+    QCOMPARE(gameId.size(), std::size_t(32));
+    Collector collector(m_broker, QStringLiteral("cuetally/+/games/#"));
+    QVERIFY(collector.subscribe());
+
+    Table program(QStringList{"--mqtt", address(tables), "--table", table} + login(user, password), games.path());
     if (inTheLog.isEmpty()) {
         QVERIFY(online(table, reachedWithin));
         QVERIFY2(!program.said().contains(aboutTheBroker), qPrintable(program.said()));
+        const QList<Collector::Message> filed = collector.read(1, reachedWithin / 1000);
+        QCOMPARE(filed.size(), 1);
+        QCOMPARE(filed.front().topic, "cuetally/" + table + "/games/" + QString::fromStdString(gameId));
         return;
     }
     // Refused twice, at the start and after its first pause: said once.
