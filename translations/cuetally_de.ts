@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Play Again, after a foul</source>
-        <translation>Nochmal spielen, nach einem Foul</translation>
+        <translation>Erneut spielen lassen, nach einem Foul</translation>
     </message>
     <message>
         <source>takes back the last step</source>
@@ -612,7 +612,7 @@
     <message>
         <source>Play Again</source>
         <extracomment>How often each player was asked to play again after a foul.</extracomment>
-        <translation>Nochmal spielen</translation>
+        <translation>Erneut spielen lassen</translation>
     </message>
     <message>
         <source>Frames</source>
@@ -671,7 +671,7 @@
     <message>
         <source>Play Again: %1</source>
         <extracomment>The players asked to play again after a foul in the frame, each with how often.</extracomment>
-        <translation>Nochmal spielen: %1</translation>
+        <translation>Erneut spielen lassen: %1</translation>
     </message>
     <message>
         <source>Frame %1: %2</source>
@@ -815,7 +815,7 @@
     </message>
     <message>
         <source>Play Again</source>
-        <translation>Nochmal spielen</translation>
+        <translation>Erneut spielen lassen</translation>
     </message>
     <message>
         <source>Frame awarded to player %1</source>
@@ -2337,7 +2337,7 @@ Stellen Sie sicher, dass der Dateiname richtig ist.</translation>
     <message>
         <source>Play Again %1</source>
         <extracomment>How often each player was asked to play again after a foul.</extracomment>
-        <translation>Nochmal spielen %1</translation>
+        <translation>Erneut spielen lassen %1</translation>
     </message>
     <message>
         <source>Winner</source>
@@ -2358,7 +2358,7 @@ Stellen Sie sicher, dass der Dateiname richtig ist.</translation>
     <message>
         <source>Play Again</source>
         <extracomment>A column: how often each player was asked to play again after a foul.</extracomment>
-        <translation>Nochmal spielen</translation>
+        <translation>Erneut spielen lassen</translation>
     </message>
     <message>
         <source>Started</source>

@@ -1720,7 +1720,7 @@ Sprawdź podaną nazwę pliku.</translation>
     </message>
     <message>
         <source>&amp;Play Again</source>
-        <translation>&amp;Graj ponownie</translation>
+        <translation>&amp;Zagraj ponownie</translation>
     </message>
     <message>
         <source>&amp;View</source>

@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Play Again, after a foul</source>
-        <translation>ให้เล่นอีกครั้ง หลังฟาวล์</translation>
+        <translation>ให้แทงใหม่ หลังฟาวล์</translation>
     </message>
     <message>
         <source>takes back the last step</source>
@@ -813,7 +813,7 @@
     </message>
     <message>
         <source>Play Again</source>
-        <translation>ให้เล่นอีกครั้ง</translation>
+        <translation>ให้แทงใหม่</translation>
     </message>
     <message>
         <source>Frame awarded to player %1</source>
@@ -1712,7 +1712,7 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <source>&amp;Play Again</source>
-        <translation>ให้เล่นอีกครั้ง(&amp;P)</translation>
+        <translation>ให้แทงใหม่(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;View</source>

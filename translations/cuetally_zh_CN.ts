@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Play Again, after a foul</source>
-        <translation>犯规后要求对方再打</translation>
+        <translation>犯规后令其再打</translation>
     </message>
     <message>
         <source>takes back the last step</source>
@@ -813,7 +813,7 @@
     </message>
     <message>
         <source>Play Again</source>
-        <translation>要求再打</translation>
+        <translation>令其再打</translation>
     </message>
     <message>
         <source>Frame awarded to player %1</source>
