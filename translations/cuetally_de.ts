@@ -65,6 +65,51 @@
     </message>
 </context>
 <context>
+    <name>GamesOnRecord</name>
+    <message>
+        <source>the game is in play</source>
+        <translation>das Spiel läuft gerade</translation>
+    </message>
+    <message>
+        <source>the game is not on record</source>
+        <translation>das Spiel ist nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>a step of the game does not take where it stands</source>
+        <translation>ein Schritt des Spiels passt nicht zum Spielstand</translation>
+    </message>
+    <message>
+        <source>the game does not start with its setup</source>
+        <translation>das Spiel beginnt nicht mit seiner Einrichtung</translation>
+    </message>
+    <message>
+        <source>the steps of the game in play are not all on disk yet</source>
+        <translation>die Schritte des laufenden Spiels sind noch nicht alle gespeichert</translation>
+    </message>
+    <message>
+        <source>the game is already in play here</source>
+        <translation>das Spiel läuft hier bereits</translation>
+    </message>
+    <message>
+        <source>the game is being kept by another program</source>
+        <translation>das Spiel wird von einem anderen Programm geführt</translation>
+    </message>
+    <message>
+        <source>a game begins with its start</source>
+        <translation>ein Spiel beginnt mit seinem Start</translation>
+    </message>
+    <message>
+        <source>it is on record already, as game %1</source>
+        <extracomment>%1 is the number of the game on record</extracomment>
+        <translation>es ist bereits als Spiel %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>the game holds a step this program does not know (%1)</source>
+        <extracomment>%1 is the step&apos;s kind as the file names it</extracomment>
+        <translation>das Spiel enthält einen Schritt, den dieses Programm nicht kennt (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Enter</source>

@@ -65,6 +65,51 @@
     </message>
 </context>
 <context>
+    <name>GamesOnRecord</name>
+    <message>
+        <source>the game is in play</source>
+        <translation>mecz jest w toku</translation>
+    </message>
+    <message>
+        <source>the game is not on record</source>
+        <translation>meczu nie ma w zapisach</translation>
+    </message>
+    <message>
+        <source>a step of the game does not take where it stands</source>
+        <translation>krok meczu nie pasuje do stanu gry</translation>
+    </message>
+    <message>
+        <source>the game does not start with its setup</source>
+        <translation>mecz nie zaczyna się od ustawień</translation>
+    </message>
+    <message>
+        <source>the steps of the game in play are not all on disk yet</source>
+        <translation>nie wszystkie kroki trwającego meczu są już zapisane na dysku</translation>
+    </message>
+    <message>
+        <source>the game is already in play here</source>
+        <translation>ten mecz jest już tutaj w toku</translation>
+    </message>
+    <message>
+        <source>the game is being kept by another program</source>
+        <translation>mecz jest prowadzony przez inny program</translation>
+    </message>
+    <message>
+        <source>a game begins with its start</source>
+        <translation>mecz zaczyna się od rozpoczęcia</translation>
+    </message>
+    <message>
+        <source>it is on record already, as game %1</source>
+        <extracomment>%1 is the number of the game on record</extracomment>
+        <translation>jest już w zapisach jako mecz %1</translation>
+    </message>
+    <message>
+        <source>the game holds a step this program does not know (%1)</source>
+        <extracomment>%1 is the step&apos;s kind as the file names it</extracomment>
+        <translation>mecz zawiera krok, którego ten program nie zna (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Enter</source>

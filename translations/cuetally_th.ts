@@ -65,6 +65,51 @@
     </message>
 </context>
 <context>
+    <name>GamesOnRecord</name>
+    <message>
+        <source>the game is in play</source>
+        <translation>เกมนี้กำลังเล่นอยู่</translation>
+    </message>
+    <message>
+        <source>the game is not on record</source>
+        <translation>ไม่มีเกมนี้ในบันทึก</translation>
+    </message>
+    <message>
+        <source>a step of the game does not take where it stands</source>
+        <translation>มีขั้นตอนของเกมที่ไม่สอดคล้องกับสถานะของเกม</translation>
+    </message>
+    <message>
+        <source>the game does not start with its setup</source>
+        <translation>เกมไม่ได้เริ่มต้นด้วยการตั้งค่า</translation>
+    </message>
+    <message>
+        <source>the steps of the game in play are not all on disk yet</source>
+        <translation>ขั้นตอนของเกมที่กำลังเล่นยังบันทึกลงดิสก์ไม่ครบ</translation>
+    </message>
+    <message>
+        <source>the game is already in play here</source>
+        <translation>เกมนี้กำลังเล่นอยู่ที่นี่แล้ว</translation>
+    </message>
+    <message>
+        <source>the game is being kept by another program</source>
+        <translation>เกมนี้ถูกบันทึกโดยโปรแกรมอื่นอยู่</translation>
+    </message>
+    <message>
+        <source>a game begins with its start</source>
+        <translation>เกมต้องเริ่มด้วยการเริ่มเกม</translation>
+    </message>
+    <message>
+        <source>it is on record already, as game %1</source>
+        <extracomment>%1 is the number of the game on record</extracomment>
+        <translation>มีอยู่ในบันทึกแล้ว เป็นเกมที่ %1</translation>
+    </message>
+    <message>
+        <source>the game holds a step this program does not know (%1)</source>
+        <extracomment>%1 is the step&apos;s kind as the file names it</extracomment>
+        <translation>เกมมีขั้นตอนที่โปรแกรมนี้ไม่รู้จัก (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Enter</source>

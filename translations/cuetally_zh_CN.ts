@@ -65,6 +65,51 @@
     </message>
 </context>
 <context>
+    <name>GamesOnRecord</name>
+    <message>
+        <source>the game is in play</source>
+        <translation>该比赛正在进行</translation>
+    </message>
+    <message>
+        <source>the game is not on record</source>
+        <translation>记录中没有该比赛</translation>
+    </message>
+    <message>
+        <source>a step of the game does not take where it stands</source>
+        <translation>比赛中有一步与当时的局面不符</translation>
+    </message>
+    <message>
+        <source>the game does not start with its setup</source>
+        <translation>比赛并非以设置开始</translation>
+    </message>
+    <message>
+        <source>the steps of the game in play are not all on disk yet</source>
+        <translation>进行中比赛的步骤尚未全部写入磁盘</translation>
+    </message>
+    <message>
+        <source>the game is already in play here</source>
+        <translation>该比赛已在此进行</translation>
+    </message>
+    <message>
+        <source>the game is being kept by another program</source>
+        <translation>该比赛正由另一个程序记录</translation>
+    </message>
+    <message>
+        <source>a game begins with its start</source>
+        <translation>比赛须以开局开始</translation>
+    </message>
+    <message>
+        <source>it is on record already, as game %1</source>
+        <extracomment>%1 is the number of the game on record</extracomment>
+        <translation>已在记录中，为第 %1 场比赛</translation>
+    </message>
+    <message>
+        <source>the game holds a step this program does not know (%1)</source>
+        <extracomment>%1 is the step&apos;s kind as the file names it</extracomment>
+        <translation>比赛含有本程序不认识的步骤（%1）</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Enter</source>
