@@ -46,9 +46,9 @@ untilIdle() {
     shift
     fresh
     if [ "$kind" = program ]; then
-        "$probe" --windows 2 --settle 200 -- "$@" "$program"
+        "$probe" --windows 2 --settle "${settle:-200}" -- "$@" "$program"
     else
-        "$probe" --windows 1 --settle 200 -- "$@" "$floor" --text
+        "$probe" --windows 1 --settle "${settle:-200}" -- "$@" "$floor" --text
     fi
 }
 # strace is told to end the program, not sent the probe's SIGTERM itself:
@@ -60,6 +60,13 @@ traced() {
         > /dev/null
 }
 
+# The resident kilobytes of each file mapped by process PID, and of its
+# heap and other anonymous memory.
+smaps() {
+    awk '/^[0-9a-f]+-[0-9a-f]+ / { name = $6 == "" ? "[anonymous]" : $6 } /^Rss:/ { rss[name] += $2 }
+        END { for (name in rss) if (rss[name] > 0) print name, rss[name] }' "/proc/$1/smaps" | sort
+}
+
 for kind in program floor; do
     untilIdle "$kind" > /dev/null # font caches and the like warm up
     traced "$kind" -f -c -o "$work/$kind.count"
@@ -67,7 +74,21 @@ for kind in program floor; do
     traced "$kind" -ff -T -e trace=openat -o "$work/$kind.open"
     cat "$work/$kind".open.* > "$work/$kind.files"
     untilIdle "$kind" env LD_DEBUG=statistics,libs LD_DEBUG_OUTPUT="$work/$kind.ld" > /dev/null
-    cat "$work/$kind".ld.* > "$work/$kind.linker"
+    # The program's own file; any other is a process it started.
+    : > "$work/$kind.children"
+    for file in "$work/$kind".ld.*; do
+        if grep -q 'initialize program: .*\(cuetally\|bench_floor\)$' "$file"; then
+            cp "$file" "$work/$kind.linker"
+        else
+            sed -n 's/.*initialize program: //p' "$file" >> "$work/$kind.children"
+        fi
+    done
+    # What each mapping holds in memory once the window is up and idle.
+    settle=2500 untilIdle "$kind" > /dev/null &
+    measuring=$!
+    sleep 1.5
+    smaps "$(pgrep -P "$(pgrep -P "$measuring")")" > "$work/$kind.smaps"
+    wait "$measuring"
 done
 for run in $(seq "$runs"); do
     if [ $((run % 2)) -eq 1 ]; then order=(program floor); else order=(floor program); fi
@@ -79,7 +100,7 @@ median() {
 }
 # The calls of one system call (all of them: "total"), its errors, and
 # the seconds spent in it, from strace -c's table.
-calls() { awk -v name="$2" '$NF == name { print $4; exit }' "$work/$1.count"; }
+calls() { awk -v name="$2" '$NF == name { n = $4 } END { print n + 0 }' "$work/$1.count"; }
 errors() { awk -v name="$2" '$NF == name { print (NF == 6) ? $5 : 0; exit }' "$work/$1.count"; }
 seconds() { awk -v name="$2" '$NF == name { print $2; exit }' "$work/$1.count"; }
 # The files opened, by kind: "kind ok|failed microseconds" per call.
@@ -138,6 +159,13 @@ figures "Relocations at start (LD_DEBUG=statistics)" "$(linker program 'number o
 figures "  relative relocations" "$(linker program 'number of relative relocations')" "$(linker floor 'number of relative relocations')"
 figures "  from the cache" "$(linker program 'number of relocations from cache')" "$(linker floor 'number of relocations from cache')"
 figures "Dynamic linker at start, cycles" "$(linker program 'total startup time in dynamic loader')" "$(linker floor 'total startup time in dynamic loader')"
+figures "  processes started: $(sort -u "$work/program.children" | tr '\n' ' ')" "$(wc -l < "$work/program.children")" \
+    "$(wc -l < "$work/floor.children")"
+echo
+echo "Resident once up and idle, KiB, the largest differences (/proc/PID/smaps):"
+join -a 1 -a 2 -e 0 -o 0,1.2,2.2 "$work/program.smaps" "$work/floor.smaps" \
+    | awk '{ printf "    %+6d  %6d  %6d  %s\n", $2 - $3, $2, $3, $1; p += $2; f += $3 }
+        END { printf "    %+6d  %6d  %6d  all\n", p - f, p, f }' | sort -rn | head -n 20
 echo
 echo "Loaded by the program and not by the floor:"
 comm -23 <(loaded program) <(loaded floor) | sed 's/^/    /'
