@@ -150,6 +150,7 @@ figures "Seconds in system calls, traced" "$(seconds program total)" "$(seconds 
 kinds program | sort > "$work/program.kinds"
 kinds floor | sort > "$work/floor.kinds"
 join -t '|' -a 1 -a 2 -e 0 -o 0,1.2,1.3,1.4,2.2,2.3,2.4 "$work/program.kinds" "$work/floor.kinds" \
+    | awk '/^all files/ { print; next } { rest = rest $0 "\n" } END { printf "%s", rest }' \
     | while IFS='|' read -r kind pn pf pt fn ff ft; do
         row "Files opened: $kind (failed; ms in openat, traced)" "$pn ($pf; $pt)" "$fn ($ff; $ft)" "$(diff "$pn" "$fn") ($(diff "$pf" "$ff"))"
     done
