@@ -53,21 +53,8 @@ for tool in Xvfb xdotool; do
     command -v "$tool" > /dev/null || { echo "languages: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-xvfb=
-finish() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null && wait "$xvfb" 2> /dev/null
-    rm -rf "$work"
-}
-trap finish EXIT
-"${realtime[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { echo "languages: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(cat "$work/display")
+source bench/display.sh
+start_display languages 1280x1024 "${realtime[@]}"
 export LC_ALL=C TZ=UTC
 # The settings (and so the language kept) in the bench's own folder.
 export XDG_CONFIG_HOME="$work/config"

@@ -18,17 +18,9 @@ for dir in "$reference" "$build"; do
     done
 done
 
-work=$(mktemp -d)
-xvfb=
-finish() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null && wait "$xvfb" 2> /dev/null
-    rm -rf "$work"
-}
-trap finish EXIT
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3> "$work/display" 2> /dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
+source bench/display.sh
+start_display side_by_side 1920x1080
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
 chmod 700 "$work"
 languages=
 [ -x "$reference/bench/bench_languages" ] && [ -x "$build/bench/bench_languages" ] && languages=yes

@@ -1,12 +1,50 @@
 #include "GamesOnRecord.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+
 #include "Game.h"
 
 namespace {
 
+// The games file's own reasons, said in the language in use; what SQLite or
+// the system adds to one stays as they say it.
+const char *const fileReasons[] = {
+    QT_TRANSLATE_NOOP("GamesOnRecord", "the game is in play"),
+    QT_TRANSLATE_NOOP("GamesOnRecord", "the game is not on record"),
+    QT_TRANSLATE_NOOP("GamesOnRecord", "a step of the game does not take where it stands"),
+    QT_TRANSLATE_NOOP("GamesOnRecord", "the game does not start with its setup"),
+    QT_TRANSLATE_NOOP("GamesOnRecord", "the steps of the game in play are not all on disk yet"),
+    QT_TRANSLATE_NOOP("GamesOnRecord", "the game is already in play here"),
+    QT_TRANSLATE_NOOP("GamesOnRecord", "the game is being kept by another program"),
+    QT_TRANSLATE_NOOP("GamesOnRecord", "a game begins with its start"),
+};
+
+// The reasons that name a figure: the English, and the figure's place.
+struct FigureReason
+{
+    QRegularExpression english;
+    const char *text;
+};
+
 QString reason(const std::string &why)
 {
-    return QString::fromStdString(why);
+    const QString english = QString::fromStdString(why);
+    for (const char *own : fileReasons)
+        if (why == own)
+            return QCoreApplication::translate("GamesOnRecord", own);
+    static const FigureReason withFigures[] = {
+        {QRegularExpression(QStringLiteral(R"(^it is on record already, as game (\d+)$)")),
+         //: %1 is the number of the game on record
+         QT_TRANSLATE_NOOP("GamesOnRecord", "it is on record already, as game %1")},
+        {QRegularExpression(QStringLiteral(R"(^the game holds a step this program does not know \((.*)\)$)")),
+         //: %1 is the step's kind as the file names it
+         QT_TRANSLATE_NOOP("GamesOnRecord", "the game holds a step this program does not know (%1)")},
+    };
+    for (const FigureReason &each : withFigures)
+        if (const QRegularExpressionMatch match = each.english.match(english); match.hasMatch())
+            return QCoreApplication::translate("GamesOnRecord", each.text).arg(match.captured(1));
+    return english;
 }
 
 } // namespace

@@ -186,7 +186,7 @@ bool leagueGoesTogether(const Options &options, bool windows)
 {
     const report::ExportFiles &files = options.exportFiles;
     if (windows || options.exportGame || !files.json.empty())
-        return refuse("--league goes with --data-dir, --from, --to, --pdf and --csv alone");
+        return refuse("--league goes with --data-dir, --language, --from, --to, --pdf and --csv alone");
     if (files.pdf.empty() && files.csvFolder.empty())
         return refuse("--league needs --pdf FILE or --csv FILE");
     const report::Span &days = options.leagueDays;
@@ -218,9 +218,9 @@ bool optionsGoTogether(const Options &options)
     const bool days = !options.leagueDays.from.empty() || !options.leagueDays.to.empty();
     const bool players = options.listPlayers;
     if (options.listGames && (windows || options.exportGame || anyFile || players || options.league))
-        return refuse("--list-games goes with --data-dir alone");
+        return refuse("--list-games goes with --data-dir and --language alone");
     if (players && (windows || options.exportGame || anyFile || options.league || days))
-        return refuse("--players goes with --data-dir alone");
+        return refuse("--players goes with --data-dir and --language alone");
     if (days && !options.league)
         return refuse("--from and --to go with --league NAME");
     if (!standardOutputTakesOne(files, options.exportGame.has_value()))
@@ -228,7 +228,7 @@ bool optionsGoTogether(const Options &options)
     if (options.league)
         return leagueGoesTogether(options, windows);
     if (options.exportGame && windows)
-        return refuse("--export goes with --data-dir, --pdf, --csv and --json alone");
+        return refuse("--export goes with --data-dir, --language, --pdf, --csv and --json alone");
     if (options.exportGame && !anyFile)
         return refuse("--export needs at least one of --pdf FILE, --csv DIR and --json FILE");
     if (!options.exportGame && anyFile)

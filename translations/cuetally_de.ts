@@ -65,6 +65,51 @@
     </message>
 </context>
 <context>
+    <name>GamesOnRecord</name>
+    <message>
+        <source>the game is in play</source>
+        <translation>das Spiel läuft gerade</translation>
+    </message>
+    <message>
+        <source>the game is not on record</source>
+        <translation>das Spiel ist nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>a step of the game does not take where it stands</source>
+        <translation>ein Schritt des Spiels passt nicht zum Spielstand</translation>
+    </message>
+    <message>
+        <source>the game does not start with its setup</source>
+        <translation>das Spiel beginnt nicht mit seiner Einrichtung</translation>
+    </message>
+    <message>
+        <source>the steps of the game in play are not all on disk yet</source>
+        <translation>die Schritte des laufenden Spiels sind noch nicht alle gespeichert</translation>
+    </message>
+    <message>
+        <source>the game is already in play here</source>
+        <translation>das Spiel läuft hier bereits</translation>
+    </message>
+    <message>
+        <source>the game is being kept by another program</source>
+        <translation>das Spiel wird von einem anderen Programm geführt</translation>
+    </message>
+    <message>
+        <source>a game begins with its start</source>
+        <translation>ein Spiel beginnt mit seinem Start</translation>
+    </message>
+    <message>
+        <source>it is on record already, as game %1</source>
+        <extracomment>%1 is the number of the game on record</extracomment>
+        <translation>es ist bereits als Spiel %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>the game holds a step this program does not know (%1)</source>
+        <extracomment>%1 is the step&apos;s kind as the file names it</extracomment>
+        <translation>das Spiel enthält einen Schritt, den dieses Programm nicht kennt (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Enter</source>
@@ -156,7 +201,7 @@
     </message>
     <message>
         <source>Play Again, after a foul</source>
-        <translation>Nochmal spielen, nach einem Foul</translation>
+        <translation>Erneut spielen lassen, nach einem Foul</translation>
     </message>
     <message>
         <source>takes back the last step</source>
@@ -612,7 +657,7 @@
     <message>
         <source>Play Again</source>
         <extracomment>How often each player was asked to play again after a foul.</extracomment>
-        <translation>Nochmal spielen</translation>
+        <translation>Erneut spielen lassen</translation>
     </message>
     <message>
         <source>Frames</source>
@@ -671,7 +716,7 @@
     <message>
         <source>Play Again: %1</source>
         <extracomment>The players asked to play again after a foul in the frame, each with how often.</extracomment>
-        <translation>Nochmal spielen: %1</translation>
+        <translation>Erneut spielen lassen: %1</translation>
     </message>
     <message>
         <source>Frame %1: %2</source>
@@ -815,7 +860,7 @@
     </message>
     <message>
         <source>Play Again</source>
-        <translation>Nochmal spielen</translation>
+        <translation>Erneut spielen lassen</translation>
     </message>
     <message>
         <source>Frame awarded to player %1</source>
@@ -911,6 +956,220 @@
     <message>
         <source>Last game</source>
         <translation>Letztes Spiel</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>S&amp;peichern</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>&apos;%1&apos; ist schreibgeschützt.
+Möchten Sie die Datei trotzdem löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Sind Sie sicher, dass Sie &apos;%1&apos; löschen möchten?</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Liste der Orte und Lesezeichen</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Datei&amp;name:</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neues Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Übergeordnetes Verzeichnis</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Neues Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation>Suchen in:</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Neuen Ordner erstellen</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Dateien des Typs:</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>Verzeichnis suchen</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>&amp;Versteckte Dateien anzeigen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Das Verzeichnis konnte nicht gefunden werden.
+Stellen Sie sicher, dass der Verzeichnisname richtig ist.</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Seitenleiste</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Verzeichnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>Das Verzeichnis konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Verzeichnis:</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Die Datei %1 existiert bereits.
+Soll sie überschrieben werden?</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Gehe zum übergeordneten Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Zuletzt besucht</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Wechsle zu Detailansicht</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Neuen Ordner erstellen</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+Die Datei konnte nicht gefunden werden.
+Stellen Sie sicher, dass der Dateiname richtig ist.</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Wechsle zu Listenansicht</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Mein Computer</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Änderungsdatum</translation>
     </message>
 </context>
 <context>
@@ -2123,7 +2382,7 @@
     <message>
         <source>Play Again %1</source>
         <extracomment>How often each player was asked to play again after a foul.</extracomment>
-        <translation>Nochmal spielen %1</translation>
+        <translation>Erneut spielen lassen %1</translation>
     </message>
     <message>
         <source>Winner</source>
@@ -2144,7 +2403,7 @@
     <message>
         <source>Play Again</source>
         <extracomment>A column: how often each player was asked to play again after a foul.</extracomment>
-        <translation>Nochmal spielen</translation>
+        <translation>Erneut spielen lassen</translation>
     </message>
     <message>
         <source>Started</source>

@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include "Game.h"
+#include "Languages.h"
 #include "SeededSteps.h"
 
 using namespace seeded;
@@ -57,6 +58,7 @@ private slots:
     void aGameIsTakenUpAsItWasLeft();
     void aGameAnotherProgramKeepsIsReadButNotTakenUp();
     void aDamagedGameIsRefusedWithTheReason();
+    void theReasonsAreInTheLanguageInUse();
 
 private:
     // The game in play, kept in the folder's journal, with Ann and Bea's
@@ -268,6 +270,23 @@ void TestGamesOnRecord::aDamagedGameIsRefusedWithTheReason()
     QCOMPARE(m_game->match().player1name, std::string("Ann"));
     // The game can still go.
     QVERIFY2(onRecord.remove(2, error), qPrintable(error));
+}
+
+void TestGamesOnRecord::theReasonsAreInTheLanguageInUse()
+{
+    startAnnAndBea();
+    GamesOnRecord &onRecord = m_game->onRecord();
+    QString error;
+    QVERIFY(languages::use(QStringLiteral("de")));
+    QVERIFY(!onRecord.remove(1, error));
+    QCOMPARE(error, QStringLiteral("das Spiel läuft gerade"));
+    const std::vector<Event> cyAndDi = playedElsewhere();
+    QVERIFY2(onRecord.add(cyAndDi, error), qPrintable(error));
+    QVERIFY(!onRecord.add(cyAndDi, error));
+    QCOMPARE(error, QStringLiteral("es ist bereits als Spiel 2 gespeichert"));
+    QVERIFY(languages::use(languages::english()));
+    QVERIFY(!onRecord.add(cyAndDi, error));
+    QCOMPARE(error, QStringLiteral("it is on record already, as game 2"));
 }
 
 QTEST_GUILESS_MAIN(TestGamesOnRecord)

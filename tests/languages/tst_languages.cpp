@@ -5,6 +5,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -103,6 +106,8 @@ private slots:
     void noTextEscapesTheTranslations();
     void theLanguageForOneRunGoesAheadOfTheOneKept_data();
     void theLanguageForOneRunGoesAheadOfTheOneKept();
+    void theFileDialogFollows_data();
+    void theFileDialogFollows();
 
 private:
     std::optional<Scoreboard> m_board;
@@ -201,6 +206,40 @@ void TestLanguages::theLanguageForOneRunGoesAheadOfTheOneKept()
     QString chosen;
     QCOMPARE(speakStartingLanguage(forThisRun, chosen), spoken);
     QCOMPARE(languages::inUse(), inUse);
+}
+
+void TestLanguages::theFileDialogFollows_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *code : {"de", "pl", "th", "zh_CN"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TestLanguages::theFileDialogFollows()
+{
+    // The dialog a record is saved or opened in, as Qt draws it: Qt's own
+    // translations lack some languages (Thai), which the program's fill.
+    // Each of its captions differs from the English.
+    QFETCH(QString, language);
+    const auto captions = [] {
+        QFileDialog dialog(nullptr, QStringLiteral("Ann v Bea"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        QStringList texts;
+        for (const QLabel *label : dialog.findChildren<QLabel *>())
+            if (!label->text().isEmpty())
+                texts << label->text();
+        for (const QAbstractButton *button : dialog.findChild<QDialogButtonBox *>()->buttons())
+            texts << button->text();
+        return texts;
+    };
+    const QStringList english = captions();
+    QVERIFY(english.contains(QStringLiteral("Look in:")));
+    QVERIFY(languages::use(language));
+    const QStringList translated = captions();
+    QCOMPARE(translated.size(), english.size());
+    for (qsizetype i = 0; i < english.size(); ++i)
+        QVERIFY2(translated[i] != english[i], qPrintable(english[i]));
 }
 
 QTEST_MAIN(TestLanguages)

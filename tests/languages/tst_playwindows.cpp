@@ -202,7 +202,7 @@ void TestPlayWindows::theGamesWordsChangeWithTheLanguage()
     QTRY_COMPARE(Scoreboard::mainText(QStringLiteral("Label18")), QStringLiteral("Ann liegt 9 zurück"));
     QCOMPARE(missNote->text(), QStringLiteral("Ann: 2 Misses – ein drittes verliert den Frame"));
     QCOMPARE(Scoreboard::mainText(QStringLiteral("Panel2")), QStringLiteral("Rot"));
-    QCOMPARE(mainAction("actionUndo")->text(), QStringLiteral("&Rückgängig: Nochmal spielen"));
+    QCOMPARE(mainAction("actionUndo")->text(), QStringLiteral("&Rückgängig: Erneut spielen lassen"));
 
     // The figures go on in the new language.
     actions({"red"});

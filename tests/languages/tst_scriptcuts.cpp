@@ -107,7 +107,7 @@ void TestScriptCuts::cutBetweenLetters_data()
     QTest::newRow("Thai: the scoring information") << QStringLiteral("ข้อมูลคะแนน");
     QTest::newRow("Thai: redo") << QStringLiteral("ทำขั้นตอนที่ย้อนไปกลับมาอีกครั้ง");
     QTest::newRow("Thai: snookers required") << QStringLiteral("สนุ้กเกอร์ที่ต้องการ");
-    QTest::newRow("Thai: play again after a foul") << QStringLiteral("ให้เล่นอีกครั้ง หลังฟาวล์");
+    QTest::newRow("Thai: play again after a foul") << QStringLiteral("ให้แทงใหม่ หลังฟาวล์");
     QTest::newRow("Thai: the report of the game in play") << QStringLiteral("เปิดรายงานของเกมที่กำลังเล่น");
     QTest::newRow("Thai name") << QStringLiteral("สมศักดิ์ ใจดีกว่าทุกคน");
     QTest::newRow("Chinese: freeball potted") << QStringLiteral("自由球进袋");

@@ -602,18 +602,20 @@ void TestExportCommand::refusedOptions_data()
     QTest::newRow("--export with no game") << QStringList{"--export"} << "option '--export' needs a value";
     QTest::newRow("--pdf alone") << QStringList{"--pdf", "OUT/a.pdf"} << "--pdf, --csv and --json go with --export";
     QTest::newRow("--json with no name") << QStringList{"--export", "1", "--json", ""} << "--json needs a name";
-    QTest::newRow("--export and --resume") << QStringList{"--export", "1", "--csv", "OUT/csv", "--resume"}
-                                           << "--export goes with --data-dir, --pdf, --csv and --json alone";
-    QTest::newRow("--list-games and --export")
-        << QStringList{"--list-games", "--export", "1", "--json", "OUT/a"} << "--list-games goes with --data-dir alone";
+    QTest::newRow("--export and --resume")
+        << QStringList{"--export", "1", "--csv", "OUT/csv", "--resume"}
+        << "--export goes with --data-dir, --language, --pdf, --csv and --json alone";
+    QTest::newRow("--list-games and --export") << QStringList{"--list-games", "--export", "1", "--json", "OUT/a"}
+                                               << "--list-games goes with --data-dir and --language alone";
     QTest::newRow("--list-games and --feed")
-        << QStringList{"--list-games", "--feed", "0"} << "--list-games goes with --data-dir alone";
+        << QStringList{"--list-games", "--feed", "0"} << "--list-games goes with --data-dir and --language alone";
     QTest::newRow("--players and --league") << QStringList{"--players", "--league", "Winter", "--csv", "OUT/a.csv"}
-                                            << "--players goes with --data-dir alone";
+                                            << "--players goes with --data-dir and --language alone";
     QTest::newRow("--league with no file")
         << QStringList{"--league", "Winter"} << "--league needs --pdf FILE or --csv FILE";
-    QTest::newRow("--league and --json") << QStringList{"--league", "Winter", "--json", "OUT/a.json"}
-                                         << "--league goes with --data-dir, --from, --to, --pdf and --csv alone";
+    QTest::newRow("--league and --json") << QStringList{
+        "--league", "Winter", "--json",
+        "OUT/a.json"} << "--league goes with --data-dir, --language, --from, --to, --pdf and --csv alone";
     QTest::newRow("--from alone") << QStringList{"--from", "2026-12-01"} << "--from and --to go with --league NAME";
     QTest::newRow("--to before --from") << QStringList{"--league", "Winter",     "--from", "2026-12-02",
                                                        "--to",     "2026-12-01", "--csv",  "OUT/a.csv"}
