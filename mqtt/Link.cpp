@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <mosquitto.h>
+#include <mqtt_protocol.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -48,23 +49,38 @@ void initialiseLibraryOnce()
     });
 }
 
-// Why the broker refused a connection, by MQTT 3.1.1's return codes.
+// Why the broker refused a connection, by MQTT 5's reason codes or MQTT
+// 3.1.1's return codes.
 std::string refusal(int code)
 {
     switch (code) {
     case 1:
+    case MQTT_RC_UNSUPPORTED_PROTOCOL_VERSION:
         return "it does not take MQTT 3.1.1";
     case 2:
+    case MQTT_RC_CLIENTID_NOT_VALID:
         return "it refused the program's client identifier";
     case 3:
+    case MQTT_RC_SERVER_UNAVAILABLE:
+    case MQTT_RC_SERVER_BUSY:
         return "it is unavailable";
     case 4:
+    case MQTT_RC_BAD_USERNAME_OR_PASSWORD:
         return "it refused the user name or password (check --mqtt-user and --mqtt-password-file)";
     case 5:
+    case MQTT_RC_NOT_AUTHORIZED:
+    case MQTT_RC_BANNED:
         return "it refused the program: not authorised (check --mqtt-user and --mqtt-password-file)";
     default:
         return "it refused the connection (code " + std::to_string(code) + ")";
     }
+}
+
+// The broker answers an MQTT 5 connection it cannot speak so, in either
+// protocol's words.
+bool speaksOnlyOlderMqtt(int code)
+{
+    return code == 1 || code == MQTT_RC_UNSUPPORTED_PROTOCOL_VERSION;
 }
 
 // HOST:PORT, an IPv6 address in brackets.
@@ -100,14 +116,16 @@ Link::Link(const Settings &settings, std::string state, Listener listener)
     // The network thread is the program's: the library only queues what
     // other threads publish.
     mosquitto_threaded_set(m_client, true);
-    mosquitto_int_option(m_client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
+    // MQTT 5 says how large a message the broker takes, and whether it took
+    // each one; a broker of MQTT 3.1.1 alone is spoken to in its own.
+    mosquitto_int_option(m_client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
     if (!m_settings.user.empty())
         mosquitto_username_pw_set(m_client, m_settings.user.c_str(),
                                   m_settings.password ? m_settings.password->c_str() : nullptr);
     mosquitto_will_set(m_client, m_onlineTopic.c_str(), int(offline.size()), offline.data(), atLeastOnce, retained);
-    mosquitto_connect_callback_set(m_client, &Link::connectedCallback);
+    mosquitto_connect_v5_callback_set(m_client, &Link::connectedCallback);
     mosquitto_disconnect_callback_set(m_client, &Link::disconnectedCallback);
-    mosquitto_publish_callback_set(m_client, &Link::acknowledgedCallback);
+    mosquitto_publish_v5_callback_set(m_client, &Link::acknowledgedCallback);
 }
 
 Link::~Link()
@@ -245,10 +263,27 @@ void Link::report(const std::string &problem, bool triedAgain)
     m_reported = problem;
     const std::string said = "the venue's broker at " + placeOf(m_settings.broker) + ": " + problem
                            + (triedAgain ? "; trying again from time to time" : "");
-    std::fprintf(stderr, "cuetally: %s\n", said.c_str());
-    std::fflush(stderr);
+    sayOnStandardError(said);
     if (m_listener)
         m_listener(said);
+}
+
+void Link::sayOnStandardError(const std::string &said)
+{
+    std::fprintf(stderr, "cuetally: %s\n", said.c_str());
+    std::fflush(stderr);
+}
+
+void Link::holdBack(const Record &record, const std::string &why)
+{
+    // Said once a record; it waits in the games file meanwhile.
+    if (std::none_of(m_recordsHeldBack.begin(), m_recordsHeldBack.end(),
+                     [&record](const Record &held) { return held.key == record.key; })) {
+        if (m_saidHeldBack.insert(record.key).second)
+            sayOnStandardError("the venue's broker at " + placeOf(m_settings.broker) + " " + why
+                               + ": it waits in the games file, and is sent again at the next connection");
+        m_recordsHeldBack.push_back(record);
+    }
 }
 
 void Link::stopListening()
@@ -324,12 +359,18 @@ void Link::publishRecordsIfDue()
     // that dropped before the acknowledgement.
     if (!m_connected || m_leaving || m_recordsToSend.empty())
         return;
-    for (const Record &record : m_recordsToSend) {
+    for (Record &record : m_recordsToSend) {
         int id = 0;
         const int result = mosquitto_publish(m_client, &id, record.topic.c_str(), int(record.body.size()),
                                              record.body.data(), atLeastOnce, !retained);
         if (result == MOSQ_ERR_SUCCESS || result == MOSQ_ERR_NO_CONN)
-            m_recordsOnTheirWay[id] = record.key;
+            m_recordsOnTheirWay.emplace(id, std::move(record));
+        else if (result == MOSQ_ERR_OVERSIZE_PACKET)
+            // Sent, it would have the broker drop the connection, the live
+            // state with it.
+            holdBack(record, "takes no message over " + std::to_string(m_largestOutgoing)
+                                 + " bytes (its max_packet_size), and the record on " + record.topic + " has "
+                                 + std::to_string(record.body.size()));
     }
     m_recordsToSend.clear();
     wake();
@@ -342,15 +383,28 @@ void Link::publishOnline(bool isOnline)
     wake();
 }
 
-void Link::connectedCallback(mosquitto *, void *self, int result)
+void Link::connectedCallback(mosquitto *client, void *self, int result, int, const mosquitto_property *properties)
 {
     auto *link = static_cast<Link *>(self);
     if (result != 0) {
+        if (speaksOnlyOlderMqtt(result) && !link->m_olderMqtt) {
+            link->m_olderMqtt = true;
+            mosquitto_int_option(client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
+            return; // tried again in its protocol after a pause, with nothing to say
+        }
         link->report(refusal(result));
         return; // tried again after a pause
     }
+    std::uint32_t largest = 0;
+    mosquitto_property_read_int32(properties, MQTT_PROP_MAXIMUM_PACKET_SIZE, &largest, false);
     std::lock_guard lock(link->m_mutex);
     link->m_connected = true;
+    link->m_largestOutgoing = largest;
+    // The broker may take now what it did not before: its limits, or its
+    // access lists, changed.
+    for (Record &held : link->m_recordsHeldBack)
+        link->m_recordsToSend.push_back(std::move(held));
+    link->m_recordsHeldBack.clear();
     // The refusal is over: the listener is told so.
     if (!std::exchange(link->m_reported, std::string()).empty() && link->m_listener)
         link->m_listener({});
@@ -372,13 +426,18 @@ void Link::disconnectedCallback(mosquitto *, void *self, int)
     link->m_connected = false;
 }
 
-void Link::acknowledgedCallback(mosquitto *, void *self, int messageId)
+void Link::acknowledgedCallback(mosquitto *, void *self, int messageId, int reason, const mosquitto_property *)
 {
     auto *link = static_cast<Link *>(self);
     std::lock_guard lock(link->m_mutex);
     if (const auto record = link->m_recordsOnTheirWay.find(messageId); record != link->m_recordsOnTheirWay.end()) {
-        if (link->m_filed)
-            link->m_filed(record->second);
+        // MQTT 5 says when the broker did not take a message it acknowledges
+        // (its access lists, or its quota): the record is not filed.
+        if (reason >= MQTT_RC_UNSPECIFIED && reason != MQTT_RC_NO_MATCHING_SUBSCRIBERS)
+            link->holdBack(record->second, "refused the record on " + record->second.topic + " ("
+                                               + mosquitto_reason_string(reason) + ")");
+        else if (link->m_filed)
+            link->m_filed(record->second.key);
         link->m_recordsOnTheirWay.erase(record);
         return;
     }

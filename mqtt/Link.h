@@ -16,7 +16,10 @@
 // Records of games are filed besides: each sent once handed over, at least
 // once and never retained, and sent again by the library on the next
 // connection until the broker acknowledges it; whoever handed it over then
-// hears so.
+// hears so. A record the broker would not take (larger than its
+// max_packet_size, or refused by its access lists, as MQTT 5 tells) is said
+// once on standard error and held back until the next connection, the live
+// state going on meanwhile.
 //
 // A broker that refuses the program (its user or password, or a certificate
 // that cannot be verified) is tried again all the same, and said so once on
@@ -31,6 +34,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +42,7 @@
 #include "Tls.h"
 
 struct mosquitto;
+struct mqtt5__property;
 
 namespace mqtt {
 
@@ -109,9 +114,11 @@ private:
     void publishOnline(bool online);
     void publishRecordsIfDue();
 
-    static void connectedCallback(mosquitto *client, void *self, int result);
+    static void connectedCallback(mosquitto *client, void *self, int result, int flags,
+                                  const mqtt5__property *properties);
     static void disconnectedCallback(mosquitto *client, void *self, int reason);
-    static void acknowledgedCallback(mosquitto *client, void *self, int messageId);
+    static void acknowledgedCallback(mosquitto *client, void *self, int messageId, int reason,
+                                     const mqtt5__property *properties);
 
     const Settings m_settings;
     const std::string m_stateTopic;
@@ -139,8 +146,16 @@ private:
         std::string topic;
         std::string body;
     };
-    std::vector<Record> m_recordsToSend;              // until the library takes them
-    std::map<int, std::uint64_t> m_recordsOnTheirWay; // message ids to keys, until acknowledged
+    // With m_mutex held: a record the broker does not take now.
+    void holdBack(const Record &record, const std::string &why);
+    static void sayOnStandardError(const std::string &said);
+
+    std::vector<Record> m_recordsToSend;         // until the library takes them
+    std::map<int, Record> m_recordsOnTheirWay;   // by message id, until acknowledged
+    std::vector<Record> m_recordsHeldBack;       // until the next connection
+    std::set<std::uint64_t> m_saidHeldBack;      // keys of records said to be held back
+    std::uint32_t m_largestOutgoing = 0;         // the broker's limit, 0 when it gives none
+    bool m_olderMqtt = false;                    // the broker speaks MQTT 3.1.1 alone
     Filed m_filed;
 };
 

@@ -5,8 +5,12 @@
 
 namespace {
 
-// MQTT 3.1.1: the connection accepted, with no session kept.
+// The connection accepted, with no session kept: in MQTT 3.1.1, and in
+// MQTT 5 with no properties.
 const QByteArray connectionAccepted = QByteArray::fromHex("20020000");
+const QByteArray connectionAcceptedIn5 = QByteArray::fromHex("2003000000");
+// MQTT 3.1.1's "unacceptable protocol version".
+const QByteArray protocolRefused = QByteArray::fromHex("20020001");
 // A PUBLISH at QoS 0 whose remaining length is 268,435,455, the largest four
 // bytes can say, on the topic "x".
 const QByteArray hugeMessageHead = QByteArray::fromHex("30ffffff7f") + QByteArray::fromHex("0001") + "x";
@@ -18,7 +22,7 @@ constexpr qint64 mostQueued = 1024 * 1024;
 
 } // namespace
 
-RogueBroker::RogueBroker()
+RogueBroker::RogueBroker(Kind kind) : m_kind(kind)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &RogueBroker::accept);
 }
@@ -26,6 +30,13 @@ RogueBroker::RogueBroker()
 bool RogueBroker::listen()
 {
     return m_server.listen(QHostAddress::LocalHost, 0);
+}
+
+int RogueBroker::levelOf(qsizetype connection) const
+{
+    const QByteArray connect = heard(connection);
+    const qsizetype name = connect.indexOf("MQTT");
+    return name >= 0 && name + 4 < connect.size() ? connect[name + 4] : 0;
 }
 
 void RogueBroker::accept()
@@ -49,7 +60,14 @@ void RogueBroker::read(QTcpSocket *socket, qsizetype connection)
     // Answered once the client has said something: its CONNECT.
     if (!first)
         return;
-    socket->write(connectionAccepted);
+    const bool inMqtt5 = levelOf(connection) == 5;
+    if (m_kind == Kind::olderMqttAlone) {
+        socket->write(inMqtt5 ? protocolRefused : connectionAccepted);
+        if (inMqtt5)
+            socket->disconnectFromHost();
+        return;
+    }
+    socket->write(inMqtt5 ? connectionAcceptedIn5 : connectionAccepted);
     if (connection != 0)
         return;
     socket->write(hugeMessageHead);

@@ -14,7 +14,9 @@
 #include "Broker.h"
 #include "Collector.h"
 #include "CommandLine.h"
+#include "Document.h"
 #include "Game.h"
+#include "Languages.h"
 #include "Play.h"
 #include "Publisher.h"
 
@@ -23,6 +25,7 @@ namespace {
 using Steps = std::function<void(Game &)>;
 
 const std::string table = "Table 3";
+const QString stateTopic = QStringLiteral("cuetally/Table 3/state");
 const QString filedTopics = QStringLiteral("cuetally/Table 3/games/#");
 const QString topicPrefix = QStringLiteral("cuetally/Table 3/games/");
 const QList<QPair<QString, QString>> oneFrameOfAnnAndBea{
@@ -67,6 +70,12 @@ QJsonObject json(const QByteArray &record)
     return QJsonDocument::fromJson(record).object();
 }
 
+// The state the table publishes now.
+QJsonObject live()
+{
+    return json(feed::document(Scoreboard::game().board(), languages::inUse()));
+}
+
 } // namespace
 
 class TestFiling : public QObject
@@ -93,6 +102,7 @@ private slots:
     void aGameIsFiledOnceForEachVersion();
     void aRecordWaitsUntilTheBrokerHasIt_data();
     void aRecordWaitsUntilTheBrokerHasIt();
+    void aRecordTooLargeForTheBrokerWaitsAndTheTableStaysLive();
 
 private:
     void attachPublisher(int port)
@@ -198,6 +208,45 @@ void TestFiling::aRecordWaitsUntilTheBrokerHasIt()
     } else {
         QVERIFY(m_broker->start());
     }
+    const QList<Collector::Message> filed = collector.read(1, reachedWithin);
+    QCOMPARE(filed.size(), 1);
+    QCOMPARE(filed.front().body, exported(m_games->path(), game));
+    QTRY_VERIFY_WITH_TIMEOUT(noneWaiting(), reachedWithin * 1000);
+}
+
+void TestFiling::aRecordTooLargeForTheBrokerWaitsAndTheTableStaysLive()
+{
+    const QString small = QStringLiteral("max_packet_size 8192\n");
+    m_broker->stop();
+    m_broker->configure(small + Collector::keepSessionsGlobal(), Collector::keepSessions());
+    QVERIFY(m_broker->start());
+    Collector collector(*m_broker, filedTopics);
+    QVERIFY(collector.subscribe());
+    attachPublisher(m_broker->port());
+    m_board->startGame(oneFrameOfAnnAndBea);
+    const std::int64_t game = Scoreboard::game().onRecord().gameInPlay();
+    // Every step taken back stays in the record.
+    for (int step = 0; step < 200; ++step) {
+        Scoreboard::game().take(scoring::action::PotRed{});
+        Scoreboard::game().undo();
+    }
+    winByAnn(Scoreboard::game());
+    QVERIFY(exported(m_games->path(), game).size() > 8192);
+
+    // The broker has the state as the game ended, and never had to drop the
+    // table for a message too large; the record waits.
+    const QJsonObject ended = live();
+    QCOMPARE(json(*m_broker->retainedOnce(
+                 stateTopic, [&ended](const QByteArray &held) { return json(held) == ended; }, reachedWithin * 1000)),
+             ended);
+    QVERIFY2(!m_broker->log().contains("oversize"), m_broker->log().constData());
+    QVERIFY(!noneWaiting());
+
+    // Given room, the broker has it at the table's next connection.
+    m_broker->stop();
+    m_broker->configure(QStringLiteral("max_packet_size 65536\n") + Collector::keepSessionsGlobal(),
+                        Collector::keepSessions());
+    QVERIFY(m_broker->start());
     const QList<Collector::Message> filed = collector.read(1, reachedWithin);
     QCOMPARE(filed.size(), 1);
     QCOMPARE(filed.front().body, exported(m_games->path(), game));

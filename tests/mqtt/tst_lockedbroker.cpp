@@ -167,11 +167,15 @@ void TestLockedBroker::onlyATablesOwnUserWritesItsTopics_data()
     const QString refused = QStringLiteral("cuetally: the venue's broker at 127.0.0.1:%1: it refused the program: "
                                            "not authorised (check --mqtt-user and --mqtt-password-file); trying "
                                            "again from time to time\n");
+    // The broker acknowledges what it denies, and says that it did.
+    const QString denied = QStringLiteral("cuetally: the venue's broker at 127.0.0.1:%1 refused the record on "
+                                          "cuetally/%2/games/%3 (Not authorized): it waits in the games file, and "
+                                          "is sent again at the next connection\n");
     QTest::newRow("its own user") << "table-3" << QByteArray("chalk and cue") << "3" << QByteArray() << QString();
     QTest::newRow("another table's user")
-        << "table-3" << QByteArray("chalk and cue") << "4" << QByteArray("Denied PUBLISH") << QString();
+        << "table-3" << QByteArray("chalk and cue") << "4" << QByteArray("Denied PUBLISH") << denied;
     QTest::newRow("a reader") << "reader" << QByteArray("only looking") << "3" << QByteArray("Denied PUBLISH")
-                              << QString();
+                              << denied;
     QTest::newRow("a wrong password") << "table-3" << QByteArray("chalk") << "3"
                                       << QByteArray("disconnected, not authorised") << refused;
     QTest::newRow("no user") << "" << QByteArray() << "3" << QByteArray("disconnected, not authorised") << refused;
@@ -204,10 +208,10 @@ void TestLockedBroker::onlyATablesOwnUserWritesItsTopics()
     }
     // Refused twice, at the start and after its first pause: said once.
     QTRY_VERIFY_WITH_TIMEOUT(logged().count(inTheLog) >= 2, reachedWithin);
-    if (said.isEmpty())
-        QVERIFY2(!program.said().contains(aboutTheBroker), qPrintable(program.said()));
-    else
-        QVERIFY2(program.said().count(said.arg(m_broker.furtherPort(tables))) == 1, qPrintable(program.said()));
+    QString saidHere = said.arg(m_broker.furtherPort(tables));
+    if (saidHere.contains(QStringLiteral("%2")))
+        saidHere = saidHere.arg(table, QString::fromStdString(gameId));
+    QTRY_VERIFY2_WITH_TIMEOUT(program.said().count(saidHere) == 1, qPrintable(program.said()), reachedWithin);
     QVERIFY(!online(table, 1000));
     QVERIFY(program.running());
 }

@@ -130,6 +130,7 @@ private slots:
     void aTableStartedAgainKeepsItsGameUntilOneIsTakenUp_data();
     void aTableStartedAgainKeepsItsGameUntilOneIsTakenUp();
     void aHugeMessageIsRefusedAndPublishingGoesOn();
+    void aBrokerOfMqtt311AloneIsSpokenToInIt();
     void aHugeMessageInTlsIsRefusedAsSoon();
 
 private:
@@ -309,12 +310,24 @@ void TestPublisher::aHugeMessageIsRefusedAndPublishingGoesOn()
     QCOMPARE(scoreOfAnn(), QStringLiteral("1 - Ann"));
 }
 
+void TestPublisher::aBrokerOfMqtt311AloneIsSpokenToInIt()
+{
+    RogueBroker older(RogueBroker::Kind::olderMqttAlone);
+    QVERIFY(older.listen());
+    attachPublisher(older.port());
+    // Refused in MQTT 5, it is asked again in 3.1.1, and published to.
+    QTRY_VERIFY_WITH_TIMEOUT(older.heard(1).contains(onlineTopic.toUtf8()), reachedWithin);
+    QCOMPARE(older.levelOf(0), 5);
+    QCOMPARE(older.levelOf(1), 4);
+    QTRY_VERIFY_WITH_TIMEOUT(older.heard(1).contains(stateTopic.toUtf8()), reachedWithin);
+}
+
 void TestPublisher::aHugeMessageInTlsIsRefusedAsSoon()
 {
     // The rogue behind TLS is openssl's own server, which sends what the test
-    // writes to it once a client has connected: the connection accepted,
-    // then the head of the largest message MQTT allows and as much of its
-    // body as the program takes.
+    // writes to it once a client has connected: the connection accepted (in
+    // MQTT 5, as the program asks), then the head of the largest message MQTT
+    // allows and as much of its body as the program takes.
     QTemporaryDir folder;
     QVERIFY(certificates::makeCa(folder.path()) && certificates::make(folder.path(), "rogue", "127.0.0.1"));
     QTcpServer probe;
@@ -326,7 +339,7 @@ void TestPublisher::aHugeMessageInTlsIsRefusedAsSoon()
     rogue.start("openssl", {"s_server", "-quiet", "-naccept", "1", "-accept", "127.0.0.1:" + port, "-cert",
                             folder.filePath("rogue.pem"), "-key", folder.filePath("rogue.key")});
     QVERIFY(rogue.waitForStarted());
-    rogue.write(QByteArray::fromHex("20020000") + QByteArray::fromHex("30ffffff7f0001") + "x");
+    rogue.write(QByteArray::fromHex("2003000000") + QByteArray::fromHex("30ffffff7f0001") + "x");
     if (!resetPeakMemory())
         QSKIP("the peak of the memory cannot be reset here");
     const qint64 before = memory("VmRSS");
