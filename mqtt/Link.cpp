@@ -316,6 +316,11 @@ void Link::setState(std::string document)
 void Link::file(std::uint64_t key, std::string topic, std::string record)
 {
     std::lock_guard lock(m_mutex);
+    // A topic names one game: a newer version of it takes the place of one
+    // that has not gone yet.
+    const auto sameGame = [&topic](const Record &waiting) { return waiting.topic == topic; };
+    std::erase_if(m_recordsToSend, sameGame);
+    std::erase_if(m_recordsHeldBack, sameGame);
     m_recordsToSend.push_back({key, std::move(topic), std::move(record)});
     publishRecordsIfDue();
 }

@@ -121,6 +121,9 @@ void Broker::configure(const QString &global, const QString &more, int furtherPo
 
 QByteArray Broker::log()
 {
+    // What the broker has written so far, without waiting for more.
+    while (m_process.state() == QProcess::Running && m_process.waitForReadyRead(0))
+        ;
     m_log += m_process.readAll();
     return m_log;
 }

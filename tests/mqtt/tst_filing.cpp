@@ -232,9 +232,13 @@ void TestFiling::aRecordTooLargeForTheBrokerWaitsAndTheTableStaysLive()
     }
     winByAnn(Scoreboard::game());
     QVERIFY(exported(m_games->path(), game).size() > 8192);
+    // A state published after the first record went: had the table sent it,
+    // the broker would have dropped it there.
+    Scoreboard::game().undo();
+    Scoreboard::game().take(scoring::action::CloseFrame{});
 
     // The broker has the state as the game ended, and never had to drop the
-    // table for a message too large; the record waits.
+    // table for a message too large; the record waits, in its last version.
     const QJsonObject ended = live();
     QCOMPARE(json(*m_broker->retainedOnce(
                  stateTopic, [&ended](const QByteArray &held) { return json(held) == ended; }, reachedWithin * 1000)),
