@@ -83,7 +83,7 @@ listener $ws_port 127.0.0.1
 protocol websockets
 persistence false
 set_tcp_nodelay true
-max_packet_size 8192
+max_packet_size 2097152
 EOF
 # Bridged to a league as the README has it, tried again a second after the
 # league is lost.
