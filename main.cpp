@@ -12,6 +12,7 @@
 
 #include "Application.h"
 #include "Clock.h"
+#include "CollectCommand.h"
 #include "CommandLine.h"
 #include "Game.h"
 #include "Loader.h"
@@ -84,6 +85,8 @@ int main(int argc, char *argv[])
     if (options.league)
         return report::exportLeague(dataFolder(options), *options.league, options.leagueDays, options.exportFiles,
                                     program);
+    if (options.collect)
+        return results::collect(dataFolder(options), *options.collect, argc, argv);
     // Only the program's own name reaches Qt.
     int qtArgc = argc > 0 ? 1 : 0;
     qtHandler = qInstallMessageHandler(holdMessage);

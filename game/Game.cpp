@@ -158,7 +158,8 @@ std::string Game::recordOf(std::int64_t game) const
     if (!m_journal || !m_journal->readGame(game, events, unread))
         return {};
     QString notAGame;
-    return report::toJson(events, notAGame, m_journal->identityOf(game)).toStdString();
+    const std::string competition = m_journal->competitionOf(game, unread).value_or(std::string());
+    return report::toJson(events, notAGame, m_journal->identityOf(game), competition).toStdString();
 }
 
 void Game::filed(const outlets::Filing &filing)

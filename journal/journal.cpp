@@ -92,13 +92,17 @@ CREATE TABLE player_names (
 
 // What layout 4 adds to layout 3: each game's identity across tables, made
 // as it starts (older games are given theirs as the file is brought to this
-// layout), and the games waiting to be filed on the venue's broker, each
+// layout), where a game collected from a venue's table was played (both
+// null for a game played here; the venue empty for a table of the league's
+// own broker), and the games waiting to be filed on the venue's broker, each
 // with the version to file: a newer version of a game takes the place of
 // the one waiting, so that the acknowledgement of the older does not take
 // the newer away. Versions are never used twice, whatever has been filed
 // and taken away since: a version filed once is never mistaken for a newer.
 const char *const identitiesAndFilings = R"sql(
 ALTER TABLE games ADD COLUMN identity TEXT;
+ALTER TABLE games ADD COLUMN venue TEXT;
+ALTER TABLE games ADD COLUMN venue_table TEXT;
 UPDATE games SET identity = lower(hex(randomblob(16))) WHERE identity IS NULL;
 CREATE UNIQUE INDEX games_by_identity ON games(identity);
 CREATE TABLE filings (
@@ -572,6 +576,12 @@ std::int64_t Journal::sameGame(const std::vector<history::Event> &events) const
 std::optional<std::int64_t> Journal::addGame(const std::vector<history::Event> &events, std::string &error,
                                              std::int64_t *sameAs)
 {
+    return addGame(events, error, sameAs, true);
+}
+
+std::optional<std::int64_t> Journal::addGame(const std::vector<history::Event> &events, std::string &error,
+                                             std::int64_t *sameAs, bool refuseTheSame)
+{
     if (sameAs)
         *sameAs = 0;
     history::History played;
@@ -592,7 +602,7 @@ std::optional<std::int64_t> Journal::addGame(const std::vector<history::Event> &
         error = "the steps of the game in play are not all on disk yet";
         return std::nullopt;
     }
-    if (const std::int64_t same = sameGame(events)) {
+    if (const std::int64_t same = refuseTheSame ? sameGame(events) : 0) {
         error = "it is on record already, as game " + std::to_string(same);
         if (sameAs)
             *sameAs = same;
@@ -760,11 +770,24 @@ bool Journal::flush(std::string &error)
             error = "a game begins with its start";
             return false;
         }
+        // A game collected takes the place of the version on record, in the
+        // same transaction: one or the other is on record, never neither.
+        if (m_collecting && m_collecting->replacing != 0) {
+            Statement remove(m_db, "DELETE FROM games WHERE id = ?");
+            if (!remove.bind(1, m_collecting->replacing).run())
+                return fail();
+        }
         Statement insert(m_db, std::string("INSERT INTO games (") + setupColumns
-                                   + ", finished, competition, identity) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, lower(hex(randomblob(16))))");
+                                   + ", finished, competition, identity, venue, venue_table) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, "
+                                     "coalesce(?, lower(hex(randomblob(16)))), ?, ?)");
         bindSetup(insert, first);
-        insert.bindTextOrNull(10, m_competition);
+        insert.bindTextOrNull(10, m_collecting ? m_collecting->origin.competition : m_competition);
+        // Left unbound, the three are null: a game played here.
+        if (m_collecting)
+            insert.bind(11, m_collecting->origin.identity)
+                .bind(12, m_collecting->origin.venue)
+                .bind(13, m_collecting->origin.table);
         if (!insert.run())
             return fail();
         game = sqlite3_last_insert_rowid(m_db);
@@ -839,6 +862,48 @@ std::string Journal::identityOf(std::int64_t game) const
     Statement query(m_db, "SELECT identity FROM games WHERE id = ?");
     query.bind(1, game);
     return query.step() == SQLITE_ROW ? query.text(0) : std::string();
+}
+
+std::optional<Origin> Journal::originOf(std::int64_t game) const
+{
+    Statement query(m_db, "SELECT identity, venue, venue_table, coalesce(competition, '') FROM games "
+                          "WHERE id = ? AND venue_table IS NOT NULL");
+    query.bind(1, game);
+    if (query.step() != SQLITE_ROW)
+        return std::nullopt;
+    return Origin{query.text(0), query.text(1), query.text(2), query.text(3)};
+}
+
+std::optional<CollectedGame> Journal::collect(const std::vector<history::Event> &events, const Origin &origin,
+                                              std::string &error)
+{
+    // One game a record, by its identity: of two versions, the later has
+    // more steps, each step taken back or put back adding one.
+    Statement onRecord(m_db, "SELECT g.id, (SELECT count(*) FROM events WHERE game = g.id), g.venue_table IS NULL "
+                             "FROM games AS g WHERE g.identity = ?");
+    onRecord.bind(1, origin.identity);
+    std::int64_t replacing = 0;
+    if (onRecord.step() == SQLITE_ROW) {
+        const std::int64_t game = onRecord.integer(0);
+        if (onRecord.integer(2) != 0) {
+            error = "it is game " + std::to_string(game) + ", played here";
+            return std::nullopt;
+        }
+        if (std::int64_t(events.size()) <= onRecord.integer(1))
+            return CollectedGame{game, Collected::kept};
+        if (inPlay(game)) {
+            error = "game " + std::to_string(game) + ", its earlier version, is in play";
+            return std::nullopt;
+        }
+        replacing = game;
+    }
+    onRecord.reset();
+    m_collecting = Collecting{origin, replacing};
+    const std::optional<std::int64_t> added = addGame(events, error, nullptr, false);
+    m_collecting.reset();
+    if (!added)
+        return std::nullopt;
+    return CollectedGame{*added, replacing != 0 ? Collected::replaced : Collected::added};
 }
 
 } // namespace journal

@@ -82,6 +82,27 @@ struct Filing
     std::string identity;
 };
 
+// Where a game collected from a venue was played: its identity across
+// tables, its venue (empty for a table of the collecting broker's own) and
+// its table.
+struct Origin
+{
+    std::string identity;
+    std::string venue;
+    std::string table;
+    std::string competition{}; // as the table gave it; empty: none
+};
+
+// What collecting a game's record did: put it on record, put it in the
+// place of an earlier version, or kept the version on record, as new or
+// newer.
+enum class Collected { added, replaced, kept };
+struct CollectedGame
+{
+    std::int64_t game = 0;
+    Collected how = Collected::added;
+};
+
 class Statement;
 class Syncer;
 class Watch;
@@ -222,7 +243,18 @@ public:
     // the game is not on record.
     std::string identityOf(std::int64_t game) const;
 
+    // Puts on record a game filed by a venue's table, as addGame does, in
+    // the place of an earlier version of it (by its identity), in one
+    // transaction; a version on record with as many steps or more is kept.
+    // Refused for a game played here, and for one whose steps do not take.
+    std::optional<CollectedGame> collect(const std::vector<history::Event> &events, const Origin &origin,
+                                         std::string &error);
+    // Where a game collected was played; none for a game played here.
+    std::optional<Origin> originOf(std::int64_t game) const;
+
 private:
+    std::optional<std::int64_t> addGame(const std::vector<history::Event> &events, std::string &error,
+                                        std::int64_t *sameAs, bool refuseTheSame);
     Journal(sqlite3 *db, std::string path, const std::string &vfs);
     bool flush(std::string &error);
     // Begins a transaction that writes, unless the file is damaged; false,
@@ -268,6 +300,13 @@ private:
     std::unique_ptr<Statement> m_markFinished;
     std::unique_ptr<Statement> m_fileGame;
     bool m_fileGames = true; // not for a game read back from a file
+    // A game being collected, and the version on record it replaces (0: none).
+    struct Collecting
+    {
+        Origin origin;
+        std::int64_t replacing = 0;
+    };
+    std::optional<Collecting> m_collecting;
 };
 
 } // namespace journal

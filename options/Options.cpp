@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include <arpa/inet.h>
 
@@ -25,6 +26,8 @@ const char *const usage =
     "       cuetally [--data-dir DIR] --players\n"
     "       cuetally [--data-dir DIR] --league NAME [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--pdf FILE] [--csv FILE]\n"
     "                [--language CODE]\n"
+    "       cuetally [--data-dir DIR] --collect HOST[:PORT] [--mqtt-user NAME [--mqtt-password-file FILE]]\n"
+    "                [--mqtt-ca FILE]\n"
     "  --data-dir DIR          keep the games in DIR (default: $XDG_DATA_HOME/cuetally)\n"
     "  --resume                take up the latest unfinished game at once\n"
     "  --language CODE         speak the language of CODE for this run: en, de, pl, th or zh_CN\n"
@@ -49,6 +52,8 @@ const char *const usage =
     "    --from, --to DATE     of the games started from, and to, that day (both counted)\n"
     "    --pdf FILE            the standings, the results and the breaks of 50+ as a PDF\n"
     "    --csv FILE            the standings as CSV\n"
+    "  --collect HOST[:PORT]   file the games the venues' tables file on the league's MQTT broker at HOST\n"
+    "                          (mqtts:// in TLS, as --mqtt), until ended (Ctrl+C)\n"
     "  a FILE of - is standard output, for one file (never --export's --csv DIR)\n";
 
 // A numeric IPv4 or IPv6 address, the latter with or without its scope
@@ -121,6 +126,7 @@ std::optional<std::string> isoDay(const std::string &text)
 struct VenueArguments
 {
     std::optional<std::string> broker;
+    std::optional<std::string> collect; // the league's broker
     std::optional<std::string> table;
     std::optional<std::string> user;
     std::optional<std::string> passwordFile;
@@ -148,33 +154,39 @@ bool readLogin(const VenueArguments &given, mqtt::Settings &venue)
 
 // The broker and the table name are checked here, before anything starts:
 // the name becomes a level of every topic.
-bool readVenue(const VenueArguments &given, std::optional<mqtt::Settings> &venue)
+bool readVenue(const VenueArguments &given, std::optional<mqtt::Settings> &venue, bool &collect)
 {
-    if (!given.broker && !given.table) {
+    collect = given.collect.has_value();
+    if (collect && (given.broker || given.table))
+        return refuse("--collect goes with --data-dir, --mqtt-user, --mqtt-password-file and --mqtt-ca alone");
+    const std::optional<std::string> &broker = collect ? given.collect : given.broker;
+    const char *const brokerOption = collect ? "--collect" : "--mqtt";
+    if (!broker && !given.table) {
         if (given.user || given.passwordFile || given.caFile)
             return refuse("--mqtt-user, --mqtt-password-file and --mqtt-ca go with --mqtt and --table");
         return true;
     }
-    if (!given.table)
+    if (!given.table && !collect)
         return refuse("--mqtt needs --table NAME as well");
-    if (!given.broker)
+    if (!broker)
         return refuse("--table needs --mqtt HOST[:PORT] as well");
     std::string error;
-    std::optional<mqtt::Broker> address = mqtt::readBroker(*given.broker, error);
+    std::optional<mqtt::Broker> address = mqtt::readBroker(*broker, error);
     if (!address)
-        return refuse("--mqtt: " + error);
-    const std::string problem = mqtt::tableNameProblem(*given.table);
+        return refuse(std::string(brokerOption) + ": " + error);
+    const std::string problem = collect ? std::string() : mqtt::tableNameProblem(*given.table);
     if (!problem.empty())
         return refuse("--table: " + problem);
     if (given.caFile) {
         if (!address->tls)
-            return refuse("--mqtt-ca goes with a broker in TLS (--mqtt mqtts://HOST[:PORT])");
+            return refuse("--mqtt-ca goes with a broker in TLS (" + std::string(brokerOption)
+                          + " mqtts://HOST[:PORT])");
         const std::string unreadable = mqtt::unreadableFileProblem(*given.caFile);
         if (!unreadable.empty())
             return refuse("--mqtt-ca: " + unreadable);
         address->caFile = *given.caFile;
     }
-    mqtt::Settings settings{*address, *given.table};
+    mqtt::Settings settings{*address, given.table.value_or(std::string())};
     if (!readLogin(given, settings))
         return false;
     venue = settings;
@@ -215,6 +227,9 @@ bool optionsGoTogether(const Options &options)
     const bool windows = options.resume || options.feedPort || options.venue;
     if (options.pad && !options.feedPort)
         return refuse("--pad goes with --feed PORT");
+    if (options.collect && (windows || options.pad || options.exportGame || anyFile || options.listGames
+                            || options.listPlayers || options.league))
+        return refuse("--collect goes with --data-dir, --mqtt-user, --mqtt-password-file and --mqtt-ca alone");
     const bool days = !options.leagueDays.from.empty() || !options.leagueDays.to.empty();
     const bool players = options.listPlayers;
     if (options.listGames && (windows || options.exportGame || anyFile || players || options.league))
@@ -243,7 +258,7 @@ bool readOptions(int argc, char *argv[], Options &options)
     const std::string_view withValues[] = {
         "--data-dir", "--feed",    "--feed-address", "--mqtt", "--table", "--mqtt-user", "--mqtt-password-file",
         "--mqtt-ca",  "--export",  "--pdf",          "--csv",  "--json",  "--league",    "--from",
-        "--to",       "--language"};
+        "--to",       "--language", "--collect"};
     VenueArguments venue;
     for (int i = 1; i < argc; ++i) {
         std::string value;
@@ -278,6 +293,8 @@ bool readOptions(int argc, char *argv[], Options &options)
             options.language = value;
         } else if (takeValue(argc, argv, i, "--mqtt", value)) {
             venue.broker = value;
+        } else if (takeValue(argc, argv, i, "--collect", value)) {
+            venue.collect = value;
         } else if (takeValue(argc, argv, i, "--table", value)) {
             venue.table = value;
         } else if (takeValue(argc, argv, i, "--mqtt-user", value)) {
@@ -323,7 +340,12 @@ bool readOptions(int argc, char *argv[], Options &options)
             return refuse("unknown option '" + std::string(given) + "'");
         }
     }
-    return readVenue(venue, options.venue) && optionsGoTogether(options);
+    bool collect = false;
+    if (!readVenue(venue, options.venue, collect))
+        return false;
+    if (collect)
+        options.collect = std::exchange(options.venue, std::nullopt);
+    return optionsGoTogether(options);
 }
 
 std::string dataFolder(const Options &options)

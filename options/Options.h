@@ -21,6 +21,9 @@ struct Options
     std::string feedAddress = "127.0.0.1";
     bool pad = false; // the scoring pad served with the feed
     std::optional<mqtt::Settings> venue;
+    // The league's broker to collect the venues' games from (its table name
+    // unused).
+    std::optional<mqtt::Settings> collect;
     bool listGames = false;
     std::optional<std::int64_t> exportGame;
     report::ExportFiles exportFiles;

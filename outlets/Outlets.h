@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QObject>
 #include <QString>
@@ -18,6 +20,19 @@
 #include "Source.h"
 
 namespace outlets {
+
+// Reads the records of games filed on a broker, with a session the broker
+// keeps, handing each over on the thread that runs it; the broker hears of
+// a record's arrival once the hand-over has returned.
+class RecordReader
+{
+public:
+    virtual ~RecordReader() = default;
+    // Reads until asked to leave; false when it cannot start (TLS).
+    virtual bool run() = 0;
+    // From any thread, or a signal's handler.
+    virtual void leave() = 0;
+};
 
 class Outlets
 {
@@ -36,9 +51,15 @@ public:
     using Refusals = std::function<void(const QString &refusal)>;
     virtual std::unique_ptr<QObject> newPublisher(const mqtt::Settings &settings, const Source &game, Refusals refusals,
                                                   std::optional<scoring::Board> waiting) = 0;
+    // A reader of `filters` on the broker, under the session `clientId`;
+    // nothing when it cannot be made.
+    using TakeRecord = std::function<void(const std::string &topic, const std::string &record)>;
+    virtual std::unique_ptr<RecordReader> newRecordReader(const mqtt::Settings &settings,
+                                                          std::vector<std::string> filters,
+                                                          const std::string &clientId, TakeRecord take) = 0;
 };
 
 } // namespace outlets
 
-#define CuetallyOutlets_iid "org.cuetally.Outlets/3"
+#define CuetallyOutlets_iid "org.cuetally.Outlets/4"
 Q_DECLARE_INTERFACE(outlets::Outlets, CuetallyOutlets_iid)

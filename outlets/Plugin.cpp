@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "FiledRecords.h"
 #include "Outlets.h"
 #include "Publisher.h"
 #include "Server.h"
@@ -21,6 +22,16 @@ public:
                                           Refusals refusals, std::optional<scoring::Board> waiting) override
     {
         return std::make_unique<mqtt::Publisher>(settings, game, std::move(refusals), std::move(waiting));
+    }
+
+    std::unique_ptr<outlets::RecordReader> newRecordReader(const mqtt::Settings &settings,
+                                                           std::vector<std::string> filters,
+                                                           const std::string &clientId, TakeRecord take) override
+    {
+        auto reader = std::make_unique<mqtt::FiledRecords>(settings, std::move(filters), clientId, std::move(take));
+        if (!reader->ready())
+            return nullptr;
+        return reader;
     }
 };
 

@@ -141,6 +141,7 @@ int exportGame(const std::string &folder, std::int64_t game, const ExportFiles &
     std::string error;
     std::vector<history::Event> events;
     std::string gameId;
+    std::string competition;
     {
         const std::unique_ptr<journal::Journal> journal = journal::Journal::open(folder, error);
         if (!journal)
@@ -148,6 +149,7 @@ int exportGame(const std::string &folder, std::int64_t game, const ExportFiles &
         if (!journal->readGame(game, events, error))
             return failed(which + " cannot be read: " + error);
         gameId = journal->identityOf(game);
+        competition = journal->competitionOf(game, error).value_or(std::string());
     }
     history::History played;
     for (const history::Event &event : events)
@@ -155,7 +157,7 @@ int exportGame(const std::string &folder, std::int64_t game, const ExportFiles &
     const record::Game record = record::read(played.done());
 
     QString why;
-    if (!files.json.empty() && !writeJson(events, fileName(files.json), why, gameId))
+    if (!files.json.empty() && !writeJson(events, fileName(files.json), why, gameId, competition))
         return failed(why);
     if (!files.csvFolder.empty() && !writeCsv(record, fileName(files.csvFolder), why))
         return failed(why);

@@ -412,6 +412,13 @@ std::vector<history::Event> readDocument(const QByteArray &bytes)
         if (!isGameIdentity(root["gameId"].toString()))
             refuse(QStringLiteral("its game identity is not 32 hexadecimal digits"));
     }
+    // And its competition, when it had one.
+    if (root.contains(QStringLiteral("competition"))) {
+        fields << QStringLiteral("competition");
+        const QString competition = root["competition"].toString();
+        if (!root["competition"].isString() || competition.trimmed().isEmpty() || competition.size() > longestCompetition)
+            refuse(QStringLiteral("its competition is not a name of 1 to %1 characters").arg(longestCompetition));
+    }
     fieldsOf(root, QStringLiteral("the record"), fields);
     const scoring::GameSetup setup = readSetup(root["setup"], layout);
 
@@ -443,7 +450,8 @@ std::vector<history::Event> readDocument(const QByteArray &bytes)
 
 } // namespace
 
-QByteArray toJson(const std::vector<history::Event> &events, QString &error, const std::string &gameId)
+QByteArray toJson(const std::vector<history::Event> &events, QString &error, const std::string &gameId,
+                  const std::string &competition)
 {
     history::History played;
     if (events.empty() || !setupOf(events.front()) || firstNotTaking(events, played) != 0) {
@@ -457,6 +465,8 @@ QByteArray toJson(const std::vector<history::Event> &events, QString &error, con
     json += "  \"version\": " + compact(jsonVersion) + ",\n";
     if (!gameId.empty())
         json += "  \"gameId\": " + compact(text(gameId)) + ",\n";
+    if (!competition.empty())
+        json += "  \"competition\": " + compact(text(competition)) + ",\n";
     json += "  \"setup\": " + compact(setupObject(*setupOf(events.front()))) + ",\n";
     json += "  \"result\": " + compact(outcome.result) + ",\n";
     const auto list = [&json](const char *name, const auto &items, const auto &each) {
@@ -476,9 +486,9 @@ QByteArray toJson(const std::vector<history::Event> &events, QString &error, con
 }
 
 bool writeJson(const std::vector<history::Event> &events, const QString &file, QString &error,
-               const std::string &gameId)
+               const std::string &gameId, const std::string &competition)
 {
-    const QByteArray json = toJson(events, error, gameId);
+    const QByteArray json = toJson(events, error, gameId, competition);
     if (json.isEmpty())
         return false;
     return writeWholeFile(file, json, error);

@@ -27,14 +27,18 @@ inline constexpr int oldestJsonVersion = 1;
 // megabyte and 20,000 events.
 inline constexpr qint64 largestJsonFile = 32 * 1024 * 1024;
 inline constexpr std::size_t mostJsonEvents = 500'000;
+// The longest name of a competition a record carries.
+inline constexpr int longestCompetition = 200;
 
 // The document of a game from its events, the game's start first; empty,
 // with the reason, when they are not a game's. `gameId`: the game's
-// identity across tables (journal::Journal::identityOf), when it has one.
-QByteArray toJson(const std::vector<history::Event> &events, QString &error, const std::string &gameId = {});
+// identity across tables (journal::Journal::identityOf), when it has one;
+// `competition`: the competition it belongs to, when it does.
+QByteArray toJson(const std::vector<history::Event> &events, QString &error, const std::string &gameId = {},
+                  const std::string &competition = {});
 // Writes it to the file, whole or not at all.
 bool writeJson(const std::vector<history::Event> &events, const QString &file, QString &error,
-               const std::string &gameId = {});
+               const std::string &gameId = {}, const std::string &competition = {});
 
 // The events of a game's document; none, with what is wrong, when it is not
 // one this program wrote.

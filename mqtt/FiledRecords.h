@@ -1,0 +1,73 @@
+#pragma once
+// The records of games the tables file, read off a broker as the league's
+// collector: libmosquitto's client with a session the broker keeps while it
+// is away (a fixed client identifier, no clean start, QoS 1), so that every
+// record filed meanwhile comes once it is back. Each message is handed over
+// on the thread that runs the client, and the broker hears that it arrived
+// only once the hand-over has returned: a collector killed while it files
+// a record is sent that record again.
+//
+// The connection goes through a Relay, as the table's own does: TLS is the
+// relay's, and what the broker sends is bounded (a record is a few MiB at
+// most; the broker is told the largest it may send, and drops a larger one).
+// A broker down, lost or refusing is tried again with growing pauses; a
+// refusal is said once on standard error.
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BrokerSettings.h"
+#include "Outlets.h"
+#include "Tls.h"
+
+struct mosquitto;
+struct mosquitto_message;
+
+namespace mqtt {
+
+class FiledRecords : public outlets::RecordReader
+{
+public:
+    using Take = std::function<void(const std::string &topic, const std::string &record)>;
+
+    // `settings`: the broker and the login (the table is not used);
+    // `filters`: the topics to subscribe to; `clientId`: the session's name
+    // on the broker, the same at every start.
+    FiledRecords(const Settings &settings, std::vector<std::string> filters, const std::string &clientId, Take take);
+    ~FiledRecords() override;
+    FiledRecords(const FiledRecords &) = delete;
+    FiledRecords &operator=(const FiledRecords &) = delete;
+
+    // False when the client could not be made.
+    bool ready() const { return m_client != nullptr && m_wake >= 0; }
+    // Reads until asked to leave; false when TLS cannot start at all.
+    bool run() override;
+    // From any thread, or a signal's handler.
+    void leave() override;
+
+private:
+    bool attempt();
+    bool pause(std::chrono::seconds length);
+    void report(const std::string &problem);
+    void wake();
+    void drainWake();
+
+    static void connectedCallback(mosquitto *client, void *self, int result);
+    static void messageCallback(mosquitto *client, void *self, const mosquitto_message *message);
+
+    const Settings m_settings;
+    const std::vector<std::string> m_filters;
+    const Take m_take;
+    std::unique_ptr<TlsTrust> m_trust;
+    mosquitto *m_client = nullptr;
+    int m_wake = -1;
+    std::atomic<bool> m_leaving = false;
+    bool m_connected = false;
+    std::string m_reported;
+};
+
+} // namespace mqtt

@@ -1,0 +1,57 @@
+#pragma once
+// The league's side of the results the venues' tables file: each record
+// that arrives on the league's broker, read from its topic and its body,
+// checked as a JSON record is checked when opened, and put on record in the
+// league's games file with the venue and the table it came from. A game
+// comes once whatever the broker repeats: a version with no more steps than
+// the one on record is kept out, and a later one takes its place. A record
+// that is not a whole, good game of its topic's is refused, and nothing of
+// it is kept.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QByteArray>
+
+namespace journal {
+class Journal;
+}
+
+namespace results {
+
+// The topics filed records come on: a venue's tables bridged to the
+// league (venues/VENUE/cuetally/TABLE/games/GAME-ID), and the tables of the
+// league's own broker (cuetally/TABLE/games/GAME-ID).
+inline constexpr const char *bridgedTopics = "venues/+/cuetally/+/games/+";
+inline constexpr const char *ownTopics = "cuetally/+/games/+";
+
+// Where a record was filed from, as its topic says; the venue empty for a
+// table of the league's own broker.
+struct Place
+{
+    std::string venue;
+    std::string table;
+    std::string gameId;
+};
+// None for a topic of any other shape.
+std::optional<Place> placeOf(std::string_view topic);
+
+class Filer
+{
+public:
+    explicit Filer(journal::Journal &journal) : m_journal(journal) {}
+
+    struct Outcome
+    {
+        bool filed = false; // on record now, as new as it came or newer
+        std::string said;   // a line, for standard output when filed, else standard error
+    };
+    // Files one record as it came, whole or not at all.
+    Outcome file(std::string_view topic, const QByteArray &record);
+
+private:
+    journal::Journal &m_journal;
+};
+
+} // namespace results
