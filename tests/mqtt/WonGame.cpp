@@ -5,7 +5,7 @@
 #include "history.h"
 #include "journal.h"
 
-std::string aGameWonAndNotFiled(const QString &folder)
+std::string aGameWonAndNotFiled(const QString &folder, const std::string &competition)
 {
     std::string why;
     const std::unique_ptr<journal::Journal> journal = journal::Journal::open(folder.toStdString(), why);
@@ -17,7 +17,7 @@ std::string aGameWonAndNotFiled(const QString &folder)
     setup.firstto = 1;
     const std::int64_t at = 1'765'000'000'000;
     history::History game;
-    journal->beginGame();
+    journal->beginGame(competition);
     for (const scoring::Action &action :
          {scoring::Action(scoring::action::StartGame{setup}), scoring::Action(scoring::action::AwardFrame{1}),
           scoring::Action(scoring::action::CloseFrame{})}) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 
-// Ann beats Bea by a frame awarded, in the games file of the folder; the
-// game's identity across tables, or nothing when it cannot be written.
-std::string aGameWonAndNotFiled(const QString &folder);
+// Ann beats Bea by a frame awarded, in the games file of the folder, in the
+// competition given (none when empty); the game's identity across tables,
+// or nothing when it cannot be written.
+std::string aGameWonAndNotFiled(const QString &folder, const std::string &competition = {});
