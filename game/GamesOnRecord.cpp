@@ -116,6 +116,13 @@ std::optional<record::Game> GamesOnRecord::read(std::int64_t game, QString &erro
     return record::read(played->done());
 }
 
+std::optional<journal::Origin> GamesOnRecord::originOf(std::int64_t game) const
+{
+    QString ignored;
+    const journal::Journal *journal = journalOr(ignored);
+    return journal ? journal->originOf(game) : std::nullopt;
+}
+
 std::optional<scoring::Board> GamesOnRecord::lastBoard(std::int64_t game, QString &error) const
 {
     const std::optional<history::History> played = playedAgain(game, error);

@@ -43,6 +43,9 @@ public:
     // program may be keeping it. None, with the reason, when it cannot be
     // read.
     std::optional<record::Game> read(std::int64_t game, QString &error) const;
+    // Where a game collected from a venue's table was played; none for a
+    // game played here.
+    std::optional<journal::Origin> originOf(std::int64_t game) const;
     // What a game on record showed when it was left, read without taking it
     // up. None, with the reason, when it cannot be read.
     std::optional<scoring::Board> lastBoard(std::int64_t game, QString &error) const;

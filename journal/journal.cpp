@@ -479,7 +479,8 @@ std::vector<Journal::Listed> Journal::listed(bool unfinishedOnly, std::string &e
     // Where a game stands is where its last event left it.
     const std::string sql =
         std::string("SELECT g.id, g.player1, g.player2, g.first_to, e.p1_frames, e.p2_frames, e.p1_score, "
-                    "e.p2_score, g.started, e.time, g.finished FROM games AS g JOIN events AS e ON e.game = g.id "
+                    "e.p2_score, g.started, e.time, g.finished, coalesce(g.venue, ''), coalesce(g.venue_table, '') "
+                    "FROM games AS g JOIN events AS e ON e.game = g.id "
                     "AND e.seq = (SELECT max(seq) FROM events WHERE game = g.id) ")
         + (unfinishedOnly ? "WHERE g.finished = 0 " : "") + "ORDER BY e.time DESC, g.id DESC";
     Statement query(m_db, sql);
@@ -503,6 +504,8 @@ std::vector<Journal::Listed> Journal::listed(bool unfinishedOnly, std::string &e
         game.started = query.integer(8);
         game.lastPlayed = query.integer(9);
         game.finished = query.integer(10) != 0;
+        game.venue = query.text(11);
+        game.table = query.text(12);
         each.keptInPlay = game.id == m_game || claimedElsewhere(claims, game.id);
         games.push_back(each);
     }

@@ -41,6 +41,11 @@ struct GameSummary
     std::int64_t started = 0;    // milliseconds since 1970
     std::int64_t lastPlayed = 0; // the time of its last event
     bool finished = false;
+    // Where a game collected from a venue's table was played (the venue
+    // empty for a table of the collecting broker's own); both empty for a
+    // game played here.
+    std::string venue{};
+    std::string table{};
 };
 
 // A game on record as the players' and leagues' figures need it: who played

@@ -19,6 +19,10 @@ namespace gametexts {
 // "Ann Carter v Bea Lindqvist".
 QString players(const std::string &player1, const std::string &player2);
 
+// Where a game collected from a venue was played: "Hall, table 3", or
+// "Table 3" on the collecting broker's own; empty for a game played here.
+QString playedAt(const std::string &venue, const std::string &table);
+
 // "3–1": two figures with an en dash between.
 QString pair(long long first, long long second);
 

@@ -142,6 +142,8 @@ void TPastGamesScreen::reload()
     if (!m_notKept)
         games = onRecord.all(m_notReadBecause);
     m_model->setGames(std::move(games), onRecord.gameInPlay());
+    // Where a game was played is shown where games come from elsewhere.
+    m_list->setColumnHidden(PastGamesModel::placeColumn, !m_model->anyPlayedElsewhere());
     showNote();
     fitColumns();
     // The same game stays chosen, a deleted one giving way to the next; at
@@ -167,7 +169,8 @@ void TPastGamesScreen::fitColumns()
     // Every column as wide as its contents, the names at most so wide; where
     // the list is too narrow for them all, the names give way further before
     // the result and the state leave the view. The competition takes what is
-    // left.
+    // left (where a game was played, shown only for games collected, keeps
+    // its width).
     QHeaderView *header = m_list->horizontalHeader();
     const int room = m_list->viewport()->width();
     const auto fitsWithNamesOf = [&](int widest) {

@@ -1,5 +1,7 @@
 #include "PastGamesModel.h"
 
+#include <algorithm>
+
 #include "GameTexts.h"
 #include "Isolated.h"
 #include "PlainText.h"
@@ -60,6 +62,12 @@ int PastGamesModel::rowOf(std::int64_t id) const
     return -1;
 }
 
+bool PastGamesModel::anyPlayedElsewhere() const
+{
+    return std::any_of(m_games.begin(), m_games.end(),
+                       [](const journal::Journal::Listed &listed) { return !listed.summary.table.empty(); });
+}
+
 bool PastGamesModel::inPlay(int row) const
 {
     const journal::Journal::Listed *listed = game(row);
@@ -111,6 +119,8 @@ QVariant PastGamesModel::data(const QModelIndex &index, int role) const
         return state(*listed);
     case competitionColumn:
         return competition(summary.id);
+    case placeColumn:
+        return gametexts::playedAt(summary.venue, summary.table);
     default:
         return {};
     }
@@ -160,6 +170,9 @@ QVariant PastGamesModel::headerData(int section, Qt::Orientation orientation, in
         return tr("State");
     case competitionColumn:
         return tr("Competition");
+    case placeColumn:
+        //: The venue and the table a game collected from a venue was played at
+        return tr("Played at");
     default:
         return {};
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The games on record as the Past Games window lists them, one row each,
 // last played first: when, who, the result, whether it is finished, and
-// the competition it counts for.
+// the competition it counts for; and, for a game collected from a venue's
+// table, where it was played.
 // Texts are made for the rows on the screen only, so a long record lists
 // at once.
 
@@ -19,7 +20,7 @@ class PastGamesModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { playedColumn, playersColumn, resultColumn, stateColumn, competitionColumn, columnCount_ };
+    enum Column { playedColumn, playersColumn, resultColumn, stateColumn, competitionColumn, placeColumn, columnCount_ };
 
     // How a game's competition is read: for the rows shown only, once each
     // until the games are set again.
@@ -36,6 +37,8 @@ public:
     void languageChanged();
 
     const journal::Journal::Listed *game(int row) const;
+    // Whether any game listed was collected from a venue's table.
+    bool anyPlayedElsewhere() const;
     int rowOf(std::int64_t id) const;
     std::int64_t gameInPlay() const { return m_inPlay; }
     // Whether the game is kept in play by this program or another.

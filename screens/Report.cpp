@@ -202,6 +202,7 @@ void TReportScreen::showGameInPlay(QWidget *over)
 {
     m_followsPlay = true;
     m_onRecord = 0;
+    m_playedAt.reset();
     m_readAgain.stop();
     m_game = {};
     readGameInPlay();
@@ -220,6 +221,7 @@ bool TReportScreen::showGameOnRecord(std::int64_t id, QWidget *over, QString &er
         return false;
     m_followsPlay = false;
     m_onRecord = id;
+    m_playedAt = games.originOf(id);
     m_readAgain.stop();
     m_game = {};
     display(std::move(*read));
@@ -328,6 +330,8 @@ void TReportScreen::showHeader()
                      report::duration(game.lastPlayed - game.started)};
     if (const std::int64_t average = game.averageFrameLength(); average > 0)
         when << tr("average frame %1").arg(report::duration(average));
+    if (m_playedAt)
+        when << gametexts::playedAt(m_playedAt->venue, m_playedAt->table);
     setText(m_when, when.join(dot));
     // A handicap first: the points every frame after the first began from.
     QStringList totals;

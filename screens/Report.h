@@ -8,12 +8,14 @@
 // of Game window and from Past Games; it holds up no other window.
 
 #include <cstdint>
+#include <optional>
 
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include "board.h"
+#include "journal.h"
 #include "record.h"
 
 class FrameChart;
@@ -64,6 +66,8 @@ private:
 
     Game &m_play;
     std::int64_t m_onRecord = 0;
+    // Where the game shown was played, when it was collected from a venue.
+    std::optional<journal::Origin> m_playedAt;
     bool m_followsPlay = false;
     bool m_stale = false;
     record::Game m_game;

@@ -63,6 +63,16 @@
         <source>No frame played</source>
         <translation>Kein Frame gespielt</translation>
     </message>
+    <message>
+        <source>Table %1</source>
+        <extracomment>Where a game collected from a league&apos;s own table was played</extracomment>
+        <translation>Tisch %1</translation>
+    </message>
+    <message>
+        <source>%1, table %2</source>
+        <extracomment>Where a game collected from a venue was played: the venue&apos;s name, then the table&apos;s</extracomment>
+        <translation>%1, Tisch %2</translation>
+    </message>
 </context>
 <context>
     <name>GamesOnRecord</name>
@@ -570,6 +580,11 @@
     <message>
         <source>Competition</source>
         <translation>Wettbewerb</translation>
+    </message>
+    <message>
+        <source>Played at</source>
+        <extracomment>The venue and the table a game collected from a venue was played at</extracomment>
+        <translation>Gespielt in</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,16 @@
         <source>No frame played</source>
         <translation>Nie rozegrano frejma</translation>
     </message>
+    <message>
+        <source>Table %1</source>
+        <extracomment>Where a game collected from a league&apos;s own table was played</extracomment>
+        <translation>Stół %1</translation>
+    </message>
+    <message>
+        <source>%1, table %2</source>
+        <extracomment>Where a game collected from a venue was played: the venue&apos;s name, then the table&apos;s</extracomment>
+        <translation>%1, stół %2</translation>
+    </message>
 </context>
 <context>
     <name>GamesOnRecord</name>
@@ -571,6 +581,11 @@
     <message>
         <source>Competition</source>
         <translation>Rozgrywki</translation>
+    </message>
+    <message>
+        <source>Played at</source>
+        <extracomment>The venue and the table a game collected from a venue was played at</extracomment>
+        <translation>Miejsce gry</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,16 @@
         <source>No frame played</source>
         <translation>ยังไม่ได้เล่นเฟรมใด</translation>
     </message>
+    <message>
+        <source>Table %1</source>
+        <extracomment>Where a game collected from a league&apos;s own table was played</extracomment>
+        <translation>โต๊ะ %1</translation>
+    </message>
+    <message>
+        <source>%1, table %2</source>
+        <extracomment>Where a game collected from a venue was played: the venue&apos;s name, then the table&apos;s</extracomment>
+        <translation>%1 โต๊ะ %2</translation>
+    </message>
 </context>
 <context>
     <name>GamesOnRecord</name>
@@ -569,6 +579,11 @@
     <message>
         <source>Competition</source>
         <translation>รายการแข่งขัน</translation>
+    </message>
+    <message>
+        <source>Played at</source>
+        <extracomment>The venue and the table a game collected from a venue was played at</extracomment>
+        <translation>สถานที่เล่น</translation>
     </message>
 </context>
 <context>

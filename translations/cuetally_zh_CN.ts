@@ -63,6 +63,16 @@
         <source>No frame played</source>
         <translation>尚未打完一局</translation>
     </message>
+    <message>
+        <source>Table %1</source>
+        <extracomment>Where a game collected from a league&apos;s own table was played</extracomment>
+        <translation>%1号台</translation>
+    </message>
+    <message>
+        <source>%1, table %2</source>
+        <extracomment>Where a game collected from a venue was played: the venue&apos;s name, then the table&apos;s</extracomment>
+        <translation>%1，%2号台</translation>
+    </message>
 </context>
 <context>
     <name>GamesOnRecord</name>
@@ -569,6 +579,11 @@
     <message>
         <source>Competition</source>
         <translation>赛事</translation>
+    </message>
+    <message>
+        <source>Played at</source>
+        <extracomment>The venue and the table a game collected from a venue was played at</extracomment>
+        <translation>比赛地点</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,12 @@
 // done to each; an unfinished game taken up, the one in play staying on
 // record; a game deleted only once the confirmation naming it is answered
 // yes; the row of the game in play following it; games another program
-// keeps left alone; and no record at all, in English and in another language.
+// keeps left alone; a game collected from a venue's table showing where it
+// was played; and no record at all, in English and in another language.
 
 #include <QAbstractItemView>
 #include <QScopeGuard>
+#include <QTableView>
 
 #include "Languages.h"
 #include "PastGamesModel.h"
@@ -92,6 +94,7 @@ private slots:
     void deleteAfterAConfirmation();
     void theRowOfTheGameInPlayFollowsIt();
     void aGameKeptByAnotherProgram();
+    void aGameCollectedShowsWhereItWasPlayed();
     void withNoRecord();
 
 private:
@@ -242,6 +245,42 @@ void TestPastGames::aGameKeptByAnotherProgram()
     QTRY_VERIFY(shown(report));
     QCOMPARE(Scoreboard::text(report, "reportnames"), QStringLiteral("Cara Dunne v Dee Moss"));
     QCOMPARE(Scoreboard::text(report, "reportresult"), QStringLiteral("Unfinished: 1–0, frame 2 at 0–8 · best of 3"));
+}
+
+void TestPastGames::aGameCollectedShowsWhereItWasPlayed()
+{
+    openPastGames();
+    const auto table = qobject_cast<QTableView *>(list());
+    // Where games are all played here, nothing says so.
+    QVERIFY(table->isColumnHidden(PastGamesModel::placeColumn));
+    Scoreboard::click(pastGames, QStringLiteral("closebutton"));
+    QTRY_VERIFY(!shown(pastGames));
+
+    // A game a venue's table filed, collected beside this program.
+    std::string error;
+    auto collector = journal::Journal::open(m_board->dataFolder().toStdString(), error);
+    QVERIFY2(collector, error.c_str());
+    const std::optional<journal::CollectedGame> collected =
+        collector->collect(seeded::threeFrames().events(), {"0123456789abcdef0123456789abcdef", "Hall", "3"},
+                           error);
+    QVERIFY2(collected, error.c_str());
+    collector.reset();
+
+    openPastGames();
+    QVERIFY(!table->isColumnHidden(PastGamesModel::placeColumn));
+    // Its row says where, the others nothing.
+    QStringList places;
+    for (int row = 0; row < list()->model()->rowCount(); ++row)
+        places << list()->model()->index(row, PastGamesModel::placeColumn).data().toString();
+    QCOMPARE(places.size(), 4);
+    QCOMPARE(places.count(QString()), 3);
+    const int row = int(places.indexOf(QStringLiteral("Hall, table 3")));
+    QVERIFY2(row >= 0, qPrintable(places.join(QLatin1Char('|'))));
+    choose(row);
+    Scoreboard::click(pastGames, QStringLiteral("reportbutton"));
+    QTRY_VERIFY(shown(report));
+    QVERIFY2(Scoreboard::text(report, "reportwhen").endsWith(QStringLiteral(" · Hall, table 3")),
+             qPrintable(Scoreboard::text(report, "reportwhen")));
 }
 
 void TestPastGames::withNoRecord()
