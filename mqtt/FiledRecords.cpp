@@ -4,30 +4,23 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
-#include <optional>
 
+#include <fcntl.h>
 #include <mosquitto.h>
 #include <mqtt_protocol.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
 
 #include "Refusal.h"
 #include "Relay.h"
+#include "Turns.h"
 
 namespace mqtt {
 
 namespace {
 
-using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-
 constexpr int keepAlive = 30;
 constexpr int atLeastOnce = 1;
 // Past any broker's limit for a table's record in the README, and bounded.
 constexpr std::uint32_t largestIncoming = 8 * 1024 * 1024;
-constexpr auto longestPoll = 1000ms;
 constexpr unsigned longestPause = 30; // s
 
 } // namespace
@@ -45,7 +38,6 @@ FiledRecords::FiledRecords(const Settings &settings, std::vector<std::string> fi
         if (!m_trust)
             report("TLS cannot start: " + error);
     }
-    m_wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     // The session the broker keeps is the collector's by this name.
     m_client = mosquitto_new(clientId.c_str(), false, this);
     if (!m_client)
@@ -63,8 +55,6 @@ FiledRecords::~FiledRecords()
 {
     if (m_client)
         mosquitto_destroy(m_client);
-    if (m_wake >= 0)
-        ::close(m_wake);
 }
 
 bool FiledRecords::run()
@@ -74,7 +64,7 @@ bool FiledRecords::run()
     for (unsigned failures = 0; !m_leaving;) {
         failures = attempt() ? 1 : failures + 1;
         const unsigned growing = std::min(failures * failures, longestPause);
-        if (!pause(std::chrono::seconds(growing)))
+        if (!m_waker.pause(std::chrono::seconds(growing), [this] { return bool(m_leaving); }))
             break;
     }
     return true;
@@ -83,13 +73,7 @@ bool FiledRecords::run()
 void FiledRecords::leave()
 {
     m_leaving = true;
-    wake();
-}
-
-void FiledRecords::wake()
-{
-    const std::uint64_t once = 1;
-    [[maybe_unused]] const ssize_t written = ::write(m_wake, &once, sizeof once);
+    m_waker.wake();
 }
 
 bool FiledRecords::attempt()
@@ -114,56 +98,19 @@ bool FiledRecords::attempt()
     // Opened waiting, the connection is relayed without.
     const int socket = mosquitto_socket(m_client);
     ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) | O_NONBLOCK);
-    std::unique_ptr<Relay> relay = Relay::takeOver(mosquitto_socket(m_client), largestIncoming, std::move(tls));
-    bool tookIt = false;
-    std::optional<Clock::time_point> over;
-    while (relay) {
-        pollfd watched[3] = {{m_wake, POLLIN, 0}, {}, {}};
-        relay->watch(watched[1], watched[2]);
-        const auto wait = over ? std::clamp(std::chrono::ceil<std::chrono::milliseconds>(*over - Clock::now()), 0ms,
-                                            longestPoll)
-                               : longestPoll;
-        ::poll(watched, 3, int(wait.count()));
-        drainWake();
-        const bool going = relay->move(watched[1], watched[2]);
-        // Records are filed within this turn, and acknowledged on the next.
-        mosquitto_loop(m_client, 0, 1);
-        tookIt = tookIt || m_connected;
-        if (!going && !relay->tlsFailure().empty())
-            report(relay->tlsFailure());
-        if (!going || (over && Clock::now() >= *over))
-            break;
-        if (!over && (m_leaving || relay->libraryHasLeft())) {
-            if (m_leaving && m_connected)
-                mosquitto_disconnect(m_client);
-            over = Clock::now() + 1s;
-        }
-    }
-    relay.reset();
-    for (int turn = 0; turn < 3 && mosquitto_socket(m_client) >= 0; ++turn)
-        mosquitto_loop(m_client, 0, 1);
+    std::unique_ptr<Relay> relay = Relay::takeOver(socket, largestIncoming, std::move(tls));
+    // Records are filed within the library's turns, and acknowledged on the next.
+    const bool tookIt = relayUntilOver(m_client, std::move(relay), m_waker,
+                                       {[this] { return m_connected; }, [this] { return bool(m_leaving); },
+                                        [this] {
+                                            if (!m_connected)
+                                                return false;
+                                            mosquitto_disconnect(m_client);
+                                            return true;
+                                        },
+                                        [this](const std::string &problem) { report(problem); }});
     m_connected = false;
     return tookIt;
-}
-
-bool FiledRecords::pause(std::chrono::seconds length)
-{
-    const Clock::time_point until = Clock::now() + length;
-    while (!m_leaving) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
-        if (left <= 0ms)
-            return true;
-        pollfd watched{m_wake, POLLIN, 0};
-        ::poll(&watched, 1, int(std::min(left, longestPoll).count()));
-        drainWake();
-    }
-    return false;
-}
-
-void FiledRecords::drainWake()
-{
-    std::uint64_t count = 0;
-    [[maybe_unused]] const ssize_t read = ::read(m_wake, &count, sizeof count);
 }
 
 void FiledRecords::report(const std::string &problem)
@@ -188,7 +135,7 @@ void FiledRecords::connectedCallback(mosquitto *client, void *self, int result)
     for (const std::string &filter : records->m_filters)
         mosquitto_subscribe(client, nullptr, filter.c_str(), atLeastOnce);
     // Written on the library's next turn, at once.
-    records->wake();
+    records->m_waker.wake();
 }
 
 void FiledRecords::messageCallback(mosquitto *, void *self, const mosquitto_message *message)
@@ -199,7 +146,7 @@ void FiledRecords::messageCallback(mosquitto *, void *self, const mosquitto_mess
     records->m_take(message->topic,
                     std::string(static_cast<const char *>(message->payload), std::size_t(message->payloadlen)));
     // The acknowledgement, which the library holds until now, goes at once.
-    records->wake();
+    records->m_waker.wake();
 }
 
 } // namespace mqtt

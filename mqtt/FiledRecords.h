@@ -23,6 +23,7 @@
 #include "BrokerSettings.h"
 #include "Outlets.h"
 #include "Tls.h"
+#include "Turns.h"
 
 struct mosquitto;
 struct mosquitto_message;
@@ -43,7 +44,7 @@ public:
     FiledRecords &operator=(const FiledRecords &) = delete;
 
     // False when the client could not be made.
-    bool ready() const { return m_client != nullptr && m_wake >= 0; }
+    bool ready() const { return m_client != nullptr && m_waker.ready(); }
     // Reads until asked to leave; false when TLS cannot start at all.
     bool run() override;
     // From any thread, or a signal's handler.
@@ -51,10 +52,7 @@ public:
 
 private:
     bool attempt();
-    bool pause(std::chrono::seconds length);
     void report(const std::string &problem);
-    void wake();
-    void drainWake();
 
     static void connectedCallback(mosquitto *client, void *self, int result);
     static void messageCallback(mosquitto *client, void *self, const mosquitto_message *message);
@@ -64,7 +62,7 @@ private:
     const Take m_take;
     std::unique_ptr<TlsTrust> m_trust;
     mosquitto *m_client = nullptr;
-    int m_wake = -1;
+    Waker m_waker;
     std::atomic<bool> m_leaving = false;
     bool m_connected = false;
     std::string m_reported;

@@ -9,12 +9,10 @@
 
 #include <mosquitto.h>
 #include <mqtt_protocol.h>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
 
 #include "Refusal.h"
 #include "Relay.h"
+#include "Turns.h"
 #include "Topics.h"
 
 namespace mqtt {
@@ -32,11 +30,6 @@ constexpr int atLeastOnce = 1;
 constexpr bool retained = true;
 // The program subscribes to nothing: the broker's answers are a few bytes.
 constexpr std::uint32_t largestIncoming = 4 * 1024;
-// From the decision to leave, or the library's leaving, to the end of the
-// connection: time for "false" and the disconnection to go out.
-constexpr auto leavingTime = 1s;
-// The library keeps the connection alive on its turns, and counts in seconds.
-constexpr auto longestPoll = 1000ms;
 
 const std::string online = "true";
 const std::string offline = "false";
@@ -67,7 +60,6 @@ Link::Link(const Settings &settings, std::string state, Listener listener)
         if (!m_trust)
             report("TLS cannot start: " + error, false);
     }
-    m_wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     // A session of its own each time, under a name the library makes up: two
     // programs on one table must not throw each other off.
     m_client = mosquitto_new(nullptr, true, this);
@@ -92,8 +84,6 @@ Link::~Link()
 {
     if (m_client)
         mosquitto_destroy(m_client);
-    if (m_wake >= 0)
-        ::close(m_wake);
 }
 
 void Link::run()
@@ -102,7 +92,7 @@ void Link::run()
     // first pause again.
     for (unsigned failures = 0; !leaving();) {
         failures = attempt() ? 1 : failures + 1;
-        if (!pause(pauseAfter(failures)))
+        if (!m_waker.pause(pauseAfter(failures), [this] { return leaving(); }))
             break;
     }
     {
@@ -128,45 +118,13 @@ bool Link::attempt()
     if (mosquitto_connect_async(m_client, broker.host.c_str(), broker.port, keepAlive) != MOSQ_ERR_SUCCESS)
         return false;
     std::unique_ptr<Relay> relay = Relay::takeOver(mosquitto_socket(m_client), largestIncoming, std::move(tls));
-    bool tookIt = false;
-    // Once leaving, or once the library has left, what it wrote has this
-    // long to go out.
-    std::optional<Clock::time_point> over;
-    while (relay) {
-        pollfd watched[3] = {{m_wake, POLLIN, 0}, {}, {}};
-        relay->watch(watched[1], watched[2]);
-        ::poll(watched, 3, int(pollTime(over).count()));
-        drainWake();
-        const bool going = relay->move(watched[1], watched[2]);
-        // The library's turn: it takes what came, writes what it has and
-        // keeps the connection alive.
-        mosquitto_loop(m_client, 0, 1);
-        tookIt = tookIt || connected();
-        if (!going && !relay->tlsFailure().empty())
-            report(relay->tlsFailure());
-        if (!going || (over && Clock::now() >= *over))
-            break;
-        if (!over && (leaving() || relay->libraryHasLeft())) {
-            // Leaving a connection the broker has not taken: nothing to say.
-            if (leaving() && !sayGoodbye())
-                break;
-            over = Clock::now() + leavingTime;
-        }
-    }
-    relay.reset();
-    // The library reads the end of its connection.
-    for (int turn = 0; turn < 3 && mosquitto_socket(m_client) >= 0; ++turn)
-        mosquitto_loop(m_client, 0, 1);
+    const bool tookIt = relayUntilOver(m_client, std::move(relay), m_waker,
+                                       {[this] { return connected(); }, [this] { return leaving(); },
+                                        [this] { return sayGoodbye(); },
+                                        [this](const std::string &problem) { report(problem); }});
     std::lock_guard lock(m_mutex);
     m_connected = false;
     return tookIt;
-}
-
-std::chrono::milliseconds Link::pollTime(const std::optional<Clock::time_point> &over)
-{
-    if (!over)
-        return longestPoll;
-    return std::clamp(std::chrono::ceil<std::chrono::milliseconds>(*over - Clock::now()), 0ms, longestPoll);
 }
 
 bool Link::sayGoodbye()
@@ -180,20 +138,6 @@ bool Link::sayGoodbye()
     // Sent after the messages before it; the library then closes its side.
     mosquitto_disconnect(m_client);
     return true;
-}
-
-bool Link::pause(std::chrono::seconds length)
-{
-    const Clock::time_point until = Clock::now() + length;
-    while (!leaving()) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
-        if (left <= 0ms)
-            return true;
-        pollfd watched{m_wake, POLLIN, 0};
-        ::poll(&watched, 1, int(std::min(left, longestPoll).count()));
-        drainWake();
-    }
-    return false;
 }
 
 std::chrono::seconds Link::pauseAfter(unsigned failures) const
@@ -255,14 +199,7 @@ void Link::stopListening()
 
 void Link::wake()
 {
-    const std::uint64_t once = 1;
-    [[maybe_unused]] const ssize_t written = ::write(m_wake, &once, sizeof once);
-}
-
-void Link::drainWake()
-{
-    std::uint64_t count = 0;
-    [[maybe_unused]] const ssize_t read = ::read(m_wake, &count, sizeof count);
+    m_waker.wake();
 }
 
 void Link::setState(std::string document)

@@ -40,6 +40,7 @@
 
 #include "BrokerSettings.h"
 #include "Tls.h"
+#include "Turns.h"
 
 struct mosquitto;
 struct mqtt5__property;
@@ -63,7 +64,7 @@ public:
 
     // False when the client could not be made (out of memory, or of
     // descriptors): the game goes on without the broker.
-    bool ready() const { return m_client != nullptr && m_wake >= 0; }
+    bool ready() const { return m_client != nullptr && m_waker.ready(); }
 
     // The network thread's work: reaching the broker and keeping it until
     // asked to leave, then leaving.
@@ -86,19 +87,12 @@ public:
     bool waitForEnd(std::chrono::milliseconds within);
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     // One connection to the broker, from the attempt to its end; whether the
     // broker took it.
     bool attempt();
-    // How long to wait for the sockets: until the connection must be over,
-    // and at most until the library's next turn is due.
-    static std::chrono::milliseconds pollTime(const std::optional<Clock::time_point> &over);
     // "false" on the online topic and a clean disconnection, which does not
     // fire the last will; false when there is no connection to leave.
     bool sayGoodbye();
-    // Waits for the given time; false if asked to leave meanwhile.
-    bool pause(std::chrono::seconds length);
     std::chrono::seconds pauseAfter(unsigned failures) const;
     bool leaving();
     bool connected();
@@ -107,7 +101,6 @@ private:
     void report(const std::string &problem, bool triedAgain = true);
     // Wakes the network thread, for a message to send or to leave.
     void wake();
-    void drainWake();
 
     // With m_mutex held.
     void publishStateIfDue();
@@ -125,7 +118,7 @@ private:
     const std::string m_onlineTopic;
     std::unique_ptr<TlsTrust> m_trust; // with mqtts://
     mosquitto *m_client = nullptr;
-    int m_wake = -1; // an eventfd the network thread polls
+    Waker m_waker;
 
     // Shared by the game's thread and the network thread.
     std::mutex m_mutex;
