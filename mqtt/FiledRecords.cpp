@@ -31,7 +31,7 @@ FiledRecords::FiledRecords(const Settings &settings, std::vector<std::string> fi
       m_filters(std::move(filters)),
       m_take(std::move(take))
 {
-    mosquitto_lib_init();
+    initialiseLibraryOnce();
     if (m_settings.broker.tls) {
         std::string error;
         m_trust = TlsTrust::make(m_settings.broker.caFile, error);

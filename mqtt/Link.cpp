@@ -34,15 +34,6 @@ constexpr std::uint32_t largestIncoming = 4 * 1024;
 const std::string online = "true";
 const std::string offline = "false";
 
-void initialiseLibraryOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        mosquitto_lib_init();
-        std::atexit([] { mosquitto_lib_cleanup(); });
-    });
-}
-
 } // namespace
 
 Link::Link(const Settings &settings, std::string state, Listener listener)

@@ -16,6 +16,9 @@ struct mosquitto;
 
 namespace mqtt {
 
+// libmosquitto set up once for the program, and cleaned up at its end.
+void initialiseLibraryOnce();
+
 // An eventfd the network thread polls.
 class Waker
 {
