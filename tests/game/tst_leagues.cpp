@@ -501,7 +501,8 @@ void TestLeagues::aJournalOfAnEarlierLayoutIsBroughtToThisOne_data()
 {
     QTest::addColumn<QByteArray>("undone"); // what this layout adds, taken away
     const QByteArray third =
-        "DROP TABLE filings; DROP INDEX games_by_identity; ALTER TABLE games DROP COLUMN identity; ";
+        "DROP TABLE filings; DROP INDEX games_by_identity; ALTER TABLE games DROP COLUMN identity; "
+        "ALTER TABLE games DROP COLUMN venue; ALTER TABLE games DROP COLUMN venue_table; ";
     QTest::newRow("the first: no competitions, merges, figures or names beside the games")
         << third
                + QByteArray("DROP TABLE game_figures; DROP TABLE competitions; DROP TABLE player_merges; "
@@ -509,7 +510,7 @@ void TestLeagues::aJournalOfAnEarlierLayoutIsBroughtToThisOne_data()
                             "PRAGMA user_version = 1;");
     QTest::newRow("the second: no names given at a merge")
         << third + QByteArray("DROP TABLE player_names; PRAGMA user_version = 2;");
-    QTest::newRow("the third: no identities across tables, no games waiting to be filed")
+    QTest::newRow("the third: no identities across tables, no places of games collected, none waiting to be filed")
         << third + QByteArray("PRAGMA user_version = 3;");
 }
 
