@@ -27,9 +27,7 @@ constexpr unsigned longestPause = 30; // s
 
 FiledRecords::FiledRecords(const Settings &settings, std::vector<std::string> filters, const std::string &clientId,
                            Take take)
-    : m_settings(settings),
-      m_filters(std::move(filters)),
-      m_take(std::move(take))
+    : m_settings(settings), m_filters(std::move(filters)), m_take(std::move(take))
 {
     initialiseLibraryOnce();
     if (m_settings.broker.tls) {
@@ -90,8 +88,8 @@ bool FiledRecords::attempt()
     mosquitto_property_add_int32(&properties, MQTT_PROP_MAXIMUM_PACKET_SIZE, largestIncoming);
     // The name is looked up and the connection opened here; the library
     // writes its CONNECT on its next turn, through the relay.
-    const int opened = mosquitto_connect_bind_v5(m_client, broker.host.c_str(), broker.port, keepAlive, nullptr,
-                                                 properties);
+    const int opened =
+        mosquitto_connect_bind_v5(m_client, broker.host.c_str(), broker.port, keepAlive, nullptr, properties);
     mosquitto_property_free_all(&properties);
     if (opened != MOSQ_ERR_SUCCESS)
         return false;

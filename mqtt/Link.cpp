@@ -12,8 +12,8 @@
 
 #include "Refusal.h"
 #include "Relay.h"
-#include "Turns.h"
 #include "Topics.h"
+#include "Turns.h"
 
 namespace mqtt {
 
@@ -109,10 +109,10 @@ bool Link::attempt()
     if (mosquitto_connect_async(m_client, broker.host.c_str(), broker.port, keepAlive) != MOSQ_ERR_SUCCESS)
         return false;
     std::unique_ptr<Relay> relay = Relay::takeOver(mosquitto_socket(m_client), largestIncoming, std::move(tls));
-    const bool tookIt = relayUntilOver(m_client, std::move(relay), m_waker,
-                                       {[this] { return connected(); }, [this] { return leaving(); },
-                                        [this] { return sayGoodbye(); },
-                                        [this](const std::string &problem) { report(problem); }});
+    const bool tookIt =
+        relayUntilOver(m_client, std::move(relay), m_waker,
+                       {[this] { return connected(); }, [this] { return leaving(); }, [this] { return sayGoodbye(); },
+                        [this](const std::string &problem) { report(problem); }});
     std::lock_guard lock(m_mutex);
     m_connected = false;
     return tookIt;

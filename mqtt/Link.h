@@ -143,12 +143,12 @@ private:
     void holdBack(const Record &record, const std::string &why);
     static void sayOnStandardError(const std::string &said);
 
-    std::vector<Record> m_recordsToSend;         // until the library takes them
-    std::map<int, Record> m_recordsOnTheirWay;   // by message id, until acknowledged
-    std::vector<Record> m_recordsHeldBack;       // until the next connection
-    std::set<std::uint64_t> m_saidHeldBack;      // keys of records said to be held back
-    std::uint32_t m_largestOutgoing = 0;         // the broker's limit, 0 when it gives none
-    bool m_olderMqtt = false;                    // the broker speaks MQTT 3.1.1 alone
+    std::vector<Record> m_recordsToSend;       // until the library takes them
+    std::map<int, Record> m_recordsOnTheirWay; // by message id, until acknowledged
+    std::vector<Record> m_recordsHeldBack;     // until the next connection
+    std::set<std::uint64_t> m_saidHeldBack;    // keys of records said to be held back
+    std::uint32_t m_largestOutgoing = 0;       // the broker's limit, 0 when it gives none
+    bool m_olderMqtt = false;                  // the broker speaks MQTT 3.1.1 alone
     Filed m_filed;
 };
 

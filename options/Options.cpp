@@ -227,8 +227,9 @@ bool optionsGoTogether(const Options &options)
     const bool windows = options.resume || options.feedPort || options.venue;
     if (options.pad && !options.feedPort)
         return refuse("--pad goes with --feed PORT");
-    if (options.collect && (windows || options.pad || options.exportGame || anyFile || options.listGames
-                            || options.listPlayers || options.league))
+    if (options.collect
+        && (windows || options.pad || options.exportGame || anyFile || options.listGames || options.listPlayers
+            || options.league))
         return refuse("--collect goes with --data-dir, --mqtt-user, --mqtt-password-file and --mqtt-ca alone");
     const bool days = !options.leagueDays.from.empty() || !options.leagueDays.to.empty();
     const bool players = options.listPlayers;
@@ -256,8 +257,8 @@ bool optionsGoTogether(const Options &options)
 bool readOptions(int argc, char *argv[], Options &options)
 {
     const std::string_view withValues[] = {
-        "--data-dir", "--feed",    "--feed-address", "--mqtt", "--table", "--mqtt-user", "--mqtt-password-file",
-        "--mqtt-ca",  "--export",  "--pdf",          "--csv",  "--json",  "--league",    "--from",
+        "--data-dir", "--feed",     "--feed-address", "--mqtt", "--table", "--mqtt-user", "--mqtt-password-file",
+        "--mqtt-ca",  "--export",   "--pdf",          "--csv",  "--json",  "--league",    "--from",
         "--to",       "--language", "--collect"};
     VenueArguments venue;
     for (int i = 1; i < argc; ++i) {

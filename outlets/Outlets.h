@@ -55,8 +55,8 @@ public:
     // nothing when it cannot be made.
     using TakeRecord = std::function<void(const std::string &topic, const std::string &record)>;
     virtual std::unique_ptr<RecordReader> newRecordReader(const mqtt::Settings &settings,
-                                                          std::vector<std::string> filters,
-                                                          const std::string &clientId, TakeRecord take) = 0;
+                                                          std::vector<std::string> filters, const std::string &clientId,
+                                                          TakeRecord take) = 0;
 };
 
 } // namespace outlets

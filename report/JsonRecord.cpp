@@ -416,7 +416,8 @@ std::vector<history::Event> readDocument(const QByteArray &bytes)
     if (root.contains(QStringLiteral("competition"))) {
         fields << QStringLiteral("competition");
         const QString competition = root["competition"].toString();
-        if (!root["competition"].isString() || competition.trimmed().isEmpty() || competition.size() > longestCompetition)
+        if (!root["competition"].isString() || competition.trimmed().isEmpty()
+            || competition.size() > longestCompetition)
             refuse(QStringLiteral("its competition is not a name of 1 to %1 characters").arg(longestCompetition));
     }
     fieldsOf(root, QStringLiteral("the record"), fields);

@@ -42,17 +42,18 @@ int collect(const std::string &folder, const mqtt::Settings &league, int argc, c
         return 1;
     }
     Filer filer(*journal);
-    const std::unique_ptr<outlets::RecordReader> reader = outlets->newRecordReader(
-        league, {bridgedTopics, ownTopics}, collectorId, [&filer, &journal](const std::string &topic,
-                                                                            const std::string &record) {
-            const Filer::Outcome outcome = filer.file(topic, QByteArray::fromStdString(record));
-            // On the disk before the broker hears that it arrived.
-            if (outcome.filed)
-                journal->syncNow();
-            std::FILE *to = outcome.filed ? stdout : stderr;
-            std::fprintf(to, "cuetally: %s\n", outcome.said.c_str());
-            std::fflush(to);
-        });
+    const std::unique_ptr<outlets::RecordReader> reader =
+        outlets->newRecordReader(league, {bridgedTopics, ownTopics}, collectorId,
+                                 [&filer, &journal](const std::string &topic, const std::string &record) {
+                                     const Filer::Outcome outcome =
+                                         filer.file(topic, QByteArray::fromStdString(record));
+                                     // On the disk before the broker hears that it arrived.
+                                     if (outcome.filed)
+                                         journal->syncNow();
+                                     std::FILE *to = outcome.filed ? stdout : stderr;
+                                     std::fprintf(to, "cuetally: %s\n", outcome.said.c_str());
+                                     std::fflush(to);
+                                 });
     if (!reader) {
         std::fprintf(stderr, "cuetally: the league's broker cannot be reached: out of resources\n");
         return 1;

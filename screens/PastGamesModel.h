@@ -20,7 +20,15 @@ class PastGamesModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { playedColumn, playersColumn, resultColumn, stateColumn, competitionColumn, placeColumn, columnCount_ };
+    enum Column {
+        playedColumn,
+        playersColumn,
+        resultColumn,
+        stateColumn,
+        competitionColumn,
+        placeColumn,
+        columnCount_
+    };
 
     // How a game's competition is read: for the rows shown only, once each
     // until the games are set again.

@@ -35,8 +35,8 @@ const QString bridge = QStringLiteral("connection league\n"
 
 // The league's broker says as well who subscribes, so that a test knows
 // when the collector is there to hear.
-const QString sayingSubscriptions = QStringLiteral(
-    "log_type error\nlog_type warning\nlog_type notice\nlog_type information\nlog_type subscribe\n");
+const QString sayingSubscriptions =
+    QStringLiteral("log_type error\nlog_type warning\nlog_type notice\nlog_type information\nlog_type subscribe\n");
 const QString subscribed = QStringLiteral("cuetally-collector 1 cuetally/+/games/+");
 
 // `cuetally --collect` on the league's broker, filing into a folder that
@@ -190,8 +190,7 @@ void TestCollecting::gamesFiledWhileTheCollectorIsAwayComeOnceItIsBack()
     QVERIFY(!game1.empty() && !game2.empty());
     Table table1({"--mqtt", venue.address(), "--table", "1"}, table1Games.path());
     Table table2({"--mqtt", venue.address(), "--table", "2"}, table2Games.path());
-    QTRY_VERIFY_WITH_TIMEOUT(nothingWaiting(table1Games.path()) && nothingWaiting(table2Games.path()),
-                             reachedWithin);
+    QTRY_VERIFY_WITH_TIMEOUT(nothingWaiting(table1Games.path()) && nothingWaiting(table2Games.path()), reachedWithin);
 
     QVERIFY(collector.start());
     QTRY_COMPARE_WITH_TIMEOUT(collector.filedLines(), 2, reachedWithin);
@@ -275,8 +274,8 @@ void TestCollecting::whatIsNotAGoodGameOfItsTopicIsRefused()
     const QString topic = QStringLiteral("venues/Hall/cuetally/3/games/") + QString::fromStdString(id);
     for (const QByteArray &body : {QByteArray("{\"format\": \"x\"}"), wonRecord(newGameId())}) {
         QProcess publisher;
-        publisher.start(QStringLiteral("mosquitto_pub"), {"-h", "127.0.0.1", "-p", QString::number(league.port()),
-                                                          "-q", "1", "-t", topic, "-m", QString::fromUtf8(body)});
+        publisher.start(QStringLiteral("mosquitto_pub"), {"-h", "127.0.0.1", "-p", QString::number(league.port()), "-q",
+                                                          "1", "-t", topic, "-m", QString::fromUtf8(body)});
         QVERIFY(publisher.waitForFinished(10000));
     }
     QTRY_COMPARE_WITH_TIMEOUT(collector.complained().filter("cuetally: refused the record on " + topic).size(), 2,

@@ -97,14 +97,22 @@ void TestFiler::placesAreReadFromTopics_data()
     QTest::addColumn<QString>("table");
 
     const QString id = QString::fromStdString(firstId);
-    QTest::newRow("bridged") << "venues/Hall/cuetally/Table 3/games/" + id << true << "Hall" << "Table 3";
-    QTest::newRow("the league's own table") << "cuetally/7/games/" + id << true << "" << "7";
-    QTest::newRow("a state") << "cuetally/7/state" << false << "" << "";
-    QTest::newRow("a level too many") << "cuetally/7/games/" + id + "/x" << false << "" << "";
-    QTest::newRow("an empty table") << "cuetally//games/" + id << false << "" << "";
-    QTest::newRow("an empty venue") << "venues//cuetally/7/games/" + id << false << "" << "";
-    QTest::newRow("not an identity") << "cuetally/7/games/" + id.toUpper() << false << "" << "";
-    QTest::newRow("another prefix") << "leagues/Hall/cuetally/7/games/" + id << false << "" << "";
+    QTest::newRow("bridged") << "venues/Hall/cuetally/Table 3/games/" + id << true << "Hall"
+                             << "Table 3";
+    QTest::newRow("the league's own table") << "cuetally/7/games/" + id << true << ""
+                                            << "7";
+    QTest::newRow("a state") << "cuetally/7/state" << false << ""
+                             << "";
+    QTest::newRow("a level too many") << "cuetally/7/games/" + id + "/x" << false << ""
+                                      << "";
+    QTest::newRow("an empty table") << "cuetally//games/" + id << false << ""
+                                    << "";
+    QTest::newRow("an empty venue") << "venues//cuetally/7/games/" + id << false << ""
+                                    << "";
+    QTest::newRow("not an identity") << "cuetally/7/games/" + id.toUpper() << false << ""
+                                     << "";
+    QTest::newRow("another prefix") << "leagues/Hall/cuetally/7/games/" + id << false << ""
+                                    << "";
 }
 
 void TestFiler::placesAreReadFromTopics()
@@ -159,7 +167,8 @@ void TestFiler::oneGameARecordTheLatestVersion()
     QVERIFY(m_journal->filings(error).empty());
 
     // Another game, from a table of the league's own broker.
-    outcome = file(QStringLiteral("cuetally/7/games/") + QString::fromStdString(otherId), recordOf(annBeatsBea(), otherId));
+    outcome =
+        file(QStringLiteral("cuetally/7/games/") + QString::fromStdString(otherId), recordOf(annBeatsBea(), otherId));
     QCOMPARE(outcome.said, "filed game 3 from table 7");
     QCOMPARE(m_journal->originOf(3)->venue, "");
     QCOMPARE(m_journal->competitionOf(3, error), std::optional<std::string>(""));
@@ -174,7 +183,8 @@ void TestFiler::refused_data()
 
     const QByteArray good = recordOf(annBeatsBea(), firstId);
     QTest::newRow("a topic of no game") << "cuetally/3/state" << good << "not a topic a table files a game on";
-    QTest::newRow("not JSON") << topicOf(firstId) << QByteArray("{\"format\":") << "it is not a game's record: it is not JSON";
+    QTest::newRow("not JSON") << topicOf(firstId) << QByteArray("{\"format\":")
+                              << "it is not a game's record: it is not JSON";
     QByteArray otherResult = good;
     otherResult.replace("\"winner\":1", "\"winner\":2");
     QTest::newRow("a result its events do not come to")
