@@ -136,6 +136,22 @@ void TestCommandLine::refused_data()
                                                                            << "/dev/null")
                                       << "--mqtt-ca: '/dev/null' is empty";
 
+    // The league's collector: its broker read as a table's, with the login
+    // alone beside it.
+    QTest::newRow("collecting as a table") << QStringList{"--collect", "league.local", "--table", "3"}
+                                           << "--collect goes with --data-dir, --mqtt-user, --mqtt-password-file and "
+                                              "--mqtt-ca alone";
+    QTest::newRow("collecting and exporting")
+        << QStringList{"--collect", "league.local", "--list-games"} << "--collect goes with --data-dir";
+    QTest::newRow("collecting from no host")
+        << QStringList{"--collect", ":1883"} << "--collect: the broker address ':1883' names no host";
+    QTest::newRow("collecting, a CA without TLS")
+        << QStringList{"--collect", "league.local", "--mqtt-ca", "/dev/null"}
+        << "--mqtt-ca goes with a broker in TLS (--collect mqtts://HOST[:PORT])";
+    QTest::newRow("collecting, a password on the command line")
+        << QStringList{"--collect", "league.local", "--mqtt-user", "ann", "--mqtt-password=hunter2"}
+        << "a password is never taken on the command line";
+
     // The feed listens on a numeric address only.
     const auto feedOn = [](const QString &address) { return QStringList{"--feed", "0", "--feed-address", address}; };
     QTest::newRow("feed on a name") << feedOn("localhost")
