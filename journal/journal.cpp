@@ -877,9 +877,16 @@ std::optional<Origin> Journal::originOf(std::int64_t game) const
     return Origin{query.text(0), query.text(1), query.text(2), query.text(3)};
 }
 
-std::optional<CollectedGame> Journal::collect(const std::vector<history::Event> &events, const Origin &origin,
-                                              std::string &error)
+CollectedGame Journal::collect(const std::vector<history::Event> &events, const Origin &origin, std::string &error)
 {
+    {
+        history::History played;
+        for (const history::Event &event : events)
+            if (!played.play(event)) {
+                error = "a step of the game does not take where it stands";
+                return {0, Collected::refused};
+            }
+    }
     // One game a record, by its identity: of two versions, the later has
     // more steps, each step taken back or put back adding one.
     Statement onRecord(m_db, "SELECT g.id, (SELECT count(*) FROM events WHERE game = g.id), g.venue_table IS NULL "
@@ -890,13 +897,13 @@ std::optional<CollectedGame> Journal::collect(const std::vector<history::Event> 
         const std::int64_t game = onRecord.integer(0);
         if (onRecord.integer(2) != 0) {
             error = "it is game " + std::to_string(game) + ", played here";
-            return std::nullopt;
+            return {0, Collected::refused};
         }
         if (std::int64_t(events.size()) <= onRecord.integer(1))
-            return CollectedGame{game, Collected::kept};
+            return {game, Collected::kept};
         if (inPlay(game)) {
             error = "game " + std::to_string(game) + ", its earlier version, is in play";
-            return std::nullopt;
+            return {0, Collected::refused};
         }
         replacing = game;
     }
@@ -904,9 +911,10 @@ std::optional<CollectedGame> Journal::collect(const std::vector<history::Event> 
     m_collecting = Collecting{origin, replacing};
     const std::optional<std::int64_t> added = addGame(events, error, nullptr, false);
     m_collecting.reset();
+    // Its steps all take (above): what is left is the disk's, or the file's.
     if (!added)
-        return std::nullopt;
-    return CollectedGame{*added, replacing != 0 ? Collected::replaced : Collected::added};
+        return {0, Collected::notWritten};
+    return {*added, replacing != 0 ? Collected::replaced : Collected::added};
 }
 
 } // namespace journal

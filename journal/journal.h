@@ -100,8 +100,9 @@ struct Origin
 
 // What collecting a game's record did: put it on record, put it in the
 // place of an earlier version, or kept the version on record, as new or
-// newer.
-enum class Collected { added, replaced, kept };
+// newer; or refused it, for what it is (a game played here, or in play);
+// or could not write it (the disk, or the games file).
+enum class Collected { added, replaced, kept, refused, notWritten };
 struct CollectedGame
 {
     std::int64_t game = 0;
@@ -251,9 +252,9 @@ public:
     // Puts on record a game filed by a venue's table, as addGame does, in
     // the place of an earlier version of it (by its identity), in one
     // transaction; a version on record with as many steps or more is kept.
-    // Refused for a game played here, and for one whose steps do not take.
-    std::optional<CollectedGame> collect(const std::vector<history::Event> &events, const Origin &origin,
-                                         std::string &error);
+    // Refused for a game played here, or in play, and for one whose steps do
+    // not take. The reason in `error` when refused or not written.
+    CollectedGame collect(const std::vector<history::Event> &events, const Origin &origin, std::string &error);
     // Where a game collected was played; none for a game played here.
     std::optional<Origin> originOf(std::int64_t game) const;
 

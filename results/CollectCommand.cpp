@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include <QCoreApplication>
@@ -48,11 +49,20 @@ int collect(const std::string &folder, const mqtt::Settings &league, int argc, c
                                      const Filer::Outcome outcome =
                                          filer.file(topic, QByteArray::fromStdString(record));
                                      // On the disk before the broker hears that it arrived.
-                                     if (outcome.filed)
+                                     if (outcome.filed())
                                          journal->syncNow();
-                                     std::FILE *to = outcome.filed ? stdout : stderr;
+                                     std::FILE *to = outcome.filed() ? stdout : stderr;
                                      std::fprintf(to, "cuetally: %s\n", outcome.said.c_str());
                                      std::fflush(to);
+                                     // Never acknowledged: the broker keeps it, and what comes
+                                     // after it, for the next start.
+                                     if (outcome.kind == Filer::Outcome::Kind::notWritten) {
+                                         std::fputs("cuetally: the collector stops; the broker keeps the records "
+                                                    "not filed for its next start\n",
+                                                    stderr);
+                                         std::fflush(stderr);
+                                         std::_Exit(1);
+                                     }
                                  });
     if (!reader) {
         std::fprintf(stderr, "cuetally: the league's broker cannot be reached: out of resources\n");

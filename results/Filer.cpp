@@ -56,7 +56,7 @@ Filer::Outcome Filer::file(std::string_view topic, const QByteArray &record)
 {
     const std::string named(topic);
     const auto refused = [&named](const std::string &why) {
-        return Outcome{false, "refused the record on " + named + ": " + why};
+        return Outcome{Outcome::Kind::refused, "refused the record on " + named + ": " + why};
     };
     const std::optional<Place> place = placeOf(topic);
     if (!place)
@@ -74,20 +74,23 @@ Filer::Outcome Filer::file(std::string_view topic, const QByteArray &record)
         return refused("it is not the game its topic names (its gameId is '" + gameId.toStdString() + "')");
     const std::string competition = root.value(QStringLiteral("competition")).toString().trimmed().toStdString();
     std::string why;
-    const std::optional<journal::CollectedGame> collected =
+    const journal::CollectedGame collected =
         m_journal.collect(*events, {place->gameId, place->venue, place->table, competition}, why);
-    if (!collected)
-        return refused(why);
-    const std::string number = "game " + std::to_string(collected->game);
-    switch (collected->how) {
+    const std::string number = "game " + std::to_string(collected.game);
+    const Outcome::Kind filed = Outcome::Kind::filed;
+    switch (collected.how) {
     case journal::Collected::added:
-        return {true, "filed " + number + " from " + from(*place)};
+        return {filed, "filed " + number + " from " + from(*place)};
     case journal::Collected::replaced:
-        return {true, "filed " + number + " from " + from(*place) + ", in the place of its earlier version"};
+        return {filed, "filed " + number + " from " + from(*place) + ", in the place of its earlier version"};
     case journal::Collected::kept:
+        return {filed, "kept " + number + " from " + from(*place) + ": on record already, as new or newer"};
+    case journal::Collected::refused:
         break;
+    case journal::Collected::notWritten:
+        return {Outcome::Kind::notWritten, "the record on " + named + " cannot be filed: " + why};
     }
-    return {true, "kept " + number + " from " + from(*place) + ": on record already, as new or newer"};
+    return refused(why);
 }
 
 } // namespace results

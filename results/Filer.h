@@ -44,8 +44,13 @@ public:
 
     struct Outcome
     {
-        bool filed = false; // on record now, as new as it came or newer
-        std::string said;   // a line, for standard output when filed, else standard error
+        // On record now, as new as it came or newer; or refused, for what
+        // it is; or not written, for the disk's sake or the games file's: the
+        // collector then stops before the broker hears that it arrived.
+        enum class Kind { filed, refused, notWritten };
+        Kind kind = Kind::refused;
+        std::string said; // a line, for standard output when filed, else standard error
+        bool filed() const { return kind == Kind::filed; }
     };
     // Files one record as it came, whole or not at all.
     Outcome file(std::string_view topic, const QByteArray &record);

@@ -2,11 +2,13 @@
 // record once, by its identity, a later version in the place of an earlier
 // one, with the venue, the table and the competition it came with; and a
 // record that is not a good game of its own topic's refused, with nothing of
-// it kept.
+// it kept; and one the disk does not take told apart from one refused, so
+// that the collector stops before the broker hears that it arrived.
 
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "FailingDisk.h"
 #include "Filer.h"
 #include "JsonRecord.h"
 #include "SeededSteps.h"
@@ -73,6 +75,7 @@ private slots:
     void oneGameARecordTheLatestVersion();
     void refused_data();
     void refused();
+    void aRecordTheDiskDoesNotTakeIsNotFiled();
 
 private:
     std::size_t gamesOnRecord()
@@ -136,20 +139,20 @@ void TestFiler::oneGameARecordTheLatestVersion()
     const QByteArray later = recordOf(annBeatsBea(2), firstId, "Winter League");
 
     results::Filer::Outcome outcome = file(topicOf(firstId), first);
-    QVERIFY2(outcome.filed, outcome.said.c_str());
+    QVERIFY2(outcome.filed(), outcome.said.c_str());
     QCOMPARE(outcome.said, "filed game 1 from Hall, table Table 3");
     // Sent again, as a message at least once may be: kept as it is.
     outcome = file(topicOf(firstId), first);
-    QVERIFY(outcome.filed);
+    QVERIFY(outcome.filed());
     QCOMPARE(outcome.said, "kept game 1 from Hall, table Table 3: on record already, as new or newer");
     QCOMPARE(gamesOnRecord(), std::size_t(1));
 
     // A later version takes the earlier one's place; the earlier, come late,
     // changes nothing.
     outcome = file(topicOf(firstId), later);
-    QVERIFY(outcome.filed);
+    QVERIFY(outcome.filed());
     QCOMPARE(outcome.said, "filed game 2 from Hall, table Table 3, in the place of its earlier version");
-    QVERIFY(file(topicOf(firstId), first).filed);
+    QVERIFY(file(topicOf(firstId), first).filed());
     QCOMPARE(gamesOnRecord(), std::size_t(1));
     std::vector<history::Event> onRecord;
     std::string error;
@@ -204,11 +207,30 @@ void TestFiler::refused()
     QFETCH(QByteArray, record);
     QFETCH(QString, why);
     const results::Filer::Outcome outcome = file(topic, record);
-    QVERIFY(!outcome.filed);
+    QCOMPARE(outcome.kind, results::Filer::Outcome::Kind::refused);
     QVERIFY2(QString::fromStdString(outcome.said).startsWith("refused the record on " + topic + ": "),
              outcome.said.c_str());
     QVERIFY2(QString::fromStdString(outcome.said).contains(why), outcome.said.c_str());
     QCOMPARE(gamesOnRecord(), std::size_t(0));
+}
+
+void TestFiler::aRecordTheDiskDoesNotTakeIsNotFiled()
+{
+    m_journal.reset();
+    std::string error;
+    m_journal = journal::Journal::open(m_folder->path().toStdString(), error, failingdisk::vfsName());
+    QVERIFY2(m_journal, error.c_str());
+    const QByteArray record = recordOf(annBeatsBea(), firstId);
+    failingdisk::set(failingdisk::Fault::full);
+    const results::Filer::Outcome outcome = file(topicOf(firstId), record);
+    failingdisk::set(failingdisk::Fault::none);
+    QCOMPARE(outcome.kind, results::Filer::Outcome::Kind::notWritten);
+    QVERIFY2(outcome.said.starts_with("the record on " + topicOf(firstId).toStdString() + " cannot be filed: "),
+             outcome.said.c_str());
+    QCOMPARE(gamesOnRecord(), std::size_t(0));
+    // Sent again once the disk takes it, it is filed.
+    QVERIFY(file(topicOf(firstId), record).filed());
+    QCOMPARE(gamesOnRecord(), std::size_t(1));
 }
 
 QTEST_GUILESS_MAIN(TestFiler)

@@ -260,9 +260,9 @@ void TestPastGames::aGameCollectedShowsWhereItWasPlayed()
     std::string error;
     auto collector = journal::Journal::open(m_board->dataFolder().toStdString(), error);
     QVERIFY2(collector, error.c_str());
-    const std::optional<journal::CollectedGame> collected =
+    const journal::CollectedGame collected =
         collector->collect(seeded::threeFrames().events(), {"0123456789abcdef0123456789abcdef", "Hall", "3"}, error);
-    QVERIFY2(collected, error.c_str());
+    QVERIFY2(collected.how == journal::Collected::added, error.c_str());
     collector.reset();
 
     openPastGames();
