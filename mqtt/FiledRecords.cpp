@@ -61,6 +61,8 @@ bool FiledRecords::run()
         return false;
     for (unsigned failures = 0; !m_leaving;) {
         failures = attempt() ? 1 : failures + 1;
+        if (m_abandoned)
+            return false;
         const unsigned growing = std::min(failures * failures, longestPause);
         if (!m_waker.pause(std::chrono::seconds(growing), [this] { return bool(m_leaving); }))
             break;
@@ -100,6 +102,7 @@ bool FiledRecords::attempt()
     // Records are filed within the library's turns, and acknowledged on the next.
     const bool tookIt = relayUntilOver(m_client, std::move(relay), m_waker,
                                        {[this] { return m_connected; }, [this] { return bool(m_leaving); },
+                                        [this] { return m_abandoned; },
                                         [this] {
                                             if (!m_connected)
                                                 return false;
@@ -141,8 +144,10 @@ void FiledRecords::messageCallback(mosquitto *, void *self, const mosquitto_mess
     auto *records = static_cast<FiledRecords *>(self);
     if (!message->topic || message->payloadlen < 0)
         return;
-    records->m_take(message->topic,
-                    std::string(static_cast<const char *>(message->payload), std::size_t(message->payloadlen)));
+    if (records->m_abandoned)
+        return;
+    records->m_abandoned = !records->m_take(
+        message->topic, std::string(static_cast<const char *>(message->payload), std::size_t(message->payloadlen)));
     // The acknowledgement, which the library holds until now, goes at once.
     records->m_waker.wake();
 }

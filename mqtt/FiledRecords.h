@@ -33,7 +33,7 @@ namespace mqtt {
 class FiledRecords : public outlets::RecordReader
 {
 public:
-    using Take = std::function<void(const std::string &topic, const std::string &record)>;
+    using Take = outlets::Outlets::TakeRecord;
 
     // `settings`: the broker and the login (the table is not used);
     // `filters`: the topics to subscribe to; `clientId`: the session's name
@@ -64,6 +64,9 @@ private:
     mosquitto *m_client = nullptr;
     Waker m_waker;
     std::atomic<bool> m_leaving = false;
+    // A record could not be kept: the connection is dropped before the
+    // library's acknowledgement of it goes out, and the reader ends.
+    bool m_abandoned = false;
     bool m_connected = false;
     std::string m_reported;
 };

@@ -111,8 +111,8 @@ bool Link::attempt()
     std::unique_ptr<Relay> relay = Relay::takeOver(mosquitto_socket(m_client), largestIncoming, std::move(tls));
     const bool tookIt =
         relayUntilOver(m_client, std::move(relay), m_waker,
-                       {[this] { return connected(); }, [this] { return leaving(); }, [this] { return sayGoodbye(); },
-                        [this](const std::string &problem) { report(problem); }});
+                       {[this] { return connected(); }, [this] { return leaving(); }, [] { return false; },
+                        [this] { return sayGoodbye(); }, [this](const std::string &problem) { report(problem); }});
     std::lock_guard lock(m_mutex);
     m_connected = false;
     return tookIt;

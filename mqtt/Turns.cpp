@@ -93,6 +93,8 @@ bool relayUntilOver(mosquitto *client, std::unique_ptr<Relay> relay, Waker &wake
         // keeps the connection alive.
         mosquitto_loop(client, 0, 1);
         tookIt = tookIt || turn.connected();
+        if (turn.abandoned())
+            break;
         if (!going && !relay->tlsFailure().empty())
             turn.report(relay->tlsFailure());
         if (!going || (over && Clock::now() >= *over))

@@ -46,6 +46,9 @@ struct Turn
     // Whether the broker has taken the connection (its CONNACK said yes).
     std::function<bool()> connected;
     std::function<bool()> leaving;
+    // Whether to drop the connection at once, before anything more the
+    // library wrote goes out.
+    std::function<bool()> abandoned;
     // What the client says as it leaves a connection the broker took, then
     // the library's disconnection; false when there was nothing to leave.
     std::function<bool()> sayGoodbye;

@@ -28,7 +28,8 @@ class RecordReader
 {
 public:
     virtual ~RecordReader() = default;
-    // Reads until asked to leave; false when it cannot start (TLS).
+    // Reads until asked to leave; false when it cannot start (TLS), or a
+    // record could not be kept.
     virtual bool run() = 0;
     // From any thread, or a signal's handler.
     virtual void leave() = 0;
@@ -53,7 +54,9 @@ public:
                                                   std::optional<scoring::Board> waiting) = 0;
     // A reader of `filters` on the broker, under the session `clientId`;
     // nothing when it cannot be made.
-    using TakeRecord = std::function<void(const std::string &topic, const std::string &record)>;
+    // `take` says false when the record could not be kept: the reader then
+    // ends at once, the broker never hearing that the record arrived.
+    using TakeRecord = std::function<bool(const std::string &topic, const std::string &record)>;
     virtual std::unique_ptr<RecordReader> newRecordReader(const mqtt::Settings &settings,
                                                           std::vector<std::string> filters, const std::string &clientId,
                                                           TakeRecord take) = 0;

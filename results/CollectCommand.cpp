@@ -43,9 +43,10 @@ int collect(const std::string &folder, const mqtt::Settings &league, int argc, c
         return 1;
     }
     Filer filer(*journal);
+    bool notWritten = false;
     const std::unique_ptr<outlets::RecordReader> reader =
         outlets->newRecordReader(league, {bridgedTopics, ownTopics}, collectorId,
-                                 [&filer, &journal](const std::string &topic, const std::string &record) {
+                                 [&filer, &journal, &notWritten](const std::string &topic, const std::string &record) {
                                      const Filer::Outcome outcome =
                                          filer.file(topic, QByteArray::fromStdString(record));
                                      // On the disk before the broker hears that it arrived.
@@ -56,13 +57,8 @@ int collect(const std::string &folder, const mqtt::Settings &league, int argc, c
                                      std::fflush(to);
                                      // Never acknowledged: the broker keeps it, and what comes
                                      // after it, for the next start.
-                                     if (outcome.kind == Filer::Outcome::Kind::notWritten) {
-                                         std::fputs("cuetally: the collector stops; the broker keeps the records "
-                                                    "not filed for its next start\n",
-                                                    stderr);
-                                         std::fflush(stderr);
-                                         std::_Exit(1);
-                                     }
+                                     notWritten = outcome.kind == Filer::Outcome::Kind::notWritten;
+                                     return !notWritten;
                                  });
     if (!reader) {
         std::fprintf(stderr, "cuetally: the league's broker cannot be reached: out of resources\n");
@@ -78,6 +74,9 @@ int collect(const std::string &folder, const mqtt::Settings &league, int argc, c
     std::fflush(stdout);
     const bool ran = reader->run();
     running = nullptr;
+    if (notWritten)
+        std::fputs("cuetally: the collector stops; the broker keeps the records not filed for its next start\n",
+                   stderr);
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     journal->syncNow();
