@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include <QCoreApplication>
 
@@ -44,22 +45,25 @@ int collect(const std::string &folder, const mqtt::Settings &league, int argc, c
     }
     Filer filer(*journal);
     bool notWritten = false;
+    // Each record on the disk before the broker hears that it arrived; one
+    // that cannot be kept is never acknowledged: the broker keeps it, and
+    // what comes after it, for the next start.
+    const auto take = [&filer, &journal, &notWritten](const std::string &topic, const std::string &record) {
+        Filer::Outcome outcome = filer.file(topic, QByteArray::fromStdString(record));
+        if (outcome.filed()) {
+            journal->syncNow();
+            // Written into a file no longer the games file, it is not kept.
+            if (const std::optional<std::string> damage = journal->damage())
+                outcome = {Filer::Outcome::Kind::notWritten, "the record on " + topic + " cannot be filed: " + *damage};
+        }
+        std::FILE *to = outcome.filed() ? stdout : stderr;
+        std::fprintf(to, "cuetally: %s\n", outcome.said.c_str());
+        std::fflush(to);
+        notWritten = outcome.kind == Filer::Outcome::Kind::notWritten;
+        return !notWritten;
+    };
     const std::unique_ptr<outlets::RecordReader> reader =
-        outlets->newRecordReader(league, {bridgedTopics, ownTopics}, collectorId,
-                                 [&filer, &journal, &notWritten](const std::string &topic, const std::string &record) {
-                                     const Filer::Outcome outcome =
-                                         filer.file(topic, QByteArray::fromStdString(record));
-                                     // On the disk before the broker hears that it arrived.
-                                     if (outcome.filed())
-                                         journal->syncNow();
-                                     std::FILE *to = outcome.filed() ? stdout : stderr;
-                                     std::fprintf(to, "cuetally: %s\n", outcome.said.c_str());
-                                     std::fflush(to);
-                                     // Never acknowledged: the broker keeps it, and what comes
-                                     // after it, for the next start.
-                                     notWritten = outcome.kind == Filer::Outcome::Kind::notWritten;
-                                     return !notWritten;
-                                 });
+        outlets->newRecordReader(league, {bridgedTopics, ownTopics}, collectorId, take);
     if (!reader) {
         std::fprintf(stderr, "cuetally: the league's broker cannot be reached: out of resources\n");
         return 1;

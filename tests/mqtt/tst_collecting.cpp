@@ -9,6 +9,9 @@
 
 #include <set>
 
+#include <cstdio>
+
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -58,6 +61,12 @@ public:
     {
         m_process.terminate();
         return m_process.waitForFinished(10000) && m_process.exitCode() == 0;
+    }
+    // Whether it has ended by itself, with the status given.
+    bool endedWith(int status)
+    {
+        return m_process.waitForFinished(reachedWithin) && m_process.exitStatus() == QProcess::NormalExit
+            && m_process.exitCode() == status;
     }
     void kill()
     {
@@ -164,6 +173,7 @@ private slots:
     void aCollectorKilledInABurstFilesEveryGameOnce();
     void everyGameOnceAcrossACutBridge();
     void whatIsNotAGoodGameOfItsTopicIsRefused();
+    void aRecordItsGamesFileCannotKeepStaysWithTheBroker();
 };
 
 void TestCollecting::gamesFiledWhileTheCollectorIsAwayComeOnceItIsBack()
@@ -284,6 +294,37 @@ void TestCollecting::whatIsNotAGoodGameOfItsTopicIsRefused()
     const std::vector<std::string> good = fileGames(league, QStringLiteral("venues/Hall/cuetally/3/games/"), 1);
     QTRY_VERIFY_WITH_TIMEOUT(allCollected(leagueGames.path(), good), reachedWithin);
     QCOMPARE(collected(leagueGames.path()).size(), std::size_t(1));
+}
+
+void TestCollecting::aRecordItsGamesFileCannotKeepStaysWithTheBroker()
+{
+    Broker league;
+    league.configure(QString(), sayingSubscriptions);
+    QVERIFY(league.start());
+    QTemporaryDir leagueGames;
+    LeagueCollector collector(leagueGames.path(), league);
+    QVERIFY(collector.start());
+    QTRY_VERIFY_WITH_TIMEOUT(league.log().contains(subscribed.toUtf8()), reachedWithin);
+    const std::vector<std::string> first = fileGames(league, QStringLiteral("cuetally/7/games/"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(collector.filedLines(), 1, reachedWithin);
+
+    // Another file put in the games file's place: what the collector writes
+    // from then on goes into a file no one will read.
+    const QString games = leagueGames.filePath(QStringLiteral("games.db"));
+    QVERIFY(QFile::copy(games, games + ".copy"));
+    QVERIFY(::rename(qPrintable(games + ".copy"), qPrintable(games)) == 0);
+    const std::vector<std::string> second = fileGames(league, QStringLiteral("cuetally/7/games/"), 1);
+    QVERIFY(collector.endedWith(1));
+    QVERIFY2(collector.complained().filter(QStringLiteral("cannot be filed")).size() == 1,
+             qPrintable(collector.complained().join('\n')));
+
+    // The broker kept it: a collector on a games file that takes it files
+    // it, and only it.
+    QTemporaryDir elsewhere;
+    LeagueCollector again(elsewhere.path(), league);
+    QVERIFY(again.start());
+    QTRY_VERIFY_WITH_TIMEOUT(allCollected(elsewhere.path(), second), reachedWithin);
+    QCOMPARE(collected(elsewhere.path()).size(), std::size_t(1));
 }
 
 QTEST_GUILESS_MAIN(TestCollecting)
