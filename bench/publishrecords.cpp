@@ -10,23 +10,13 @@
 
 #include <mosquitto.h>
 
-#include <QRandomGenerator>
-
+#include "GameIds.h"
 #include "JsonRecord.h"
 #include "SeededSteps.h"
 
 namespace {
 
 int acknowledged = 0;
-
-std::string newGameId()
-{
-    QRandomGenerator *random = QRandomGenerator::global();
-    return QStringLiteral("%1%2")
-        .arg(random->generate64(), 16, 16, QLatin1Char('0'))
-        .arg(random->generate64(), 16, 16, QLatin1Char('0'))
-        .toStdString();
-}
 
 } // namespace
 

@@ -1,8 +1,10 @@
 #include "FiledRecords.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include <fcntl.h>
@@ -26,8 +28,8 @@ constexpr unsigned longestPause = 30; // s
 } // namespace
 
 FiledRecords::FiledRecords(const Settings &settings, std::vector<std::string> filters, const std::string &clientId,
-                           Take take)
-    : m_settings(settings), m_filters(std::move(filters)), m_take(std::move(take))
+                           Take take, outlets::Outlets::Refusals refusals)
+    : m_settings(settings), m_filters(std::move(filters)), m_take(std::move(take)), m_refusals(std::move(refusals))
 {
     initialiseLibraryOnce();
     if (m_settings.broker.tls) {
@@ -93,8 +95,13 @@ bool FiledRecords::attempt()
     const int opened =
         mosquitto_connect_bind_v5(m_client, broker.host.c_str(), broker.port, keepAlive, nullptr, properties);
     mosquitto_property_free_all(&properties);
-    if (opened != MOSQ_ERR_SUCCESS)
+    if (opened != MOSQ_ERR_SUCCESS) {
+        // Down or out of reach: said to a window, and never on standard error,
+        // where a collector waiting for its broker would repeat it.
+        heard(opened == MOSQ_ERR_ERRNO ? std::string("it cannot be reached (") + std::strerror(errno) + ")"
+                                       : std::string("it cannot be reached (") + mosquitto_strerror(opened) + ")");
         return false;
+    }
     // Opened waiting, the connection is relayed without.
     const int socket = mosquitto_socket(m_client);
     ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) | O_NONBLOCK);
@@ -110,8 +117,17 @@ bool FiledRecords::attempt()
                                             return true;
                                         },
                                         [this](const std::string &problem) { report(problem); }});
+    if (m_connected && !m_leaving && !m_abandoned)
+        heard("the connection was lost");
     m_connected = false;
     return tookIt;
+}
+
+void FiledRecords::heard(const std::string &problem)
+{
+    if (m_refusals && problem != m_heard)
+        m_refusals(QString::fromStdString(problem));
+    m_heard = problem;
 }
 
 void FiledRecords::report(const std::string &problem)
@@ -122,6 +138,7 @@ void FiledRecords::report(const std::string &problem)
     std::fprintf(stderr, "cuetally: the league's broker at %s: %s; trying again from time to time\n",
                  placeOf(m_settings.broker).c_str(), problem.c_str());
     std::fflush(stderr);
+    heard(problem);
 }
 
 void FiledRecords::connectedCallback(mosquitto *client, void *self, int result)
@@ -132,6 +149,7 @@ void FiledRecords::connectedCallback(mosquitto *client, void *self, int result)
         return;
     }
     records->m_connected = true;
+    records->heard({});
     records->m_reported.clear();
     for (const std::string &filter : records->m_filters)
         mosquitto_subscribe(client, nullptr, filter.c_str(), atLeastOnce);

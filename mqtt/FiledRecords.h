@@ -37,8 +37,11 @@ public:
 
     // `settings`: the broker and the login (the table is not used);
     // `filters`: the topics to subscribe to; `clientId`: the session's name
-    // on the broker, the same at every start.
-    FiledRecords(const Settings &settings, std::vector<std::string> filters, const std::string &clientId, Take take);
+    // on the broker, the same at every start; `refusals`, when given, hears
+    // each refusal as it is said, and why the broker cannot be reached or
+    // was lost, and an empty text once the broker takes the reader.
+    FiledRecords(const Settings &settings, std::vector<std::string> filters, const std::string &clientId, Take take,
+                 outlets::Outlets::Refusals refusals = {});
     ~FiledRecords() override;
     FiledRecords(const FiledRecords &) = delete;
     FiledRecords &operator=(const FiledRecords &) = delete;
@@ -53,6 +56,8 @@ public:
 private:
     bool attempt();
     void report(const std::string &problem);
+    // What a window hears: the last problem, or empty while on the broker.
+    void heard(const std::string &problem);
 
     static void connectedCallback(mosquitto *client, void *self, int result);
     static void messageCallback(mosquitto *client, void *self, const mosquitto_message *message);
@@ -60,6 +65,7 @@ private:
     const Settings m_settings;
     const std::vector<std::string> m_filters;
     const Take m_take;
+    const outlets::Outlets::Refusals m_refusals;
     std::unique_ptr<TlsTrust> m_trust;
     mosquitto *m_client = nullptr;
     Waker m_waker;
@@ -69,6 +75,7 @@ private:
     bool m_abandoned = false;
     bool m_connected = false;
     std::string m_reported;
+    std::string m_heard = "not yet reached";
 };
 
 } // namespace mqtt

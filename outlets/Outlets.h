@@ -56,13 +56,14 @@ public:
     // nothing when it cannot be made.
     // `take` says false when the record could not be kept: the reader then
     // ends at once, the broker never hearing that the record arrived.
+    // `refusals` hears, on the reader's thread, what `newPublisher`'s does.
     using TakeRecord = std::function<bool(const std::string &topic, const std::string &record)>;
     virtual std::unique_ptr<RecordReader> newRecordReader(const mqtt::Settings &settings,
                                                           std::vector<std::string> filters, const std::string &clientId,
-                                                          TakeRecord take) = 0;
+                                                          TakeRecord take, Refusals refusals = {}) = 0;
 };
 
 } // namespace outlets
 
-#define CuetallyOutlets_iid "org.cuetally.Outlets/4"
+#define CuetallyOutlets_iid "org.cuetally.Outlets/5"
 Q_DECLARE_INTERFACE(outlets::Outlets, CuetallyOutlets_iid)

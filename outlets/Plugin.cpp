@@ -26,9 +26,11 @@ public:
 
     std::unique_ptr<outlets::RecordReader> newRecordReader(const mqtt::Settings &settings,
                                                            std::vector<std::string> filters,
-                                                           const std::string &clientId, TakeRecord take) override
+                                                           const std::string &clientId, TakeRecord take,
+                                                           Refusals refusals) override
     {
-        auto reader = std::make_unique<mqtt::FiledRecords>(settings, std::move(filters), clientId, std::move(take));
+        auto reader = std::make_unique<mqtt::FiledRecords>(settings, std::move(filters), clientId, std::move(take),
+                                                           std::move(refusals));
         if (!reader->ready())
             return nullptr;
         return reader;

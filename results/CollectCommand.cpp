@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 
 #include <QCoreApplication>
 
@@ -45,17 +44,10 @@ int collect(const std::string &folder, const mqtt::Settings &league, int argc, c
     }
     Filer filer(*journal);
     bool notWritten = false;
-    // Each record on the disk before the broker hears that it arrived; one
-    // that cannot be kept is never acknowledged: the broker keeps it, and
-    // what comes after it, for the next start.
-    const auto take = [&filer, &journal, &notWritten](const std::string &topic, const std::string &record) {
-        Filer::Outcome outcome = filer.file(topic, QByteArray::fromStdString(record));
-        if (outcome.filed()) {
-            journal->syncNow();
-            // Written into a file no longer the games file, it is not kept.
-            if (const std::optional<std::string> damage = journal->damage())
-                outcome = {Filer::Outcome::Kind::notWritten, "the record on " + topic + " cannot be filed: " + *damage};
-        }
+    // A record that cannot be kept is never acknowledged: the broker keeps
+    // it, and what comes after it, for the next start.
+    const auto take = [&filer, &notWritten](const std::string &topic, const std::string &record) {
+        const Filer::Outcome outcome = filer.keep(topic, QByteArray::fromStdString(record));
         std::FILE *to = outcome.filed() ? stdout : stderr;
         std::fprintf(to, "cuetally: %s\n", outcome.said.c_str());
         std::fflush(to);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "JsonRecord.h"
+#include "history.h"
 #include "journal.h"
 
 namespace results {
@@ -55,12 +56,16 @@ std::optional<Place> placeOf(std::string_view topic)
 Filer::Outcome Filer::file(std::string_view topic, const QByteArray &record)
 {
     const std::string named(topic);
-    const auto refused = [&named](const std::string &why) {
-        return Outcome{Outcome::Kind::refused, "refused the record on " + named + ": " + why};
+    Outcome outcome;
+    outcome.place = placeOf(topic);
+    const auto refused = [&named, &outcome](const std::string &why) {
+        outcome.why = why;
+        outcome.said = "refused the record on " + named + ": " + why;
+        return outcome;
     };
-    const std::optional<Place> place = placeOf(topic);
-    if (!place)
+    if (!outcome.place)
         return refused("not a topic a table files a game on");
+    const Place &place = *outcome.place;
     if (record.size() > report::largestJsonFile)
         return refused("it is larger than any game's record");
     QString error;
@@ -70,27 +75,59 @@ Filer::Outcome Filer::file(std::string_view topic, const QByteArray &record)
     // A table files its own games alone: the record is the game its topic names.
     const QJsonObject root = QJsonDocument::fromJson(record).object();
     const QString gameId = root.value(QStringLiteral("gameId")).toString();
-    if (gameId.toStdString() != place->gameId)
+    if (gameId.toStdString() != place.gameId)
         return refused("it is not the game its topic names (its gameId is '" + gameId.toStdString() + "')");
     const std::string competition = root.value(QStringLiteral("competition")).toString().trimmed().toStdString();
     std::string why;
     const journal::CollectedGame collected =
-        m_journal.collect(*events, {place->gameId, place->venue, place->table, competition}, why);
-    const std::string number = "game " + std::to_string(collected.game);
-    const Outcome::Kind filed = Outcome::Kind::filed;
-    switch (collected.how) {
-    case journal::Collected::added:
-        return {filed, "filed " + number + " from " + from(*place)};
-    case journal::Collected::replaced:
-        return {filed, "filed " + number + " from " + from(*place) + ", in the place of its earlier version"};
-    case journal::Collected::kept:
-        return {filed, "kept " + number + " from " + from(*place) + ": on record already, as new or newer"};
-    case journal::Collected::refused:
-        break;
-    case journal::Collected::notWritten:
-        return {Outcome::Kind::notWritten, "the record on " + named + " cannot be filed: " + why};
+        m_journal.collect(*events, {place.gameId, place.venue, place.table, competition}, why);
+    if (collected.how == journal::Collected::refused)
+        return refused(why);
+    if (collected.how == journal::Collected::notWritten) {
+        outcome.kind = Outcome::Kind::notWritten;
+        outcome.why = why;
+        outcome.said = "the record on " + named + " cannot be filed: " + why;
+        return outcome;
     }
-    return refused(why);
+    outcome.kind = Outcome::Kind::filed;
+    outcome.how = collected.how;
+    outcome.game = collected.game;
+    const std::string number = "game " + std::to_string(collected.game);
+    switch (collected.how) {
+    case journal::Collected::replaced:
+        outcome.said = "filed " + number + " from " + from(place) + ", in the place of its earlier version";
+        break;
+    case journal::Collected::kept:
+        outcome.said = "kept " + number + " from " + from(place) + ": on record already, as new or newer";
+        break;
+    default:
+        outcome.said = "filed " + number + " from " + from(place);
+        break;
+    }
+    // The game as the record that came leaves it.
+    history::History played;
+    for (const history::Event &event : *events)
+        played.play(event);
+    const scoring::MatchState &match = played.state().match;
+    outcome.players = {match.player1name, match.player2name};
+    outcome.frames = {match.p1frameswon, match.p2frameswon};
+    outcome.finished = played.state().phase == scoring::Phase::gameover;
+    return outcome;
+}
+
+Filer::Outcome Filer::keep(std::string_view topic, const QByteArray &record)
+{
+    Outcome outcome = file(topic, record);
+    if (!outcome.filed())
+        return outcome;
+    m_journal.syncNow();
+    // Written into a file no longer the games file, it is not kept.
+    if (const std::optional<std::string> damage = m_journal.damage()) {
+        outcome.kind = Outcome::Kind::notWritten;
+        outcome.why = *damage;
+        outcome.said = "the record on " + std::string(topic) + " cannot be filed: " + *damage;
+    }
+    return outcome;
 }
 
 } // namespace results

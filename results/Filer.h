@@ -8,15 +8,15 @@
 // that is not a whole, good game of its topic's is refused, and nothing of
 // it is kept.
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <QByteArray>
 
-namespace journal {
-class Journal;
-}
+#include "journal.h"
 
 namespace results {
 
@@ -51,9 +51,23 @@ public:
         Kind kind = Kind::refused;
         std::string said; // a line, for standard output when filed, else standard error
         bool filed() const { return kind == Kind::filed; }
+        // For a window that lists what arrived: where from, when the topic
+        // says; why, when not filed; and once filed, how, the game's number
+        // and the game as it stands on record.
+        std::optional<Place> place{};
+        std::string why{};
+        journal::Collected how = journal::Collected::refused;
+        std::int64_t game = 0;
+        std::array<std::string, 2> players{};
+        std::array<int, 2> frames{};
+        bool finished = false;
     };
     // Files one record as it came, whole or not at all.
     Outcome file(std::string_view topic, const QByteArray &record);
+    // Files it, and once filed syncs the games file, so that a record is on
+    // the disk before the broker hears that it arrived: one written into a
+    // games file found replaced or damaged is not kept.
+    Outcome keep(std::string_view topic, const QByteArray &record);
 
 private:
     journal::Journal &m_journal;

@@ -26,6 +26,9 @@ const QString competitionKey = QStringLiteral("setup/competition");
 const QString mainPlaceKey = QStringLiteral("main/place");
 const QString resizableMainKey = QStringLiteral("main/resizable");
 const QString languageKey = QStringLiteral("view/language");
+const QString leagueBrokerKey = QStringLiteral("collect/broker");
+const QString leagueUserKey = QStringLiteral("collect/user");
+const QString leagueCaKey = QStringLiteral("collect/ca");
 
 // The file made, or left, readable and writable by its owner alone. Qt
 // writes the settings to a new file that takes the old one's mode before
@@ -101,6 +104,21 @@ QString competition()
 void keepCompetition(const QString &name)
 {
     settings().setValue(competitionKey, name);
+}
+
+LeagueBroker leagueBroker()
+{
+    const QSettings kept = settings();
+    return {kept.value(leagueBrokerKey).toString(), kept.value(leagueUserKey).toString(),
+            kept.value(leagueCaKey).toString()};
+}
+
+void keepLeagueBroker(const LeagueBroker &broker)
+{
+    QSettings kept = settings();
+    kept.setValue(leagueBrokerKey, broker.address);
+    kept.setValue(leagueUserKey, broker.user);
+    kept.setValue(leagueCaKey, broker.caFile);
 }
 
 Audience audience()

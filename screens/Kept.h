@@ -51,6 +51,17 @@ void keepMainPlace(const QPoint &topLeft);
 bool resizableMain();
 void keepResizableMain(bool resizable);
 
+// The league's broker Collect Results last collected from, as typed, with
+// the user and the file of certificates: never the password.
+struct LeagueBroker
+{
+    QString address;
+    QString user;
+    QString caFile;
+};
+LeagueBroker leagueBroker();
+void keepLeagueBroker(const LeagueBroker &broker);
+
 // The language chosen in View > Language, by its code; English until one is.
 QString language();
 void keepLanguage(const QString &code);

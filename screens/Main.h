@@ -84,6 +84,8 @@ public:
     // noted at the right of the menu bar, the whole of it in the note's tip;
     // empty once the broker takes the program again.
     void noteBroker(const QString &refusal);
+    // Whether League > Collect Results… is collecting, at the right of the bar.
+    void noteCollecting();
 
     // Gives a window the keys of play, the balls' and the buttons', as the
     // keypad types them on this screen; the window keeps Enter, the arrows
@@ -171,6 +173,7 @@ private:
     QMenuBar *m_menuBar = nullptr;
     QLabel *m_savingNote = nullptr;
     QLabel *m_brokerNote = nullptr;
+    QLabel *m_collectingNote = nullptr;
     // Why the games are not saved, as the saving note's tooltip says it:
     // the words (untranslated, for tr()) and the system's reason.
     struct NotSaved

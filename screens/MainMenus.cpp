@@ -1,5 +1,5 @@
 // The main screen's menus and what they open: undo and redo, the referee's
-// calls, the report, past games, players and the league table (the audience
+// calls, the report, past games, players, the league table and its collector (the audience
 // display and the live feed by MainAudience and MainPad), the keys of a
 // keypad, and the notes at the right of the menu bar.
 
@@ -18,6 +18,7 @@
 
 #include "Application.h"
 #include "Audience.h"
+#include "CollectResults.h"
 #include "Game.h"
 #include "Help.h"
 #include "Isolated.h"
@@ -74,9 +75,10 @@ void TMainScreen::buildMenus()
     })->setShortcut(Qt::CTRL | Qt::Key_R);
     action(gameMenu, "actionPastGames", QT_TR_NOOP("&Past Games..."),
            [this] { m_onCall.pastGames.window().open(frontmost()); });
-    action(gameMenu, "actionPlayers", QT_TR_NOOP("P&layers…"), [this] { m_onCall.players.window().open(frontmost()); });
-    action(gameMenu, "actionLeagueTable", QT_TR_NOOP("League &Table…"),
-           [this] { m_onCall.league.window().open(frontmost()); });
+    QAction *players = action(gameMenu, "actionPlayers", QT_TR_NOOP("P&layers…"),
+                              [this] { m_onCall.players.window().open(frontmost()); });
+    QAction *leagueTable = action(gameMenu, "actionLeagueTable", QT_TR_NOOP("League &Table…"),
+                                  [this] { m_onCall.league.window().open(frontmost()); });
     action(gameMenu, "actionOpenRecord", QT_TR_NOOP("&Open Record..."), [this] { openRecord(this, m_game); });
     gameMenu->addSeparator();
     action(gameMenu, "actionExit", QT_TR_NOOP("E&xit"), [this] { exitbuttonClick(); });
@@ -122,6 +124,17 @@ void TMainScreen::buildMenus()
     buildLanguageMenu(viewMenu);
     offerAudienceFullScreen(false);
 
+    // The league's windows, found under Game as well, where they were first.
+    QMenu *leagueMenu = menu(QT_TR_NOOP("&League"));
+    leagueMenu->addActions({players, leagueTable});
+    leagueMenu->addSeparator();
+    action(leagueMenu, "actionCollectResults", QT_TR_NOOP("&Collect Results…"), [this] {
+        TCollectResultsScreen &window = m_onCall.collectResults.window();
+        connect(&window, &TCollectResultsScreen::collectingChanged, this, &TMainScreen::noteCollecting,
+                Qt::UniqueConnection);
+        window.open(frontmost());
+    });
+
     QMenu *helpMenu = menu(QT_TR_NOOP("&Help"));
     // These, and the windows over the record above, are offered in the setup
     // window too: each opens over the window in front, which has the keys
@@ -139,6 +152,7 @@ void TMainScreen::buildMenus()
     m_feedNote = notes->addNote(QStringLiteral("feednote"), QStringLiteral("padding: 0 6px;"));
     m_savingNote = notes->addNote(QStringLiteral("savingnote"), QStringLiteral("color: #b00000; padding: 0 6px;"));
     m_brokerNote = notes->addNote(QStringLiteral("brokernote"), QStringLiteral("color: #b00000; padding: 0 6px;"));
+    m_collectingNote = notes->addNote(QStringLiteral("collectingnote"), QStringLiteral("padding: 0 6px;"));
     // The note's tooltip, the reason included, is written again in
     // another language (retranslate): the reason, the system's, stays.
     const auto noteNotSaved = [this](const char *because, const QString &why) {
@@ -200,6 +214,14 @@ void TMainScreen::noteBroker(const QString &refusal)
     if (!tip.isEmpty())
         tip[0] = tip[0].toUpper();
     plaintext::setToolTip(m_brokerNote, tip);
+}
+
+void TMainScreen::noteCollecting()
+{
+    // Collecting goes on with its window closed: the bar says so.
+    const TCollectResultsScreen *window = m_onCall.collectResults.made();
+    //: Short, in the menu bar: League > Collect Results… is collecting
+    m_collectingNote->setText(window && window->collecting() ? tr("Collecting results") : QString());
 }
 
 void TMainScreen::placeUnderTheBar(int barHeight)
@@ -363,6 +385,7 @@ void TMainScreen::retranslate()
     showTheGameAnew();
     showNotSaved();
     noteBroker(m_brokerRefusal);
+    noteCollecting();
     showMisses();
     showFeed();
     showUndoAndRedo();

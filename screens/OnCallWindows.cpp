@@ -1,6 +1,7 @@
 #include "OnCallWindows.h"
 
 #include "Audience.h"
+#include "CollectResults.h"
 #include "League.h"
 #include "PastGames.h"
 #include "PlayerPage.h"
@@ -21,7 +22,8 @@ OnCallWindows::OnCallWindows(Game &game, std::function<void(QWidget *)> lendScor
       }),
       playerPage([this, &game] { return std::make_unique<TPlayerPage>(game, report); }),
       players([this, &game] { return std::make_unique<TPlayersScreen>(game, playerPage); }),
-      league([&game] { return std::make_unique<TLeagueScreen>(game); })
+      league([&game] { return std::make_unique<TLeagueScreen>(game); }),
+      collectResults([&game] { return std::make_unique<TCollectResultsScreen>(game); })
 {
 }
 

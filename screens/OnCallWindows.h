@@ -1,7 +1,7 @@
 #pragma once
 // The windows the program makes when they are first asked for: the audience
-// display, the report, Past Games, Players, a player's page and the league
-// table. They are owned here, by the program's windows as a whole, and each
+// display, the report, Past Games, Players, a player's page, the league
+// table and the league's collector. They are owned here, by the program's windows as a whole, and each
 // is handed to what opens it.
 
 #include <functional>
@@ -11,6 +11,7 @@
 class Game;
 class QWidget;
 class TAudienceScreen;
+class TCollectResultsScreen;
 class TLeagueScreen;
 class TPastGamesScreen;
 class TPlayerPage;
@@ -35,4 +36,5 @@ public:
     OnCall<TPlayerPage> playerPage;
     OnCall<TPlayersScreen> players;
     OnCall<TLeagueScreen> league;
+    OnCall<TCollectResultsScreen> collectResults;
 };

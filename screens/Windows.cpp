@@ -61,8 +61,8 @@ ProgramWindows::ProgramWindows(Game &game)
     // the windows over the record, the scoring pad's (the pad scores on while
     // a game is set up) and the help are offered in it too.
     QList<QAction *> records;
-    for (const char *name :
-         {"actionPastGames", "actionPlayers", "actionLeagueTable", "actionScoringPad", "actionKeys", "actionAbout"})
+    for (const char *name : {"actionPastGames", "actionPlayers", "actionLeagueTable", "actionCollectResults",
+                             "actionScoringPad", "actionKeys", "actionAbout"})
         records << MainScreen->findChild<QAction *>(QString::fromLatin1(name));
     SetupForm->offerRecords(records);
     holdsTheDesk(SetupForm, game.desk(), Desk::Task::settingUp);

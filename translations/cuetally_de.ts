@@ -1313,6 +1313,10 @@ Stellen Sie sicher, dass der Dateiname richtig ist.</translation>
         <source>Report</source>
         <translation>Bericht</translation>
     </message>
+    <message>
+        <source>Collect Results</source>
+        <translation>Ergebnisse sammeln</translation>
+    </message>
 </context>
 <context>
     <name>ScoringPadScreen</name>
@@ -1468,6 +1472,135 @@ Stellen Sie sicher, dass der Dateiname richtig ist.</translation>
     <message>
         <source>Frame %1 · %2</source>
         <translation>Frame %1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCollectResultsScreen</name>
+    <message>
+        <source>%1, unfinished</source>
+        <extracomment>A game collected from a venue&apos;s table before its end: &quot;Ann v Bea, 2–1, unfinished&quot;.</extracomment>
+        <translation>%1, nicht beendet</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <extracomment>%1 is the reason, in the system&apos;s words.</extracomment>
+        <translation>Abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <extracomment>%1 is the reason, in the system&apos;s words.</extracomment>
+        <translation>Nicht geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Filed, in the place of an earlier version</source>
+        <translation>Abgelegt, anstelle einer früheren Fassung</translation>
+    </message>
+    <message>
+        <source>On record already</source>
+        <translation>Bereits gespeichert</translation>
+    </message>
+    <message>
+        <source>Filed</source>
+        <translation>Abgelegt</translation>
+    </message>
+    <message>
+        <source>League&apos;s &amp;broker</source>
+        <translation>&amp;Broker der Liga</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <translation>Ben&amp;utzer</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Passwort</translation>
+    </message>
+    <message>
+        <source>&amp;Certificates</source>
+        <translation>&amp;Zertifikate</translation>
+    </message>
+    <message>
+        <source>The system&apos;s, unless a file is chosen</source>
+        <translation>Die des Systems, wenn keine Datei gewählt ist</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Eingegangen</translation>
+    </message>
+    <message>
+        <source>Played at</source>
+        <translation>Gespielt in</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>The league&apos;s broker cannot be read: %1</source>
+        <translation>Die Adresse des Brokers der Liga ist nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>Games are not being saved, so none can be collected: %1</source>
+        <translation>Spiele werden nicht gespeichert, daher kann keines gesammelt werden: %1</translation>
+    </message>
+    <message>
+        <source>The league&apos;s broker cannot be reached: %1</source>
+        <translation>Der Broker der Liga ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>The league&apos;s certificates</source>
+        <translation>Die Zertifikate der Liga</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt);;All files (*)</source>
+        <translation>Zertifikate (*.pem *.crt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Collecting</source>
+        <translation>Sammeln be&amp;enden</translation>
+    </message>
+    <message>
+        <source>&amp;Start Collecting</source>
+        <translation>Sammeln &amp;starten</translation>
+    </message>
+    <message>
+        <source>Collecting from the league&apos;s broker at %1</source>
+        <translation>Sammelt vom Broker der Liga unter %1</translation>
+    </message>
+    <message>
+        <source>The league&apos;s broker at %1: %2; trying again from time to time</source>
+        <extracomment>%2 is the reason, in the system&apos;s words.</extracomment>
+        <translation>Der Broker der Liga unter %1: %2; neuer Versuch von Zeit zu Zeit</translation>
+    </message>
+    <message>
+        <source>Reaching the league&apos;s broker at %1…</source>
+        <translation>Verbinde mit dem Broker der Liga unter %1…</translation>
+    </message>
+    <message>
+        <source>Collecting stopped: %1. The broker keeps the records not filed for the next start</source>
+        <extracomment>%1 is the reason, in the system&apos;s words; the broker keeps what was not filed.</extracomment>
+        <translation>Sammeln beendet: %1. Der Broker behält die nicht abgelegten Aufzeichnungen für den nächsten Start</translation>
+    </message>
+    <message>
+        <source>Not collecting</source>
+        <translation>Sammelt nicht</translation>
+    </message>
+    <message>
+        <source>Filed: %1    Refused: %2</source>
+        <translation>Abgelegt: %1    Abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse…</source>
+        <translation>&amp;Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>mqtts://league.example.org</source>
+        <extracomment>An example of the league&apos;s broker&apos;s address; example.org is a name kept for examples.</extracomment>
+        <translation>mqtts://liga.example.org</translation>
     </message>
 </context>
 <context>
@@ -2128,6 +2261,19 @@ Stellen Sie sicher, dass der Dateiname richtig ist.</translation>
     <message>
         <source>The game cannot be taken up: %1</source>
         <translation>Das Spiel kann nicht fortgesetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;League</source>
+        <translation>&amp;Liga</translation>
+    </message>
+    <message>
+        <source>&amp;Collect Results…</source>
+        <translation>Ergebnisse &amp;sammeln…</translation>
+    </message>
+    <message>
+        <source>Collecting results</source>
+        <extracomment>Short, in the menu bar: League &gt; Collect Results… is collecting</extracomment>
+        <translation>Sammelt Ergebnisse</translation>
     </message>
 </context>
 <context>

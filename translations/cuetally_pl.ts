@@ -1316,6 +1316,10 @@ Sprawdź podaną nazwę pliku.</translation>
         <source>Report</source>
         <translation>Raport</translation>
     </message>
+    <message>
+        <source>Collect Results</source>
+        <translation>Zbieranie wyników</translation>
+    </message>
 </context>
 <context>
     <name>ScoringPadScreen</name>
@@ -1471,6 +1475,135 @@ Sprawdź podaną nazwę pliku.</translation>
     <message>
         <source>Frame %1 · %2</source>
         <translation>Frejm %1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCollectResultsScreen</name>
+    <message>
+        <source>%1, unfinished</source>
+        <extracomment>A game collected from a venue&apos;s table before its end: &quot;Ann v Bea, 2–1, unfinished&quot;.</extracomment>
+        <translation>%1, nieukończona</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <extracomment>%1 is the reason, in the system&apos;s words.</extracomment>
+        <translation>Odrzucono: %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <extracomment>%1 is the reason, in the system&apos;s words.</extracomment>
+        <translation>Nie zapisano: %1</translation>
+    </message>
+    <message>
+        <source>Filed, in the place of an earlier version</source>
+        <translation>Złożono, w miejsce wcześniejszej wersji</translation>
+    </message>
+    <message>
+        <source>On record already</source>
+        <translation>Już w zapisie</translation>
+    </message>
+    <message>
+        <source>Filed</source>
+        <translation>Złożono</translation>
+    </message>
+    <message>
+        <source>League&apos;s &amp;broker</source>
+        <translation>&amp;Broker ligi</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <translation>&amp;Użytkownik</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Hasło</translation>
+    </message>
+    <message>
+        <source>&amp;Certificates</source>
+        <translation>&amp;Certyfikaty</translation>
+    </message>
+    <message>
+        <source>The system&apos;s, unless a file is chosen</source>
+        <translation>Systemowe, chyba że wybrano plik</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Nadeszło</translation>
+    </message>
+    <message>
+        <source>Played at</source>
+        <translation>Miejsce gry</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Gra</translation>
+    </message>
+    <message>
+        <source>The league&apos;s broker cannot be read: %1</source>
+        <translation>Nie można odczytać adresu brokera ligi: %1</translation>
+    </message>
+    <message>
+        <source>Games are not being saved, so none can be collected: %1</source>
+        <translation>Gry nie są zapisywane, więc żadnej nie można zebrać: %1</translation>
+    </message>
+    <message>
+        <source>The league&apos;s broker cannot be reached: %1</source>
+        <translation>Nie można połączyć się z brokerem ligi: %1</translation>
+    </message>
+    <message>
+        <source>The league&apos;s certificates</source>
+        <translation>Certyfikaty ligi</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt);;All files (*)</source>
+        <translation>Certyfikaty (*.pem *.crt);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Collecting</source>
+        <translation>Zatrzymaj &amp;zbieranie</translation>
+    </message>
+    <message>
+        <source>&amp;Start Collecting</source>
+        <translation>Rozpocznij &amp;zbieranie</translation>
+    </message>
+    <message>
+        <source>Collecting from the league&apos;s broker at %1</source>
+        <translation>Zbieranie z brokera ligi pod adresem %1</translation>
+    </message>
+    <message>
+        <source>The league&apos;s broker at %1: %2; trying again from time to time</source>
+        <extracomment>%2 is the reason, in the system&apos;s words.</extracomment>
+        <translation>Broker ligi pod adresem %1: %2; ponowne próby co jakiś czas</translation>
+    </message>
+    <message>
+        <source>Reaching the league&apos;s broker at %1…</source>
+        <translation>Łączenie z brokerem ligi pod adresem %1…</translation>
+    </message>
+    <message>
+        <source>Collecting stopped: %1. The broker keeps the records not filed for the next start</source>
+        <extracomment>%1 is the reason, in the system&apos;s words; the broker keeps what was not filed.</extracomment>
+        <translation>Zbieranie zatrzymane: %1. Broker zachowuje niezłożone zapisy do następnego uruchomienia</translation>
+    </message>
+    <message>
+        <source>Not collecting</source>
+        <translation>Bez zbierania</translation>
+    </message>
+    <message>
+        <source>Filed: %1    Refused: %2</source>
+        <translation>Złożono: %1    Odrzucono: %2</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse…</source>
+        <translation>&amp;Przeglądaj…</translation>
+    </message>
+    <message>
+        <source>mqtts://league.example.org</source>
+        <extracomment>An example of the league&apos;s broker&apos;s address; example.org is a name kept for examples.</extracomment>
+        <translation>mqtts://liga.example.org</translation>
     </message>
 </context>
 <context>
@@ -2132,6 +2265,19 @@ Sprawdź podaną nazwę pliku.</translation>
     <message>
         <source>The game cannot be taken up: %1</source>
         <translation>Nie można wznowić gry: %1</translation>
+    </message>
+    <message>
+        <source>&amp;League</source>
+        <translation>&amp;Liga</translation>
+    </message>
+    <message>
+        <source>&amp;Collect Results…</source>
+        <translation>Zbieraj &amp;wyniki…</translation>
+    </message>
+    <message>
+        <source>Collecting results</source>
+        <extracomment>Short, in the menu bar: League &gt; Collect Results… is collecting</extracomment>
+        <translation>Zbieranie wyników</translation>
     </message>
 </context>
 <context>

@@ -1310,6 +1310,10 @@ Please verify the correct file name was given.</source>
         <source>Report</source>
         <translation>รายงาน</translation>
     </message>
+    <message>
+        <source>Collect Results</source>
+        <translation>รวบรวมผลการแข่งขัน</translation>
+    </message>
 </context>
 <context>
     <name>ScoringPadScreen</name>
@@ -1465,6 +1469,135 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Frame %1 · %2</source>
         <translation>เฟรม %1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCollectResultsScreen</name>
+    <message>
+        <source>%1, unfinished</source>
+        <extracomment>A game collected from a venue&apos;s table before its end: &quot;Ann v Bea, 2–1, unfinished&quot;.</extracomment>
+        <translation>%1 ยังไม่จบ</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <extracomment>%1 is the reason, in the system&apos;s words.</extracomment>
+        <translation>ปฏิเสธ: %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <extracomment>%1 is the reason, in the system&apos;s words.</extracomment>
+        <translation>ไม่ได้เขียน: %1</translation>
+    </message>
+    <message>
+        <source>Filed, in the place of an earlier version</source>
+        <translation>บันทึกแล้ว แทนที่ฉบับก่อนหน้า</translation>
+    </message>
+    <message>
+        <source>On record already</source>
+        <translation>มีในบันทึกแล้ว</translation>
+    </message>
+    <message>
+        <source>Filed</source>
+        <translation>บันทึกแล้ว</translation>
+    </message>
+    <message>
+        <source>League&apos;s &amp;broker</source>
+        <translation>โบรกเกอร์ของลีก(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <translation>ผู้ใช้(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>รหัสผ่าน(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Certificates</source>
+        <translation>ใบรับรอง(&amp;C)</translation>
+    </message>
+    <message>
+        <source>The system&apos;s, unless a file is chosen</source>
+        <translation>ของระบบ หากไม่ได้เลือกไฟล์</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>มาถึง</translation>
+    </message>
+    <message>
+        <source>Played at</source>
+        <translation>สถานที่เล่น</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>เกม</translation>
+    </message>
+    <message>
+        <source>The league&apos;s broker cannot be read: %1</source>
+        <translation>อ่านที่อยู่โบรกเกอร์ของลีกไม่ได้: %1</translation>
+    </message>
+    <message>
+        <source>Games are not being saved, so none can be collected: %1</source>
+        <translation>ไม่ได้บันทึกเกม จึงรวบรวมไม่ได้: %1</translation>
+    </message>
+    <message>
+        <source>The league&apos;s broker cannot be reached: %1</source>
+        <translation>ติดต่อโบรกเกอร์ของลีกไม่ได้: %1</translation>
+    </message>
+    <message>
+        <source>The league&apos;s certificates</source>
+        <translation>ใบรับรองของลีก</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt);;All files (*)</source>
+        <translation>ใบรับรอง (*.pem *.crt);;ไฟล์ทั้งหมด (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Collecting</source>
+        <translation>หยุดรวบรวม(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Start Collecting</source>
+        <translation>เริ่มรวบรวม(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Collecting from the league&apos;s broker at %1</source>
+        <translation>กำลังรวบรวมจากโบรกเกอร์ของลีกที่ %1</translation>
+    </message>
+    <message>
+        <source>The league&apos;s broker at %1: %2; trying again from time to time</source>
+        <extracomment>%2 is the reason, in the system&apos;s words.</extracomment>
+        <translation>โบรกเกอร์ของลีกที่ %1: %2; จะลองใหม่เป็นระยะ</translation>
+    </message>
+    <message>
+        <source>Reaching the league&apos;s broker at %1…</source>
+        <translation>กำลังติดต่อโบรกเกอร์ของลีกที่ %1…</translation>
+    </message>
+    <message>
+        <source>Collecting stopped: %1. The broker keeps the records not filed for the next start</source>
+        <extracomment>%1 is the reason, in the system&apos;s words; the broker keeps what was not filed.</extracomment>
+        <translation>หยุดรวบรวมแล้ว: %1 โบรกเกอร์จะเก็บบันทึกที่ยังไม่ได้รับไว้จนถึงการเริ่มครั้งถัดไป</translation>
+    </message>
+    <message>
+        <source>Not collecting</source>
+        <translation>ไม่ได้รวบรวม</translation>
+    </message>
+    <message>
+        <source>Filed: %1    Refused: %2</source>
+        <translation>บันทึกแล้ว: %1    ปฏิเสธ: %2</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse…</source>
+        <translation>เรียกดู(&amp;W)…</translation>
+    </message>
+    <message>
+        <source>mqtts://league.example.org</source>
+        <extracomment>An example of the league&apos;s broker&apos;s address; example.org is a name kept for examples.</extracomment>
+        <translation>mqtts://league.example.org</translation>
     </message>
 </context>
 <context>
@@ -2124,6 +2257,19 @@ Please verify the correct file name was given.</source>
     <message>
         <source>The game cannot be taken up: %1</source>
         <translation>ไม่สามารถเล่นเกมต่อได้: %1</translation>
+    </message>
+    <message>
+        <source>&amp;League</source>
+        <translation>ลีก(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Collect Results…</source>
+        <translation>รวบรวมผล(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Collecting results</source>
+        <extracomment>Short, in the menu bar: League &gt; Collect Results… is collecting</extracomment>
+        <translation>กำลังรวบรวมผล</translation>
     </message>
 </context>
 <context>

@@ -1310,6 +1310,10 @@ Please verify the correct file name was given.</source>
         <source>Report</source>
         <translation>报告</translation>
     </message>
+    <message>
+        <source>Collect Results</source>
+        <translation>收集结果</translation>
+    </message>
 </context>
 <context>
     <name>ScoringPadScreen</name>
@@ -1465,6 +1469,135 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Frame %1 · %2</source>
         <translation>第 %1 局 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCollectResultsScreen</name>
+    <message>
+        <source>%1, unfinished</source>
+        <extracomment>A game collected from a venue&apos;s table before its end: &quot;Ann v Bea, 2–1, unfinished&quot;.</extracomment>
+        <translation>%1，未完成</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <extracomment>%1 is the reason, in the system&apos;s words.</extracomment>
+        <translation>已拒绝：%1</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <extracomment>%1 is the reason, in the system&apos;s words.</extracomment>
+        <translation>未写入：%1</translation>
+    </message>
+    <message>
+        <source>Filed, in the place of an earlier version</source>
+        <translation>已归档，取代较早的版本</translation>
+    </message>
+    <message>
+        <source>On record already</source>
+        <translation>已在记录中</translation>
+    </message>
+    <message>
+        <source>Filed</source>
+        <translation>已归档</translation>
+    </message>
+    <message>
+        <source>League&apos;s &amp;broker</source>
+        <translation>联赛代理服务器(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <translation>用户(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>密码(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Certificates</source>
+        <translation>证书(&amp;C)</translation>
+    </message>
+    <message>
+        <source>The system&apos;s, unless a file is chosen</source>
+        <translation>未选择文件时使用系统的证书</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>到达时间</translation>
+    </message>
+    <message>
+        <source>Played at</source>
+        <translation>比赛地点</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>比赛</translation>
+    </message>
+    <message>
+        <source>The league&apos;s broker cannot be read: %1</source>
+        <translation>无法读取联赛代理服务器的地址：%1</translation>
+    </message>
+    <message>
+        <source>Games are not being saved, so none can be collected: %1</source>
+        <translation>比赛未被保存，因此无法收集：%1</translation>
+    </message>
+    <message>
+        <source>The league&apos;s broker cannot be reached: %1</source>
+        <translation>无法连接联赛代理服务器：%1</translation>
+    </message>
+    <message>
+        <source>The league&apos;s certificates</source>
+        <translation>联赛的证书</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt);;All files (*)</source>
+        <translation>证书 (*.pem *.crt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Collecting</source>
+        <translation>停止收集(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Start Collecting</source>
+        <translation>开始收集(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Collecting from the league&apos;s broker at %1</source>
+        <translation>正在从 %1 的联赛代理服务器收集</translation>
+    </message>
+    <message>
+        <source>The league&apos;s broker at %1: %2; trying again from time to time</source>
+        <extracomment>%2 is the reason, in the system&apos;s words.</extracomment>
+        <translation>%1 的联赛代理服务器：%2；将不时重试</translation>
+    </message>
+    <message>
+        <source>Reaching the league&apos;s broker at %1…</source>
+        <translation>正在连接 %1 的联赛代理服务器…</translation>
+    </message>
+    <message>
+        <source>Collecting stopped: %1. The broker keeps the records not filed for the next start</source>
+        <extracomment>%1 is the reason, in the system&apos;s words; the broker keeps what was not filed.</extracomment>
+        <translation>收集已停止：%1。代理服务器会保留未归档的记录，供下次启动时使用</translation>
+    </message>
+    <message>
+        <source>Not collecting</source>
+        <translation>未在收集</translation>
+    </message>
+    <message>
+        <source>Filed: %1    Refused: %2</source>
+        <translation>已归档：%1    已拒绝：%2</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse…</source>
+        <translation>浏览(&amp;W)…</translation>
+    </message>
+    <message>
+        <source>mqtts://league.example.org</source>
+        <extracomment>An example of the league&apos;s broker&apos;s address; example.org is a name kept for examples.</extracomment>
+        <translation>mqtts://league.example.org</translation>
     </message>
 </context>
 <context>
@@ -2124,6 +2257,19 @@ Please verify the correct file name was given.</source>
     <message>
         <source>The game cannot be taken up: %1</source>
         <translation>无法继续这场比赛：%1</translation>
+    </message>
+    <message>
+        <source>&amp;League</source>
+        <translation>联赛(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Collect Results…</source>
+        <translation>收集结果(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Collecting results</source>
+        <extracomment>Short, in the menu bar: League &gt; Collect Results… is collecting</extracomment>
+        <translation>正在收集结果</translation>
     </message>
 </context>
 <context>

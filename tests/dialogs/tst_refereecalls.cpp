@@ -66,7 +66,7 @@ void TestRefereeCalls::theFrameMenuStandsBetweenEditAndView()
     QStringList titles;
     for (const QAction *menu : bar->actions())
         titles << menu->text();
-    QCOMPARE(titles, (QStringList{"&Game", "&Edit", "&Frame", "&View", "&Help"}));
+    QCOMPARE(titles, (QStringList{"&Game", "&Edit", "&Frame", "&View", "&League", "&Help"}));
     QCOMPARE(item("actionAwardFrame1")->text(), QStringLiteral("Award Frame to Ann"));
     QCOMPARE(item("actionAwardFrame2")->text(), QStringLiteral("Award Frame to Bea"));
     QVERIFY(item("actionAwardFrame1")->isEnabled());

@@ -386,6 +386,8 @@ void TestSetupWindow::theRecordAndHelpOpenFromTheSetupWindow_data()
                              << "PlayersScreen";
     QTest::newRow("League Table") << "actionLeagueTable"
                                   << "LeagueScreen";
+    QTest::newRow("Collect Results") << "actionCollectResults"
+                                     << "CollectResultsScreen";
     // The pad scores on while a game is set up: its window is the
     // operator's then too.
     QTest::newRow("Scoring Pad") << "actionScoringPad"

@@ -1,8 +1,8 @@
 // The record's windows and sheets in the language of the room: the audience
-// display, the report, Past Games, Players, a player's page and the league
-// table, opened in English and changed at once as another language is
-// chosen; in a made-up language no English word is left in them, and in
-// German, the longest, no text is cut short without an ellipsis and a
+// display, the report, Past Games, Players, a player's page, the league
+// table and its collector, opened in English and changed at once as another
+// language is chosen; in a made-up language no English word is left in them,
+// and in German, the longest, no text is cut short without an ellipsis and a
 // tooltip. The PDFs of a game, a league and a player are written in the
 // language in use, every word translated and every letter in some face.
 
@@ -41,6 +41,7 @@ const QString pastGames = QStringLiteral("PastGamesScreen");
 const QString players = QStringLiteral("PlayersScreen");
 const QString playerPage = QStringLiteral("PlayerPage");
 const QString leagueWindow = QStringLiteral("LeagueScreen");
+const QString collectResults = QStringLiteral("CollectResultsScreen");
 const QString winter = QStringLiteral("Winter League");
 
 using Entries = QList<QPair<QString, QString>>;
@@ -257,6 +258,7 @@ void TestRecordLanguages::windows()
     QTest::newRow("Players") << players << QStringList{};
     QTest::newRow("a player's page") << playerPage << QStringList{};
     QTest::newRow("the league table") << leagueWindow << QStringList{};
+    QTest::newRow("collecting the league's results") << collectResults << QStringList{};
 }
 // clang-format on
 
@@ -284,6 +286,9 @@ void TestRecordLanguages::open(const QString &window, const QStringList &play)
     } else if (window == leagueWindow) {
         openFromGameMenu("actionLeagueTable", Qt::Key_T, leagueWindow);
         QCOMPARE(Scoreboard::findWindow<QWidget>(leagueWindow)->findChild<QComboBox *>()->currentText(), winter);
+    } else if (window == collectResults) {
+        fromMenu(Qt::Key_L, "actionCollectResults", Qt::Key_C);
+        QTRY_VERIFY(Scoreboard::findWindow(collectResults) && shown(collectResults));
     }
 }
 

@@ -13,19 +13,17 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "Broker.h"
 #include "Collector.h"
-#include "JsonRecord.h"
-#include "SeededSteps.h"
+#include "FiledGames.h"
 #include "Table.h"
 #include "WonGame.h"
 #include "journal.h"
 
-using namespace seeded;
+using namespace filed;
 
 namespace {
 
@@ -109,43 +107,6 @@ std::map<std::string, journal::Origin> collected(const QString &folder)
         if (const std::optional<journal::Origin> origin = league->originOf(game.summary.id))
             games.emplace(origin->identity, *origin);
     return games;
-}
-
-std::string newGameId()
-{
-    QRandomGenerator *random = QRandomGenerator::global();
-    return QStringLiteral("%1%2")
-        .arg(random->generate64(), 16, 16, QLatin1Char('0'))
-        .arg(random->generate64(), 16, 16, QLatin1Char('0'))
-        .toStdString();
-}
-
-// A table's record of a game won.
-QByteArray wonRecord(const std::string &gameId)
-{
-    Steps steps(setup("Ann", "Bea", 1), QDateTime(QDate(2026, 12, 11), QTime(19, 30)));
-    steps.then(1, {red, black, endFrame, closeFrame});
-    QString error;
-    return report::toJson(steps.events(), error, gameId);
-}
-
-// Publishes each record at QoS 1 on its table's topic of the broker, as
-// the table would, the topics' prefix given; the games' identities.
-std::vector<std::string> fileGames(const Broker &broker, const QString &prefix, int count)
-{
-    std::vector<std::string> ids;
-    for (int game = 0; game < count; ++game) {
-        ids.push_back(newGameId());
-        QProcess publisher;
-        publisher.start(QStringLiteral("mosquitto_pub"),
-                        {"-h", "127.0.0.1", "-p", QString::number(broker.port()), "-q", "1", "-t",
-                         prefix + QString::fromStdString(ids.back()), "-s"});
-        publisher.write(wonRecord(ids.back()));
-        publisher.closeWriteChannel();
-        if (!publisher.waitForFinished(10000) || publisher.exitCode() != 0)
-            return {};
-    }
-    return ids;
 }
 
 // The venue's broker has every game the table filed.
@@ -282,12 +243,8 @@ void TestCollecting::whatIsNotAGoodGameOfItsTopicIsRefused()
     // filing beyond its own would.
     const std::string id = newGameId();
     const QString topic = QStringLiteral("venues/Hall/cuetally/3/games/") + QString::fromStdString(id);
-    for (const QByteArray &body : {QByteArray("{\"format\": \"x\"}"), wonRecord(newGameId())}) {
-        QProcess publisher;
-        publisher.start(QStringLiteral("mosquitto_pub"), {"-h", "127.0.0.1", "-p", QString::number(league.port()), "-q",
-                                                          "1", "-t", topic, "-m", QString::fromUtf8(body)});
-        QVERIFY(publisher.waitForFinished(10000));
-    }
+    for (const QByteArray &body : {QByteArray("{\"format\": \"x\"}"), wonRecord(newGameId())})
+        QVERIFY(publish(league, topic, body));
     QTRY_COMPARE_WITH_TIMEOUT(collector.complained().filter("cuetally: refused the record on " + topic).size(), 2,
                               reachedWithin);
     // It goes on: the next good one is filed.
