@@ -17,6 +17,7 @@
 #include "JsonRecord.h"
 #include "LeagueExports.h"
 #include "PdfRecord.h"
+#include "PlayedAt.h"
 #include "WholeFile.h"
 #include "journal.h"
 #include "record.h"
@@ -142,6 +143,7 @@ int exportGame(const std::string &folder, std::int64_t game, const ExportFiles &
     std::vector<history::Event> events;
     std::string gameId;
     std::string competition;
+    std::optional<journal::Origin> origin;
     {
         const std::unique_ptr<journal::Journal> journal = journal::Journal::open(folder, error);
         if (!journal)
@@ -150,6 +152,7 @@ int exportGame(const std::string &folder, std::int64_t game, const ExportFiles &
             return failed(which + " cannot be read: " + error);
         gameId = journal->identityOf(game);
         competition = journal->competitionOf(game, error).value_or(std::string());
+        origin = journal->originOf(game);
     }
     history::History played;
     for (const history::Event &event : events)
@@ -163,7 +166,8 @@ int exportGame(const std::string &folder, std::int64_t game, const ExportFiles &
         return failed(why);
     if (!files.pdf.empty()) {
         const OffscreenGui gui(programName, files.language);
-        if (!writePdf(record, fileName(files.pdf), why))
+        const QString where = origin ? playedAt(origin->venue, origin->table) : QString();
+        if (!writePdf(record, fileName(files.pdf), why, where))
             return failed(why);
     }
     return 0;

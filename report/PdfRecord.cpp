@@ -70,7 +70,7 @@ QString resultLine(const record::Game &game)
     return QCoreApplication::translate("PdfRecord", "Unfinished at %1 in frames").arg(frames);
 }
 
-void header(Pages &pages, const record::Game &game, const Fonts &font)
+void header(Pages &pages, const record::Game &game, const QString &playedAt, const Fonts &font)
 {
     pages.paragraph(QCoreApplication::translate("PdfRecord", "Game record"), font.small, Qt::darkGray);
     pages.paragraph(players(game), font.title);
@@ -87,7 +87,10 @@ void header(Pages &pages, const record::Game &game, const Fonts &font)
     if (const std::int64_t average = game.averageFrameLength())
         //: The frames played, then the average length of a frame.
         played = QCoreApplication::translate("PdfRecord", "%1, %2 on average").arg(played, duration(average));
-    pages.paragraph(details + dot + played, font.body);
+    QString where;
+    if (!playedAt.isEmpty())
+        where = dot + playedAt;
+    pages.paragraph(details + dot + played + where, font.body);
     pages.space(10);
 
     const auto both = [&game](const QString &what, auto figure) { return QStringList{what, figure(0), figure(1)}; };
@@ -238,10 +241,10 @@ void frameSection(Pages &pages, const record::Game &game, const record::Frame &f
         pages.paragraph(called, font.small);
 }
 
-void layOut(Pages &pages, const record::Game &game)
+void layOut(Pages &pages, const record::Game &game, const QString &playedAt)
 {
     const Fonts font = pageFonts();
-    header(pages, game, font);
+    header(pages, game, playedAt, font);
     framesTable(pages, game, font);
     breaksOfNote(pages, game, font);
     for (const record::Frame &frame : game.frames)
@@ -251,7 +254,7 @@ void layOut(Pages &pages, const record::Game &game)
 
 } // namespace
 
-bool writePdf(const record::Game &game, const QString &file, QString &error)
+bool writePdf(const record::Game &game, const QString &file, QString &error, const QString &playedAt)
 {
     const QString footer = game.frames.empty() ? players(game) : players(game) + dot + day(game.started);
     // The file's title, which other programs index and list, has the names
@@ -259,7 +262,7 @@ bool writePdf(const record::Game &game, const QString &file, QString &error)
     const QString title = QCoreApplication::translate("PdfRecord", "Game record: %1 v %2")
                               .arg(QString::fromStdString(game.names[0]), QString::fromStdString(game.names[1]));
     return writePagedPdf(
-        title, footer, [&game](Pages &pages) { layOut(pages, game); }, file, error);
+        title, footer, [&game, &playedAt](Pages &pages) { layOut(pages, game, playedAt); }, file, error);
 }
 
 } // namespace report

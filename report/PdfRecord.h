@@ -14,7 +14,8 @@ namespace report {
 // The breaks the PDF lists on their own, beside each frame's.
 inline constexpr int breakOfNote = 20;
 
-// Writes the record to the file, whole or not at all.
-bool writePdf(const record::Game &game, const QString &file, QString &error);
+// Writes the record to the file, whole or not at all; `playedAt` says where
+// a game collected from a venue's table was played (PlayedAt.h).
+bool writePdf(const record::Game &game, const QString &file, QString &error, const QString &playedAt = {});
 
 } // namespace report

@@ -55,18 +55,6 @@ QString players(const std::string &player1, const std::string &player2)
     return QCoreApplication::translate("GameTexts", "%1 v %2").arg(name(player1), name(player2));
 }
 
-QString playedAt(const std::string &venue, const std::string &table)
-{
-    if (table.empty())
-        return {};
-    // Names of the venue's own choosing, set apart as players' are.
-    if (venue.empty())
-        //: Where a game collected from a league's own table was played
-        return QCoreApplication::translate("GameTexts", "Table %1").arg(name(table));
-    //: Where a game collected from a venue was played: the venue's name, then the table's
-    return QCoreApplication::translate("GameTexts", "%1, table %2").arg(name(venue), name(table));
-}
-
 QString pair(long long first, long long second)
 {
     return QStringLiteral("%1\u2013%2").arg(first).arg(second);

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include "PlayedAt.h"
 #include "board.h"
 #include "journal.h"
 #include "record.h"
@@ -21,7 +22,7 @@ QString players(const std::string &player1, const std::string &player2);
 
 // Where a game collected from a venue was played: "Hall, table 3", or
 // "Table 3" on the collecting broker's own; empty for a game played here.
-QString playedAt(const std::string &venue, const std::string &table);
+using report::playedAt;
 
 // "3–1": two figures with an en dash between.
 QString pair(long long first, long long second);

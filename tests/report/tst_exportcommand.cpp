@@ -230,6 +230,7 @@ private slots:
     void theRefereesCallsInThePdfAndTheCsv();
     void theJsonPutsTheSameGameOnRecord();
     void theStartsInThePdfAndTheCsv();
+    void aCollectedGamesPdfSaysWhereItWasPlayed();
     void thePdfInTheLanguageGiven_data();
     void thePdfInTheLanguageGiven();
     void makesTheFoldersItNeeds_data();
@@ -521,6 +522,32 @@ void TestExportCommand::theStartsInThePdfAndTheCsv()
     const QString cells =
         pdfText(folder.filePath("game.pdf")).remove(u' ').replace(QRegularExpression(QStringLiteral("\n+")), "\n");
     QVERIFY2(cells.contains(QStringLiteral("Start\n0\n21\nFrameswon\n2\n1\nPoints\n72\n78\n")), qPrintable(cells));
+}
+
+void TestExportCommand::aCollectedGamesPdfSaysWhereItWasPlayed()
+{
+    // A game played here, and one a venue's table filed.
+    QTemporaryDir folder;
+    const QString games = folder.filePath("games");
+    QVERIFY(putOnRecord(games, {seeded::handicapped().events()}));
+    {
+        std::string error;
+        const auto journal = journal::Journal::open(games.toStdString(), error);
+        QVERIFY2(journal, error.c_str());
+        const journal::CollectedGame collected =
+            journal->collect(seeded::refereed().events(), {"0123456789abcdef0123456789abcdef", "Hall", "3"}, error);
+        QVERIFY2(collected.how == journal::Collected::added && collected.game == 2, error.c_str());
+    }
+    const auto header = [&](const char *game, const char *language) {
+        const QString pdf = folder.filePath(QStringLiteral("game%1%2.pdf").arg(game, language));
+        const Run exported =
+            run(m_program, {"--data-dir", games, "--export", game, "--pdf", pdf, "--language", language});
+        return exported.exitCode == 0 ? pdfText(pdf).simplified() : QString::fromUtf8(exported.err);
+    };
+    const QString collected = header("2", "en");
+    QVERIFY2(collected.contains(QStringLiteral(" · Hall, table 3")), qPrintable(collected));
+    QVERIFY2(header("2", "de").contains(QStringLiteral(" · Hall, Tisch 3")), qPrintable(header("2", "de")));
+    QVERIFY2(!header("1", "en").contains(QStringLiteral("table")), qPrintable(header("1", "en")));
 }
 
 void TestExportCommand::thePdfInTheLanguageGiven_data()
