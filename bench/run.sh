@@ -36,15 +36,19 @@
 #     with the windows open until they have all been painted again
 #     (bench/languages.sh sets English beside a build of before).
 # The goals are printed beside the figures; a figure over its goal is marked
-# but never fails the run. Only a bench that cannot run fails.
+# but never fails the run. Only a bench that cannot run fails. The start-up
+# and peak RSS are judged against the floor with text, and against the last
+# landed build's ratios (bench/landed.txt): more than 5 % worse is said in red
+# (on a terminal, or with BENCH_COLOUR=always).
 #
 #     bench/run.sh [--quick] [BUILD_DIR]      (BUILD_DIR: build by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=7 idle=10 settle=1000 padPresses=30 languageRounds=10
+runs=7 idle=10 settle=1000 padPresses=30 languageRounds=10 startRuns=7
 if [ "${1:-}" = "--quick" ]; then
-    runs=3 idle=2 settle=500 padPresses=10 languageRounds=1
+    # The start-up is judged to 5 %: more runs of it than of the rest.
+    runs=3 idle=2 settle=500 padPresses=10 languageRounds=1 startRuns=7
     shift
 fi
 build=${1:-build}
@@ -116,6 +120,18 @@ for run in $(seq "$runs"); do
         probeProgram >> "$work/program"
         probeText >> "$work/text"
         probeFloor >> "$work/floor"
+    fi
+done
+# The start-up beside the floor with text, judged to 5 %: each run of the
+# program next to one of the floor, their ratio taken run by run, so that
+# the machine's load at the moment touches both.
+for run in $(seq "$startRuns"); do
+    if [ $((run % 2)) -eq 1 ]; then
+        probeText >> "$work/pairtext"
+        probeProgram >> "$work/pairprogram"
+    else
+        probeProgram >> "$work/pairprogram"
+        probeText >> "$work/pairtext"
     fi
 done
 
@@ -281,3 +297,39 @@ done
 QT_QPA_PLATFORM=xcb BENCH_LANGUAGE_ROUNDS=$languageRounds "$languagesBench" > "$work/languages" 2>&1 \
     || { cat "$work/languages" >&2; echo "bench: bench_languages failed" >&2; exit 1; }
 grep '^| ' "$work/languages"
+
+# The start-up and peak RSS judged against the floor with text, and against
+# the last landed build: a ratio more than 5 % above the landed one is said in
+# red. Each ratio is the median of the runs' own, each run of the program
+# beside the floor's taken next to it.
+pairedRatio() {
+    paste -d ' ' "$work/pairprogram" "$work/pairtext" | awk -v figure="$1" '{
+        n = 0
+        for (i = 1; i <= NF; i++) if (split($i, kv, "=") == 2 && kv[1] == figure) v[++n] = kv[2]
+        print v[1] / v[2]
+    }' | sort -n | awk '{ r[NR] = $1 } END { print r[int((NR + 1) / 2)] }'
+}
+landed() { sed -n "s/^$1=\([0-9.]*\)$/\1/p" bench/landed.txt; }
+red= plain=
+if [ -t 1 ] || [ "${BENCH_COLOUR:-}" = always ]; then red=$'\e[1;31m' plain=$'\e[0m'; fi
+awk -v runs="$startRuns" -v red="$red" -v plain="$plain" \
+    -v sp="$(median pairprogram startup_ms)" -v st="$(median pairtext startup_ms)" \
+    -v sr="$(pairedRatio startup_ms)" -v sl="$(landed startup_ratio)" \
+    -v cp="$(median pairprogram startup_cpu_ms)" -v ct="$(median pairtext startup_cpu_ms)" \
+    -v cr="$(pairedRatio startup_cpu_ms)" -v cl="$(landed startup_cpu_ratio)" \
+    -v rp="$(median pairprogram rss_kb)" -v rt="$(median pairtext rss_kb)" \
+    -v rr="$(pairedRatio rss_kb)" -v rl="$(landed rss_ratio)" '
+function verdict(ok) { return ok ? "met" : "**over**" }
+function change(ratio, before) {
+    if (ratio > before * 1.05)
+        return sprintf("%s**%+.1f %%, worse than landed**%s", red, (ratio / before - 1) * 100, plain)
+    return sprintf("%+.1f %%", (ratio / before - 1) * 100)
+}
+BEGIN {
+    printf "\nAgainst the floor with text, %d runs of each in turn, the ratio the median of each run'"'"'s beside the floor'"'"'s; and against the last landed build (bench/landed.txt).\n\n", runs
+    print "| Measure | The Cuetally | Floor with text | Ratio | Goal | | Last landed | Change |"
+    print "|---|---:|---:|---:|---|---|---:|---|"
+    printf "| Start-up until the setup window is up and idle | %.1f ms | %.1f ms | %.2f | <= 1.2x | %s | %.2f | %s |\n", sp, st, sr, verdict(sr <= 1.2), sl, change(sr, sl)
+    printf "| CPU time of that start-up | %.1f ms | %.1f ms | %.2f | <= 1.2x | %s | %.2f | %s |\n", cp, ct, cr, verdict(cr <= 1.2), cl, change(cr, cl)
+    printf "| Peak RSS | %.1f MiB | %.1f MiB | %.2f | <= 1.2x | %s | %.2f | %s |\n\n", rp / 1024, rt / 1024, rr, verdict(rr <= 1.2), rl, change(rr, rl)
+}'

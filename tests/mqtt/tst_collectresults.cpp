@@ -97,6 +97,8 @@ void TestCollectResults::filesWhatArrivesWhileTheGameGoesOn()
     QTRY_COMPARE_WITH_TIMEOUT(note(), "Collecting from the league's broker at " + league.address(), reachedWithin);
     QTRY_VERIFY_WITH_TIMEOUT(league.log().contains(subscribed), reachedWithin);
     QCOMPARE(barNote(), QStringLiteral("Collecting results"));
+    auto *painted = qobject_cast<QLabel *>(Scoreboard::control(mainScreen, QStringLiteral("collectingnote")));
+    QTRY_VERIFY(painted->isVisible() && painted->width() >= painted->sizeHint().width());
     // The settings are out of reach while they are in use.
     QVERIFY(!Scoreboard::control(collectWindow, QStringLiteral("brokerEdit"))->isEnabled());
 

@@ -56,7 +56,7 @@ void TestMenuBarNotes::init()
     m_window = std::make_unique<QWidget>();
     m_bar = new QMenuBar(m_window.get());
     m_bar->setNativeMenuBar(false);
-    for (const char *menu : {"&Game", "&Edit", "&Frame", "&View", "&Help"})
+    for (const char *menu : {"&Game", "&Edit", "&Frame", "&View", "&League", "&Help"})
         m_bar->addMenu(QString::fromLatin1(menu));
     m_notes = new MenuBarNotes(m_bar);
     for (const char *name : {"feednote", "missesnote", "savingnote"})
@@ -116,7 +116,7 @@ void TestMenuBarNotes::everyNoteShowsWhole()
 void TestMenuBarNotes::menusRetitledInTallerLettersStayInView()
 {
     const int englishHeight = m_notes->barHeight();
-    const QStringList english{"&Game", "&Edit", "&Frame", "&View", "&Help"};
+    const QStringList english{"&Game", "&Edit", "&Frame", "&View", "&League", "&Help"};
     // Each menu within the bar, none put behind its "»".
     const auto hidden = [this] {
         QStringList found;
@@ -126,8 +126,9 @@ void TestMenuBarNotes::menusRetitledInTallerLettersStayInView()
         return found;
     };
     m_labels[2]->setText(QStringLiteral("Not saved"));
-    for (const QStringList &titles : {QStringList{"เกม(&G)", "แก้ไข(&E)", "เฟรม(&F)", "มุมมอง(&V)", "วิธีใช้(&H)"},
-                                      QStringList{"比赛(&G)", "编辑(&E)", "局(&F)", "视图(&V)", "帮助(&H)"}, english}) {
+    for (const QStringList &titles :
+         {QStringList{"เกม(&G)", "แก้ไข(&E)", "เฟรม(&F)", "มุมมอง(&V)", "ลีก(&L)", "วิธีใช้(&H)"},
+          QStringList{"比赛(&G)", "编辑(&E)", "局(&F)", "视图(&V)", "联赛(&L)", "帮助(&H)"}, english}) {
         for (qsizetype at = 0; at < titles.size(); ++at)
             m_bar->actions().at(at)->setText(titles[at]);
         QTRY_COMPARE(hidden(), QStringList());
