@@ -53,7 +53,7 @@ public:
         bool filed() const { return kind == Kind::filed; }
         // For a window that lists what arrived: where from, when the topic
         // says; why, when not filed; and once filed, how, the game's number
-        // and the game as it stands on record.
+        // on record, and the game as the record has it.
         std::optional<Place> place{};
         std::string why{};
         journal::Collected how = journal::Collected::refused;

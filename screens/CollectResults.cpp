@@ -211,8 +211,13 @@ void TCollectResultsScreen::start()
             m_certificates->setFocus();
             return;
         }
+        if (!league.broker.tls) {
+            application::reportFailure(this,
+                                       tr("Certificates go with a broker in TLS, whose address begins with mqtts://"));
+            m_broker->setFocus();
+            return;
+        }
         league.broker.caFile = certificates.toStdString();
-        league.broker.tls = true;
     }
     if (!m_play.saved() || m_play.gamesFile().isEmpty()) {
         application::reportFailure(

@@ -1602,6 +1602,10 @@ Stellen Sie sicher, dass der Dateiname richtig ist.</translation>
         <extracomment>An example of the league&apos;s broker&apos;s address; example.org is a name kept for examples.</extracomment>
         <translation>mqtts://liga.example.org</translation>
     </message>
+    <message>
+        <source>Certificates go with a broker in TLS, whose address begins with mqtts://</source>
+        <translation>Zertifikate gehören zu einem Broker mit TLS, dessen Adresse mit mqtts:// beginnt</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -1605,6 +1605,10 @@ Sprawdź podaną nazwę pliku.</translation>
         <extracomment>An example of the league&apos;s broker&apos;s address; example.org is a name kept for examples.</extracomment>
         <translation>mqtts://liga.example.org</translation>
     </message>
+    <message>
+        <source>Certificates go with a broker in TLS, whose address begins with mqtts://</source>
+        <translation>Certyfikaty dotyczą brokera z TLS, którego adres zaczyna się od mqtts://</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -1599,6 +1599,10 @@ Please verify the correct file name was given.</source>
         <extracomment>An example of the league&apos;s broker&apos;s address; example.org is a name kept for examples.</extracomment>
         <translation>mqtts://league.example.org</translation>
     </message>
+    <message>
+        <source>Certificates go with a broker in TLS, whose address begins with mqtts://</source>
+        <translation>ใบรับรองใช้กับโบรกเกอร์ที่ใช้ TLS ซึ่งที่อยู่ขึ้นต้นด้วย mqtts://</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

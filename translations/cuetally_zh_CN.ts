@@ -1599,6 +1599,10 @@ Please verify the correct file name was given.</source>
         <extracomment>An example of the league&apos;s broker&apos;s address; example.org is a name kept for examples.</extracomment>
         <translation>mqtts://league.example.org</translation>
     </message>
+    <message>
+        <source>Certificates go with a broker in TLS, whose address begins with mqtts://</source>
+        <translation>证书仅用于使用 TLS 的代理服务器，其地址以 mqtts:// 开头</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

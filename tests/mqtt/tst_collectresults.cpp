@@ -76,7 +76,8 @@ private slots:
 
     void filesWhatArrivesWhileTheGameGoesOn();
     void saysWhyTheBrokerHasNotGotIt();
-    void anAddressThatCannotBeReadIsSaidAtOnce();
+    void settingsThatCannotBeUsedAreSaidAtOnce_data();
+    void settingsThatCannotBeUsedAreSaidAtOnce();
 
 private:
     std::optional<Scoreboard> m_board;
@@ -183,15 +184,33 @@ void TestCollectResults::saysWhyTheBrokerHasNotGotIt()
     QTRY_COMPARE_WITH_TIMEOUT(note(), "Collecting from the league's broker at " + league.address(), reachedWithin);
 }
 
-void TestCollectResults::anAddressThatCannotBeReadIsSaidAtOnce()
+void TestCollectResults::settingsThatCannotBeUsedAreSaidAtOnce_data()
 {
+    QTest::addColumn<QString>("broker");
+    QTest::addColumn<QString>("certificates");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("an address of another kind")
+        << "ftp://league" << QString() << "The league's broker cannot be read: ";
+    QTest::newRow("certificates without TLS")
+        << "league:1883" << QStringLiteral(CUETALLY_SOURCE "/README.md") << "Certificates go with a broker in TLS";
+    QTest::newRow("certificates that cannot be read") << "mqtts://league"
+                                                      << "/no/such/file.pem"
+                                                      << "/no/such/file.pem";
+}
+
+void TestCollectResults::settingsThatCannotBeUsedAreSaidAtOnce()
+{
+    QFETCH(QString, broker);
+    QFETCH(QString, certificates);
+    QFETCH(QString, said);
     m_board->startGame();
     openCollectResults();
-    Scoreboard::type(collectWindow, QStringLiteral("brokerEdit"), QStringLiteral("ftp://league"));
+    Scoreboard::type(collectWindow, QStringLiteral("brokerEdit"), broker);
+    Scoreboard::type(collectWindow, QStringLiteral("certificatesEdit"), certificates);
     Scoreboard::click(collectWindow, QStringLiteral("collectButton"));
     const QStringList failures = m_board->takeFailures();
     QCOMPARE(failures.size(), 1);
-    QVERIFY2(failures[0].startsWith(QStringLiteral("The league's broker cannot be read: ")), qPrintable(failures[0]));
+    QVERIFY2(failures[0].contains(said), qPrintable(failures[0]));
     QCOMPARE(note(), QStringLiteral("Not collecting"));
     QCOMPARE(barNote(), QString());
 }
