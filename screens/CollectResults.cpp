@@ -123,6 +123,8 @@ TCollectResultsScreen::TCollectResultsScreen(Game &game) : m_play(game)
     m_counts->setObjectName(QStringLiteral("collectcounts"));
     m_arrivals = recordwindows::table(this, "arrivalsTable", {});
     m_arrivals->setColumnCount(columns);
+    // Each column as wide as what it holds, the last taking the rest.
+    m_arrivals->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_arrivals->horizontalHeader()->setSectionResizeMode(filedColumn, QHeaderView::Stretch);
 
     m_startStop = recordwindows::button(this, "collectButton", QString());
