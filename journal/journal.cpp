@@ -4,6 +4,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <utility>
 
 #include <csignal>
@@ -317,6 +319,35 @@ void bindSetup(Statement &statement, const history::Event &start)
 
 } // namespace
 
+namespace {
+
+// The games files this process keeps open, by device and inode. POSIX gives
+// up every lock a process holds on a file as soon as it closes any one of
+// its descriptors of that file: reading the header of a games file another
+// journal of this process keeps open (the league's collector beside the game
+// in play) would drop the locks SQLite holds for that journal, and another
+// program closing the file could then take its log away under it. A file
+// kept open here was checked as it was opened, and is watched since.
+std::mutex openHereMutex;
+std::multiset<std::pair<std::uint64_t, std::uint64_t>> openHere;
+
+std::optional<std::pair<std::uint64_t, std::uint64_t>> identityOfFile(const std::string &path)
+{
+    struct stat seen = {};
+    if (::stat(path.c_str(), &seen) != 0)
+        return std::nullopt;
+    return std::pair<std::uint64_t, std::uint64_t>(seen.st_dev, seen.st_ino);
+}
+
+bool keptOpenHere(const fs::path &file)
+{
+    const auto identity = identityOfFile(file.string());
+    const std::lock_guard lock(openHereMutex);
+    return identity && openHere.count(*identity) > 0;
+}
+
+} // namespace
+
 std::unique_ptr<Journal> Journal::open(const std::string &folder, std::string &error, const std::string &vfs)
 {
     const fs::path file = fs::path(folder) / fileName;
@@ -331,7 +362,7 @@ std::unique_ptr<Journal> Journal::open(const std::string &folder, std::string &e
             return nullptr;
         }
     }
-    if (auto why = whyNotAJournal(file)) {
+    if (auto why = keptOpenHere(file) ? std::nullopt : whyNotAJournal(file)) {
         error = where(file, *why);
         return nullptr;
     }
@@ -374,6 +405,11 @@ Journal::Journal(sqlite3 *db, std::string path, const std::string &vfs)
       m_markFinished(std::make_unique<Statement>(db, "UPDATE games SET finished = ? WHERE id = ?")),
       m_fileGame(std::make_unique<Statement>(db, "INSERT OR REPLACE INTO filings (game) VALUES (?)"))
 {
+    if (const auto identity = identityOfFile(m_path)) {
+        m_openHere = *identity;
+        const std::lock_guard lock(openHereMutex);
+        openHere.insert(*m_openHere);
+    }
 }
 
 Journal::~Journal()
@@ -393,6 +429,10 @@ Journal::~Journal()
         syncNow();
     releaseClaim();
     sqlite3_close(m_db);
+    if (m_openHere) {
+        const std::lock_guard lock(openHereMutex);
+        openHere.erase(openHere.find(*m_openHere));
+    }
     if (damaged)
         m_watch->dropOrphanedLog();
 }

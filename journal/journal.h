@@ -313,6 +313,8 @@ private:
         std::int64_t replacing = 0;
     };
     std::optional<Collecting> m_collecting;
+    // The games file's device and inode, while this journal keeps it open.
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> m_openHere;
 };
 
 } // namespace journal

@@ -75,6 +75,7 @@ private slots:
     void cleanup() { m_board.reset(); }
 
     void filesWhatArrivesWhileTheGameGoesOn();
+    void anotherProgramOnTheGamesFileLeavesItWhole();
     void saysWhyTheBrokerHasNotGotIt();
     void settingsThatCannotBeUsedAreSaidAtOnce_data();
     void settingsThatCannotBeUsedAreSaidAtOnce();
@@ -148,6 +149,35 @@ void TestCollectResults::filesWhatArrivesWhileTheGameGoesOn()
     QTRY_COMPARE_WITH_TIMEOUT(arrivals()->rowCount(), 4, reachedWithin);
     QCOMPARE(arrival(0), QStringLiteral("12/12/26 12:00|Park, table 1|Ann v Bea, 1–0|Filed"));
     QVERIFY(m_board->takeFailures().isEmpty());
+}
+
+void TestCollectResults::anotherProgramOnTheGamesFileLeavesItWhole()
+{
+    // The collector's journal beside the game's, in one program: another
+    // program that opens the games file and closes it (the secretary's
+    // --league or --export) finds it kept open, and leaves its log alone.
+    Broker league;
+    league.configure(QString(), sayingSubscriptions);
+    QVERIFY(league.start());
+    m_board->startGame();
+    openCollectResults();
+    collectFrom(league);
+    QTRY_VERIFY_WITH_TIMEOUT(league.log().contains(subscribed), reachedWithin);
+    QProcess listing;
+    listing.start(QStringLiteral(CUETALLY_PROGRAM), {"--data-dir", m_board->dataFolder(), "--list-games"});
+    QVERIFY(listing.waitForFinished(10000) && listing.exitCode() == 0);
+
+    actions({"red"});
+    const std::vector<std::string> fromHall = fileGames(league, QStringLiteral("venues/Hall/cuetally/3/games/"), 1);
+    QCOMPARE(fromHall.size(), std::size_t(1));
+    QTRY_COMPARE_WITH_TIMEOUT(arrivals()->rowCount(), 1, reachedWithin);
+    QVERIFY2(arrival(0).endsWith(QStringLiteral("|Filed")), qPrintable(arrival(0)));
+    actions({"blackball"});
+    QCOMPARE(note(), "Collecting from the league's broker at " + league.address());
+    QVERIFY(Scoreboard::game().saved());
+    QCOMPARE(Scoreboard::mainText(QStringLiteral("savingnote")), QString());
+    QCOMPARE(m_board->takeNotices(), QStringList());
+    QCOMPARE(m_board->stepsOnRecord(1).size(), Scoreboard::game().history().doneCount());
 }
 
 void TestCollectResults::saysWhyTheBrokerHasNotGotIt()
