@@ -123,8 +123,6 @@ TCollectResultsScreen::TCollectResultsScreen(Game &game) : m_play(game)
     m_counts->setObjectName(QStringLiteral("collectcounts"));
     m_arrivals = recordwindows::table(this, "arrivalsTable", {});
     m_arrivals->setColumnCount(columns);
-    // Each column as wide as what it holds, the last taking the rest.
-    m_arrivals->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_arrivals->horizontalHeader()->setSectionResizeMode(filedColumn, QHeaderView::Stretch);
 
     m_startStop = recordwindows::button(this, "collectButton", QString());
@@ -290,6 +288,11 @@ void TCollectResultsScreen::arrived(const results::Filer::Outcome &outcome)
     }
     if (m_arrivals->rowCount() > rowsKept)
         m_arrivals->setRowCount(rowsKept);
+    // The columns fitted to the first arrival, once: measured at every one,
+    // a burst of thousands after the collector was away would measure the
+    // whole list each time.
+    if (m_arrivals->rowCount() == 1)
+        m_arrivals->resizeColumnsToContents();
     showState();
 }
 
