@@ -45,12 +45,20 @@ listening() { (exec 3<> "/dev/tcp/127.0.0.1/$1") 2> /dev/null; }
 wait_until listening "$league_port" && wait_until listening "$league_ws_port" \
     || fail "the league's broker did not start: $(cat "$work/league.log")"
 
-venue=$work/venue
-"$venue_script" --program "$program" --folder "$venue" --mqtt-port "$(free_port)" --ws-port "$(free_port)" \
-    --league "127.0.0.1:$league_port" --venue Hall > "$work/venue.out" 2> "$work/err" &
-others+=($!)
+# A port found free may be taken by another program before the venue's
+# broker listens on it: the venue is then started again, on other ports.
 ready() { grep -qs '^Ready' "$work/venue.out"; }
-wait_until ready || fail "the venue did not start"
+for attempt in 1 2 3; do
+    venue=$work/venue$attempt
+    "$venue_script" --program "$program" --folder "$venue" --mqtt-port "$(free_port)" --ws-port "$(free_port)" \
+        --league "127.0.0.1:$league_port" --venue Hall > "$work/venue.out" 2> "$work/err" &
+    others+=($!)
+    if wait_until ready; then
+        break
+    fi
+    grep -qs 'Unable to create' "$work/err" && [ "$attempt" -lt 3 ] || fail "the venue did not start"
+    kill "${others[-1]}" 2> /dev/null || true
+done
 
 pages=$(dirname "$program")/feed/pages
 league=ws://127.0.0.1:$league_ws_port
