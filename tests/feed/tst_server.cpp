@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWebSocket>
@@ -678,6 +679,18 @@ void TestServer::theScoringPadWindowWorksWhateverWindowIsUp()
 
 void TestServer::aPadOnLoopbackOffersTheNetwork()
 {
+    // A port free on loopback may be another address's own (a connection
+    // over IPv6, or out of the machine), and then the network cannot have
+    // it. The kernel hands out a port free on every address to a listener
+    // on all of them.
+    quint16 everywhere = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::AnyIPv4, 0));
+        everywhere = probe.serverPort();
+    }
+    QString error;
+    QVERIFY2(MainScreen->startFeed(QStringLiteral("127.0.0.1"), everywhere, error), qPrintable(error));
     QWidget *window = scoringPadWindow();
     QVERIFY(window);
     const auto shown = [window](const char *name) { return window->findChild<QWidget *>(name)->isVisible(); };
