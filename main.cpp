@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QIcon>
+#include <QImageReader>
 #include <QList>
+#include <QPixmap>
 
 #include "Application.h"
 #include "Clock.h"
@@ -20,6 +22,7 @@
 #include "Options.h"
 #include "StartingLanguage.h"
 #include "Windows.h"
+#include "fonts.h"
 
 namespace {
 
@@ -45,6 +48,19 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         std::fprintf(stderr, "cuetally: cannot show its windows: %s\n", heldMessages.first().constData());
     std::fflush(stderr);
     std::_Exit(1);
+}
+
+// The icons are PNGs, read as such: a reader left to find an image's format
+// loads every image plugin to ask it first.
+QIcon windowIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48}) {
+        QImageReader reader(QStringLiteral(":/icons/cuetally-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
 }
 
 void startFeed(const Options &options)
@@ -87,6 +103,9 @@ int main(int argc, char *argv[])
                                     program);
     if (options.collect)
         return results::collect(dataFolder(options), *options.collect, argc, argv);
+    // The system's fonts are read while the program connects to the
+    // display, on a thread of their own: they are a fifth of the start-up.
+    std::future<void> fontsRead = std::async(std::launch::async, [] { fonts::readConfiguration(); });
     // Only the program's own name reaches Qt.
     int qtArgc = argc > 0 ? 1 : 0;
     qtHandler = qInstallMessageHandler(holdMessage);
@@ -109,10 +128,7 @@ int main(int argc, char *argv[])
     QString language;
     if (!speakStartingLanguage(QString::fromStdString(options.language.value_or(std::string())), language))
         std::fprintf(stderr, "cuetally: cannot speak '%s': the program goes on in English\n", qPrintable(language));
-    QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/cuetally-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(windowIcon());
 
     // Declared before the game, so it goes after it: leaving the broker may
     // wait for a connection under way, and the games must not wait with it.
@@ -120,6 +136,8 @@ int main(int argc, char *argv[])
     // The windows are made while the journal opens; the first start, which
     // makes its file and waits for the disk, takes no longer for it.
     Game game([] { return wallclock::msecsNow(); });
+    fontsRead.get();
+    fonts::addFaces();
     ProgramWindows windows(game);
     std::unique_ptr<journal::Journal> journal = opening.get();
     game.keepIn(std::move(journal), QString::fromStdString(error));

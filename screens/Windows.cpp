@@ -5,6 +5,7 @@
 
 #include "Application.h"
 #include "Chngesco.h"
+#include "DeferredIcons.h"
 #include "Endframe.h"
 #include "Endgame.h"
 #include "Foul.h"
@@ -42,6 +43,11 @@ ProgramWindows::ProgramWindows(Game &game)
     : m_game(game),
       m_onCall(std::make_unique<OnCallWindows>(game, [](QWidget *window) { MainScreen->lendScoringKeys(window); }))
 {
+    static const bool styled = [] {
+        QApplication::setStyle(new DeferredIconsStyle);
+        return true;
+    }();
+    (void)styled;
     MainScreen = new TMainScreen(game, *m_onCall);
     MainScreen->takeItsPlace();
     MainScreen->showForm();

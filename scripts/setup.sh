@@ -9,7 +9,7 @@ set -euo pipefail
 # Japanese, Korean) and Garuda (Thai).
 packages=(
     build-essential cmake ninja-build
-    qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev libfontconfig-dev
     zlib1g-dev # the tests read the pages of the PDFs the program writes
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     qt6-websockets-dev libmosquitto-dev libssl-dev mosquitto mosquitto-clients openssl libqrencode-dev

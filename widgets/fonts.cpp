@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 #include "StandIns.h"
 
 namespace fonts {
@@ -65,6 +67,18 @@ QFont sized(QFont font, int pixels, bool bold)
 }
 
 } // namespace
+
+void readConfiguration()
+{
+    // Qt reads the same configuration at its first text; once read, that
+    // costs nothing.
+    FcInit();
+}
+
+void addFaces()
+{
+    registerFaces();
+}
 
 QFont tahoma(int pixels, bool bold)
 {

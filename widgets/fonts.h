@@ -6,6 +6,15 @@
 
 namespace fonts {
 
+// The system's font configuration read, on any thread and before the
+// application exists: it is most of the cost of the first text, and can be
+// read while the program connects to the display.
+void readConfiguration();
+// The scoreboard's own faces added where the system has none. Called before
+// the first text is measured: a face added later throws away every font
+// loaded until then, to be loaded again.
+void addFaces();
+
 QFont tahoma(int pixels, bool bold = false);
 QFont arial(int pixels);
 // The plain face of the small dialogs: a bitmap shown at its one size, or at
