@@ -15,6 +15,7 @@ packages=(
     qt6-websockets-dev libmosquitto-dev libssl-dev mosquitto mosquitto-clients openssl libqrencode-dev
     fonts-wine fonts-liberation fonts-dejavu-core fonts-wqy-microhei fonts-tlwg-garuda-ttf
     strace # bench/startcost.sh counts the system calls and files of a start-up
+    valgrind # bench/startcount.sh counts the instructions of a start-up
     xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils imagemagick libxcb1-dev wrk
     openbox wmctrl
     dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0

@@ -91,8 +91,13 @@ QFont tahoma(int pixels, bool bold)
 
 QFont arial(int pixels)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setFamilies(withFallbacks({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}));
+    // Arial where the system has it, else its stand-in of the same widths:
+    // a face asked for first that is missing costs a search of every face on
+    // the system for each size.
+    static const QString face =
+        QFontDatabase::hasFamily(QStringLiteral("Arial")) ? QStringLiteral("Arial") : QStringLiteral("Liberation Sans");
+    QFont font(face);
+    font.setFamilies(withFallbacks({face}));
     font.setStyleHint(QFont::SansSerif);
     return sized(font, pixels, false);
 }
