@@ -6,9 +6,9 @@
 //   - optionally Enter pressed (through xdotool) and the wait until that
 //     window is unmapped;
 //   - idle CPU: the CPU time of all its threads over a quiet window of time;
-//   - the CPU time the start-up took: that of its threads still running
-//     when the ping is answered, steadier than the start-up's time on a
-//     busy machine, where the program waits its turn for a processor;
+//   - the CPU time the start-up took: that of all its threads, ended ones
+//     too, when the ping is answered; steadier than the start-up's time on
+//     a busy machine, where the program waits its turn for a processor;
 //   - peak RSS: the operating system's own figure once it has ended.
 //
 //     bench_probe [--windows N] [--enter] [--settle MS] [--idle SECONDS] -- PROGRAM [ARGUMENT...]
@@ -19,12 +19,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -167,24 +166,16 @@ private:
     xcb_atom_t m_ping = 0;
 };
 
-// CPU time of every thread of a process so far, in nanoseconds.
+// CPU time of a process so far, in nanoseconds: all its threads', those
+// that have ended too (a thread that did its part of the start-up and ended
+// before the window was up counts).
 double cpuNanoseconds(pid_t pid)
 {
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    DIR *dir = opendir(tasks.c_str());
-    if (!dir)
+    clockid_t clock = 0;
+    timespec spent{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &spent) != 0)
         fail("the program has gone");
-    double total = 0;
-    while (dirent *entry = readdir(dir)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
-        double onCpu = 0;
-        if (schedstat >> onCpu)
-            total += onCpu;
-    }
-    closedir(dir);
-    return total;
+    return spent.tv_sec * 1e9 + spent.tv_nsec;
 }
 
 pid_t start(std::vector<char *> &command, const char *output)
